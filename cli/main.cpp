@@ -1,0 +1,39 @@
+// kobble-tool: the game's rules, files and collation from the command line.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+
+namespace {
+
+using kobble::cli::Command;
+
+const Command kCommands[] = {
+    // Each subcommand adds its line here.
+    {"help", "kobble-tool help: this text", nullptr},
+};
+
+int PrintHelp(std::FILE* out) {
+    std::fprintf(out, "usage: kobble-tool COMMAND [ARGS]\n\ncommands:\n");
+    for (const Command& c : kCommands) std::fprintf(out, "  %s\n", c.usage);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintHelp(stderr);
+        return 2;
+    }
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") return PrintHelp(stdout);
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    for (const Command& c : kCommands) {
+        if (c.run != nullptr && name == c.name) return c.run(args);
+    }
+    std::fprintf(stderr, "kobble-tool: unknown command '%s' (try --help)\n", name.c_str());
+    return 2;
+}

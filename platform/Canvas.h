@@ -1,0 +1,81 @@
+// The software canvas: the window's content at an integer scale, drawn with logical coordinates.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Geometry.h"
+
+namespace kobble {
+
+enum class TextAlign { Left, Center, Right, WrapCenter };
+
+// A CreateFontA-style request: height and width in logical pixels (0 = the face's default size),
+// weight 100..900. Display fonts use the game's own face ("kobble.ttf"); the panel font is Liberation Serif.
+struct FontSpec {
+    int height = 0;
+    int width = 0;
+    int weight = 550;
+    bool panelFace = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+inline constexpr FontSpec DisplayFont72{72, 24, 550, false};
+inline constexpr FontSpec DisplayFont48{48, 16, 550, false};
+inline constexpr FontSpec DisplayFont36{36, 12, 550, false};
+inline constexpr FontSpec DisplayFont30{30, 10, 550, false};
+inline constexpr FontSpec PanelFont{0, 0, 500, true};
+
+// Where pictures, fonts and sounds are found, and the scale they are drawn at.
+class AssetStore;
+
+class Canvas {
+public:
+    // A black canvas of ClientWidth x ClientHeight logical pixels at scale 1..4, drawing
+    // pictures and fonts from resourceDir.
+    Canvas(int scale, const std::filesystem::path& resourceDir);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int Scale() const;
+    const std::filesystem::path& ResourceDir() const;
+
+    // Pictures by resource id; a missing picture draws nothing.
+    void DrawIcon(int id, int x, int y);                 // 32 x 32, alpha-blended
+    void DrawBitmap(int id, int x, int y);               // plain copy at its own size
+    void StretchBitmap(int id, Rect dest, Rect source);  // source in the bitmap's own logical pixels
+    bool HasPicture(int id) const;
+
+    void FillRect(Rect area, Rgb color);
+    // Text is Latin-1. Starts at the rectangle's top, '\n' breaks lines, clipped to the rectangle.
+    // background: the colour that fills each text line's cell (opaque); nullopt draws transparently.
+    void DrawText(std::string_view text, Rect area, const FontSpec& font, Rgb color, TextAlign align,
+                  std::optional<Rgb> background = std::nullopt);
+    // Width and height in logical pixels of one line of text in the font.
+    Point MeasureText(std::string_view text, const FontSpec& font);
+
+    // Reading back (tests, screenshots, the message box's restore).
+    Rgb PhysicalPixel(int px, int py) const;
+    Rgb LogicalPixel(int x, int y) const;  // the top-left physical pixel of the logical one
+    int PhysicalWidth() const;
+    int PhysicalHeight() const;
+    bool SavePng(const std::filesystem::path& file) const;
+    // Copies of a logical area, to restore what lay beneath a box.
+    struct Snapshot;
+    std::shared_ptr<Snapshot> Save(Rect area) const;
+    void Restore(const Snapshot& saved);
+
+    // The platform layer's access to the pixels (an SDL_Surface*), opaque to game code.
+    void* NativeSurface();
+
+private:
+    std::unique_ptr<AssetStore> assets_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kobble

@@ -1,0 +1,83 @@
+// The one interface through which the game reaches the window, input, time, sound and the desktop.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/Geometry.h"
+
+namespace kobble {
+
+// Keys the game has commands for; everything else arrives only as typed text.
+enum class Key { Other, Enter, KeypadEnter, Escape, F1, Minus, KeypadMinus, Backspace, Tab, Letter };
+
+struct KeyPress {
+    Key key = Key::Other;
+    char letter = 0;  // 'A'..'Z' when key is Letter
+    bool ctrl = false;
+    bool alt = false;
+    bool shift = false;
+};
+
+struct Event {
+    enum class Kind {
+        Expose,       // the window must be repainted (first show, uncovered, restored)
+        MouseMove,
+        LeftDown,
+        LeftUp,
+        LeftDouble,
+        RightDown,
+        RightUp,
+        RightDouble,
+        KeyDown,      // see key
+        Char,         // one typed Latin-1 byte (Backspace 8, Tab 9, Ctrl+Enter 10)
+        Close,        // the desktop closes the window
+    };
+    Kind kind = Kind::Expose;
+    Point point;  // logical client pixels, mouse events
+    KeyPress key;
+    unsigned char ch = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The canvas that is the window's content.
+    virtual Canvas& Screen() = 0;
+    // Shows the canvas now.
+    virtual void Present() = 0;
+
+    // Milliseconds on the game's clock (monotonic; virtual in tests).
+    virtual std::uint64_t Now() = 0;
+    // Presents, keeps the window responsive (events are queued, not handled), then waits ms.
+    virtual void Sleep(int ms) = 0;
+    // The next event; blocks without spinning until one arrives or the clock reaches deadline
+    // (then nullopt). No deadline waits for an event.
+    virtual std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) = 0;
+    // Events that arrived and have not been taken yet (the credits pump them between pages).
+    virtual std::optional<Event> PollEvent() = 0;
+
+    // Plays a wave file from the resource folder. A new sound cuts the one playing; wait blocks until
+    // it has finished. A missing file plays nothing.
+    virtual void PlaySound(const std::string& fileName, bool wait) = 0;
+
+    // Cursor by resource id (143, 144, 146, 147, 148); 0 is the standard arrow.
+    virtual void SetCursor(int cursorId) = 0;
+    virtual Point PointerPosition() = 0;  // logical client pixels
+    virtual void WarpPointer(Point to) = 0;
+
+    // A modal box with an OK button; returns when it is answered.
+    virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+
+    virtual void Minimize() = 0;
+    virtual int BitsPerPixel() = 0;
+    // Opens a web page in the desktop's browser; false when that could not be started.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    // Destroys the window; the event loop ends.
+    virtual void CloseWindow() = 0;
+};
+
+}  // namespace kobble
