@@ -1,0 +1,11 @@
+// Finds the folder of the game's font, pictures and sounds, independent of the current directory.
+#pragma once
+
+#include <filesystem>
+
+namespace kobble {
+
+// $KOBBLE_RESOURCES, else resources/ beside the executable (build tree), else the installed share folder.
+std::filesystem::path FindResourceDir();
+
+}  // namespace kobble
