@@ -1,0 +1,54 @@
+// The one object that owns all of the game's state for a run; main creates it once, tests fresh.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "app/ScreenState.h"
+#include "app/Timers.h"
+#include "platform/Platform.h"
+#include "ui/MainMenu.h"
+
+namespace kobble {
+
+// The player's options; CreditsAnimation is 2 (animating) or 1 (still), the others 1 or 0.
+struct Options {
+    int soundOn = 1;
+    int creditsAnimation = 2;
+    int demoModeEnabled = 1;
+    int fastAnimation = 0;
+};
+
+// Flags of the screen flow.
+struct ScreenFlags {
+    ScreenState screenState = ScreenState::MainMenu;
+    int splashPending = 1;
+    int menuNotYetShown = 1;
+    int boardRefillPending = 1;
+    int levelSummaryFromGame = 0;
+    int hoverButton = 0;    // main-menu button under the pointer, 1..9, 0 none
+    int currentCursor = 0;  // cursor id; 0 the standard arrow
+};
+
+struct AppConfig {
+    std::uint32_t seed = 0;           // the game's one random generator starts here
+    std::string launchArgument;       // first command-line argument, whole
+    std::filesystem::path dataDirectory;
+};
+
+struct App {
+    App(Platform& platform, AppConfig config);
+
+    Platform& platform;
+    AppConfig config;
+    std::mt19937 random;
+    ScreenFlags flags;
+    Options options;
+    Timers timers;
+    MainMenuRegions mainMenuRegions{};
+    bool running = true;  // false once the window is gone
+};
+
+}  // namespace kobble

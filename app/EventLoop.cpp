@@ -1,0 +1,51 @@
+// Event dispatch: repaint, mouse, keys, typed characters and timer ticks reach their handlers.
+#include "app/EventLoop.h"
+
+#include "app/App.h"
+#include "app/Commands.h"
+#include "app/Repaint.h"
+#include "app/Startup.h"
+
+namespace kobble {
+namespace {
+
+void Dispatch(App& app, const Event& event) {
+    switch (event.kind) {
+        case Event::Kind::Expose:
+            RepaintScreen(app);
+            break;
+        case Event::Kind::LeftUp:
+            HandleClick(app, event.point);
+            break;
+        case Event::Kind::KeyDown:
+            if (const auto command = AcceleratorCommand(event.key)) HandleCommand(app, *command);
+            break;
+        case Event::Kind::Close:
+            CloseProgram(app);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+bool HandleNextEvent(App& app) {
+    if (!app.running) return false;
+    const auto event = app.platform.WaitEvent(app.timers.NextDeadline());
+    if (event) Dispatch(app, *event);
+    // Ticks are delivered between events too, so a stream of input cannot starve them.
+    for (int id : app.timers.TakeDue(app.platform.Now())) {
+        if (!app.running) break;
+        HandleTimer(app, id);
+    }
+    if (app.running) app.platform.Present();
+    return app.running;
+}
+
+void RunEventLoop(App& app) {
+    while (HandleNextEvent(app)) {
+    }
+}
+
+}  // namespace kobble

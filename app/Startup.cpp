@@ -1,0 +1,69 @@
+// Start-up order, colour-depth check, splash and exit.
+#include "app/Startup.h"
+
+#include "app/App.h"
+#include "app/LaunchSteps.h"
+#include "ui/Screen.h"
+
+namespace kobble {
+namespace {
+
+constexpr const char* kDepthTitle = "ZORTA Kobble Color Depth Verification";
+constexpr const char* kDepthWarning16 =
+    "ZORTA Kobble runs best when your Display Property settings for Windows are set to 16-bit color "
+    "(65536 colors).\nYour Windows Display Property Settings are currently set to 16 colors.\n\nWe "
+    "strongly recommend that you change your color depth settings to 16-bit color and restart ZORTA "
+    "Kobble.\n";
+constexpr const char* kDepthWarning256 =
+    "ZORTA Kobble runs best when your Display Property settings for Windows are set to 16-bit color "
+    "(65536 colors).\nYour Windows Display Property Settings are currently set to 256 colors (8-bit "
+    "color).\n\nWe strongly recommend that you change your color depth settings to 16-bit color and "
+    "restart ZORTA Kobble.\n";
+
+void CheckColorDepth(App& app) {
+    const int bits = app.platform.BitsPerPixel();
+    if (bits == 1 || bits == 4) app.platform.ShowMessage(kDepthWarning16, kDepthTitle);
+    if (bits == 8) app.platform.ShowMessage(kDepthWarning256, kDepthTitle);
+}
+
+}  // namespace
+
+bool StartUp(App& app) {
+    app.flags.screenState = ScreenState::PracticeGame;
+    app.options.creditsAnimation = 2;
+    app.flags.splashPending = 1;
+    app.flags.levelSummaryFromGame = 0;
+    WriteInstallRecords(app);
+    ReadSettings(app);
+    CheckColorDepth(app);
+    app.flags.screenState = ScreenState::MainMenu;
+    if (RunCollationLaunch(app)) return false;
+    if (OpenEmailGameLaunch(app)) {
+        app.flags.screenState = ScreenState::EmailGameOpened;
+        app.flags.menuNotYetShown = 0;
+    }
+    LoadHighScores(app);
+    app.mainMenuRegions = BuildMainMenuRegions();
+    return true;
+}
+
+void ShowSplash(App& app) {
+    ClearScreen(app);
+    app.platform.Screen().StretchBitmap(SplashBitmap, {0, 0, ClientWidth, ClientHeight}, {0, 0, 599, 349});
+    app.flags.splashPending = 0;
+    PlayEffect(app, "start.wav");
+    for (int wait = 0; wait < 10; ++wait) app.platform.Sleep(500);
+}
+
+void ExitProgram(App& app) {
+    if (app.options.soundOn == 1) app.platform.PlaySound("exit.wav", true);
+    app.platform.SetCursor(0);
+    CloseProgram(app);
+}
+
+void CloseProgram(App& app) {
+    app.platform.CloseWindow();
+    app.running = false;
+}
+
+}  // namespace kobble

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The real game under Xvfb: splash, then the main menu with its nine buttons; Quit ends it with status 0.
+source "$E2E_LIB/common.sh"
+start_xvfb
+shots="$KOBBLE_BUILD_DIR/screenshots"
+mkdir -p "$shots"
+
+"$KOBBLE_BINARY" --scale 1 &
+game=$!
+E2E_PIDS+=("$game")
+win=$(wait_window)
+
+sleep 1.5
+screenshot "$win" "$shots/splash.png"
+non_black=$(convert "$shots/splash.png" -threshold 5% -format '%[fx:int(mean*100)]' info:)
+[ "$non_black" -gt 5 ] || fail "the splash is (nearly) black"
+
+# The splash lasts five seconds; then the menu.
+sleep 5
+screenshot "$win" "$shots/main_menu.png"
+size=$(identify -format '%wx%h' "$shots/main_menu.png")
+[ "$size" = "598x348" ] || fail "window content is $size, expected 598x348"
+
+# Every button shows its bitmap: the centre of each is not black.
+for centre in "48 119" "146 168" "239 215" "370 218" "474 153" "68 258" "521 257" "339 33" "558 105"; do
+  set -- $centre
+  [ "$(pixel "$shots/main_menu.png" "$1" "$2")" != "0,0,0" ] || fail "menu button at ($1, $2) is black"
+done
+
+changed=$(compare -metric AE "$shots/splash.png" "$shots/main_menu.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 1000 ] || fail "the menu did not replace the splash"
+
+click "$win" 558 104
+status=$(wait_exit "$game" 10)
+[ "$status" = "0" ] || fail "Quit ended the game with status $status"
+echo "menu_quit: splash, menu and Quit passed"
