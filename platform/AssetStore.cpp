@@ -23,18 +23,27 @@ std::vector<std::filesystem::path> FaceFiles(const FontSpec& spec, const std::fi
     return {res / "kobble.ttf", fonts / "dejavu/DejaVuSans.ttf", fonts / "liberation/LiberationSans-Regular.ttf"};
 }
 
-// The largest point size whose line height (ascent + descent) fits the wanted height.
-void FitLineHeight(TTF_Font* face, int wanted) {
+int FittingSize(TTF_Font* face, int wanted);
+
+// The largest point size whose line height (ascent + descent) fits the wanted logical height, then
+// the same size at the scale's resolution, so that every scale shows the same text.
+void FitLineHeight(TTF_Font* face, int wanted, int scale) {
+    const int size = FittingSize(face, wanted);
+    TTF_SetFontSizeDPI(face, size, 72 * scale, 72 * scale);
+}
+
+int FittingSize(TTF_Font* face, int wanted) {
     const int atWanted = TTF_FontHeight(face);
     int size = atWanted > 0 ? wanted * wanted / atWanted : wanted;
     if (size < 1) size = 1;
     TTF_SetFontSize(face, size + 1);
-    if (TTF_FontHeight(face) <= wanted) return;
+    if (TTF_FontHeight(face) <= wanted) return size + 1;
     while (size > 1) {
         TTF_SetFontSize(face, size);
-        if (TTF_FontHeight(face) <= wanted) return;
+        if (TTF_FontHeight(face) <= wanted) return size;
         --size;
     }
+    return 1;
 }
 
 // The factor that brings the face's average lowercase advance to the requested width, or 1 when
@@ -95,14 +104,17 @@ const LoadedFont& AssetStore::Font(const FontSpec& spec) {
 
 LoadedFont AssetStore::OpenFont(const FontSpec& spec) const {
     LoadedFont font;
-    font.lineHeight = (spec.height > 0 ? spec.height : DefaultPanelHeight) * scale_;
+    const int height = spec.height > 0 ? spec.height : DefaultPanelHeight;
+    font.lineHeight = height * scale_;
     if (!ttfReady_) return font;
     for (const auto& file : FaceFiles(spec, resourceDir_)) {
-        font.face = TTF_OpenFont(file.c_str(), font.lineHeight);
+        font.face = TTF_OpenFont(file.c_str(), height);
         if (font.face != nullptr) break;
     }
     if (font.face == nullptr) return font;
-    FitLineHeight(font.face, font.lineHeight);
+    // Unhinted outlines scale exactly, so a scale-2 line is a scale-1 line at twice the size.
+    TTF_SetFontHinting(font.face, TTF_HINTING_NONE);
+    FitLineHeight(font.face, height, scale_);
     if (spec.weight >= 600) TTF_SetFontStyle(font.face, TTF_STYLE_BOLD);
     font.xScale = WidthScale(font.face, spec.width * scale_);
     return font;

@@ -148,22 +148,21 @@ void Canvas::StretchBitmap(int id, Rect dest, Rect source) {
         return;
     const int s = impl_->scale;
     SDL_Rect src = Physical(source, s);
+    const SDL_Rect bounds{0, 0, bitmap->w, bitmap->h};
+    if (!SDL_IntersectRect(&src, &bounds, &src)) return;
     SDL_Rect dst = Physical(dest, s);
-    // The linear stretcher does not clip: keep to the parts of both rectangles that exist.
-    SDL_Rect srcClipped;
-    SDL_Rect srcBounds{0, 0, bitmap->w, bitmap->h};
-    SDL_Rect dstClipped;
-    SDL_Rect dstBounds{0, 0, impl_->surface->w, impl_->surface->h};
-    if (!SDL_IntersectRect(&src, &srcBounds, &srcClipped) || !SDL_IntersectRect(&dst, &dstBounds, &dstClipped)) return;
-    const double fx = static_cast<double>(dst.w) / src.w;
-    const double fy = static_cast<double>(dst.h) / src.h;
-    SDL_Rect from{src.x + static_cast<int>(std::lround((dstClipped.x - dst.x) / fx)),
-                  src.y + static_cast<int>(std::lround((dstClipped.y - dst.y) / fy)),
-                  std::max(1, static_cast<int>(std::lround(dstClipped.w / fx))),
-                  std::max(1, static_cast<int>(std::lround(dstClipped.h / fy)))};
-    SDL_Rect fromClipped;
-    if (!SDL_IntersectRect(&from, &srcClipped, &fromClipped)) return;
-    SDL_SoftStretchLinear(bitmap, &fromClipped, impl_->surface, &dstClipped);
+    const SDL_Rect canvas{0, 0, impl_->surface->w, impl_->surface->h};
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&dst, &canvas, &visible)) return;
+    if (SDL_RectEquals(&visible, &dst)) {
+        SDL_SoftStretchLinear(bitmap, &src, impl_->surface, &dst);
+        return;
+    }
+    // The linear stretcher does not clip: stretch whole, then copy the part that shows.
+    OwnedSurface whole(SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, CanvasPixelFormat()));
+    if (!whole) return;
+    SDL_SoftStretchLinear(bitmap, &src, whole.get(), nullptr);
+    SDL_BlitSurface(whole.get(), nullptr, impl_->surface, &dst);
 }
 
 bool Canvas::HasPicture(int id) const {
