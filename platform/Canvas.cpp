@@ -209,6 +209,15 @@ Point Canvas::MeasureText(std::string_view text, const FontSpec& font) {
     return {(LineWidth(face, Latin1ToUtf8(text)) + s - 1) / s, face.lineHeight / s};
 }
 
+Point Canvas::MeasureWrapped(std::string_view text, int width, const FontSpec& font) {
+    const LoadedFont& face = assets_->Font(font);
+    const int s = impl_->scale;
+    const auto lines = Lines(text, face, width * s);
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, LineWidth(face, line));
+    return {(widest + s - 1) / s, static_cast<int>(lines.size()) * face.lineHeight / s};
+}
+
 Rgb Canvas::PhysicalPixel(int px, int py) const {
     const SDL_Surface* surface = impl_->surface;
     if (px < 0 || py < 0 || px >= surface->w || py >= surface->h) return {};
