@@ -57,6 +57,9 @@ public:
                   std::optional<Rgb> background = std::nullopt);
     // Width and height in logical pixels of one line of text in the font.
     Point MeasureText(std::string_view text, const FontSpec& font);
+    // The size of text laid out as WrapCenter lays it out in a rectangle `width` wide: the widest
+    // line and the height of all lines.
+    Point MeasureWrapped(std::string_view text, int width, const FontSpec& font);
 
     // Reading back (tests, screenshots, the message box's restore).
     Rgb PhysicalPixel(int px, int py) const;

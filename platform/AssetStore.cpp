@@ -1,0 +1,123 @@
+// Loading pictures (SDL2_image) and faces (SDL2_ttf) once per scale, with substitute faces.
+#include "platform/AssetStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <string>
+
+namespace kobble {
+namespace {
+
+constexpr int DefaultPanelHeight = 16;  // what a height of 0 gives the panel face
+constexpr double MarkedWidthDifference = 0.15;
+
+// Tried in order; the first that opens serves. Substitutes keep text readable when a face is missing.
+std::vector<std::filesystem::path> FaceFiles(const FontSpec& spec, const std::filesystem::path& res) {
+    const std::filesystem::path fonts = "/usr/share/fonts/truetype";
+    if (spec.panelFace)
+        return {fonts / "liberation/LiberationSerif-Regular.ttf", fonts / "dejavu/DejaVuSerif.ttf",
+                fonts / "dejavu/DejaVuSans.ttf"};
+    return {res / "kobble.ttf", fonts / "dejavu/DejaVuSans.ttf", fonts / "liberation/LiberationSans-Regular.ttf"};
+}
+
+int FittingSize(TTF_Font* face, int wanted);
+
+// The largest point size whose line height (ascent + descent) fits the wanted logical height, then
+// the same size at the scale's resolution, so that every scale shows the same text.
+void FitLineHeight(TTF_Font* face, int wanted, int scale) {
+    const int size = FittingSize(face, wanted);
+    TTF_SetFontSizeDPI(face, size, 72 * scale, 72 * scale);
+}
+
+int FittingSize(TTF_Font* face, int wanted) {
+    const int atWanted = TTF_FontHeight(face);
+    int size = atWanted > 0 ? wanted * wanted / atWanted : wanted;
+    if (size < 1) size = 1;
+    TTF_SetFontSize(face, size + 1);
+    if (TTF_FontHeight(face) <= wanted) return size + 1;
+    while (size > 1) {
+        TTF_SetFontSize(face, size);
+        if (TTF_FontHeight(face) <= wanted) return size;
+        --size;
+    }
+    return 1;
+}
+
+// The factor that brings the face's average lowercase advance to the requested width, or 1 when
+// the face is close enough already.
+double WidthScale(TTF_Font* face, int wantedWidth) {
+    if (wantedWidth <= 0) return 1.0;
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(face, "abcdefghijklmnopqrstuvwxyz", &w, &h) != 0 || w <= 0) return 1.0;
+    const double ratio = wantedWidth / (w / 26.0);
+    return (ratio < 1.0 - MarkedWidthDifference || ratio > 1.0 + MarkedWidthDifference) ? ratio : 1.0;
+}
+
+SDL_Surface* LoadPicture(const std::filesystem::path& file, PictureKind kind) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (raw == nullptr) return nullptr;
+    const bool alpha = kind != PictureKind::Bitmap;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, alpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : CanvasPixelFormat(), 0);
+    SDL_FreeSurface(raw);
+    if (converted != nullptr) SDL_SetSurfaceBlendMode(converted, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    return converted;
+}
+
+}  // namespace
+
+std::uint32_t CanvasPixelFormat() { return SDL_PIXELFORMAT_XRGB8888; }
+
+void AssetStore::SurfaceFree::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+
+AssetStore::AssetStore(int scale, std::filesystem::path resourceDir)
+    : scale_(scale), resourceDir_(std::move(resourceDir)), ttfReady_(TTF_Init() == 0) {}
+
+AssetStore::~AssetStore() {
+    for (auto& [spec, font] : fonts_)
+        if (font.face != nullptr) TTF_CloseFont(font.face);
+    if (ttfReady_) TTF_Quit();  // counted: other stores keep theirs
+}
+
+std::filesystem::path AssetStore::PictureFile(PictureKind kind, int id) const {
+    static constexpr std::array<const char*, 3> prefix{"icon_", "bmp_", "cur_"};
+    return resourceDir_ / "art" / ("s" + std::to_string(scale_)) /
+           (prefix[static_cast<int>(kind)] + std::to_string(id) + ".png");
+}
+
+SDL_Surface* AssetStore::Picture(PictureKind kind, int id) {
+    const auto key = std::make_pair(kind, id);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) it = pictures_.emplace(key, SurfacePtr(LoadPicture(PictureFile(kind, id), kind))).first;
+    return it->second.get();
+}
+
+const LoadedFont& AssetStore::Font(const FontSpec& spec) {
+    for (const auto& [known, font] : fonts_)
+        if (known == spec) return font;
+    fonts_.emplace_back(spec, OpenFont(spec));
+    return fonts_.back().second;
+}
+
+LoadedFont AssetStore::OpenFont(const FontSpec& spec) const {
+    LoadedFont font;
+    const int height = spec.height > 0 ? spec.height : DefaultPanelHeight;
+    font.lineHeight = height * scale_;
+    if (!ttfReady_) return font;
+    for (const auto& file : FaceFiles(spec, resourceDir_)) {
+        font.face = TTF_OpenFont(file.c_str(), height);
+        if (font.face != nullptr) break;
+    }
+    if (font.face == nullptr) return font;
+    // Unhinted outlines scale exactly, so a scale-2 line is a scale-1 line at twice the size.
+    TTF_SetFontHinting(font.face, TTF_HINTING_NONE);
+    FitLineHeight(font.face, height, scale_);
+    if (spec.weight >= 600) TTF_SetFontStyle(font.face, TTF_STYLE_BOLD);
+    font.xScale = WidthScale(font.face, spec.width * scale_);
+    return font;
+}
+
+}  // namespace kobble

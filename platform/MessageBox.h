@@ -1,0 +1,28 @@
+// The game's own modal message box, drawn over the canvas: grey, near-black text, one OK button.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Canvas.h"
+#include "platform/Platform.h"
+
+namespace kobble {
+
+inline constexpr Rgb MessageBoxGrey{192, 192, 192};
+inline constexpr Rgb MessageBoxText{1, 1, 1};
+
+struct MessageBoxLayout {
+    Rect box;
+    Rect okButton;
+};
+
+// Draws the box centred on the canvas: the title line, the text word-wrapped, the OK button.
+MessageBoxLayout DrawMessageBox(Canvas& canvas, std::string_view text, std::string_view title);
+
+// Shows the box until OK is clicked or Enter or Escape is pressed, swallowing other input as a modal
+// box does, then restores what lay beneath. Returns true when the desktop closed the window meanwhile
+// (the caller passes that Close on once the box is gone).
+bool RunMessageBox(Platform& platform, std::string_view text, std::string_view title);
+
+}  // namespace kobble

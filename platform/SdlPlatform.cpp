@@ -1,0 +1,338 @@
+// SDL2 window, event translation, software presentation, SDL2_mixer sound and colour cursors.
+#include "platform/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+
+#include "platform/AssetStore.h"
+#include "platform/Latin1.h"
+#include "platform/MessageBox.h"
+#include "platform/Process.h"
+
+namespace kobble {
+
+struct SdlPlatform::Impl {
+    int scale = 1;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<Canvas> canvas;
+    AssetStore cursorPictures;
+    std::deque<Event> pending;  // translated events not yet taken by the game
+    std::map<int, SDL_Cursor*> cursors;
+    SDL_Cursor* arrow = nullptr;
+    int cursorId = 0;
+    bool audioTried = false;
+    bool audioOpen = false;
+    std::map<std::string, Mix_Chunk*> sounds;  // kept: a chunk must outlive its playing
+
+    Impl(int s, const std::filesystem::path& res) : scale(s), canvas(std::make_unique<Canvas>(s, res)), cursorPictures(s, res) {}
+};
+
+namespace {
+
+constexpr int SoundChannel = 0;
+constexpr int HotSpotX = 6;
+constexpr int HotSpotY = 7;
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+int DefaultScale() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    for (int s = 4; s > 1; --s)
+        if (ClientWidth * s * 4 <= usable.w * 3 && ClientHeight * s * 4 <= usable.h * 3) return s;
+    return 1;
+}
+
+Event Make(Event::Kind kind, Point point = {}) {
+    Event e;
+    e.kind = kind;
+    e.point = point;
+    return e;
+}
+
+Event CharEvent(unsigned char ch) {
+    Event e = Make(Event::Kind::Char);
+    e.ch = ch;
+    return e;
+}
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_RETURN: return Key::Enter;
+        case SDLK_KP_ENTER: return Key::KeypadEnter;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_F1: return Key::F1;
+        case SDLK_MINUS: return Key::Minus;
+        case SDLK_KP_MINUS: return Key::KeypadMinus;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        default: return code >= SDLK_a && code <= SDLK_z ? Key::Letter : Key::Other;
+    }
+}
+
+// Pushes an event, merging what Windows merges too: repaint requests, and pointer moves that the
+// game has not seen yet (a long animation must not leave thousands of them behind).
+void Queue(std::deque<Event>& pending, const Event& e) {
+    if (e.kind == Event::Kind::MouseMove && !pending.empty() && pending.back().kind == Event::Kind::MouseMove) {
+        pending.back() = e;
+        return;
+    }
+    const bool once = e.kind == Event::Kind::Expose || e.kind == Event::Kind::Close;
+    if (once && std::any_of(pending.begin(), pending.end(), [&](const Event& p) { return p.kind == e.kind; })) return;
+    pending.push_back(e);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& resourceDir, int scale, std::string* error) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no OpenGL behind the window surface
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses the window counts
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (error != nullptr) *error = SDL_GetError();
+        return nullptr;
+    }
+    const int s = scale >= 1 && scale <= 4 ? scale : DefaultScale();
+    SDL_Window* window = SDL_CreateWindow("ZORTA Kobble PC", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          ClientWidth * s, ClientHeight * s, 0);
+    if (window == nullptr) {
+        if (error != nullptr) *error = SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(s, resourceDir);
+    impl->window = window;
+    impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_SetCursor(impl->arrow);
+    impl->pending.push_back(Make(Event::Kind::Expose));  // the first show paints, whatever the desktop sends
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
+}
+
+SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlPlatform::~SdlPlatform() {
+    if (impl_->audioOpen) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    for (auto& [name, chunk] : impl_->sounds) Mix_FreeChunk(chunk);
+    for (auto& [id, cursor] : impl_->cursors) SDL_FreeCursor(cursor);
+    SDL_FreeCursor(impl_->arrow);
+    if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
+    impl_.reset();
+    SDL_Quit();
+}
+
+void SdlPlatform::ShowMessageWithoutWindow(const std::string& text, const std::string& title) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool display = (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+    if (display && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        const int shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Latin1ToUtf8(title).c_str(),
+                                                   Latin1ToUtf8(text).c_str(), nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (shown == 0) return;
+    }
+    std::fprintf(stderr, "%s\n%s\n", Latin1ToUtf8(title).c_str(), Latin1ToUtf8(text).c_str());
+}
+
+Canvas& SdlPlatform::Screen() { return *impl_->canvas; }
+
+void SdlPlatform::Present() {
+    if (impl_->window == nullptr) return;
+    SDL_Surface* shown = SDL_GetWindowSurface(impl_->window);
+    if (shown == nullptr) return;
+    SDL_BlitSurface(static_cast<SDL_Surface*>(impl_->canvas->NativeSurface()), nullptr, shown, nullptr);
+    SDL_UpdateWindowSurface(impl_->window);
+}
+
+std::uint64_t SdlPlatform::Now() { return SDL_GetTicks64(); }
+
+void SdlPlatform::Translate(const void* sdlEvent) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    const int s = impl_->scale;
+    auto& q = impl_->pending;
+    switch (e.type) {
+        case SDL_QUIT: Queue(q, Make(Event::Kind::Close)); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                Present();  // the canvas still holds the picture; the game repaints it as well
+                Queue(q, Make(Event::Kind::Expose));
+            }
+            break;
+        case SDL_MOUSEMOTION: Queue(q, Make(Event::Kind::MouseMove, {FloorDiv(e.motion.x, s), FloorDiv(e.motion.y, s)})); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const bool left = e.button.button == SDL_BUTTON_LEFT;
+            if (!left && e.button.button != SDL_BUTTON_RIGHT) break;
+            using K = Event::Kind;
+            // As Windows does: the second press of a double click arrives as the double click.
+            K kind = left ? K::LeftUp : K::RightUp;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                kind = e.button.clicks == 2 ? (left ? K::LeftDouble : K::RightDouble) : (left ? K::LeftDown : K::RightDown);
+            Queue(q, Make(kind, {FloorDiv(e.button.x, s), FloorDiv(e.button.y, s)}));
+            break;
+        }
+        case SDL_KEYDOWN: {
+            const Key key = KeyOf(e.key.keysym.sym);
+            if (key == Key::Other) break;
+            Event k = Make(Event::Kind::KeyDown);
+            k.key.key = key;
+            k.key.letter = key == Key::Letter ? static_cast<char>('A' + (e.key.keysym.sym - SDLK_a)) : 0;
+            k.key.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+            k.key.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            k.key.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+            q.push_back(k);
+            // Keys that type a control character into a text field.
+            if (key == Key::Backspace) q.push_back(CharEvent(8));
+            if (key == Key::Tab) q.push_back(CharEvent(9));
+            if ((key == Key::Enter || key == Key::KeypadEnter) && k.key.ctrl) q.push_back(CharEvent(10));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (const char c : Utf8ToLatin1(e.text.text)) q.push_back(CharEvent(static_cast<unsigned char>(c)));
+            break;
+        default: break;
+    }
+}
+
+std::optional<Event> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadline) {
+    bool presented = false;
+    for (;;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Translate(&e);
+        if (!impl_->pending.empty()) {
+            const Event next = impl_->pending.front();
+            impl_->pending.pop_front();
+            return next;
+        }
+        if (impl_->window == nullptr) return Make(Event::Kind::Close);
+        if (!presented) Present();  // what the last handled event drew
+        presented = true;
+        if (!deadline) {
+            if (SDL_WaitEvent(&e)) Translate(&e);
+            continue;
+        }
+        const std::uint64_t now = Now();
+        if (now >= *deadline) return std::nullopt;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::uint64_t>(*deadline - now, INT_MAX)))) Translate(&e);
+    }
+}
+
+std::optional<Event> SdlPlatform::PollEvent() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Translate(&e);
+    if (impl_->pending.empty()) return std::nullopt;
+    const Event next = impl_->pending.front();
+    impl_->pending.pop_front();
+    return next;
+}
+
+// Waits until the clock reaches end, queueing what arrives meanwhile so the window stays responsive.
+void SdlPlatform::PumpUntil(std::uint64_t end) {
+    for (std::uint64_t now = Now(); now < end; now = Now()) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::uint64_t>(end - now, INT_MAX)))) Translate(&e);
+    }
+}
+
+void SdlPlatform::Sleep(int ms) {
+    Present();
+    PumpUntil(Now() + static_cast<std::uint64_t>(std::max(ms, 0)));
+}
+
+// Opened at the first sound; a machine without an audio device simply stays silent.
+bool SdlPlatform::EnsureAudio() {
+    if (impl_->audioTried) return impl_->audioOpen;
+    impl_->audioTried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(1);
+    impl_->audioOpen = true;
+    return true;
+}
+
+void SdlPlatform::PlaySound(const std::string& fileName, bool wait) {
+    if (!EnsureAudio()) return;
+    auto it = impl_->sounds.find(fileName);
+    if (it == impl_->sounds.end())
+        it = impl_->sounds.emplace(fileName, Mix_LoadWAV((impl_->canvas->ResourceDir() / fileName).c_str())).first;
+    if (it->second == nullptr) return;
+    // One channel: the new sound takes it over and cuts the one still playing.
+    if (Mix_PlayChannel(SoundChannel, it->second, 0) < 0) return;
+    while (wait && Mix_Playing(SoundChannel)) PumpUntil(Now() + 10);
+}
+
+void SdlPlatform::SetCursor(int cursorId) {
+    impl_->cursorId = cursorId;
+    SDL_Cursor* cursor = impl_->arrow;
+    if (cursorId != 0) {
+        auto it = impl_->cursors.find(cursorId);
+        if (it == impl_->cursors.end()) {
+            SDL_Surface* picture = impl_->cursorPictures.Picture(PictureKind::Cursor, cursorId);
+            const int s = impl_->scale;
+            it = impl_->cursors
+                     .emplace(cursorId, picture ? SDL_CreateColorCursor(picture, HotSpotX * s, HotSpotY * s) : nullptr)
+                     .first;
+        }
+        if (it->second != nullptr) cursor = it->second;
+    }
+    SDL_SetCursor(cursor);
+}
+
+Point SdlPlatform::PointerPosition() {
+    int gx = 0;
+    int gy = 0;
+    int wx = 0;
+    int wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    if (impl_->window != nullptr) SDL_GetWindowPosition(impl_->window, &wx, &wy);
+    return {FloorDiv(gx - wx, impl_->scale), FloorDiv(gy - wy, impl_->scale)};
+}
+
+void SdlPlatform::WarpPointer(Point to) {
+    if (impl_->window != nullptr) SDL_WarpMouseInWindow(impl_->window, to.x * impl_->scale, to.y * impl_->scale);
+}
+
+void SdlPlatform::ShowMessage(const std::string& text, const std::string& title) {
+    if (impl_->window == nullptr) {
+        ShowMessageWithoutWindow(text, title);
+        return;
+    }
+    const int cursor = impl_->cursorId;
+    SetCursor(0);
+    const bool closed = RunMessageBox(*this, text, title);
+    SetCursor(cursor);
+    if (closed) Queue(impl_->pending, Make(Event::Kind::Close));
+}
+
+void SdlPlatform::Minimize() {
+    if (impl_->window != nullptr) SDL_MinimizeWindow(impl_->window);
+}
+
+int SdlPlatform::BitsPerPixel() {
+    SDL_DisplayMode mode;
+    const int display = impl_->window != nullptr ? std::max(SDL_GetWindowDisplayIndex(impl_->window), 0) : 0;
+    if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return 24;  // unknown: assume a modern display
+    return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+}
+
+bool SdlPlatform::OpenUrl(const std::string& url) { return StartDetached({"xdg-open", url}); }
+
+void SdlPlatform::CloseWindow() {
+    if (impl_->window == nullptr) return;
+    SDL_DestroyWindow(impl_->window);
+    impl_->window = nullptr;
+}
+
+}  // namespace kobble

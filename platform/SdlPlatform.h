@@ -1,0 +1,53 @@
+// The game's real window: SDL2 video, input, sound and cursors behind the Platform interface.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace kobble {
+
+class SdlPlatform : public Platform {
+public:
+    // Opens the centred, fixed-size window "ZORTA Kobble PC" at scale 1..4 (0: the largest that keeps
+    // the window within three quarters of the usable display). nullptr, with the reason in error,
+    // when there is no display or the window cannot be made.
+    static std::unique_ptr<SdlPlatform> Create(const std::filesystem::path& resourceDir, int scale,
+                                               std::string* error = nullptr);
+    // A message when there is no window (yet): the desktop's simple box when a display is there,
+    // else standard error.
+    static void ShowMessageWithoutWindow(const std::string& text, const std::string& title);
+
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    Canvas& Screen() override;
+    void Present() override;
+    std::uint64_t Now() override;
+    void Sleep(int ms) override;
+    std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) override;
+    std::optional<Event> PollEvent() override;
+    void PlaySound(const std::string& fileName, bool wait) override;
+    void SetCursor(int cursorId) override;
+    Point PointerPosition() override;
+    void WarpPointer(Point to) override;
+    void ShowMessage(const std::string& text, const std::string& title) override;
+    void Minimize() override;
+    int BitsPerPixel() override;
+    bool OpenUrl(const std::string& url) override;
+    void CloseWindow() override;
+
+private:
+    struct Impl;
+    explicit SdlPlatform(std::unique_ptr<Impl> impl);
+    void Translate(const void* sdlEvent);
+    void PumpUntil(std::uint64_t end);
+    bool EnsureAudio();
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kobble

@@ -1,0 +1,81 @@
+// The platform for tests: an offscreen canvas, events the test queues, a virtual clock and records.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace kobble {
+
+class TestPlatform : public Platform {
+public:
+    struct Sound {
+        std::string file;
+        bool wait = false;
+        std::uint64_t at = 0;  // virtual time it started
+        bool operator==(const Sound&) const = default;
+    };
+    struct Message {
+        std::string text;
+        std::string title;
+        bool operator==(const Message&) const = default;
+    };
+
+    explicit TestPlatform(const std::filesystem::path& resourceDir, int scale = 1);
+
+    // Queues an event for now, or for a virtual time: it arrives when the clock reaches that time.
+    void Push(const Event& event);
+    void PushAt(std::uint64_t at, const Event& event);
+    bool QueueEmpty() const { return queue_.empty(); }
+
+    Canvas& Screen() override { return canvas_; }
+    void Present() override { ++presents; }
+    std::uint64_t Now() override { return now; }
+    void Sleep(int ms) override;
+    // With nothing queued before the deadline the clock jumps to it. With nothing queued and no
+    // deadline (or once closeAt is reached) the desktop closes the window: a Close event, so that a
+    // test's event loop always ends.
+    std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) override;
+    std::optional<Event> PollEvent() override;
+    void PlaySound(const std::string& fileName, bool wait) override;
+    void SetCursor(int cursorId) override { cursors.push_back(cursorId); }
+    Point PointerPosition() override { return pointer; }
+    void WarpPointer(Point to) override;
+    void ShowMessage(const std::string& text, const std::string& title) override;
+    void Minimize() override { ++minimizes; }
+    int BitsPerPixel() override { return bitsPerPixel; }
+    bool OpenUrl(const std::string& url) override;
+    void CloseWindow() override { windowClosed = true; }
+
+    // What the game did, for tests to read (and the settings tests may change).
+    std::uint64_t now = 0;
+    std::uint64_t closeAt = UINT64_MAX;  // virtual time at which an idle loop is closed
+    std::vector<Sound> sounds;
+    std::vector<int> sleeps;
+    std::vector<int> cursors;  // every shape set, in order
+    Point pointer;             // follows mouse events taken and WarpPointer
+    std::vector<Point> warps;
+    std::vector<Message> messages;  // each answered OK at once
+    std::vector<std::string> urls;
+    int presents = 0;
+    int minimizes = 0;
+    bool windowClosed = false;
+    int bitsPerPixel = 24;
+    bool openUrlSucceeds = true;
+
+private:
+    struct Queued {
+        std::uint64_t at;
+        Event event;
+    };
+    Event Take();
+
+    Canvas canvas_;
+    std::deque<Queued> queue_;  // ordered by time, then by pushing order
+};
+
+}  // namespace kobble

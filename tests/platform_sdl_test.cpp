@@ -1,0 +1,132 @@
+// The SDL window (needs a display, e.g. under xvfb-run): event translation, presentation, message box.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/MessageBox.h"
+#include "platform/SdlPlatform.h"
+#include "platform_fixtures.h"
+
+namespace kobble {
+namespace {
+
+using Kind = Event::Kind;
+
+class SdlPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display (run under xvfb-run)";
+        std::string error;
+        platform = SdlPlatform::Create(res.Path(), 2, &error);
+        ASSERT_TRUE(platform) << error;
+        // Take the first repaint request and whatever the desktop sent while mapping the window.
+        while (platform->WaitEvent(platform->Now() + 200)) {
+        }
+    }
+    static void PushButton(Uint32 type, Uint8 button, int x, int y, Uint8 clicks = 1) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+        e.button.clicks = clicks;
+        SDL_PushEvent(&e);
+    }
+    static void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    static void PushText(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        SDL_PushEvent(&e);
+    }
+    Event Next() {
+        const auto e = platform->WaitEvent(platform->Now() + 1000);
+        EXPECT_TRUE(e);
+        return e.value_or(Event{});
+    }
+    testing::TempResourceDir res;
+    std::unique_ptr<SdlPlatform> platform;
+};
+
+TEST_F(SdlPlatformTest, MouseInLogicalPixelsWithWindowsDoubleClicks) {
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 201, 101);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 201, 101);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 201, 101, 2);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10, 2);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 11, 12);
+    const Kind expected[] = {Kind::LeftDown, Kind::LeftUp, Kind::LeftDouble, Kind::RightDouble, Kind::RightUp};
+    for (const Kind k : expected) EXPECT_EQ(Next().kind, k);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 201, 101);
+    EXPECT_EQ(Next().point, (Point{100, 50}));
+}
+
+TEST_F(SdlPlatformTest, KeysBecomeCommandsAndTypedLatin1Bytes) {
+    PushKey(SDLK_x, KMOD_LCTRL);
+    PushKey(SDLK_s, KMOD_LCTRL | KMOD_LALT | KMOD_LSHIFT);
+    PushKey(SDLK_BACKSPACE);
+    PushKey(SDLK_RETURN, KMOD_RCTRL);
+    PushKey(SDLK_KP_MINUS, KMOD_LCTRL);
+    PushText("a\xC3\xA9\xE2\x82\xAC");  // a, e acute, and a euro sign that Latin-1 lacks
+    PushKey(SDLK_LSHIFT);                  // no command: nothing arrives
+
+    Event e = Next();
+    EXPECT_EQ(e.kind, Kind::KeyDown);
+    EXPECT_EQ(e.key.key, Key::Letter);
+    EXPECT_EQ(e.key.letter, 'X');
+    EXPECT_TRUE(e.key.ctrl);
+    e = Next();
+    EXPECT_TRUE(e.key.ctrl && e.key.alt && e.key.shift);
+    EXPECT_EQ(Next().key.key, Key::Backspace);
+    EXPECT_EQ(Next().ch, 8);
+    e = Next();
+    EXPECT_EQ(e.key.key, Key::Enter);
+    EXPECT_EQ(Next().ch, 10);
+    EXPECT_EQ(Next().key.key, Key::KeypadMinus);
+    EXPECT_EQ(Next().ch, 'a');
+    EXPECT_EQ(Next().ch, 0xE9);
+    EXPECT_EQ(platform->WaitEvent(platform->Now() + 100), std::nullopt);
+}
+
+TEST_F(SdlPlatformTest, SleepQueuesInputAndDeadlinesEndTheWait) {
+    const std::uint64_t start = platform->Now();
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 20);
+    platform->Sleep(120);
+    EXPECT_GE(platform->Now() - start, 120u);
+    EXPECT_EQ(Next().kind, Kind::LeftUp) << "input during a sleep is kept";
+    const std::uint64_t before = platform->Now();
+    EXPECT_EQ(platform->WaitEvent(before + 150), std::nullopt);
+    EXPECT_GE(platform->Now(), before + 150);
+    platform->PlaySound("no-such-sound.wav", true);  // silent, and returns
+}
+
+TEST_F(SdlPlatformTest, MessageBoxAnswersEnterAndRestoresTheCanvas) {
+    Canvas& canvas = platform->Screen();
+    canvas.FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 0, 200});
+    PushKey(SDLK_RETURN);
+    platform->ShowMessage("Something to say that is long enough to wrap over more than one line of the box.", "Title");
+    EXPECT_EQ(canvas.LogicalPixel(ClientWidth / 2, ClientHeight / 2), (Rgb{0, 0, 200}));
+    EXPECT_EQ(platform->WaitEvent(platform->Now() + 50), std::nullopt) << "the box took the Enter";
+    platform->SetCursor(143);  // a missing cursor picture leaves the arrow
+    EXPECT_GE(platform->BitsPerPixel(), 16);
+}
+
+TEST_F(SdlPlatformTest, ClosingTheWindowEndsTheLoop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(Next().kind, Kind::Close);
+    platform->CloseWindow();
+    EXPECT_EQ(platform->WaitEvent(std::nullopt)->kind, Kind::Close);
+}
+
+}  // namespace
+}  // namespace kobble

@@ -1,0 +1,91 @@
+// The test platform: its virtual clock, its event queue and what it records.
+#include <gtest/gtest.h>
+
+#include "platform/TestPlatform.h"
+#include "platform_fixtures.h"
+
+namespace kobble {
+namespace {
+
+using Kind = Event::Kind;
+
+Event Make(Kind kind, Point point = {}, unsigned char ch = 0) {
+    Event e;
+    e.kind = kind;
+    e.point = point;
+    e.ch = ch;
+    return e;
+}
+
+class TestPlatformTest : public ::testing::Test {
+protected:
+    testing::TempResourceDir res;
+    TestPlatform platform{res.Path()};
+};
+
+TEST_F(TestPlatformTest, SleepAndDeadlinesMoveTheVirtualClockAtOnce) {
+    platform.PlaySound("start.wav", false);
+    for (int i = 0; i < 10; ++i) platform.Sleep(500);
+    EXPECT_EQ(platform.Now(), 5000u);
+    EXPECT_EQ(platform.sleeps, std::vector<int>(10, 500));
+    EXPECT_EQ(platform.presents, 10) << "every sleep shows the canvas";
+    EXPECT_EQ(platform.sounds, (std::vector<TestPlatform::Sound>{{"start.wav", false, 0}}));
+
+    EXPECT_EQ(platform.WaitEvent(35000), std::nullopt);
+    EXPECT_EQ(platform.Now(), 35000u);
+    EXPECT_EQ(platform.WaitEvent(1000), std::nullopt) << "a deadline in the past returns at once";
+    EXPECT_EQ(platform.Now(), 35000u);
+}
+
+TEST_F(TestPlatformTest, EventsArriveInOrderWhenTheClockReachesThem) {
+    platform.PushAt(3000, Make(Kind::LeftUp, {5, 6}));
+    platform.Push(Make(Kind::Expose));
+    platform.PushAt(3000, Make(Kind::Char, {}, 'x'));
+
+    EXPECT_EQ(platform.WaitEvent(std::nullopt)->kind, Kind::Expose);
+    EXPECT_EQ(platform.PollEvent(), std::nullopt) << "the click is not due yet";
+    EXPECT_EQ(platform.WaitEvent(1000), std::nullopt);
+    EXPECT_EQ(platform.Now(), 1000u);
+    const auto click = platform.WaitEvent(10000);
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->kind, Kind::LeftUp);
+    EXPECT_EQ(platform.Now(), 3000u) << "woken by the event, not the deadline";
+    EXPECT_EQ(platform.PointerPosition(), (Point{5, 6}));
+    EXPECT_EQ(platform.PollEvent()->ch, 'x');
+    EXPECT_TRUE(platform.QueueEmpty());
+}
+
+TEST_F(TestPlatformTest, AnIdleLoopIsClosedInsteadOfWaitingForever) {
+    EXPECT_EQ(platform.WaitEvent(std::nullopt)->kind, Kind::Close);
+    platform.closeAt = 60000;
+    EXPECT_EQ(platform.WaitEvent(30000), std::nullopt);
+    EXPECT_EQ(platform.WaitEvent(90000)->kind, Kind::Close);
+    EXPECT_EQ(platform.Now(), 60000u);
+}
+
+TEST_F(TestPlatformTest, RecordsWhatTheGameShowsAndDoes) {
+    platform.SetCursor(143);
+    platform.SetCursor(0);
+    platform.WarpPointer({120, 80});
+    platform.ShowMessage("Text", "Title");
+    EXPECT_TRUE(platform.OpenUrl("https://example.com/scores"));
+    platform.openUrlSucceeds = false;
+    EXPECT_FALSE(platform.OpenUrl("https://example.com/b"));
+    platform.Sleep(10);
+    platform.PlaySound("exit.wav", true);
+    platform.Minimize();
+    platform.CloseWindow();
+
+    EXPECT_EQ(platform.cursors, (std::vector<int>{143, 0}));
+    EXPECT_EQ(platform.PointerPosition(), (Point{120, 80}));
+    EXPECT_EQ(platform.warps, (std::vector<Point>{{120, 80}}));
+    EXPECT_EQ(platform.messages, (std::vector<TestPlatform::Message>{{"Text", "Title"}}));
+    EXPECT_EQ(platform.urls, (std::vector<std::string>{"https://example.com/scores", "https://example.com/b"}));
+    EXPECT_EQ(platform.sounds.back(), (TestPlatform::Sound{"exit.wav", true, 10}));
+    EXPECT_EQ(platform.minimizes, 1);
+    EXPECT_TRUE(platform.windowClosed);
+    EXPECT_EQ(platform.Screen().PhysicalWidth(), ClientWidth);
+}
+
+}  // namespace
+}  // namespace kobble
