@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-pil fonts-liberation fonts-dancingscript
+  python3 python3-pil python3-numpy zlib1g-dev fonts-liberation fonts-dancingscript
   xvfb xdotool imagemagick x11-utils
   msmtp python3-aiosmtpd xdg-utils shared-mime-info desktop-file-utils xdg-user-dirs
   chromium
