@@ -59,10 +59,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kobble [--scale 1..4] [FILE]\n");
         return 2;
     }
-    kobble::SdlPlatform platform(line->scale, kobble::FindResourceDir());
-    kobble::App app(platform, {GameSeed(), line->launchArgument, {}});
+    std::string error;
+    auto platform = kobble::SdlPlatform::Create(kobble::FindResourceDir(), line->scale, &error);
+    if (!platform) {
+        kobble::SdlPlatform::ShowMessageWithoutWindow(error, "ZORTA Kobble PC");
+        return 1;
+    }
+    kobble::App app(*platform, {GameSeed(), line->launchArgument, {}});
     if (!kobble::StartUp(app)) return 0;
-    platform.ShowWindow();
     kobble::RunEventLoop(app);
     return 0;
 }

@@ -31,6 +31,6 @@ changed=$(compare -metric AE "$shots/splash.png" "$shots/main_menu.png" null: 2>
 [ "${changed%% *}" -gt 1000 ] || fail "the menu did not replace the splash"
 
 click "$win" 558 104
-status=$(wait_exit "$game" 10)
-[ "$status" = "0" ] || fail "Quit ended the game with status $status"
+wait_exit "$game" 10
+[ "$EXIT_STATUS" = "0" ] || fail "Quit ended the game with status $EXIT_STATUS"
 echo "menu_quit: splash, menu and Quit passed"

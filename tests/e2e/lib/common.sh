@@ -56,14 +56,13 @@ click() {
   xdotool click 1
 }
 
-# wait_exit PID SECONDS: waits for the process to end; prints its exit status.
+# wait_exit PID SECONDS: waits for the process (a child of this shell) to end; sets EXIT_STATUS.
 wait_exit() {
   local pid=$1 limit=$2
   for _ in $(seq $((limit * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      local status=0
-      wait "$pid" || status=$?
-      echo "$status"
+    if ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = "Z" ]; then
+      EXIT_STATUS=0
+      wait "$pid" || EXIT_STATUS=$?
       return 0
     fi
     sleep 0.1

@@ -1,0 +1,189 @@
+// Start-up, splash, main menu and exit on the test platform's virtual clock, with the real pictures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "app/App.h"
+#include "app/Commands.h"
+#include "app/EventLoop.h"
+#include "app/Startup.h"
+#include "platform/TestPlatform.h"
+#include "ui/MainMenu.h"
+
+namespace kobble {
+namespace {
+
+Event Expose() { return Event{Event::Kind::Expose, {}, {}, 0}; }
+Event ClickAt(Point p) { return Event{Event::Kind::LeftUp, p, {}, 0}; }
+Event CtrlKey(char letter) {
+    Event e{Event::Kind::KeyDown, {}, {}, 0};
+    e.key = KeyPress{Key::Letter, letter, true, false, false};
+    return e;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    TestPlatform platform{KOBBLE_TEST_RESOURCES, 1};
+    App app{platform, {42, "", {}}};
+
+    // Start-up and the first repaint: the splash, then the main menu.
+    void StartToMenu() {
+        ASSERT_TRUE(StartUp(app));
+        platform.Push(Expose());
+        ASSERT_TRUE(HandleNextEvent(app));
+    }
+    // Runs the loop until every queued event is handled (or the program ends).
+    void Drain() {
+        while (!platform.QueueEmpty() && HandleNextEvent(app)) {
+        }
+    }
+};
+
+TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInTenSteps) {
+    StartToMenu();
+    ASSERT_EQ(platform.sounds.size(), 1u);
+    EXPECT_EQ(platform.sounds[0].file, "start.wav");
+    EXPECT_FALSE(platform.sounds[0].wait);
+    EXPECT_EQ(platform.sounds[0].at, 0u);
+    EXPECT_EQ(platform.sleeps, std::vector<int>(10, 500));
+    EXPECT_EQ(platform.now, 5000u);
+    EXPECT_EQ(app.flags.splashPending, 0);
+    EXPECT_EQ(app.flags.menuNotYetShown, 0);
+    EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+    // The idle timer runs from the menu's drawing.
+    EXPECT_TRUE(app.timers.IsRunning(AttractTimer));
+}
+
+TEST_F(StartupTest, MenuShowsEveryButtonBitmap) {
+    StartToMenu();
+    const Canvas& canvas = platform.Screen();
+    const Point centres[] = {{48, 119}, {146, 168}, {239, 215}, {370, 218}, {474, 153},
+                             {68, 258}, {521, 257}, {339, 33}, {558, 105}};
+    for (const Point p : centres) {
+        EXPECT_NE(canvas.LogicalPixel(p.x, p.y), (Rgb{0, 0, 0})) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(StartupTest, SoundOffSplashIsSilentButStillWaits) {
+    app.options.soundOn = 0;
+    StartToMenu();
+    EXPECT_TRUE(platform.sounds.empty());
+    EXPECT_EQ(platform.now, 5000u);
+}
+
+TEST_F(StartupTest, QuitButtonPlaysExitSoundToItsEndAndClosesTheWindow) {
+    StartToMenu();
+    platform.Push(ClickAt({558, 104}));
+    Drain();
+    EXPECT_FALSE(app.running);
+    EXPECT_TRUE(platform.windowClosed);
+    ASSERT_EQ(platform.sounds.size(), 2u);
+    EXPECT_EQ(platform.sounds[1], (TestPlatform::Sound{"exit.wav", true, 5000}));
+    EXPECT_EQ(platform.cursors.back(), 0);
+}
+
+TEST_F(StartupTest, CtrlXExitsAndDesktopCloseEndsWithoutSound) {
+    StartToMenu();
+    platform.Push(CtrlKey('X'));
+    Drain();
+    EXPECT_FALSE(app.running);
+    EXPECT_EQ(platform.sounds.back().file, "exit.wav");
+
+    TestPlatform other{KOBBLE_TEST_RESOURCES, 1};
+    App closing{other, {1, "", {}}};
+    ASSERT_TRUE(StartUp(closing));
+    other.Push(Expose());
+    other.Push(Event{Event::Kind::Close, {}, {}, 0});
+    RunEventLoop(closing);
+    EXPECT_TRUE(other.windowClosed);
+    ASSERT_EQ(other.sounds.size(), 1u);
+    EXPECT_EQ(other.sounds[0].file, "start.wav");
+}
+
+TEST_F(StartupTest, ClickElsewhereOnTheMenuRestartsTheIdleTimerOnlyWithDemoMode) {
+    StartToMenu();
+    platform.now = 20000;
+    platform.Push(ClickAt({300, 320}));
+    Drain();
+    EXPECT_EQ(app.timers.NextDeadline(), std::optional<std::uint64_t>(50000));
+    app.options.demoModeEnabled = 0;
+    platform.Push(ClickAt({300, 320}));
+    Drain();
+    EXPECT_FALSE(app.timers.IsRunning(AttractTimer));
+}
+
+TEST_F(StartupTest, CtrlFRearmsTheSplashForTheNextRepaint) {
+    StartToMenu();
+    platform.Push(CtrlKey('F'));
+    platform.Push(Expose());
+    Drain();
+    EXPECT_EQ(platform.sounds.back().file, "start.wav");
+    EXPECT_EQ(platform.now, 10000u);
+    EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+}
+
+TEST(ColorDepth, WarningsByBitsPerPixel) {
+    const std::tuple<int, const char*> cases[] = {
+        {1, "currently set to 16 colors."}, {4, "currently set to 16 colors."},
+        {8, "currently set to 256 colors (8-bit color)."}, {16, nullptr}, {24, nullptr}, {32, nullptr}};
+    for (const auto& [bits, phrase] : cases) {
+        TestPlatform platform{KOBBLE_TEST_RESOURCES, 1};
+        platform.bitsPerPixel = bits;
+        App app{platform, {1, "", {}}};
+        ASSERT_TRUE(StartUp(app));
+        if (phrase == nullptr) {
+            EXPECT_TRUE(platform.messages.empty()) << bits;
+            continue;
+        }
+        ASSERT_EQ(platform.messages.size(), 1u) << bits;
+        EXPECT_EQ(platform.messages[0].title, "ZORTA Kobble Color Depth Verification");
+        EXPECT_NE(platform.messages[0].text.find(phrase), std::string::npos) << bits;
+        EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+    }
+}
+
+TEST(MainMenuRegions, PointsFallOnTheirButtonsEdgesIncluded) {
+    const MainMenuRegions regions = BuildMainMenuRegions();
+    const std::tuple<Point, int> cases[] = {
+        {{13, 90}, LevelModeButton},    {{84, 149}, LevelModeButton},  {{12, 120}, 0},
+        {{150, 160}, VersusModeButton}, {{105, 194}, 0},  // left of Versus Mode's slanted edge
+        {{240, 220}, SplitScreenButton}, {{370, 220}, PracticeModeButton}, {{470, 150}, OptionsButton},
+        {{36, 231}, 0},                 {{60, 260}, KobbleEmailButton}, {{520, 260}, TopScoresButton},
+        {{340, 30}, CreditsButton},     {{558, 104}, QuitButton},      {{300, 320}, 0}};
+    for (const auto& [p, button] : cases) EXPECT_EQ(MainMenuButtonAt(regions, p), button) << p.x << "," << p.y;
+}
+
+TEST(Accelerators, TableMapsKeysToCommands) {
+    const std::tuple<KeyPress, std::optional<int>> cases[] = {
+        {{Key::Letter, 'X', true, false, false}, CmdExit},
+        {{Key::Letter, 'S', true, false, false}, CmdToggleSound},
+        {{Key::Letter, 'S', true, true, true}, CmdSecret},
+        {{Key::Letter, 'S', true, false, true}, std::nullopt},
+        {{Key::Letter, 'X', false, false, false}, std::nullopt},
+        {{Key::Escape, 0, false, false, false}, CmdEscape},
+        {{Key::KeypadEnter, 0, false, false, false}, CmdEnter},
+        {{Key::Minus, 0, true, false, false}, CmdMinimize},
+        {{Key::KeypadMinus, 0, true, false, false}, CmdMinimizeKeypad},
+        {{Key::F1, 0, false, false, false}, CmdHelp},
+    };
+    for (const auto& [key, command] : cases) EXPECT_EQ(AcceleratorCommand(key), command) << key.letter;
+}
+
+TEST(Timers, LateTicksMergeAndRestartFromNow) {
+    Timers timers;
+    timers.Start(DemoStepTimer, 250, 0);
+    timers.Start(AttractTimer, 30000, 0);
+    EXPECT_EQ(timers.NextDeadline(), std::optional<std::uint64_t>(250));
+    EXPECT_TRUE(timers.TakeDue(100).empty());
+    EXPECT_EQ(timers.TakeDue(1000), std::vector<int>{DemoStepTimer});  // four intervals late: one tick
+    EXPECT_EQ(timers.NextDeadline(), std::optional<std::uint64_t>(1250));
+    timers.Start(DemoStepTimer, 250, 1100);  // restarting a running timer restarts its interval
+    EXPECT_EQ(timers.NextDeadline(), std::optional<std::uint64_t>(1350));
+    timers.Stop(DemoStepTimer);
+    timers.Stop(DemoStepTimer);
+    EXPECT_EQ(timers.NextDeadline(), std::optional<std::uint64_t>(30000));
+}
+
+}  // namespace
+}  // namespace kobble
