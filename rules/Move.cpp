@@ -83,6 +83,7 @@ MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view) {
 
     view.DrawBoard(game.board);
     view.DrawScores();
+    view.MoveExecuted(result.move, result.size, result.columns);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rules/Board.h"
+#include "rules/MoveRecord.h"
 
 namespace kobble {
 
@@ -29,6 +30,8 @@ public:
     virtual void DrawBoard(const Board& /*board*/) {}
     // The mode's score display: the score panel (and goals box), or the seats' score list.
     virtual void DrawScores() {}
+    // After every executed move, with what it did (recorders: the e-mail history, kobble-tool).
+    virtual void MoveExecuted(const MoveRecord& /*move*/, int /*size*/, int /*columns*/) {}
     // Versus: the pointer takes the colour of the seat to move (0: the arrow, game over).
     virtual void ShowSeatToMove(int /*seat*/) {}
 };
