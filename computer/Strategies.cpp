@@ -97,26 +97,42 @@ Reply LargestReply(const Board& after, int next, int candidateCount) {
     return reply;
 }
 
+// What removing one group leaves: the same for every cell of the group.
+Reply ReplyAfterRemoving(const Board& board, const GroupMap& groups, int id, const Seats& seats,
+                         int seat, int columnCount) {
+    Board after = board;
+    int mark = 0;
+    for (int x = 1; x <= kPlaySize; ++x) {
+        for (int y = 1; y <= kPlaySize; ++y) {
+            if (groups.id[x][y] != id) continue;
+            mark = board[x][y] + kSelectedOffset;
+            after[x][y] = mark;
+        }
+    }
+    RemoveSelected(after, mark);
+    CloseColumns(after, columnCount);
+    return LargestReply(after, NextSeat(after, seats, seat), groups.size[id] - 1);
+}
+
 // Strategy 4: the move that leaves the largest group; on an equal largest group a later
 // candidate wins when the next seat owns such a group and its own group is no smaller.
 ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, int seat) {
     const GroupMap groups = LabelGroups(board);
     const int columnCount = CountNonEmptyColumns(board);
+    std::array<Reply, kPlaySize * kPlaySize> replies;
+    std::array<bool, kPlaySize * kPlaySize> known{};
     ChosenCell chosen = kFallback;
     int bestMax = 0;
     int bestOwn = 0;
     ScanCells([&](int c, int r) {
         if (board[c][r] == Empty) return;
-        Board after = board;
         const int id = groups.id[c][r];
-        const int mark = board[c][r] + kSelectedOffset;
-        for (int x = 1; x <= kPlaySize; ++x)
-            for (int y = 1; y <= kPlaySize; ++y)
-                if (groups.id[x][y] == id) after[x][y] = mark;
-        RemoveSelected(after, mark);
-        CloseColumns(after, columnCount);
+        if (!known[id]) {
+            replies[id] = ReplyAfterRemoving(board, groups, id, seats, seat, columnCount);
+            known[id] = true;
+        }
+        const Reply& reply = replies[id];
         const int f = groups.size[id] - 1;
-        const Reply reply = LargestReply(after, NextSeat(after, seats, seat), f);
         if (reply.largest > bestMax || (reply.largest == bestMax && reply.nextOwns && f >= bestOwn)) {
             bestMax = reply.largest;
             bestOwn = f;
