@@ -14,4 +14,7 @@ struct Command {
     CommandFn run;
 };
 
+int RunReplay(const std::vector<std::string>& args);
+int RunChoose(const std::vector<std::string>& args);
+
 }  // namespace kobble::cli

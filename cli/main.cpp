@@ -13,6 +13,8 @@ using kobble::cli::Command;
 const Command kCommands[] = {
     // Each subcommand adds its line here.
     {"help", "kobble-tool help: this text", nullptr},
+    {"replay", "kobble-tool replay --mode practice|level|versus --board B --moves M [--level N] [--types T1,T2,T3,T4]", kobble::cli::RunReplay},
+    {"choose", "kobble-tool choose --board B --seat S --strategy N [--types T1,T2,T3,T4]", kobble::cli::RunChoose},
 };
 
 int PrintHelp(std::FILE* out) {

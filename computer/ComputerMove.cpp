@@ -1,0 +1,28 @@
+// Computer moves: choose, select, then the shared move sequence.
+#include "computer/ComputerMove.h"
+
+#include "computer/Strategies.h"
+
+namespace kobble {
+
+MoveResult ComputerMove(Game& game, int seat, MoveView& view, bool fastAnimation) {
+    if (seat < 1 || seat > kMaxSeats || !IsComputerType(game.seats[seat].type) ||
+        IsBoardEmpty(game.board))
+        return {};
+    DropSelection(game.board, view);
+    const ChosenCell cell = ChooseMove(game.board, game.seats, seat, game.seats[seat].type);
+    view.GlidePointer(cell.column, cell.row, seat);
+    SelectAt(game, cell.column, cell.row);
+    game.state.score = game.seats[seat].score;
+    return ExecuteMove(game, {ScoreMode::Seats, seat, kComputerMoveFrames, fastAnimation}, view);
+}
+
+int ComputerMoveQuiet(Game& game, int seat, MoveHistory& history) {
+    NullMoveView quiet;
+    const MoveResult result = ComputerMove(game, seat, quiet, true);
+    if (result.size > 0) RecordMove(history, result.move);
+    game.state.currentSeat = NextSeat(game.board, game.seats, seat);
+    return game.state.currentSeat;
+}
+
+}  // namespace kobble

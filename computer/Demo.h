@@ -1,0 +1,53 @@
+// The three scripted demos as data, and the part of each step that plays on the board.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/Move.h"
+
+namespace kobble {
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+enum class DemoActionKind {
+    CaptionOn,   // draw text in colour in the caption area; seat > 0 also sets that seat's cursor
+    CaptionOff,  // draw the same text again in black
+    Glide,       // the pointer glides to (column, row); (13, 6) is the caption area
+    Select,      // SelectAt (column, row), drawn selected
+    Execute,     // the selected Combo is removed (53 frames)
+    SetCursor,   // the window's cursor becomes seat's colour cursor
+    End,         // the demo's last step
+};
+
+struct DemoAction {
+    DemoActionKind kind = DemoActionKind::End;
+    int column = 0;
+    int row = 0;
+    int seat = 0;          // demo 3: the seat whose cursor is shown (glide kind) or set
+    std::string text;      // captions
+    Rgb colour;            // captions
+};
+
+inline constexpr int kDemoGameplay = 1;
+inline constexpr int kDemoLevelMode = 2;
+inline constexpr int kDemoVersusMode = 3;
+
+// "Kobble Gameplay Demo", "Level Mode Demo", "Versus Mode Demo".
+std::string DemoTitle(int item);
+int DemoEndTick(int item);
+// The actions of demo `item` at DemoTick `tick`, in the order they run.
+std::vector<DemoAction> DemoScript(int item, int tick);
+
+// Plays one action's board part: glides, selections and removals (scored as a Practice
+// game, the cleared board doubling a score without Singles). Captions, cursors and the end
+// are the screen's. A selection that does not land on a piece is ignored.
+void PlayDemoAction(Game& game, int item, const DemoAction& action, MoveView& view,
+                    bool fastAnimation);
+
+}  // namespace kobble

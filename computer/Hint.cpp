@@ -1,0 +1,13 @@
+// The hint command's choice and glide.
+#include "computer/Hint.h"
+
+namespace kobble {
+
+ChosenCell ShowHint(Game& game, MoveView& view) {
+    DropSelection(game.board, view);
+    const ChosenCell cell = ChooseMove(game.board, game.seats, Orange, 1);
+    view.GlidePointer(cell.column, cell.row, kHintPointer);
+    return cell;
+}
+
+}  // namespace kobble

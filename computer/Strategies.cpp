@@ -1,0 +1,165 @@
+// The four strategies, each scanning rows 1..10 and within a row columns 1..10.
+#include "computer/Strategies.h"
+
+#include "computer/Groups.h"
+#include "rules/Scoring.h"
+
+namespace kobble {
+
+namespace {
+
+constexpr ChosenCell kFallback{1, kPlaySize};
+
+// Visits play cells in the strategies' scan order: rows from the top, columns from the left.
+template <typename Visit>
+void ScanCells(Visit visit) {
+    for (int r = 1; r <= kPlaySize; ++r)
+        for (int c = 1; c <= kPlaySize; ++c) visit(c, r);
+}
+
+ChosenCell OrFallback(ChosenCell chosen) { return chosen.column == 0 ? kFallback : chosen; }
+
+// Strategy 1: the highest value, ComboValue of the group count (a Single -100), doubled for
+// the own colour; the first in scan order on equal values.
+ChosenCell ChooseGreedy(const Board& board, int seat) {
+    const GroupMap groups = LabelGroups(board);
+    ChosenCell chosen;
+    int best = -202;
+    ScanCells([&](int c, int r) {
+        if (board[c][r] == Empty) return;
+        const int m = groups.GroupCount(c, r);
+        int value = m > 0 ? ComboValue(m) : -100;
+        if (board[c][r] == seat) value *= 2;
+        if (value > best) {
+            best = value;
+            chosen = {c, r};
+        }
+    });
+    return OrFallback(chosen);
+}
+
+int MostCommonColour(const PieceCounts& counts) {
+    int target = 1;
+    for (int colour = 2; colour <= kColourCount; ++colour)
+        if (counts[colour] > counts[target]) target = colour;
+    return target;
+}
+
+int RarestColour(const PieceCounts& counts) {
+    int target = 1;
+    while (target < kColourCount && counts[target] == 0) ++target;
+    for (int colour = 2; colour <= kColourCount; ++colour)
+        if (counts[colour] < counts[target] && counts[colour] >= 1) target = colour;
+    return target;
+}
+
+// Strategies 2 and 3: the largest group of the target colour, first on ties.
+ChosenCell ChooseLargestOfColour(const Board& board, int target, int startingBest) {
+    const GroupMap groups = LabelGroups(board);
+    ChosenCell chosen;
+    int best = startingBest;
+    ScanCells([&](int c, int r) {
+        if (board[c][r] != target) return;
+        const int m = groups.GroupCount(c, r);
+        if (m > best) {
+            best = m;
+            chosen = {c, r};
+        }
+    });
+    return OrFallback(chosen);
+}
+
+// The largest group left after a candidate, and whether the seat moving next owns one of
+// that size. Only the first cell of a group counts for the colour test, and a later group
+// of the same size decides it only when the candidate itself was more than a Single.
+struct Reply {
+    int largest = -3;
+    bool nextOwns = false;
+};
+
+Reply LargestReply(const Board& after, int next, int candidateCount) {
+    const GroupMap groups = LabelGroups(after);
+    std::array<bool, kPlaySize * kPlaySize> visited{};
+    Reply reply;
+    ScanCells([&](int c, int r) {
+        if (after[c][r] == Empty) return;
+        const int id = groups.id[c][r];
+        const bool ownedByNext = !visited[id] && after[c][r] == next;
+        visited[id] = true;
+        const int count = groups.size[id] - 1;
+        if (count > reply.largest) {
+            reply.largest = count;
+            reply.nextOwns = ownedByNext;
+        } else if (count == reply.largest && ownedByNext && candidateCount > 0) {
+            reply.nextOwns = true;
+        }
+    });
+    return reply;
+}
+
+// What removing one group leaves: the same for every cell of the group.
+Reply ReplyAfterRemoving(const Board& board, const GroupMap& groups, int id, const Seats& seats,
+                         int seat, int columnCount) {
+    Board after = board;
+    int mark = 0;
+    for (int x = 1; x <= kPlaySize; ++x) {
+        for (int y = 1; y <= kPlaySize; ++y) {
+            if (groups.id[x][y] != id) continue;
+            mark = board[x][y] + kSelectedOffset;
+            after[x][y] = mark;
+        }
+    }
+    RemoveSelected(after, mark);
+    CloseColumns(after, columnCount);
+    return LargestReply(after, NextSeat(after, seats, seat), groups.size[id] - 1);
+}
+
+// Strategy 4: the move that leaves the largest group; on an equal largest group a later
+// candidate wins when the next seat owns such a group and its own group is no smaller.
+ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, int seat) {
+    const GroupMap groups = LabelGroups(board);
+    const int columnCount = CountNonEmptyColumns(board);
+    std::array<Reply, kPlaySize * kPlaySize> replies;
+    std::array<bool, kPlaySize * kPlaySize> known{};
+    ChosenCell chosen = kFallback;
+    int bestMax = 0;
+    int bestOwn = 0;
+    ScanCells([&](int c, int r) {
+        if (board[c][r] == Empty) return;
+        const int id = groups.id[c][r];
+        if (!known[id]) {
+            replies[id] = ReplyAfterRemoving(board, groups, id, seats, seat, columnCount);
+            known[id] = true;
+        }
+        const Reply& reply = replies[id];
+        const int f = groups.size[id] - 1;
+        if (reply.largest > bestMax || (reply.largest == bestMax && reply.nextOwns && f >= bestOwn)) {
+            bestMax = reply.largest;
+            bestOwn = f;
+            chosen = {c, r};
+        }
+    });
+    return chosen;
+}
+
+}  // namespace
+
+bool LookAheadApplies(const Board& board, const Seats& seats, int seat) {
+    const int next = NextSeat(board, seats, seat);
+    if (next < 1) return false;
+    const int type = seats[next].type;
+    return type == 1 || type == 4;
+}
+
+ChosenCell ChooseMove(const Board& board, const Seats& seats, int seat, int strategy) {
+    switch (strategy) {
+        case 2: return ChooseLargestOfColour(board, MostCommonColour(CountPieces(board)), -200);
+        case 3: return ChooseLargestOfColour(board, RarestColour(CountPieces(board)), -201);
+        case 4:
+            if (LookAheadApplies(board, seats, seat)) return ChooseLookAhead(board, seats, seat);
+            return ChooseGreedy(board, seat);
+        default: return ChooseGreedy(board, seat);
+    }
+}
+
+}  // namespace kobble

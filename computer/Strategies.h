@@ -1,0 +1,25 @@
+// The computer players' choice of move: the four strategies behind ChooseMove.
+#pragma once
+
+#include "rules/Board.h"
+#include "rules/Seats.h"
+
+namespace kobble {
+
+struct ChosenCell {
+    int column = 0;
+    int row = 0;
+    bool operator==(const ChosenCell&) const = default;
+};
+
+// The cell the seat plays by the strategy (1 greedy, 2 most common colour, 3 rarest colour,
+// 4 look-ahead); (1, 10) when no candidate is accepted. seat is the colour counted as own.
+// Strategy 4 plays as strategy 1 unless the seat moving next is a computer with strategy
+// 1 or 4 (LookAheadApplies). The board must hold no selection; it is only read, so the
+// board, the selection and every score are the same afterwards.
+ChosenCell ChooseMove(const Board& board, const Seats& seats, int seat, int strategy);
+
+// Whether strategy 4 looks ahead for this seat now (see ChooseMove).
+bool LookAheadApplies(const Board& board, const Seats& seats, int seat);
+
+}  // namespace kobble

@@ -1,0 +1,71 @@
+// Versus turn order and the end of a Versus game.
+#include "computer/Versus.h"
+
+#include "computer/ComputerMove.h"
+
+namespace kobble {
+
+namespace {
+
+constexpr int kEmptiedRows = 7;
+
+void EmptyUpperRows(Board& board) {
+    for (int c = 1; c <= kPlaySize; ++c)
+        for (int r = 1; r <= kEmptiedRows; ++r) board[c][r] = Empty;
+}
+
+}  // namespace
+
+VersusOutcome StartVersusTurns(Game& game, MoveView& view, bool fastAnimation) {
+    game.state.currentSeat = 1;
+    if (IsComputerType(game.seats[1].type))
+        return PassTurn(game, game.seats.playerCount, view, fastAnimation);
+    view.ShowSeatToMove(1);
+    return {};
+}
+
+VersusOutcome PassTurn(Game& game, int seat, MoveView& view, bool fastAnimation) {
+    for (;;) {
+        const int next = NextSeat(game.board, game.seats, seat);
+        if (next == -1) return EndVersusGame(game, VersusEnd::NoColourLeft, false, view);
+        game.state.currentSeat = next;
+        view.ShowSeatToMove(next);
+        if (!IsComputerType(game.seats[next].type)) return {};
+        const MoveResult move = ComputerMove(game, next, view, fastAnimation);
+        if (move.boardCleared) return EndVersusGame(game, VersusEnd::BoardCleared, true, view);
+        seat = next;
+    }
+}
+
+VersusOutcome AfterVersusMove(Game& game, const MoveResult& move, MoveView& view,
+                              bool fastAnimation) {
+    if (move.boardCleared) return EndVersusGame(game, VersusEnd::BoardCleared, false, view);
+    return PassTurn(game, move.move.seat, view, fastAnimation);
+}
+
+VersusOutcome EndVersusGame(Game& game, VersusEnd how, bool byComputer, MoveView& view) {
+    VersusOutcome outcome;
+    outcome.gameOver = true;
+    view.ShowSeatToMove(0);
+    if (how == VersusEnd::NoColourLeft) {
+        game.state.versusGameOver = true;
+        if (!IsBoardEmpty(game.board)) {
+            EmptyUpperRows(game.board);
+            outcome.rowsEmptied = true;
+            view.DrawBoard(game.board);
+        }
+    } else if (byComputer) {
+        game.state.versusGameOver = true;
+    } else {
+        game.state.lastComboColor = game.state.currentSeat;
+        view.DrawScores();
+    }
+    outcome.winner = DecideWinner(game.seats);
+    return outcome;
+}
+
+bool IsVersusGameOver(const Game& game) {
+    return game.state.versusGameOver || IsBoardEmpty(game.board);
+}
+
+}  // namespace kobble

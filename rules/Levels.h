@@ -1,0 +1,38 @@
+// Level Mode: the goals table, starting a level, qualification and the verdict of a level.
+#pragma once
+
+#include <random>
+#include <string>
+
+#include "rules/Game.h"
+
+namespace kobble {
+
+// The goals of level n (n >= 1); from level 11 on the score goal is 250 x n + 1750.
+LevelGoals GoalsForLevel(int level);
+
+// Level 1 resets the whole game's figures and asks for the fill intro; later levels reset
+// the five level statistics only. Deals the level's board; drawing is the caller's.
+void StartLevel(Game& game, int level, std::mt19937& rng);
+
+int GoalsMet(const GameState& state);          // 0..5
+bool IsLevelQualified(const GameState& state);  // all five met
+
+// What the Level Summary shows after a cleared board.
+struct LevelVerdict {
+    bool qualified = false;
+    int verdict = 0;       // 1 qualified, -1..-5 that many goals missed
+    std::string message;   // the verdict line
+    std::string sound;     // "cheers.wav" when qualified, else ""
+};
+
+// The rules' part of the end of a level: the no-Singles bonus, the judgement and the
+// message, drawn from rng as the Level Summary does. The caller shows the summary, then
+// starts level + 1 when qualified or ends the game.
+LevelVerdict EndLevel(GameState& state, std::mt19937& rng);
+
+// The verdict line for a verdict after completing `level`; draws from rng except after
+// levels 5, 10, 20 and 25, which have their own message.
+std::string LevelVerdictMessage(int verdict, int level, std::mt19937& rng);
+
+}  // namespace kobble

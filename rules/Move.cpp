@@ -1,0 +1,129 @@
+// The move sequence: scoring, sound, removal animation, removal and column closing.
+#include "rules/Move.h"
+
+#include "rules/Scoring.h"
+
+namespace kobble {
+
+void SelectAt(Game& game, int column, int row) {
+    Board& board = game.board;
+    GameState& s = game.state;
+    board[column][row] += kSelectedOffset;
+    s.selectedComboSize = MarkGroup(board, board[column][row], column, row) + 1;
+    s.selectedComboColumns = CountColumnsToEmpty(board);
+    s.selectedColumn = column;
+    s.selectedRow = row;
+}
+
+std::string ComboSoundFile(int size, bool ownColour, bool levelMode, int biggestComboGoal) {
+    static constexpr int kClassStarts[] = {2, 4, 7, 10, 14, 20};
+    int sizeClass = 1;
+    for (int start : kClassStarts)
+        if (size >= start) ++sizeClass;
+    char variant = (ownColour || levelMode) ? 'a' : 'b';
+    if (levelMode && size >= biggestComboGoal) {
+        sizeClass = 7;
+        variant = 'a';
+    }
+    return "combo" + std::to_string(sizeClass) + variant + ".wav";
+}
+
+int RemovalPauseMs(int size, bool fastAnimation) {
+    if (size >= 50) return 0;
+    return fastAnimation ? 1 : 5 - size / 10;
+}
+
+namespace {
+
+void ScoreMove(Game& game, const MoveContext& context, int colour) {
+    switch (context.mode) {
+        case ScoreMode::Practice: ScorePracticeMove(game.state); break;
+        case ScoreMode::Level: ScoreLevelMove(game.state); break;
+        case ScoreMode::Seats:
+            ScoreSeatMove(game.state, game.seats, context.seat, colour);
+            game.state.score = game.seats[context.seat].score;
+            game.state.lastComboColor = colour;
+            break;
+    }
+}
+
+void AnimateRemoval(const Game& game, const MoveContext& context, int markValue, MoveView& view) {
+    const int pause = RemovalPauseMs(game.state.selectedComboSize, context.fastAnimation);
+    for (int frame = 0; frame < context.frames; ++frame) {
+        view.DrawRemovalFrame(game.board, markValue, frame);
+        if (pause > 0) view.Pause(pause);
+    }
+}
+
+}  // namespace
+
+MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view) {
+    GameState& s = game.state;
+    MoveResult result;
+    const int markValue = game.board[s.selectedColumn][s.selectedRow];
+    if (s.selectedComboSize <= 0 || markValue <= kSelectedOffset) return result;
+    const int colour = markValue - kSelectedOffset;
+    result.move = {s.selectedColumn, s.selectedRow, context.seat};
+    result.colour = colour;
+    result.size = s.selectedComboSize;
+
+    ScoreMove(game, context, colour);
+    const bool own = context.mode != ScoreMode::Seats || colour == context.seat;
+    view.PlaySound(ComboSoundFile(s.selectedComboSize, own, context.mode == ScoreMode::Level,
+                                  s.goals.biggestCombo));
+    AnimateRemoval(game, context, markValue, view);
+
+    RemoveSelected(game.board, markValue);
+    const ClosedColumns closed = CloseColumns(game.board, s.columnCount);
+    s.columnCount = closed.columnCount;
+    // In the multi-player modes score mirrors the mover, whose points already hold the bonus.
+    if (context.mode != ScoreMode::Seats) s.score += ColumnBonus(closed.emptied);
+    result.columns = closed.emptied;
+    result.boardCleared = IsBoardEmpty(game.board);
+
+    view.DrawBoard(game.board);
+    view.DrawScores();
+    view.MoveExecuted(result.move, result.size, result.columns);
+    return result;
+}
+
+namespace {
+
+bool ClickAccepted(const Game& game, const MoveContext& context) {
+    if (IsBoardEmpty(game.board)) return false;
+    return context.mode != ScoreMode::Seats || !game.state.versusGameOver;
+}
+
+}  // namespace
+
+void DropSelection(Board& board, MoveView& view) {
+    if (FindSelectedValue(board) == 0) return;
+    view.ShowSelection(board, false);
+    ClearSelection(board);
+}
+
+ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& view, int x, int y) {
+    ClickResult result;
+    if (!ClickAccepted(game, context)) return result;
+    GameState& s = game.state;
+    const int v = CellValueAtPixel(game.board, x, y);
+    if (v > kSelectedOffset) {
+        result.kind = ClickResult::Executed;
+        result.executed = ExecuteMove(game, context, view);
+        return result;
+    }
+    if (v == Empty) {
+        s.selectedComboSize = s.selectedComboColumns = 0;
+        DropSelection(game.board, view);
+        result.kind = ClickResult::Cleared;
+    } else {
+        DropSelection(game.board, view);
+        SelectAt(game, ColumnAtPixel(x), RowAtPixel(y));
+        if (s.selectedComboSize > 0) view.ShowSelection(game.board, true);
+        result.kind = ClickResult::Selected;
+    }
+    view.DrawScores();
+    return result;
+}
+
+}  // namespace kobble

@@ -1,0 +1,64 @@
+// The move sequence shared by human, computer, demo and replayed moves, and the human's two clicks.
+#pragma once
+
+#include <string>
+
+#include "rules/Game.h"
+#include "rules/MoveRecord.h"
+#include "rules/MoveView.h"
+
+namespace kobble {
+
+// Removal animation lengths: human moves and e-mail replays, computer and demo moves.
+inline constexpr int kShownMoveFrames = 44;
+inline constexpr int kComputerMoveFrames = 53;
+
+// How a move is scored: Practice, Level, or by seat (Versus and the Email Challenge).
+enum class ScoreMode { Practice, Level, Seats };
+
+struct MoveContext {
+    ScoreMode mode = ScoreMode::Practice;
+    int seat = 1;                    // the mover (ScoreMode::Seats)
+    int frames = kShownMoveFrames;   // removal animation frames
+    bool fastAnimation = false;      // the FastAnimation option: 1 ms between frames
+};
+
+// What one executed move did.
+struct MoveResult {
+    MoveRecord move;          // the clicked cell of the Combo and the mover
+    int colour = 0;           // the Combo's colour
+    int size = 0;             // n; 0 when nothing was selected and nothing happened
+    int columns = 0;          // columns emptied
+    bool boardCleared = false;
+};
+
+// Selects the Combo containing a piece: sets selectedColumn/Row, selectedComboSize and
+// selectedComboColumns. The cell must hold an unselected piece (1..4).
+void SelectAt(Game& game, int column, int row);
+
+// The sound of a removed Combo: size class 1..7, variant "a" for the mover's own colour (always
+// in Level and Practice Mode), "b" otherwise; in Level Mode a Combo reaching the Biggest Combo
+// goal plays "combo7a.wav".
+std::string ComboSoundFile(int size, bool ownColour, bool levelMode, int biggestComboGoal);
+
+// Pause after each removal frame: 1 ms when fast, else 5 - n / 10; none (0) from n = 50 on.
+int RemovalPauseMs(int size, bool fastAnimation);
+
+// Executes the selected Combo: the mode's scoring, the sound, the removal animation, removal,
+// gravity, column closing and the redraws. Continuation (end of game or level, next turn)
+// is the caller's: see MoveResult::boardCleared.
+MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view);
+
+// When a Combo is selected it is drawn back as unselected and the marks are cleared.
+void DropSelection(Board& board, MoveView& view);
+
+// The human's click on the board at client pixel (x, y): a piece selects its Combo, the
+// selected Combo executes, anything else clears the selection. Ignored on an empty board
+// and after a Versus game ended.
+struct ClickResult {
+    enum Kind { Ignored, Cleared, Selected, Executed } kind = Ignored;
+    MoveResult executed;  // when kind == Executed
+};
+ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& view, int x, int y);
+
+}  // namespace kobble

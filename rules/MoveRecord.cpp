@@ -1,0 +1,15 @@
+// Appending to the recorded move history.
+#include "rules/MoveRecord.h"
+
+namespace kobble {
+
+bool RecordMove(MoveHistory& history, const MoveRecord& move) {
+    if (history.moveCount < 0 || history.moveCount >= kMaxRecordedMoves) return false;
+    if (move.seat < 1 || move.seat > 4) return false;
+    history.moves[history.moveCount] = move;
+    history.lastMoveIndex[move.seat - 1] = history.moveCount;
+    history.moveCount += 1;
+    return true;
+}
+
+}  // namespace kobble

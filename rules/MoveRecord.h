@@ -1,0 +1,33 @@
+// One executed move, and the recorded history of an e-mail game that replays read.
+#pragma once
+
+#include <array>
+
+namespace kobble {
+
+// The clicked cell of the Combo and the seat that played it; (0, 0, 0) is an unused entry.
+// Shared by the e-mail history, replays, demos and kobble-tool.
+struct MoveRecord {
+    int column = 0;
+    int row = 0;
+    int seat = 0;
+    bool operator==(const MoveRecord&) const = default;
+};
+
+inline constexpr int kMaxRecordedMoves = 100;
+
+// The e-mail game's record of its moves: every executed move in order, each seat's latest
+// move (-1 before its first) and the seat to play when the file is next opened.
+struct MoveHistory {
+    std::array<MoveRecord, kMaxRecordedMoves> moves{};
+    int moveCount = 0;
+    std::array<int, 4> lastMoveIndex{-1, -1, -1, -1};  // by seat 1..4 at index seat - 1
+    int seatToMove = 1;
+    bool operator==(const MoveHistory&) const = default;
+};
+
+// Appends a move and makes it the seat's latest; false (nothing changed) when the history
+// is full or the seat is not 1..4.
+bool RecordMove(MoveHistory& history, const MoveRecord& move);
+
+}  // namespace kobble

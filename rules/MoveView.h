@@ -1,0 +1,41 @@
+// The drawing, sound and pacing steps a move asks for; the screen implements them, tests record them.
+#pragma once
+
+#include <string>
+
+#include "rules/Board.h"
+#include "rules/MoveRecord.h"
+
+namespace kobble {
+
+// Every method defaults to doing nothing, so NullMoveView runs the rules silently (look-ahead,
+// quiet computer moves, replays without animation). Nothing here may change the board or
+// the game: the rules give the same results whatever the view does.
+class MoveView {
+public:
+    virtual ~MoveView() = default;
+
+    // The pointer glides to the centre of a cell. kind 0 arrow, 1..4 that seat's cursor,
+    // above 4 the hint cursor.
+    virtual void GlidePointer(int /*column*/, int /*row*/, int /*kind*/) {}
+    // The selected Combo (cells above 4) is drawn selected (grow) or back as unselected.
+    virtual void ShowSelection(const Board& /*board*/, bool /*selected*/) {}
+    // A sound effect by file name; the player's SoundOn option is the implementation's to check.
+    virtual void PlaySound(const std::string& /*file*/) {}
+    // One frame of the removal animation: every cell holding selectedValue is drawn as spin
+    // frame `frame` of colour selectedValue - 4.
+    virtual void DrawRemovalFrame(const Board& /*board*/, int /*selectedValue*/, int /*frame*/) {}
+    virtual void Pause(int /*ms*/) {}
+    // The board after a change (removal, column closing, emptied rows).
+    virtual void DrawBoard(const Board& /*board*/) {}
+    // The mode's score display: the score panel (and goals box), or the seats' score list.
+    virtual void DrawScores() {}
+    // After every executed move, with what it did (recorders: the e-mail history, kobble-tool).
+    virtual void MoveExecuted(const MoveRecord& /*move*/, int /*size*/, int /*columns*/) {}
+    // Versus: the pointer takes the colour of the seat to move (0: the arrow, game over).
+    virtual void ShowSeatToMove(int /*seat*/) {}
+};
+
+class NullMoveView final : public MoveView {};
+
+}  // namespace kobble

@@ -1,0 +1,270 @@
+// Versus turns, the demos played through the rules, the hint and the replays of recorded moves.
+#include <gtest/gtest.h>
+
+#include "computer/ComputerMove.h"
+#include "computer/Demo.h"
+#include "computer/Hint.h"
+#include "computer/Replay.h"
+#include "computer/Versus.h"
+#include "rules/Deal.h"
+#include "rules/Scoring.h"
+#include "rules_test_support.h"
+
+namespace kobble {
+namespace {
+
+using test::BoardFromBottomRows;
+using test::RecordingView;
+
+Seats SeatsOf(int count, std::array<int, 4> types) {
+    Seats seats;
+    seats.playerCount = count;
+    for (int s = 1; s <= 4; ++s) seats[s].type = types[s - 1];
+    BuildSeatNames(seats);
+    return seats;
+}
+
+TEST(VersusTurns, AllComputerGamesPlayOutAndNameAWinner) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        std::mt19937 rng(seed);
+        Game game;
+        game.seats = SeatsOf(2 + seed % 3, {1 + int(seed % 4), 4, 2, 3});
+        NewVersusGame(game, rng);
+        RecordingView view;
+        const VersusOutcome outcome = StartVersusTurns(game, view, false);
+        EXPECT_TRUE(outcome.gameOver);
+        EXPECT_TRUE(IsVersusGameOver(game));
+        EXPECT_FALSE(outcome.winner.text.empty());
+        EXPECT_EQ(view.frames.size() % kComputerMoveFrames, 0u);
+        EXPECT_EQ(view.seatsShown.back(), 0);  // the arrow once the game is over
+        // Neutral pieces may stay below row 7 only when no seat colour was left.
+        if (!IsBoardEmpty(game.board)) {
+            EXPECT_TRUE(outcome.rowsEmptied);
+            for (int c = 1; c <= 10; ++c)
+                for (int r = 1; r <= 7; ++r) EXPECT_EQ(game.board[c][r], Empty);
+        }
+    }
+}
+
+TEST(VersusTurns, ComputerSeatOneMovesBeforeTheFirstHumanClick) {
+    std::mt19937 rng(8);
+    Game game;
+    game.seats = SeatsOf(4, {2, 0, 1, 3});
+    NewVersusGame(game, rng);
+    RecordingView view;
+    const VersusOutcome outcome = StartVersusTurns(game, view, true);
+    EXPECT_FALSE(outcome.gameOver);
+    EXPECT_EQ(game.state.currentSeat, 2);
+    EXPECT_EQ(view.glides.size(), 1u);
+    EXPECT_EQ(static_cast<int>(view.frames.size()), kComputerMoveFrames);
+    EXPECT_EQ(view.pauses.front(), 1);
+}
+
+TEST(VersusTurns, NoSeatColourLeftEmptiesRowsOneToSeven) {
+    Game game;
+    // Columns 3 and 4 full of neutral Purple and Green; seats 1 and 2 each own one piece.
+    std::vector<std::string> rows(9, "0034000000");
+    rows.push_back("1234000000");
+    game.board = test::BoardFromRows(rows);
+    game.seats = SeatsOf(2, {0, 0, -1, -1});
+    game.state.columnCount = 4;
+    game.state.currentSeat = 1;
+    NullMoveView view;
+    SelectAt(game, 1, 10);
+    VersusOutcome outcome = AfterVersusMove(game, ExecuteMove(game, {ScoreMode::Seats, 1}, view), view, true);
+    EXPECT_FALSE(outcome.gameOver);
+    EXPECT_EQ(game.state.currentSeat, 2);
+    SelectAt(game, 1, 10);
+    outcome = AfterVersusMove(game, ExecuteMove(game, {ScoreMode::Seats, 2}, view), view, true);
+    EXPECT_TRUE(outcome.gameOver);
+    EXPECT_TRUE(outcome.rowsEmptied);
+    EXPECT_TRUE(game.state.versusGameOver);
+    EXPECT_EQ(game.board, BoardFromBottomRows({"3400000000", "3400000000", "3400000000"}));
+    EXPECT_EQ(outcome.winner.text, "The game ended in a tie!!");  // -175 each
+}
+
+struct DemoRun {
+    std::vector<MoveResult> moves;
+    std::vector<int> scoresAfter;
+    bool everySelectionOnAPiece = true;
+    Game game;
+};
+
+struct DemoRecorder : MoveView {
+    std::vector<MoveResult>* moves;
+    explicit DemoRecorder(std::vector<MoveResult>* m) : moves(m) {}
+    void MoveExecuted(const MoveRecord& move, int size, int columns) override {
+        MoveResult r;
+        r.move = move;
+        r.size = size;
+        r.columns = columns;
+        moves->push_back(r);
+    }
+};
+
+DemoRun RunDemo(int item) {
+    DemoRun run;
+    NewDemoGame(run.game.state);
+    DealDemoBoard(run.game.board, item);
+    DemoRecorder view(&run.moves);
+    for (int tick = 1; tick <= DemoEndTick(item); ++tick) {
+        for (const DemoAction& action : DemoScript(item, tick)) {
+            if (action.kind == DemoActionKind::Select) {
+                const int v = run.game.board[action.column][action.row];
+                run.everySelectionOnAPiece = run.everySelectionOnAPiece && v >= 1 && v <= 4;
+            }
+            PlayDemoAction(run.game, item, action, view, true);
+            if (action.kind == DemoActionKind::Execute) run.scoresAfter.push_back(run.game.state.score);
+        }
+    }
+    return run;
+}
+
+TEST(Demos, GameplayDemoHasASingleAndClearsSixColumnsAtTheEnd) {
+    const DemoRun run = RunDemo(kDemoGameplay);
+    EXPECT_TRUE(run.everySelectionOnAPiece);
+    ASSERT_EQ(run.moves.size(), 14u);
+    EXPECT_EQ(run.moves[4].size, 1);
+    EXPECT_EQ(run.moves[13].columns, 6);
+    EXPECT_TRUE(IsBoardEmpty(run.game.board));
+    // Each move's score change is its value and its column bonus, once.
+    int score = 0;
+    for (size_t i = 0; i < run.moves.size(); ++i) {
+        const MoveResult& m = run.moves[i];
+        score += (m.size == 1 ? -100 : ComboValue(m.size)) + ColumnBonus(m.columns);
+        EXPECT_EQ(run.scoresAfter[i], score) << "move " << i + 1;
+    }
+}
+
+TEST(Demos, LevelDemoClearsWithItsNinthMoveAndDoubles) {
+    const DemoRun run = RunDemo(kDemoLevelMode);
+    EXPECT_TRUE(run.everySelectionOnAPiece);
+    ASSERT_EQ(run.moves.size(), 9u);
+    EXPECT_TRUE(IsBoardEmpty(run.game.board));
+    const MoveResult& last = run.moves[8];
+    EXPECT_EQ(run.scoresAfter[8], 2 * (run.scoresAfter[7] + ComboValue(last.size) + ColumnBonus(last.columns)));
+    for (const MoveResult& m : run.moves) EXPECT_GT(m.size, 1);
+}
+
+TEST(Demos, VersusDemoLandsEverySelectionAndLeavesPieces) {
+    const DemoRun run = RunDemo(kDemoVersusMode);
+    EXPECT_TRUE(run.everySelectionOnAPiece);
+    EXPECT_EQ(run.moves.size(), 8u);
+    EXPECT_FALSE(IsBoardEmpty(run.game.board));
+    const std::vector<DemoAction> at173 = DemoScript(kDemoVersusMode, 173);
+    ASSERT_EQ(at173.size(), 2u);
+    EXPECT_EQ(at173[1].kind, DemoActionKind::SetCursor);
+    EXPECT_EQ(at173[1].seat, 3);
+    EXPECT_EQ(DemoScript(kDemoVersusMode, 233).back().kind, DemoActionKind::End);
+    EXPECT_EQ(DemoTitle(kDemoVersusMode), "Versus Mode Demo");
+}
+
+TEST(Hint, PointsAtTheOrangePairAndChangesNothing) {
+    Game game;
+    game.board = BoardFromBottomRows({"3331100000"});
+    SelectAt(game, 1, 10);
+    RecordingView view;
+    const ChosenCell cell = ShowHint(game, view);
+    EXPECT_EQ(cell, (ChosenCell{4, 10}));
+    EXPECT_EQ(view.glides, std::vector<std::string>{"4,10,5"});
+    EXPECT_EQ(view.selectionsRestored, 1);
+    EXPECT_EQ(game.board, BoardFromBottomRows({"3331100000"}));
+}
+
+// A four-computer game recorded move by move, as the e-mail game's unseen turns do.
+struct Recorded {
+    Board initial;
+    Game played;
+    MoveHistory history;
+};
+
+Recorded RecordGame(unsigned seed) {
+    std::mt19937 rng(seed);
+    Recorded r;
+    r.played.seats = SeatsOf(4, {1, 2, 3, 4});
+    DealRandomBoard(r.played.board, rng);
+    r.initial = r.played.board;
+    int seat = 1;
+    int last = 1;
+    while (seat > 0 && !IsBoardEmpty(r.played.board)) {
+        last = seat;
+        seat = ComputerMoveQuiet(r.played, seat, r.history);
+    }
+    r.history.seatToMove = last;
+    return r;
+}
+
+TEST(Replays, RebuildScoresReachesThePlayedPosition) {
+    for (unsigned seed : {3u, 4u, 5u}) {
+        const Recorded r = RecordGame(seed);
+        Game opened;
+        opened.seats = SeatsOf(4, {1, 2, 3, 4});
+        opened.board = r.initial;
+        ReplayState state;
+        const RebuildResult result = RebuildScores(opened, r.history, state);
+        ASSERT_TRUE(result.valid) << result.error;
+        EXPECT_EQ(opened.board, r.played.board);
+        for (int s = 1; s <= 4; ++s) EXPECT_EQ(opened.seats[s].score, r.played.seats[s].score);
+        EXPECT_EQ(state.position, r.history.moveCount - 1);
+    }
+}
+
+TEST(Replays, RefuseMovesOffTheBoardOrOnEmptyCells) {
+    const MoveRecord badMoves[] = {{11, 3, 2}, {-4, 200, 2}, {0, 10, 2}, {5, 10, 2}, {2, 1, 2}};
+    for (const MoveRecord& bad : badMoves) {
+        MoveHistory history;
+        history.moves[0] = {1, 10, 1};
+        history.moves[1] = bad;
+        history.moveCount = 2;
+        history.lastMoveIndex = {0, 1, -1, -1};
+        history.seatToMove = 2;
+        Game opened;
+        opened.seats = SeatsOf(2, {0, 0, -1, -1});
+        opened.board = BoardFromBottomRows({"1234000000"});
+        const Game before = opened;
+        ReplayState state;
+        const RebuildResult result = RebuildScores(opened, history, state);
+        EXPECT_FALSE(result.valid) << bad.column << "," << bad.row;
+        EXPECT_NE(result.error.find("move 1"), std::string::npos) << result.error;
+        EXPECT_EQ(opened.board, before.board);
+        EXPECT_EQ(opened.seats, before.seats);
+    }
+}
+
+TEST(Replays, RebuildStopsAtTheEndOfTheRecordedHistory) {
+    Recorded r = RecordGame(7);
+    r.history.lastMoveIndex = {99, 99, 99, 99};
+    r.history.moveCount = 3;
+    Game opened;
+    opened.seats = r.played.seats;
+    opened.board = r.initial;
+    ReplayState state;
+    ASSERT_TRUE(RebuildScores(opened, r.history, state).valid);
+    EXPECT_EQ(state.position, 2);
+    r.history.seatToMove = 9;
+    EXPECT_FALSE(RebuildScores(opened, r.history, state).valid);
+}
+
+TEST(Replays, ReplayMoveShowsFortyFourFramesAndRefusesEmptyCells) {
+    const Recorded r = RecordGame(9);
+    Game opened;
+    opened.seats = r.played.seats;
+    opened.board = r.initial;
+    ReplayState state{0, 1};
+    RecordingView view;
+    ASSERT_EQ(ReplayMove(opened, r.history, state, 1, view, false), ReplayStatus::Played);
+    EXPECT_EQ(static_cast<int>(view.frames.size()), kShownMoveFrames);
+    EXPECT_EQ(state.position, 1);
+    ReplayState pastTheEnd{r.history.moveCount, 1};
+    EXPECT_EQ(ReplayMove(opened, r.history, pastTheEnd, 1, view, false), ReplayStatus::Skipped);
+    MoveHistory bad = r.history;
+    bad.moves[1] = {1, 1, 2};
+    opened.board = BoardFromBottomRows({"1234000000"});
+    const Board before = opened.board;
+    EXPECT_EQ(ReplayMove(opened, bad, state, 2, view, false), ReplayStatus::Invalid);
+    EXPECT_EQ(opened.board, before);
+    EXPECT_EQ(state.position, 1);
+}
+
+}  // namespace
+}  // namespace kobble

@@ -1,0 +1,121 @@
+// Board operations: pointer lookup, groups, gravity, column closing, invariants.
+#include <gtest/gtest.h>
+
+#include "rules/Move.h"
+#include "rules_test_support.h"
+
+namespace kobble {
+namespace {
+
+using test::BoardFromBottomRows;
+using test::BoardFromRows;
+
+TEST(BoardPixels, GuttersBelongToTheCellOnTheirLeftAndBorderReadsEmpty) {
+    struct Case { int pixel; int index; };
+    const Case cases[] = {{0, 0}, {1, 0}, {2, 1}, {35, 1}, {36, 2}, {339, 10}, {341, 10},
+                          {342, 0}, {343, 0}, {-40, 0}, {1000, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ColumnAtPixel(c.pixel), c.index) << c.pixel;
+        EXPECT_EQ(RowAtPixel(c.pixel), c.index) << c.pixel;
+    }
+    Board board = BoardFromRows(std::vector<std::string>(10, "1234123412"));
+    EXPECT_EQ(CellValueAtPixel(board, 2, 2), 1);
+    EXPECT_EQ(CellValueAtPixel(board, 36, 340), 2);
+    EXPECT_EQ(CellValueAtPixel(board, 1, 100), Empty);
+    EXPECT_EQ(CellValueAtPixel(board, 343, 100), Empty);  // column 11: the border
+    EXPECT_EQ(CellValueAtPixel(board, 5000, -5000), Empty);
+}
+
+TEST(BoardSelection, DiagonalsNeverJoinAndSizesCountEveryPiece) {
+    Game game;
+    game.board = BoardFromBottomRows({"1200000000", "2100000000", "1110000000"});
+    game.state.columnCount = 3;
+    SelectAt(game, 1, 10);
+    EXPECT_EQ(game.state.selectedComboSize, 4);  // row 10's three and (2, 9) above
+    EXPECT_EQ(game.board[1][10], Orange + kSelectedOffset);
+    EXPECT_EQ(game.board[2][9], Orange + kSelectedOffset);
+    EXPECT_EQ(game.board[1][8], Orange);  // touches (2, 9) only diagonally
+    EXPECT_EQ(FindSelectedValue(game.board), 5);
+    EXPECT_EQ(CountPieces(game.board)[Orange], 5);  // selected pieces count too
+    ClearSelection(game.board);
+    EXPECT_EQ(FindSelectedValue(game.board), 0);
+    SelectAt(game, 2, 8);
+    EXPECT_EQ(game.state.selectedComboSize, 1);  // a Single
+}
+
+struct ClosingCase {
+    const char* name;
+    std::vector<std::string> bottomRows;
+    int column, row;
+    int emptied;
+    std::vector<std::string> expected;
+};
+
+class BoardClosing : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(BoardClosing, RemovesFallsAndClosesToColumnOne) {
+    const ClosingCase& c = GetParam();
+    Game game;
+    game.board = BoardFromBottomRows(c.bottomRows);
+    const int before = CountNonEmptyColumns(game.board);
+    game.state.columnCount = before;
+    SelectAt(game, c.column, c.row);
+    EXPECT_EQ(game.state.selectedComboColumns, c.emptied);
+    RemoveSelected(game.board, FindSelectedValue(game.board));
+    const ClosedColumns closed = CloseColumns(game.board, before);
+    EXPECT_EQ(closed.emptied, c.emptied);
+    EXPECT_EQ(closed.columnCount, before - c.emptied);
+    EXPECT_EQ(game.board, BoardFromBottomRows(c.expected));
+    EXPECT_EQ(CheckBoardInvariants(game.board), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardClosing,
+    ::testing::Values(
+        ClosingCase{"Columns3And6", {"0011110000", "2213314444"}, 3, 10, 2,
+                    {"2233444400"}},
+        ClosingCase{"RightmostColumn", {"1230000000", "1234000000"}, 4, 10, 1,
+                    {"1230000000", "1230000000"}},
+        ClosingCase{"FallKeepsOrder", {"3000000000", "4000000000", "1200000000", "1200000000"},
+                    1, 10, 0, {"3200000000", "4200000000"}},
+        ClosingCase{"MiddleOfColumn", {"2000000000", "1000000000", "3000000000"}, 1, 9, 0,
+                    {"2000000000", "3000000000"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardClosing, LastPieceLeavesTheBoardEmpty) {
+    Game game;
+    game.board = BoardFromBottomRows({"3000000000"});
+    game.state.columnCount = 1;
+    SelectAt(game, 1, 10);
+    RemoveSelected(game.board, FindSelectedValue(game.board));
+    EXPECT_EQ(CloseColumns(game.board, 1).columnCount, 0);
+    EXPECT_TRUE(IsBoardEmpty(game.board));
+    EXPECT_EQ(game.board, Board{});
+}
+
+TEST(BoardInvariants, RefusesHolesGapsAndBorderPieces) {
+    const std::string full(100, '1');
+    struct Case { std::string digits; bool ok; };
+    std::string hole = full;
+    hole[5 * 10 + 3] = '0';  // row 6, column 4, pieces above
+    std::string gap(100, '0');
+    for (int r = 0; r < 10; ++r) gap[r * 10 + 1] = '2';  // column 2 full, column 1 empty
+    std::string topEmpty = full;
+    for (int c = 0; c < 10; ++c) topEmpty[c] = '0';
+    const Case cases[] = {{full, true}, {std::string(100, '0'), true}, {hole, false},
+                          {gap, false}, {topEmpty, true}};
+    for (const Case& c : cases) {
+        Board board;
+        ASSERT_TRUE(ParseBoardDigits(c.digits, board));
+        EXPECT_EQ(CheckBoardInvariants(board).empty(), c.ok) << c.digits;
+        EXPECT_EQ(BoardDigits(board), c.digits);
+    }
+    Board board;
+    board[0][5] = Blue;
+    EXPECT_NE(CheckBoardInvariants(board), "");
+    for (const char* bad : {"", "12", "5", "x"}) EXPECT_FALSE(ParseBoardDigits(bad, board));
+    EXPECT_FALSE(ParseBoardDigits(std::string(99, '1') + "5", board));
+}
+
+}  // namespace
+}  // namespace kobble

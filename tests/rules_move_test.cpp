@@ -1,0 +1,129 @@
+// The move sequence's requests to the view, the combo sounds, and the human's two clicks.
+#include <gtest/gtest.h>
+
+#include "rules/Levels.h"
+#include "rules/Move.h"
+#include "rules_test_support.h"
+
+namespace kobble {
+namespace {
+
+using test::BoardFromBottomRows;
+using test::RecordingView;
+
+// A full board with one Orange Combo of `size` pieces filling columns from column 1 upward.
+Game GameWithComboOf(int size) {
+    Game game;
+    for (int c = 1; c <= kPlaySize; ++c)
+        for (int r = 1; r <= kPlaySize; ++r) game.board[c][r] = (r % 2 == 0) ? Blue : Purple;
+    for (int i = 0; i < size; ++i) game.board[i / kPlaySize + 1][kPlaySize - i % kPlaySize] = Orange;
+    game.state.columnCount = 10;
+    return game;
+}
+
+TEST(MoveSequence, FramesAndPausesAtBothSpeeds) {
+    struct Case { int size; int frames; bool fast; int pause; };
+    const Case cases[] = {{1, kShownMoveFrames, false, 5},   {9, kShownMoveFrames, false, 5},
+                          {10, kShownMoveFrames, false, 4},  {19, kComputerMoveFrames, false, 4},
+                          {20, kShownMoveFrames, false, 3},  {30, kShownMoveFrames, false, 2},
+                          {40, kShownMoveFrames, false, 1},  {49, kShownMoveFrames, false, 1},
+                          {50, kShownMoveFrames, false, 0},  {1, kShownMoveFrames, true, 1},
+                          {49, kComputerMoveFrames, true, 1}, {50, kComputerMoveFrames, true, 0}};
+    for (const Case& c : cases) {
+        Game game = GameWithComboOf(c.size);
+        SelectAt(game, 1, 10);
+        ASSERT_EQ(game.state.selectedComboSize, c.size);
+        RecordingView view;
+        const MoveResult result = ExecuteMove(game, {ScoreMode::Practice, 1, c.frames, c.fast}, view);
+        EXPECT_EQ(result.size, c.size);
+        ASSERT_EQ(static_cast<int>(view.frames.size()), c.frames);
+        EXPECT_EQ(view.frames.front(), 0);
+        EXPECT_EQ(view.frames.back(), c.frames - 1);
+        const std::vector<int> expected(c.pause > 0 ? c.frames : 0, c.pause);
+        EXPECT_EQ(view.pauses, expected) << "size " << c.size << " fast " << c.fast;
+        EXPECT_EQ(view.sounds.size(), 1u);
+        EXPECT_EQ(view.boardDraws, 1);
+    }
+}
+
+TEST(MoveSequence, ComboSoundFiles) {
+    struct Case { int size; bool own; bool level; int goal; const char* file; };
+    const Case cases[] = {
+        {1, true, false, 0, "combo1a.wav"},  {2, false, false, 0, "combo2b.wav"},
+        {3, true, false, 0, "combo2a.wav"},  {4, false, false, 0, "combo3b.wav"},
+        {6, true, false, 0, "combo3a.wav"},  {7, true, false, 0, "combo4a.wav"},
+        {9, false, false, 0, "combo4b.wav"}, {10, true, false, 0, "combo5a.wav"},
+        {13, true, false, 0, "combo5a.wav"}, {14, false, false, 0, "combo6b.wav"},
+        {19, true, false, 0, "combo6a.wav"}, {20, false, false, 0, "combo7b.wav"},
+        {99, true, false, 0, "combo7a.wav"}, {3, false, true, 10, "combo2a.wav"},
+        {10, false, true, 10, "combo7a.wav"}, {9, true, true, 10, "combo4a.wav"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ComboSoundFile(c.size, c.own, c.level, c.goal), c.file) << c.size;
+}
+
+TEST(MoveSequence, SoundVariantFollowsTheMoversColourInVersus) {
+    for (int seat : {1, 2}) {
+        Game game = GameWithComboOf(3);
+        SelectAt(game, 1, 10);
+        RecordingView view;
+        ExecuteMove(game, {ScoreMode::Seats, seat, kComputerMoveFrames, false}, view);
+        EXPECT_EQ(view.sounds.at(0), seat == 1 ? "combo2a.wav" : "combo2b.wav");
+        EXPECT_EQ(game.state.lastComboColor, Orange);
+    }
+    Game level = GameWithComboOf(10);
+    level.state.goals = GoalsForLevel(1);
+    SelectAt(level, 1, 10);
+    RecordingView view;
+    ExecuteMove(level, {ScoreMode::Level, 1, kShownMoveFrames, false}, view);
+    EXPECT_EQ(view.sounds.at(0), "combo7a.wav");  // reaches level 1's Largest Combo goal of 10
+}
+
+TEST(MoveSequence, TheViewChangesNothing) {
+    Game drawn = GameWithComboOf(12);
+    Game silent = drawn;
+    RecordingView recorder;
+    NullMoveView null;
+    SelectAt(drawn, 1, 10);
+    SelectAt(silent, 1, 10);
+    ExecuteMove(drawn, {ScoreMode::Level, 1, kShownMoveFrames, false}, recorder);
+    ExecuteMove(silent, {ScoreMode::Level, 1, kShownMoveFrames, false}, null);
+    EXPECT_EQ(drawn.board, silent.board);
+    EXPECT_EQ(drawn.state, silent.state);
+}
+
+TEST(HumanClicks, SelectMoveClearAndExecute) {
+    Game game;
+    game.board = BoardFromBottomRows({"1200000000", "1100000000"});
+    game.state.columnCount = 2;
+    RecordingView view;
+    const MoveContext practice{};
+    auto at = [](int cell) { return 34 * cell - 16; };
+
+    EXPECT_EQ(HandleBoardClick(game, practice, view, at(1), at(10)).kind, ClickResult::Selected);
+    EXPECT_EQ(game.state.selectedComboSize, 3);
+    // Another piece only moves the selection.
+    EXPECT_EQ(HandleBoardClick(game, practice, view, at(2), at(9)).kind, ClickResult::Selected);
+    EXPECT_EQ(game.state.selectedComboSize, 1);
+    EXPECT_EQ(view.selectionsRestored, 1);
+    // Empty cell and off the board clear it.
+    EXPECT_EQ(HandleBoardClick(game, practice, view, at(5), at(5)).kind, ClickResult::Cleared);
+    EXPECT_EQ(game.state.selectedComboSize, 0);
+    EXPECT_EQ(FindSelectedValue(game.board), 0);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, 500, 20).kind, ClickResult::Cleared);
+    // Same piece twice: select, then execute the stored selection even from another cell of it.
+    HandleBoardClick(game, practice, view, at(1), at(9));
+    const ClickResult done = HandleBoardClick(game, practice, view, at(2), at(10));
+    ASSERT_EQ(done.kind, ClickResult::Executed);
+    EXPECT_EQ(done.executed.move, (MoveRecord{1, 9, 1}));
+    EXPECT_EQ(done.executed.size, 3);
+    EXPECT_EQ(done.executed.columns, 1);
+    EXPECT_EQ(game.state.score, 20 + 25);
+    // The Single left: executing it clears the board; clicks are then ignored.
+    HandleBoardClick(game, practice, view, at(1), at(10));
+    EXPECT_TRUE(HandleBoardClick(game, practice, view, at(1), at(10)).executed.boardCleared);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, at(1), at(10)).kind, ClickResult::Ignored);
+}
+
+}  // namespace
+}  // namespace kobble

@@ -1,0 +1,122 @@
+// Scoring: combo values, column bonuses, the per-mode totals and the no-Singles doubling.
+#include <gtest/gtest.h>
+
+#include "rules/Levels.h"
+#include "rules/Move.h"
+#include "rules/Scoring.h"
+#include "rules_test_support.h"
+
+namespace kobble {
+namespace {
+
+using test::BoardFromBottomRows;
+
+TEST(Scoring, ComboValueAndColumnBonusTables) {
+    const int sizes[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 50};
+    const int values[] = {4, 20, 44, 76, 116, 164, 220, 284, 356, 836, 1516, 2396, 3476, 9796};
+    for (size_t i = 0; i < std::size(sizes); ++i) EXPECT_EQ(ComboValue(sizes[i]), values[i]);
+    EXPECT_EQ(ComboValue(1), 4);  // the summed form: a group count of 1 (a pair) is worth 4
+    const int bonuses[] = {0, 25, 75, 150, 250, 375, 525, 700, 900, 1125, 1375};
+    for (int k = 0; k <= 10; ++k) EXPECT_EQ(ColumnBonus(k), bonuses[k]) << k;
+}
+
+// One move on a small board in each mode; the figures of the move only.
+struct MoveCase {
+    const char* name;
+    ScoreMode mode;
+    std::vector<std::string> bottomRows;
+    int column, row, seat;
+    int score;      // GameState::score afterwards (Practice, Level), or the seat's score
+    int singles;
+};
+
+class ScoringMove : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(ScoringMove, ScoresTheModesWay) {
+    const MoveCase& c = GetParam();
+    Game game;
+    game.board = BoardFromBottomRows(c.bottomRows);
+    game.state.columnCount = CountNonEmptyColumns(game.board);
+    game.state.goals = GoalsForLevel(1);
+    SelectAt(game, c.column, c.row);
+    NullMoveView view;
+    ExecuteMove(game, {c.mode, c.seat, kShownMoveFrames, false}, view);
+    if (c.mode == ScoreMode::Seats) {
+        EXPECT_EQ(game.seats[c.seat].score, c.score);
+    } else {
+        EXPECT_EQ(game.state.score, c.score);
+    }
+    EXPECT_EQ(game.state.singlesCount, c.singles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScoringMove,
+    ::testing::Values(
+        MoveCase{"PracticeSingleAloneInColumn", ScoreMode::Practice, {"3100000000"}, 2, 10, 1, -75, 1},
+        MoveCase{"PracticePair", ScoreMode::Practice, {"3110000000", "2220000000"}, 2, 9, 1, 4, 0},
+        MoveCase{"PracticeThreeColumns", ScoreMode::Practice, {"1114000000"}, 1, 10, 1, 20 + 150, 0},
+        MoveCase{"LevelTriple", ScoreMode::Level, {"1112000000", "2222000000"}, 1, 9, 1, 20, 0},
+        MoveCase{"VersusOwnSingleColumn", ScoreMode::Seats, {"1200000000"}, 1, 10, 1, -200 + 25, 0},
+        MoveCase{"VersusOtherSingle", ScoreMode::Seats, {"1200000000", "1300000000"}, 2, 9, 1, -100, 0},
+        MoveCase{"VersusOwnPair", ScoreMode::Seats, {"2200000000", "3300000000"}, 1, 9, 2, 8, 0},
+        MoveCase{"VersusOwnTriple", ScoreMode::Seats, {"3330000000", "4440000000"}, 1, 9, 3, 40, 0},
+        MoveCase{"VersusOtherTriple", ScoreMode::Seats, {"3330000000", "4440000000"}, 1, 9, 1, 20, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Scoring, LevelStatisticsFollowEveryMove) {
+    Game game;
+    game.board = BoardFromBottomRows({"2000000000", "1100000000", "3114000000"});
+    game.state.columnCount = 4;
+    NullMoveView view;
+    const MoveContext level{ScoreMode::Level, 1, kShownMoveFrames, false};
+    SelectAt(game, 4, 10);  // a Single emptying column 4
+    ExecuteMove(game, level, view);
+    SelectAt(game, 1, 9);   // four Orange pieces emptying columns 2 and 3
+    ExecuteMove(game, level, view);
+    const LevelStatistics& s = game.state.stats;
+    EXPECT_EQ(s.levelSingles, 1);
+    EXPECT_EQ(s.levelCombos, 2);
+    EXPECT_EQ(s.levelBiggestCombo, 4);
+    EXPECT_EQ(s.levelBiggestColumnBonus, 2);
+    EXPECT_EQ(s.levelScore, -100 + 25 + 44 + 75);
+    EXPECT_EQ(s.overallScore, s.levelScore);
+    EXPECT_EQ(game.state.score, s.overallScore);  // score takes the bonus through the closing
+    EXPECT_EQ(s.overallBiggestColumnBonus, 2);
+}
+
+TEST(Scoring, NoSinglesBonuses) {
+    GameState practice;
+    practice.score = 500;
+    ApplyPracticeNoSinglesBonus(practice);
+    EXPECT_EQ(practice.score, 1000);
+    practice.singlesCount = 1;
+    ApplyPracticeNoSinglesBonus(practice);
+    EXPECT_EQ(practice.score, 1000);
+
+    GameState level;
+    level.stats.overallScore = 1700;  // 1200 from earlier levels, 500 from this one
+    level.stats.levelScore = 500;
+    ApplyLevelNoSinglesBonus(level);
+    EXPECT_EQ(level.stats.levelScore, 1000);
+    EXPECT_EQ(level.stats.overallScore, 2200);
+    EXPECT_EQ(level.score, 2200);
+    level.stats.levelSingles = 1;
+    ApplyLevelNoSinglesBonus(level);
+    EXPECT_EQ(level.stats.levelScore, 1000);
+    EXPECT_EQ(level.score, 2200);
+}
+
+TEST(Scoring, ManySinglesGoBelowZero) {
+    Game game;
+    game.board = BoardFromBottomRows({"1212121212"});
+    game.state.columnCount = 10;
+    NullMoveView view;
+    for (int column : {10, 9}) {
+        SelectAt(game, column, 10);
+        ExecuteMove(game, {}, view);
+    }
+    EXPECT_EQ(game.state.score, 2 * (-100 + 25));
+}
+
+}  // namespace
+}  // namespace kobble

@@ -1,0 +1,55 @@
+// Test helpers for the rules: boards written as rows of digits, and a view that records a move's steps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/Board.h"
+#include "rules/MoveView.h"
+
+namespace kobble::test {
+
+// Ten rows of ten digits, top row first.
+inline Board BoardFromRows(const std::vector<std::string>& rows) {
+    std::string digits;
+    for (const std::string& row : rows) digits += row;
+    Board board;
+    EXPECT_TRUE(ParseBoardDigits(digits, board)) << digits;
+    return board;
+}
+
+// Rows 1..10 given bottom-aligned: missing top rows are empty.
+inline Board BoardFromBottomRows(const std::vector<std::string>& rows) {
+    std::vector<std::string> all(10 - rows.size(), std::string(10, '0'));
+    all.insert(all.end(), rows.begin(), rows.end());
+    return BoardFromRows(all);
+}
+
+struct RecordingView : MoveView {
+    std::vector<std::string> sounds;
+    std::vector<int> frames;   // frame numbers drawn
+    std::vector<int> pauses;   // ms
+    std::vector<std::string> glides;  // "c,r,kind"
+    int selectionsShown = 0;
+    int selectionsRestored = 0;
+    int boardDraws = 0;
+    int scoreDraws = 0;
+    std::vector<int> seatsShown;
+
+    void GlidePointer(int c, int r, int kind) override {
+        glides.push_back(std::to_string(c) + "," + std::to_string(r) + "," + std::to_string(kind));
+    }
+    void ShowSelection(const Board&, bool selected) override {
+        (selected ? selectionsShown : selectionsRestored) += 1;
+    }
+    void PlaySound(const std::string& file) override { sounds.push_back(file); }
+    void DrawRemovalFrame(const Board&, int, int frame) override { frames.push_back(frame); }
+    void Pause(int ms) override { pauses.push_back(ms); }
+    void DrawBoard(const Board&) override { ++boardDraws; }
+    void DrawScores() override { ++scoreDraws; }
+    void ShowSeatToMove(int seat) override { seatsShown.push_back(seat); }
+};
+
+}  // namespace kobble::test
