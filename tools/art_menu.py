@@ -47,20 +47,20 @@ def script_title(sketch, size, colours, spiral_at):
 
 
 def maker_logo(sketch, centre, colour=(150, 160, 190)):
-    """The maker's mark: a winged swirl and the name in spaced capitals."""
+    """The maker's mark: a swirl in a ring, then the name in spaced capitals."""
     cx, cy = centre
-    d = sketch.draw()
     k = sketch.k
     name_font = sketch.font(SANS_BOLD_FONT, 9)
     text = ' '.join(MAKER)
     tw = name_font.getlength(text) / k
-    emblem_x = cx - tw / 2 - 12
-    # Emblem: a small swirl with two wing strokes.
-    sketch.add(piece_layer(sketch, 'blue', 14, angle=1.2), (emblem_x - 7, cy - 7))
-    for side in (-1, 1):
-        pts = [(emblem_x + side * (7 + i * 1.2), cy - 2 - i * 1.0) for i in range(4)]
-        d.line([(x * k, y * k) for x, y in pts], fill=colour + (255,), width=max(1, int(1.2 * k)))
-    d.text(((cx - tw / 2) * k, (cy - 5.5) * k), text, font=name_font, fill=colour + (255,))
+    ex = cx - tw / 2 - 12
+    ring = sketch.mask()
+    d = ImageDraw.Draw(ring)
+    d.ellipse(sketch.box(ex - 8.5, cy - 8.5, ex + 8.5, cy + 8.5), fill=255)
+    d.ellipse(sketch.box(ex - 7.3, cy - 7.3, ex + 7.3, cy + 7.3), fill=0)
+    sketch.fill(ring, colour)
+    sketch.add(piece_layer(sketch, 'blue', 12, angle=1.2), (ex - 6, cy - 6))
+    sketch.draw().text(((cx - tw / 2) * k, (cy - 5.5) * k), text, font=name_font, fill=colour + (255,))
 
 
 def small_print(sketch, y, colour=(120, 120, 120)):
@@ -98,6 +98,8 @@ def splash(scale):
     for n in range(24):
         a = n / 24 * 2 * math.pi
         x, y = 300 + 265 * math.cos(a), 150 + 135 * math.sin(a)
+        if y > 200 and abs(x - 300) < 250:
+            continue  # keep the edition line and the maker's mark clear
         size = 26 + 6 * math.sin(a * 3)
         s.add(piece_layer(s, colours[n % 4], size, angle=a * 2), (x - size / 2, y - size / 2))
     title_font = 92

@@ -90,7 +90,7 @@ def cursor(scale, kind):
             s.fill(ImageChops.multiply(band, mask), PALETTE[colour][2], PALETTE[colour][0])
     else:
         base, deep, light = PALETTE[kind]
-        s.fill(mask, light, deep, (hx, hy, hx + 13, hy + 21))
+        s.fill(mask, light, base, (hx, hy, hx + 13, hy + 21))
     return s.finish()
 
 

@@ -4,6 +4,8 @@ import multiprocessing
 import pathlib
 import sys
 
+import numpy
+
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import catalogue  # noqa: E402
@@ -42,6 +44,9 @@ def main():
     scales = [int(s) for s in args.scales.split(',')]
     for s in scales:
         (out / f's{s}').mkdir(parents=True, exist_ok=True)
+    # Freeing one large block raises the allocator's mmap threshold (the workers inherit it);
+    # otherwise every temporary array of the piece shader costs page faults and runs 8x slower.
+    numpy.ones(1 << 21).sum()
     # Biggest jobs first, so the two workers finish together.
     tasks = [(name, s, str(out)) for s in sorted(scales, reverse=True) for name, _ in JOBS]
     with multiprocessing.Pool() as pool:
