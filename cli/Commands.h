@@ -15,3 +15,13 @@ struct Command {
 };
 
 }  // namespace kobble::cli
+
+namespace kobble::cli {
+
+// Files: the block encoder, the scores file and the e-mail game file (cli/encode.cpp, scores.cpp, email.cpp).
+int RunEncode(const std::vector<std::string>& args);
+int RunDecode(const std::vector<std::string>& args);
+int RunScores(const std::vector<std::string>& args);
+int RunEmail(const std::vector<std::string>& args);
+
+}  // namespace kobble::cli

@@ -13,6 +13,10 @@ using kobble::cli::Command;
 const Command kCommands[] = {
     // Each subcommand adds its line here.
     {"help", "kobble-tool help: this text", nullptr},
+    {"encode", "kobble-tool encode: block-encode standard input to standard output", kobble::cli::RunEncode},
+    {"decode", "kobble-tool decode: decode a code text from standard input to standard output", kobble::cli::RunDecode},
+    {"scores", "kobble-tool scores FILE: print a scores file as JSON", kobble::cli::RunScores},
+    {"email", "kobble-tool email FILE: print an e-mail game file as JSON", kobble::cli::RunEmail},
 };
 
 int PrintHelp(std::FILE* out) {
