@@ -23,5 +23,6 @@ int RunEncode(const std::vector<std::string>& args);
 int RunDecode(const std::vector<std::string>& args);
 int RunScores(const std::vector<std::string>& args);
 int RunEmail(const std::vector<std::string>& args);
+int RunCollate(const std::vector<std::string>& args);
 
 }  // namespace kobble::cli

@@ -17,6 +17,7 @@ const Command kCommands[] = {
     {"decode", "kobble-tool decode: decode a code text from standard input to standard output", kobble::cli::RunDecode},
     {"scores", "kobble-tool scores FILE: print a scores file as JSON", kobble::cli::RunScores},
     {"email", "kobble-tool email FILE: print an e-mail game file as JSON", kobble::cli::RunEmail},
+    {"collate", "kobble-tool collate FILE [--dir DIR]: merge a mailed-in scores file into the master lists", kobble::cli::RunCollate},
 };
 
 int PrintHelp(std::FILE* out) {
