@@ -14,7 +14,15 @@ struct Command {
     CommandFn run;
 };
 
+// Rules: replays and the computer's choice (cli/replay.cpp, choose.cpp).
 int RunReplay(const std::vector<std::string>& args);
 int RunChoose(const std::vector<std::string>& args);
+
+// Files: the block encoder, the scores file and the e-mail game file (cli/encode.cpp, scores.cpp, email.cpp).
+int RunEncode(const std::vector<std::string>& args);
+int RunDecode(const std::vector<std::string>& args);
+int RunScores(const std::vector<std::string>& args);
+int RunEmail(const std::vector<std::string>& args);
+int RunCollate(const std::vector<std::string>& args);
 
 }  // namespace kobble::cli

@@ -15,6 +15,11 @@ const Command kCommands[] = {
     {"help", "kobble-tool help: this text", nullptr},
     {"replay", "kobble-tool replay --mode practice|level|versus --board B --moves M [--level N] [--types T1,T2,T3,T4]", kobble::cli::RunReplay},
     {"choose", "kobble-tool choose --board B --seat S --strategy N [--types T1,T2,T3,T4]", kobble::cli::RunChoose},
+    {"encode", "kobble-tool encode: block-encode standard input to standard output", kobble::cli::RunEncode},
+    {"decode", "kobble-tool decode: decode a code text from standard input to standard output", kobble::cli::RunDecode},
+    {"scores", "kobble-tool scores FILE: print a scores file as JSON", kobble::cli::RunScores},
+    {"email", "kobble-tool email FILE: print an e-mail game file as JSON", kobble::cli::RunEmail},
+    {"collate", "kobble-tool collate FILE [--dir DIR]: merge a mailed-in scores file into the master lists", kobble::cli::RunCollate},
 };
 
 int PrintHelp(std::FILE* out) {

@@ -1,0 +1,25 @@
+// The static HTML page of the four master lists, "top_scores.htm".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "collation/MasterScores.h"
+
+namespace kobble {
+
+// What the page shows above the lists: the month (1..12) and year of the page settings.
+struct PageHeading {
+    std::int32_t month = 6;
+    std::int32_t year = 2000;
+};
+
+std::string TopScoresPage(const MasterLists& lists, const PageHeading& heading, const std::string& feedbackAddress);
+
+// Text for HTML: & < > " and ' as entities, so a player's name can never become markup.
+std::string HtmlEscaped(std::string_view text);
+
+// "PC", "ZORTA Moonvault", "Webplay" or "Unknown".
+const char* PlatformText(std::int32_t platform);
+
+}  // namespace kobble

@@ -1,0 +1,203 @@
+// The e-mail game record: file-form conversion (rotated board, zero-based values), checks, the file.
+#include "email/EmailGameFile.h"
+
+#include <algorithm>
+
+#include "platform/AtomicFile.h"
+#include "scores/FileCodec.h"
+
+namespace kobble {
+namespace {
+
+constexpr std::uint16_t kFormatTag = 256;
+
+struct TextField {
+    std::size_t offset;  // of seat 1; seats follow at offset + seat * size
+    std::size_t size;
+    std::size_t maxLength;
+};
+constexpr TextField kAddressField{4, 64, kEmailAddressLength};
+constexpr TextField kNameField{260, 64, kEmailNameLength};
+constexpr TextField kChatField{516, 84, kChatMessageLength};
+
+constexpr std::size_t kSeatTypesAt = 852;
+constexpr std::size_t kLastMoveAt = 856;
+constexpr std::size_t kMoveCountAt = 860;
+constexpr std::size_t kColumnsAt = 864;
+constexpr std::size_t kRowsAt = 964;
+constexpr std::size_t kSeatsAt = 1064;
+constexpr std::size_t kSeatToMoveAt = 1164;
+constexpr std::size_t kBoardAt = 1168;
+
+// The board byte of file row f (0 = bottom) and file column k holds the cell at column k + 1,
+// row 10 - f.
+constexpr std::size_t BoardByte(int column, int row) {
+    return kBoardAt + 10 * static_cast<std::size_t>(10 - row) + static_cast<std::size_t>(column - 1);
+}
+
+// ---- little-endian access ----
+
+void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+}
+void Put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
+    b[at] = static_cast<std::uint8_t>(v);
+    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+void Put8(std::vector<std::uint8_t>& b, std::size_t at, std::int32_t v) { b[at] = static_cast<std::uint8_t>(v); }
+
+std::int32_t Get32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
+    return static_cast<std::int32_t>(v);
+}
+std::uint16_t Get16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+std::int32_t Get8(const std::vector<std::uint8_t>& b, std::size_t at) { return static_cast<std::int8_t>(b[at]); }
+
+void PutText(std::vector<std::uint8_t>& b, const TextField& f, std::size_t seat, const std::string& text) {
+    const std::size_t at = f.offset + seat * f.size;
+    const std::size_t length = std::min({text.size(), f.maxLength, text.find('\0')});
+    std::copy_n(text.begin(), length, b.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// Up to the terminator, and never past the field's own limit even when the sender left none.
+std::string GetText(const std::vector<std::uint8_t>& b, const TextField& f, std::size_t seat) {
+    const auto begin = b.begin() + static_cast<std::ptrdiff_t>(f.offset + seat * f.size);
+    const auto end = std::find(begin, begin + static_cast<std::ptrdiff_t>(f.maxLength), 0);
+    return std::string(begin, end);
+}
+
+bool InPlay(const std::array<std::int32_t, 4>& types, std::int32_t seat) {
+    return seat >= 1 && seat <= 4 && types[static_cast<std::size_t>(seat - 1)] != -1;
+}
+
+bool OnBoard(std::int32_t v) { return v >= 1 && v <= 10; }
+
+// ---- checks of a received record, each giving the reason it fails ----
+
+std::string CheckSeats(const EmailGame& g) {
+    for (std::int32_t t : g.seatTypes) {
+        if (t < -1 || t > 4) return "a seat type is outside -1..4";
+    }
+    if (PlayerCount(g) < 2) return "fewer than two seats are in play";
+    if (g.moveCount < 0 || g.moveCount > static_cast<std::int32_t>(kEmailMaxMoves)) return "the move count is outside 0..100";
+    for (std::int32_t last : g.lastMoveIndex) {
+        if (last < -1 || last >= g.moveCount) return "a seat's last move index is outside the history";
+    }
+    if (!InPlay(g.seatTypes, g.seatToMove)) return "the seat to move is not in play";
+    return {};
+}
+
+std::string CheckHistory(const std::vector<std::uint8_t>& b, const EmailGame& g) {
+    for (std::size_t i = 0; i < kEmailMaxMoves; ++i) {
+        const EmailMove& m = g.moveHistory[i];
+        if (static_cast<std::int32_t>(i) < g.moveCount) {
+            if (!OnBoard(m.column) || !OnBoard(m.row)) return "a move lies outside the board";
+            if (!InPlay(g.seatTypes, m.seat)) return "a move names a seat not in play";
+        } else if (Get8(b, kColumnsAt + i) != -1 || Get8(b, kRowsAt + i) != 10 || Get8(b, kSeatsAt + i) != -1) {
+            return "an unused history entry is not empty";
+        }
+    }
+    return {};
+}
+
+std::string CheckBoard(const std::vector<std::uint8_t>& b) {
+    for (std::size_t i = 0; i < 100; ++i) {
+        const std::int32_t v = Get8(b, kBoardAt + i);
+        if (v < 0 || v > 3) return "a board cell is not a piece colour";
+    }
+    return {};
+}
+
+EmailGame GameFromRecord(const std::vector<std::uint8_t>& b) {
+    EmailGame g;
+    for (std::size_t s = 0; s < 4; ++s) {
+        g.emailAddress[s] = GetText(b, kAddressField, s);
+        g.emailPlayerName[s] = GetText(b, kNameField, s);
+        g.chatMessage[s] = GetText(b, kChatField, s);
+        g.seatTypes[s] = Get8(b, kSeatTypesAt + s);
+        g.lastMoveIndex[s] = Get8(b, kLastMoveAt + s);
+    }
+    g.moveCount = Get32(b, kMoveCountAt);
+    for (std::size_t i = 0; i < kEmailMaxMoves; ++i) {
+        g.moveHistory[i] = {Get8(b, kColumnsAt + i) + 1, 10 - Get8(b, kRowsAt + i), Get8(b, kSeatsAt + i) + 1};
+    }
+    g.seatToMove = Get32(b, kSeatToMoveAt) + 1;
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = Get8(b, BoardByte(c, r)) + 1;
+    }
+    return g;
+}
+
+}  // namespace
+
+int PlayerCount(const EmailGame& game) {
+    return static_cast<int>(std::count_if(game.seatTypes.begin(), game.seatTypes.end(), [](int t) { return t != -1; }));
+}
+int EmailHumanCount(const EmailGame& game) {
+    return static_cast<int>(std::count(game.seatTypes.begin(), game.seatTypes.end(), 0));
+}
+int EmailComputerCount(const EmailGame& game) {
+    return static_cast<int>(
+        std::count_if(game.seatTypes.begin(), game.seatTypes.end(), [](int t) { return t >= 1 && t <= 4; }));
+}
+
+std::vector<std::uint8_t> EmailGameRecord(const EmailGame& game) {
+    std::vector<std::uint8_t> b(kEmailRecordSize, 0);
+    Put16(b, 0, kFormatTag);
+    Put16(b, 2, static_cast<std::uint16_t>(kEmailRecordSize));
+    for (std::size_t s = 0; s < 4; ++s) {
+        PutText(b, kAddressField, s, game.emailAddress[s]);
+        PutText(b, kNameField, s, game.emailPlayerName[s]);
+        PutText(b, kChatField, s, game.chatMessage[s]);
+        Put8(b, kSeatTypesAt + s, game.seatTypes[s]);
+        Put8(b, kLastMoveAt + s, game.lastMoveIndex[s]);
+    }
+    Put32(b, kMoveCountAt, game.moveCount);
+    for (std::size_t i = 0; i < kEmailMaxMoves; ++i) {
+        const EmailMove& m = game.moveHistory[i];
+        Put8(b, kColumnsAt + i, m.column - 1);
+        Put8(b, kRowsAt + i, 10 - m.row);
+        Put8(b, kSeatsAt + i, m.seat - 1);
+    }
+    Put32(b, kSeatToMoveAt, game.seatToMove - 1);
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 10; ++r) Put8(b, BoardByte(c, r), game.initialBoard[c][r] - 1);
+    }
+    return b;
+}
+
+ParsedEmailGame ParseEmailGameRecord(const std::vector<std::uint8_t>& block) {
+    if (block.size() < kEmailRecordSize) return {{}, "the record is shorter than 1268 bytes"};
+    if (Get16(block, 0) != kFormatTag) return {{}, "the record's format tag is not 256"};
+    if (Get16(block, 2) != kEmailRecordSize) return {{}, "the record's size field is not 1268"};
+    ParsedEmailGame parsed{GameFromRecord(block), {}};
+    parsed.error = CheckSeats(parsed.game);
+    if (parsed.error.empty()) parsed.error = CheckHistory(block, parsed.game);
+    if (parsed.error.empty()) parsed.error = CheckBoard(block);
+    if (!parsed.ok()) parsed.game = {};
+    return parsed;
+}
+
+ParsedEmailGame DecodeEmailGameFile(std::string_view content) {
+    const DecodedBlock block = decodeBlock(content);
+    if (!block.ok()) return {{}, block.error};
+    return ParseEmailGameRecord(block.data);
+}
+
+std::optional<std::filesystem::path> writeEmailGameFile(const EmailGame& game, const std::filesystem::path& dir) {
+    return WritePrivateTempFile(dir, "email-game", encodeBlock(EmailGameRecord(game)) + std::string(1, '\0'));
+}
+
+bool readEmailGameFile(const std::filesystem::path& path, EmailGame& game) {
+    const auto content = ReadWholeFile(path);
+    if (!content) return false;
+    ParsedEmailGame parsed = DecodeEmailGameFile(*content);
+    if (!parsed.ok()) return false;
+    game = std::move(parsed.game);
+    return true;
+}
+
+}  // namespace kobble

@@ -1,0 +1,231 @@
+// MailSender: the sendmail transport (MIME message on a pipe) and the compose transport (xdg-email).
+#include "email/MailSender.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Process.h"
+
+namespace kobble {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+// "=_" never occurs in quoted-printable or base64 text, so no part can contain the boundary.
+constexpr const char* kBoundary = "=_kobble_mail_part";
+
+bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream data;
+    data << in.rdbuf();
+    bytes = data.str();
+    return !in.bad();
+}
+
+std::string HexByte(unsigned char c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    return {'=', kHex[c >> 4], kHex[c & 15]};
+}
+
+// One line of text without its line end, as quoted-printable lines of at most 76 characters.
+std::string QuotedPrintableLine(const std::string& line) {
+    std::string out;
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const bool blank = c == ' ' || c == '\t';
+        const bool literal = (c >= 33 && c <= 126 && c != '=') || (blank && i + 1 < line.size());
+        const std::string token = literal ? std::string(1, static_cast<char>(c)) : HexByte(c);
+        if (column + token.size() > 75) {
+            out += "=\r\n";
+            column = 0;
+        }
+        out += token;
+        column += token.size();
+    }
+    return out;
+}
+
+// CR LF pairs become the encoded text's line ends; a lone CR or LF is encoded as a byte.
+std::string QuotedPrintable(const std::string& text) {
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(kCrLf, start)) != std::string::npos; start = end + 2) {
+        out += QuotedPrintableLine(text.substr(start, end - start)) + kCrLf;
+    }
+    return out + QuotedPrintableLine(text.substr(start));
+}
+
+std::string Base64Lines(const std::string& bytes) {
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            group <<= 8;
+            if (i + k < bytes.size()) group |= static_cast<unsigned char>(bytes[i + k]);
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            out += (k <= bytes.size() - i) ? kAlphabet[(group >> (18 - 6 * k)) & 63] : '=';
+        }
+        if ((i / 3 + 1) % 19 == 0) out += kCrLf;  // 76 characters a line
+    }
+    if (out.size() < 2 || out.substr(out.size() - 2) != kCrLf) out += kCrLf;
+    return out;
+}
+
+std::string AddressList(const MailMessage& message, RecipientClass wanted) {
+    std::string list;
+    for (const MailRecipient& r : message.recipients) {
+        if (r.recipientClass != wanted) continue;
+        list += (list.empty() ? "" : ", ") + r.address;
+    }
+    return list;
+}
+
+std::string QuotedName(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// The line end after the text belongs to the next boundary; at the end of the whole message a soft
+// break stands in for it, so that the line end every mail must finish with adds nothing to the body.
+std::string TextPart(const std::string& body, bool endsMessage) {
+    return std::string("Content-Type: text/plain; charset=ISO-8859-1") + kCrLf +
+           "Content-Transfer-Encoding: quoted-printable" + kCrLf + kCrLf + QuotedPrintable(body) +
+           (endsMessage ? "=" : "") + kCrLf;
+}
+
+std::string AttachmentPart(const std::string& shownName, const std::string& bytes) {
+    return "Content-Type: application/octet-stream; name=" + QuotedName(shownName) + kCrLf +
+           "Content-Disposition: attachment; filename=" + QuotedName(shownName) + kCrLf +
+           "Content-Transfer-Encoding: base64" + kCrLf + kCrLf + Base64Lines(bytes);
+}
+
+// Copies the attachment under its shown name into a fresh private folder, which the mail program
+// reads after this call has returned (the game may delete the original at once).
+bool CopyUnderShownName(const MailAttachment& attachment, std::filesystem::path& copy) {
+    std::string folder = (std::filesystem::temp_directory_path() / "kobble-mail-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) return false;
+    copy = std::filesystem::path(folder) / attachment.shownName;
+    std::error_code ec;
+    return std::filesystem::copy_file(attachment.path, copy, ec);
+}
+
+}  // namespace
+
+int ValidateMailMessage(const MailMessage& message) {
+    if (message.recipients.empty()) return kMailInvalidRecipients;
+    if (HasLineBreak(message.subject)) return kMailInvalidRecipients;
+    for (const MailRecipient& r : message.recipients) {
+        // A line break would add headers; a leading dash would read as a command option.
+        if (r.address.empty() || HasLineBreak(r.address) || r.address.front() == '-') return kMailInvalidRecipients;
+    }
+    if (message.attachment && (HasLineBreak(message.attachment->shownName) ||
+                               message.attachment->shownName.find('/') != std::string::npos)) {
+        return kMailAttachmentOpenFailure;
+    }
+    return kMailSuccess;
+}
+
+std::string BuildMimeMessage(const MailMessage& message, const std::string& attachmentBytes) {
+    std::string out = "To: " + AddressList(message, RecipientClass::To) + kCrLf;
+    const std::string bcc = AddressList(message, RecipientClass::Bcc);
+    if (!bcc.empty()) out += "Bcc: " + bcc + kCrLf;
+    out += "Subject: " + message.subject + kCrLf + "MIME-Version: 1.0" + kCrLf;
+    if (!message.attachment) return out + TextPart(message.body, true);
+    out += std::string("Content-Type: multipart/mixed; boundary=\"") + kBoundary + "\"" + kCrLf + kCrLf;
+    out += std::string("--") + kBoundary + kCrLf + TextPart(message.body, false);
+    out += std::string("--") + kBoundary + kCrLf + AttachmentPart(message.attachment->shownName, attachmentBytes);
+    return out + "--" + kBoundary + "--" + kCrLf;
+}
+
+int MailResultFromExitStatus(int exitStatus) {
+    switch (exitStatus) {
+        case 0: return kMailSuccess;
+        case 65:  // EX_DATAERR: msmtp's answer when the server refuses a recipient
+        case 67: return kMailUnknownRecipient;  // EX_NOUSER
+        case 68:  // EX_NOHOST
+        case 69:  // EX_UNAVAILABLE
+        case 75: return kMailNetworkFailure;  // EX_TEMPFAIL
+        case 77: return kMailAccessDenied;    // EX_NOPERM
+        case 73:  // EX_CANTCREAT
+        case 74: return kMailDiskFull;  // EX_IOERR
+        default: return kMailGeneralFailure;
+    }
+}
+
+int MailSender::sendMail(const MailMessage& message) const {
+    if (const int refused = ValidateMailMessage(message); refused != kMailSuccess) return refused;
+    return transport_.kind == MailTransportKind::Sendmail ? sendThroughSendmail(message)
+                                                          : sendThroughCompose(message);
+}
+
+int MailSender::sendThroughSendmail(const MailMessage& message) const {
+    std::string bytes;
+    if (message.attachment && !ReadWholeFile(message.attachment->path, bytes)) return kMailAttachmentNotFound;
+    const ProcessResult run = RunProcess(transport_.sendmailCommand, BuildMimeMessage(message, bytes));
+    return run.started ? MailResultFromExitStatus(run.exitStatus) : kMailGeneralFailure;
+}
+
+int MailSender::sendThroughCompose(const MailMessage& message) const {
+    std::vector<std::string> argv = transport_.composeCommand;
+    for (const MailRecipient& r : message.recipients) {
+        if (r.recipientClass == RecipientClass::Bcc) argv.insert(argv.end(), {"--bcc", r.address});
+    }
+    argv.insert(argv.end(), {"--subject", message.subject, "--body", message.body});
+    if (message.attachment) {
+        std::filesystem::path copy;
+        if (!CopyUnderShownName(*message.attachment, copy)) return kMailAttachmentNotFound;
+        argv.insert(argv.end(), {"--attach", copy.string()});
+    }
+    for (const MailRecipient& r : message.recipients) {
+        if (r.recipientClass == RecipientClass::To) argv.push_back(r.address);
+    }
+    return StartDetached(argv) ? kMailSuccess : kMailGeneralFailure;
+}
+
+std::string describeMailError(int code) {
+    switch (code) {
+        case 1: return ": Process Aborted by User.";
+        case 3: return ": Mail Logon Failure.";
+        case 4: return ": Disk Full - Please free some hard disk space.";
+        case 5: return ": Insufficent Memory - Try closing some other programs.";
+        case 6: return ": Access Denied.";
+        case 8: return ": Too Many Mail Sessions.";
+        case 9: return ": Too Many Files.";
+        case 10: return ": Too Many Recipients.";
+        case 11: return ": Attachment Not Found.";
+        case 12: return ": Attachment Could Not Be Opened.";
+        case 13: return ": Attachment Write Failure.";
+        case 14: return ": Unknown Recipient.";
+        case 15: return ": Invalid Recipient Type.";
+        case 16: return ": No Message Error.";
+        case 17: return ": Invalid Message Error.";
+        case 18: return ": Text too long.";
+        case 19: return ": Invalid Mail Session.";
+        case 20: return ": Type Not Supported.";
+        case 21: return ": Ambiguous Recipient.";
+        case 22: return ": Message Currently in Use.";
+        case 23: return ": Network Failure.";
+        case 25: return ": Invalid Recipients.";
+        default:
+            return ": General Email Failure.\n\nMake sure your mail program is set as the Default Mail Program for "
+                   "Windows.";
+    }
+}
+
+std::string MailErrorMessage(const std::string& prefix, int code, const std::string& supportSite) {
+    return prefix + std::to_string(code) + describeMailError(code) + "\n\nGo to " + supportSite +
+           " for instructions to resolve this problem.\n";
+}
+
+}  // namespace kobble

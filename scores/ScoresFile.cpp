@@ -1,0 +1,136 @@
+// Writing, reading and resetting the scores file.
+#include "scores/ScoresFile.h"
+
+#include <algorithm>
+
+#include "platform/AtomicFile.h"
+#include "scores/FileCodec.h"
+#include "scores/NumberText.h"
+
+namespace kobble {
+namespace {
+
+constexpr std::size_t kLastTableLine = 93;  // the Practice table ends here; timed blocks follow
+constexpr std::string_view kEditionCode = "1";
+
+std::string EntryLines(const std::string& name, std::int32_t middle, std::int32_t score) {
+    return StoredScoreName(name) + "\n" + std::to_string(middle) + "\n" + std::to_string(score) + "\n";
+}
+
+std::string EmptyTimedBlock() {
+    std::string block;
+    for (std::size_t i = 0; i < kScorePlaces; ++i) block += EntryLines("NONE", 0, 0);
+    return block;
+}
+
+// Sets one table's places from the lines of its block; missing lines leave values alone.
+void ApplyBlock(const std::vector<std::string>& lines, std::size_t first, bool hasLevel, ScoreTable& table) {
+    for (std::size_t i = 0; i < kScorePlaces; ++i) {
+        const std::size_t at = first + 3 * i;
+        ScoreEntry& e = table.entries[i];
+        if (at < lines.size()) e.name = StoredScoreName(lines[at]);
+        if (hasLevel && at + 1 < lines.size()) e.level = LeadingInteger(lines[at + 1]);
+        if (at + 2 < lines.size()) e.score = LeadingInteger(lines[at + 2]);
+    }
+}
+
+std::vector<std::uint8_t> ScoresBlock(const ScoreTables& tables) {
+    const std::string text = ScoresText(tables);
+    std::vector<std::uint8_t> block(kScoresBlockSize, 0);
+    // At most 15-character names and 11-character numbers: the text always fits with its NUL.
+    for (std::size_t i = 0; i < text.size() && i + 1 < kScoresBlockSize; ++i) {
+        block[i] = static_cast<std::uint8_t>(text[i]);
+    }
+    return block;
+}
+
+}  // namespace
+
+ScoreTable& TableFor(ScoreTables& tables, ScoreMode mode) {
+    return mode == ScoreMode::Level ? tables.levelScores : tables.practiceScores;
+}
+
+std::string ScoresText(const ScoreTables& tables) {
+    std::string text = std::string(kEditionCode) + "\n\n";
+    for (const ScoreEntry& e : tables.levelScores.entries) text += EntryLines(e.name, e.level, e.score);
+    text += "\n" + EmptyTimedBlock() + "\n";
+    for (const ScoreEntry& e : tables.practiceScores.entries) text += EntryLines(e.name, 0, e.score);
+    text += "\n" + EmptyTimedBlock();
+    return text;
+}
+
+std::string EncodeScoresFile(const ScoreTables& tables) {
+    return encodeBlock(ScoresBlock(tables)) + std::string(1, '\0');
+}
+
+std::vector<std::string> ScoresTextLines(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string> lines;
+    while (!text.empty() && static_cast<unsigned char>(text.front()) != 255) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        lines.emplace_back(line.substr(0, kScoresLineLength));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return lines;
+}
+
+void ApplyScoresLines(const std::vector<std::string>& lines, ScoreTables& tables) {
+    const std::vector<std::string> used(lines.begin(), lines.begin() + std::min(lines.size(), kLastTableLine + 1));
+    ApplyBlock(used, kScoreBlockFirstLine[0], true, tables.levelScores);
+    ApplyBlock(used, kScoreBlockFirstLine[2], false, tables.practiceScores);
+}
+
+ScoreEntry DecodedScoresFile::Entry(ScoreBlock block, std::size_t place) const {
+    ScoreTable table;
+    ApplyBlock(lines, kScoreBlockFirstLine[static_cast<std::size_t>(block)], true, table);
+    return table.entries.at(place);
+}
+
+DecodedScoresFile DecodeScoresFile(std::string_view fileContent) {
+    DecodedScoresFile result;
+    DecodedBlock block = decodeBlock(fileContent);
+    if (!block.ok()) {
+        result.error = block.error;
+        return result;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(block.data.data()), block.data.size());
+    result.lines = ScoresTextLines(text);
+    if (!result.lines.empty()) result.editionCode = LeadingInteger(result.lines.front());
+    ApplyScoresLines(result.lines, result.tables);
+    return result;
+}
+
+void loadScores(ScoreTables& tables, const std::filesystem::path& file) {
+    const auto content = ReadWholeFile(file);
+    if (!content) {
+        tables = {EmptyScoreTable(), EmptyScoreTable()};
+        saveScores(tables, file);
+        return;
+    }
+    const DecodedScoresFile decoded = DecodeScoresFile(*content);
+    if (!decoded.ok()) {
+        clearAllScores(tables, file);
+        return;
+    }
+    ApplyScoresLines(decoded.lines, tables);
+}
+
+bool saveScores(const ScoreTables& tables, const std::filesystem::path& file,
+                const std::function<void()>& beforeRename) {
+    return WriteFileAtomically(file, EncodeScoresFile(tables), beforeRename);
+}
+
+bool insertScore(ScoreTables& tables, ScoreMode mode, std::string_view name, std::int32_t score,
+                 std::int32_t level, const std::filesystem::path& file) {
+    if (!insertIntoTable(TableFor(tables, mode), name, score, level)) return false;
+    saveScores(tables, file);
+    return true;
+}
+
+void clearAllScores(ScoreTables& tables, const std::filesystem::path& file) {
+    tables = {EmptyScoreTable(), EmptyScoreTable()};
+    saveScores(tables, file);
+}
+
+}  // namespace kobble

@@ -1,0 +1,83 @@
+// The scores file: both tables as a text of lines, block-encoded, replaced whole at every change.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scores/NumberText.h"
+#include "scores/ScoreTable.h"
+
+namespace kobble {
+
+// The tables this edition keeps. Default-constructed entries (empty names, zeros) are the values
+// before the first load.
+struct ScoreTables {
+    ScoreTable levelScores;
+    ScoreTable practiceScores;
+    bool operator==(const ScoreTables&) const = default;
+};
+
+enum class ScoreMode { Level, Practice };
+
+ScoreTable& TableFor(ScoreTables& tables, ScoreMode mode);
+
+// ---- what the game calls (the file is DataDirectory() / kScoresFileName) ----
+
+// Once at start-up. A missing file gives empty tables and a fresh file; a damaged one (it does not
+// decode) is reset the same way, without a message. Lines that are missing keep the tables' values.
+void loadScores(ScoreTables& tables, const std::filesystem::path& file);
+
+// Replaces the file atomically; false (old file untouched) when it could not be written.
+// beforeRename runs between the temporary write and the rename (crash tests stop there).
+bool saveScores(const ScoreTables& tables, const std::filesystem::path& file,
+                const std::function<void()>& beforeRename = {});
+
+// Enters the score into the mode's table when it qualifies and then rewrites the file.
+// Returns whether it entered; a failed write leaves the old file and the game goes on.
+bool insertScore(ScoreTables& tables, ScoreMode mode, std::string_view name, std::int32_t score,
+                 std::int32_t level, const std::filesystem::path& file);
+
+// Empties both tables and rewrites the file.
+void clearAllScores(ScoreTables& tables, const std::filesystem::path& file);
+
+// ---- the file's text, for the game, kobble-tool and the score collation ----
+
+inline constexpr std::size_t kScoresBlockSize = 1024;  // the encoded block: the text, a NUL, zeros
+inline constexpr std::size_t kScoresLineLength = 19;   // longer lines are cut, the rest dropped
+
+// The scores text (edition "1", both tables, the timed blocks empty).
+std::string ScoresText(const ScoreTables& tables);
+// The file's content as written: the encoded 1024-byte block followed by one NUL.
+std::string EncodeScoresFile(const ScoreTables& tables);
+
+// The text's lines: split at line feeds, each cut to kScoresLineLength, ending at the text's end or
+// before a line that begins with byte 255.
+std::vector<std::string> ScoresTextLines(std::string_view text);
+// Sets the tables from a text's lines; entries whose lines are missing keep their values.
+void ApplyScoresLines(const std::vector<std::string>& lines, ScoreTables& tables);
+
+// The four blocks of a scores text, each entry (name, middle number, score) from the lines
+// first + 3i, first + 3i + 1, first + 3i + 2. The middle number is the level for the Level blocks,
+// 0 for Practice Untimed and another edition's extra number for Practice Timed.
+enum class ScoreBlock { LevelUntimed, LevelTimed, PracticeUntimed, PracticeTimed };
+inline constexpr std::array<std::size_t, 4> kScoreBlockFirstLine = {2, 33, 64, 95};
+
+struct DecodedScoresFile {
+    std::string error;                  // empty when the content decoded
+    std::vector<std::string> lines;     // the text's lines, as ScoresTextLines gives them
+    ScoreTables tables;                 // as loadScores would set them from empty names and zeros
+    std::int32_t editionCode = 0;       // line 0
+    bool ok() const { return error.empty(); }
+    // Place (0..9) of a block; an entry whose lines are missing has an empty name and zeros.
+    ScoreEntry Entry(ScoreBlock block, std::size_t place) const;
+};
+
+// Decodes a scores file's content (a mailed-in one included): the tables or the reason it failed.
+DecodedScoresFile DecodeScoresFile(std::string_view fileContent);
+
+}  // namespace kobble

@@ -1,0 +1,62 @@
+// Reading, creating and writing the settings file.
+#include "scores/SettingsFile.h"
+
+#include "platform/AtomicFile.h"
+#include "scores/NumberText.h"
+
+namespace kobble {
+namespace {
+
+std::array<std::int32_t*, 9> Fields(Settings& s) {
+    return {&s.soundOn,      &s.creditsAnimation, &s.demoModeEnabled, &s.fastAnimation, &s.playerCount,
+            &s.seatTypes[0], &s.seatTypes[1],     &s.seatTypes[2],    &s.seatTypes[3]};
+}
+
+}  // namespace
+
+Settings DefaultSettings() {
+    Settings s;
+    s.fastAnimation = 0;
+    s.playerCount = 4;
+    s.seatTypes = {0, 1, 2, 3};
+    return s;
+}
+
+std::string SettingsText(const Settings& settings) {
+    Settings copy = settings;
+    std::string text;
+    for (const std::int32_t* value : Fields(copy)) text += std::to_string(*value) + "\n";
+    return text;
+}
+
+void ApplySettingsText(std::string_view text, Settings& settings) {
+    for (std::int32_t* field : Fields(settings)) {
+        const auto value = TakeInteger(text);
+        if (!value) return;  // like "%ld", a line that does not read stops the rest too
+        *field = *value;
+    }
+}
+
+void RandomiseComputerSeats(Settings& settings, std::mt19937& rng) {
+    for (std::int32_t seat = 0; seat < 4 && seat < settings.playerCount; ++seat) {
+        std::int32_t& type = settings.seatTypes[seat];
+        if (type != 0 && type != -1) type = static_cast<std::int32_t>(rng() % 4) + 1;
+    }
+}
+
+bool loadSettings(Settings& settings, const std::filesystem::path& file, std::mt19937& rng) {
+    if (const auto text = ReadWholeFile(file)) {
+        ApplySettingsText(*text, settings);
+        return false;
+    }
+    settings = DefaultSettings();
+    saveSettings(settings, file);
+    RandomiseComputerSeats(settings, rng);
+    return true;
+}
+
+bool saveSettings(const Settings& settings, const std::filesystem::path& file) {
+    return WriteFileAtomically(file, SettingsText(settings));
+}
+
+}  // namespace kobble

@@ -1,0 +1,12 @@
+// Where non-window code sends its message boxes: the game shows them, kobble-tool prints them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace kobble {
+
+// Shows text with the caption title and returns when it was seen (an OK box, or a line on stderr).
+using MessageSink = std::function<void(const std::string& text, const std::string& title)>;
+
+}  // namespace kobble

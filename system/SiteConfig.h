@@ -1,0 +1,45 @@
+// The site-specific addresses and the mail transport, read from the optional kobble.conf.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble {
+
+enum class MailTransportKind {
+    Sendmail,  // an RFC 5322 message piped to a sendmail-compatible command
+    Compose,   // the desktop's mail program opened with the message ready (xdg-email)
+};
+
+struct MailTransport {
+    MailTransportKind kind = MailTransportKind::Compose;
+    std::vector<std::string> sendmailCommand = {"/usr/sbin/sendmail", "-t", "-i"};
+    std::vector<std::string> composeCommand = {"xdg-email"};
+};
+
+struct SiteConfig {
+    std::string sitePage = "https://www.example.com/kobble/";
+    std::string downloadPage = "https://www.example.com/pc/kb_fast.exe";
+    std::string onlineScoresPage = "https://www.example.com/scores/top_scores.htm";
+    std::string soundPackPage = "https://www.example.com/pc/kb_pack1.exe";
+    std::string supportSite = "https://www.example.com/support/";
+    std::string scoreMailbox = "scores@example.com";
+    std::string statisticsMailbox = "statistics@example.com";
+    std::string feedbackAddress = "feedback@example.com";
+    MailTransport transport;
+};
+
+// The built-in defaults; the transport is sendmail when sendmailPath exists, else compose.
+SiteConfig DefaultSiteConfig(const std::filesystem::path& sendmailPath = "/usr/sbin/sendmail");
+
+// Applies "Key = value" lines over config. Blank lines and lines starting with '#' are skipped,
+// unknown keys and malformed lines are ignored. Commands are split at blanks into an argument
+// vector (they are never handed to a shell).
+void ApplySiteConfig(std::string_view text, SiteConfig& config);
+
+// The defaults with dataDir/kobble.conf applied when that file exists.
+SiteConfig LoadSiteConfig(const std::filesystem::path& dataDir);
+
+}  // namespace kobble

@@ -1,0 +1,268 @@
+// Score collation on a folder of fixtures: every check, the insertion, the files and the page.
+#include <gtest/gtest.h>
+
+#include "collation/ScoreCollation.h"
+#include "collation/ScorePage.h"
+#include "platform/Process.h"
+#include "scores/FileCodec.h"
+#include "tests/support/ScratchDir.h"
+
+namespace kobble {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFileBytes;
+using test::ScratchDir;
+using test::WriteFileBytes;
+
+const fs::path kFixtures = fs::path(KOBBLE_TEST_FIXTURES) / "collation";
+const fs::path kSupport = fs::path(KOBBLE_TEST_FIXTURES).parent_path() / "support";
+constexpr CollationDate kToday = {4, 9, 2024};
+
+struct Submitted {
+    std::string name;
+    std::int32_t fourth = 0;
+    std::int32_t score = 0;
+};
+
+// A mailed-in scores file: the edition code on line 0 and place 1 of each of the four blocks.
+std::string ScoresFile(int edition, const Submitted& lmu, const Submitted& pmu, const Submitted& lmt = {},
+                       const Submitted& pmt = {}) {
+    std::vector<std::string> lines(124, "0");
+    lines[0] = std::to_string(edition);
+    const auto put = [&](std::size_t first, const Submitted& s) {
+        lines[first] = s.name.empty() ? "NONE" : s.name;
+        lines[first + 1] = std::to_string(s.fourth);
+        lines[first + 2] = std::to_string(s.score);
+    };
+    put(2, lmu);
+    put(33, lmt);
+    put(64, pmu);
+    put(95, pmt);
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    std::vector<std::uint8_t> block(1024, 0);
+    std::copy(text.begin(), text.end(), block.begin());
+    return encodeBlock(block) + std::string(1, '\0');
+}
+
+// Place k (1..25) of each list: 100 x (26 - k) points, "Player k", the PC edition, level k.
+MasterLists FixtureLists() {
+    MasterLists lists;
+    for (MasterTable t : kMasterTables) {
+        for (std::size_t k = 1; k <= kMasterPlaces; ++k) {
+            const auto n = static_cast<std::int32_t>(k);
+            ListOf(lists, t)[k - 1] = {100 * (26 - n), "Player " + std::to_string(k), 1, n, {1, 2, 2024}};
+        }
+    }
+    return lists;
+}
+
+class CollationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy(kFixtures, dir.path(), fs::copy_options::recursive);
+        WriteFileBytes(dir / "top_scor.txt", MasterScoresText(FixtureLists()));
+    }
+    CollationOutcome Collate(const std::string& content) {
+        WriteFileBytes(dir / "in" / "scores.qel", content);
+        return runScoreCollation(dir / "in" / "scores.qel", CollationSettings());
+    }
+    CollationSetup CollationSettings() {
+        return {dir.path(), "feedback@example.com", kToday,
+                [this](const std::string& text, const std::string& title) { shown.push_back({text, title}); }};
+    }
+    MasterLists Lists() const { return ParseMasterScores(ReadFileBytes(dir / "top_scor.txt")); }
+    std::string Summary() const { return shown.empty() ? "" : shown.back().first; }
+
+    ScratchDir dir;
+    std::vector<std::pair<std::string, std::string>> shown;
+};
+
+std::string SummaryOf(const char* lmu, const char* pmu, const char* lmt, const char* pmt) {
+    return std::string("New LMU Score: ") + lmu + "\nNew PMU Score: " + pmu + "\nNew LMT Score: " + lmt +
+           "\nNew PMT Score: " + pmt + "\n";
+}
+
+TEST_F(CollationTest, NothingChangedLeavesBothFilesUntouched) {
+    const auto masterTime = fs::last_write_time(dir / "top_scor.txt");
+    const std::string master = ReadFileBytes(dir / "top_scor.txt");
+    // Equal to place 25, a listed player's equal and lower scores, a logged and a built-in posting.
+    EXPECT_EQ(Collate(ScoresFile(1, {"Newcomer", 3, 100}, {"Player 3", 0, 2300}, {"Player 4", 4, 2100},
+                                 {"Player 9", 0, 1700})),
+              CollationOutcome::Unchanged);
+    EXPECT_EQ(Collate(ScoresFile(1, {"Logged One", 3, 777}, {"Wigglet", 0, 2718})), CollationOutcome::Unchanged);
+    EXPECT_EQ(ReadFileBytes(dir / "top_scor.txt"), master);
+    EXPECT_EQ(fs::last_write_time(dir / "top_scor.txt"), masterTime);
+    EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+    ASSERT_EQ(shown.size(), 2u);
+    for (const auto& [text, title] : shown) {
+        EXPECT_EQ(text, SummaryOf("No :(", "No :(", "No :(", "No :("));
+        EXPECT_EQ(title, "ZORTA Kobble High Score Processing");
+    }
+}
+
+TEST_F(CollationTest, ListedPlayerImprovingKeepsOneEntryPlacedByScore) {
+    EXPECT_EQ(Collate(ScoresFile(1, {"Player 10", 12, 2450}, {})), CollationOutcome::Written);
+    const MasterList lmu = Lists()[0];
+    int entries = 0;
+    for (const MasterEntry& e : lmu) entries += e.name == "Player 10";
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(lmu[1], (MasterEntry{2450, "Player 10", 1, 12, kToday}));
+    EXPECT_EQ(lmu[2].name, "Player 2");
+    EXPECT_EQ(lmu[24].name, "Player 25");  // the old entry gave way; nobody else fell out
+    EXPECT_EQ(Summary(), SummaryOf("Yes!!", "No :(", "No :(", "No :("));
+}
+
+TEST_F(CollationTest, NewEntryPushesThePlace25EntryOut) {
+    EXPECT_EQ(Collate(ScoresFile(1, {"Newcomer", 3, 101}, {})), CollationOutcome::Written);
+    const MasterList lmu = Lists()[0];
+    EXPECT_EQ(lmu[23].name, "Player 24");
+    EXPECT_EQ(lmu[24], (MasterEntry{101, "Newcomer", 1, 3, kToday}));
+}
+
+TEST_F(CollationTest, TooHighAndOddPracticeScoresAreRefusedWithABox) {
+    struct Case {
+        std::string file;
+        const char* box;
+    };
+    const Case cases[] = {
+        {ScoresFile(1, {"A", 1, 100001}, {}), "Level Mode Score was too high - are you kidding|!"},
+        {ScoresFile(1, {}, {"A", 0, 17801}), "Practice Mode Score was too high - are you kidding|!"},
+        {ScoresFile(1, {}, {"A", 0, 9001}), "Practice Mode Score was too high not to be doubled - are you kidding|!"},
+        {ScoresFile(1, {}, {"A", 0, 17799}), "Practice Mode Score was too high not to be doubled - are you kidding|!"},
+        {ScoresFile(2, {}, {}, {"A", 1, 200001}), "Timed Level Mode Score was too high - are you kidding|!"},
+        {ScoresFile(2, {}, {}, {}, {"A", 1, 30001}), "Timed Practice Mode Score was too high - are you kidding|!"},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        EXPECT_EQ(Collate(c.file), CollationOutcome::Unchanged) << c.box;
+        ASSERT_EQ(shown.size(), 2u) << c.box;
+        EXPECT_EQ(shown[0].first, c.box);
+        EXPECT_EQ(shown[0].second, "Processing High Score");
+    }
+    shown.clear();
+    EXPECT_EQ(Collate(ScoresFile(1, {}, {"Even Doubler", 0, 9002})), CollationOutcome::Written);
+    EXPECT_EQ(Lists()[1][0].name, "Even Doubler");
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(CollationTest, LogRecordsBeforeTheSentinelRejectSilently) {
+    EXPECT_EQ(Collate(ScoresFile(1, {"Logged One", 1, 777}, {"Logged Three", 0, 4242})), CollationOutcome::Unchanged);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Collate(ScoresFile(1, {"After Sentinel", 1, 1234}, {})), CollationOutcome::Written);
+    EXPECT_EQ(Collate(ScoresFile(1, {"Logged One", 1, 778}, {})), CollationOutcome::Written);
+}
+
+TEST_F(CollationTest, EditionCodeBecomesThePlatformColumn) {
+    EXPECT_EQ(Collate(ScoresFile(2, {}, {}, {"Moon Player", 9, 9000}, {"Moon Player", 77, 8000})),
+              CollationOutcome::Written);
+    EXPECT_EQ(Collate(ScoresFile(7, {"Odd Edition", 4, 5000}, {})), CollationOutcome::Written);
+    const MasterLists lists = Lists();
+    EXPECT_EQ(lists[2][0], (MasterEntry{9000, "Moon Player", 2, 9, kToday}));
+    EXPECT_EQ(lists[3][0], (MasterEntry{8000, "Moon Player", 2, 77, kToday}));
+    EXPECT_EQ(lists[0][0].platform, 7);
+    const std::string page = ReadFileBytes(dir / "top_scores.htm");
+    EXPECT_NE(page.find("<b>ZORTA Moonvault</b>"), std::string::npos);
+    EXPECT_NE(page.find("<b>Unknown</b>"), std::string::npos);
+    EXPECT_NE(page.find("<b>77</b>"), std::string::npos);
+    EXPECT_NE(page.find("<b>Level 9</b>"), std::string::npos);
+    EXPECT_EQ(Summary(), SummaryOf("Yes!!", "No :(", "No :(", "No :("));
+}
+
+TEST_F(CollationTest, UnreadableSubmissionsStopWithoutWriting) {
+    const std::string master = ReadFileBytes(dir / "top_scor.txt");
+    EXPECT_EQ(runScoreCollation(dir / "missing.qel", CollationSettings()), CollationOutcome::Stopped);
+    EXPECT_EQ(Collate(""), CollationOutcome::Stopped);
+    EXPECT_EQ(Collate("not a code text at all"), CollationOutcome::Stopped);
+    std::string damaged = ScoresFile(1, {"A", 1, 5000}, {});
+    damaged[40] = damaged[40] == 'A' ? 'B' : 'A';
+    EXPECT_EQ(Collate(damaged), CollationOutcome::Stopped);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"No high score file to be processed", "High Score Processing"},
+        {"FREAD returned 0", "High Score Processing"},
+        {"High score file did not pass decoding check", "High Score Processing"},
+        {"High score file did not pass decoding check", "High Score Processing"},
+        {"High score file did not pass decoding check", "High Score Processing"},
+    };
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(ReadFileBytes(dir / "top_scor.txt"), master);
+    EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+}
+
+TEST_F(CollationTest, UnparsableNumbersCountAsZero) {
+    std::vector<std::uint8_t> block(1024, 0);
+    const std::string text = "x\n\nName\nlevel?\n-\n";
+    std::copy(text.begin(), text.end(), block.begin());
+    EXPECT_EQ(Collate(encodeBlock(block) + std::string(1, '\0')), CollationOutcome::Unchanged);
+    EXPECT_EQ(Summary(), SummaryOf("No :(", "No :(", "No :(", "No :("));
+}
+
+TEST_F(CollationTest, MissingMasterFileIsCreatedAndSettingsSwitchOffTheSummary) {
+    fs::remove(dir / "top_scor.txt");
+    WriteFileBytes(dir / "ts_set.txt", "11 2025 0\n");
+    EXPECT_EQ(Collate(ScoresFile(1, {"First", 2, 10}, {})), CollationOutcome::Written);
+    EXPECT_TRUE(shown.empty());
+    const MasterLists lists = Lists();
+    EXPECT_EQ(lists[0][0], (MasterEntry{10, "First", 1, 2, kToday}));
+    EXPECT_EQ(lists[0][1], (MasterEntry{0, "NONE", 0, 0, kToday}));
+    EXPECT_EQ(lists[3][0], (MasterEntry{0, "NONE", 2, 120, kToday}));
+    EXPECT_NE(ReadFileBytes(dir / "top_scores.htm").find(">November 2025</b>"), std::string::npos);
+}
+
+TEST(MasterScoresFile, NewFileHasTheExactLayout) {
+    const std::string text = NewMasterScoresText({4, 9, 2024});
+    EXPECT_EQ(text.substr(0, 66), "Level Mode Untimed Top Scores \n0\nNONE\n0\n0\n4 9 2024\n0\nNONE\n0\n0\n4 9 ");
+    EXPECT_NE(text.find("Practice Mode Untimed Top Scores\n0\nNONE\n0\n4 9 2024\n0\nNONE\n"), std::string::npos);
+    EXPECT_NE(text.find("Level Mode Timed Top Scores \n0\nNONE\n2\n0\n4 9 2024\n"), std::string::npos);
+    EXPECT_NE(text.find("Practice Mode Timed Top Scores\n0\nNONE\n2\n120\n4 9 2024\n"), std::string::npos);
+    EXPECT_EQ(ParseMasterScores(MasterScoresText(ParseMasterScores(text))), ParseMasterScores(text));
+}
+
+TEST(TopScoresPageText, RowsTitlesAndEscaping) {
+    MasterLists lists = FixtureLists();
+    ListOf(lists, MasterTable::PMU)[0].name = "<script>x</script>";
+    const std::string page = TopScoresPage(lists, {13, 2024}, "a&b@example.com");
+    EXPECT_EQ(page.find("<script>"), std::string::npos);
+    EXPECT_NE(page.find("<b>&lt;script&gt;x&lt;/script&gt;</b>"), std::string::npos);
+    EXPECT_NE(page.find("<tr>\n<td align=\"CENTER\" valign=\"MIDDLE\" width=\"8%\" height=\"22\"><font "
+                        "color=\"#FFFFFF\"><b>#1</b></font></td>\n"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td align=\"CENTER\" valign=\"MIDDLE\" width=\"21%\"><font color=\"#FFFFFF\"><b>2500</b>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<font color=\"#FF0000\"><b>#12</b>"), std::string::npos);  // palette[(12 - 1) mod 10]
+    EXPECT_NE(page.find("<b>December 2024</b></center></font></p>\n"), std::string::npos);
+    EXPECT_NE(page.find("<b>Level \nMode / Level Challenge (Untimed)</b>"), std::string::npos);
+    EXPECT_NE(page.find("mailto:a&amp;b@example.com"), std::string::npos);
+    EXPECT_EQ(page.substr(page.size() - 23), "</div>\n</body>\n</html>\n");
+}
+
+// The real tool on the fixtures, the page through an HTML parser and headless Chromium.
+TEST_F(CollationTest, ToolCollatesAndThePageRendersInABrowser) {
+    WriteFileBytes(dir / "in" / "scores.qel", ScoresFile(1, {"<script>x</script>", 5, 2000}, {}));
+    ScratchDir data;
+    setenv("KOBBLE_DATA_DIR", data.path().c_str(), 1);
+    const ProcessResult run =
+        RunProcess({KOBBLE_TOOL_BINARY, "collate", (dir / "in" / "scores.qel").string(), "--dir", dir.path().string()});
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::string page = ReadFileBytes(dir / "top_scores.htm");
+    EXPECT_NE(page.find("<b>&lt;script&gt;x&lt;/script&gt;</b>"), std::string::npos);
+    const ProcessResult check = RunProcess({"/usr/bin/python3", (kSupport / "html_check.py").string(),
+                                            (dir / "top_scores.htm").string()});
+    EXPECT_EQ(check.exitStatus, 0) << check.output;
+
+    ScratchDir profile;
+    const fs::path shot = dir / "page.png";
+    const ProcessResult chromium = RunProcess(
+        {"chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+         "--user-data-dir=" + profile.path().string(), "--window-size=900,1200", "--screenshot=" + shot.string(),
+         "file://" + (dir / "top_scores.htm").string()});
+    EXPECT_EQ(chromium.exitStatus, 0);
+    EXPECT_GT(fs::exists(shot) ? fs::file_size(shot) : 0, 5000u);
+    EXPECT_EQ(RunProcess({KOBBLE_TOOL_BINARY, "collate", (dir / "nothing.qel").string(), "--dir",
+                          dir.path().string()}).exitStatus, 2);
+}
+
+}  // namespace
+}  // namespace kobble

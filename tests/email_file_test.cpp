@@ -1,0 +1,164 @@
+// The e-mail game record: byte positions, round trips, the private work file, and hostile records.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+
+#include "email/EmailGameFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataDirectory.h"
+#include "scores/FileCodec.h"
+#include "TempDataDir.h"
+
+namespace kobble {
+namespace {
+
+// A two-human game with a dealt board whose every cell names its own place, and three moves.
+EmailGame SampleGame() {
+    EmailGame g;
+    g.emailAddress = {"ann@example.com", "bob@example.com", "NONE", "NONE"};
+    g.emailPlayerName = {"Ann", "Bob", "NONE", "NONE"};
+    g.chatMessage = {"NONE", "good luck", "NONE", "NONE"};
+    g.seatTypes = {0, 0, -1, -1};
+    g.lastMoveIndex = {2, 1, -1, -1};
+    g.moveCount = 3;
+    g.moveHistory[0] = {1, 10, 1};
+    g.moveHistory[1] = {3, 7, 2};
+    g.moveHistory[2] = {10, 1, 1};
+    g.seatToMove = 2;
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = (c * 3 + r) % 4 + 1;
+    }
+    return g;
+}
+
+class EmailFileTest : public testing::TempDataDir {};
+
+TEST_F(EmailFileTest, RecordBytesAtTheirOffsets) {
+    EmailGame g = SampleGame();
+    g.initialBoard[1][10] = 3;   // bottom left: the first board byte
+    g.initialBoard[10][1] = 2;   // top right: the last
+    const auto b = EmailGameRecord(g);
+    ASSERT_EQ(b.size(), 1268u);
+    EXPECT_EQ(b[0] | b[1] << 8, 256);
+    EXPECT_EQ(b[2] | b[3] << 8, 1268);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[68])), "bob@example.com");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[324])), "Bob");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[600])), "good luck");
+    EXPECT_EQ(static_cast<std::int8_t>(b[852 + 2]), -1);
+    EXPECT_EQ(b[856], 2);
+    EXPECT_EQ(b[860], 3);
+    EXPECT_EQ(b[1168], 2);          // colour 3 stored as 2
+    EXPECT_EQ(b[1267], 1);          // colour 2 stored as 1
+    EXPECT_EQ(b[864 + 1], 2);       // column 3, row 7, seat 2 ...
+    EXPECT_EQ(b[964 + 1], 3);
+    EXPECT_EQ(b[1064 + 1], 1);      // ... stored as 2, 3, 1
+    EXPECT_EQ(static_cast<std::int8_t>(b[864 + 3]), -1);  // unused entries: -1, 10, -1
+    EXPECT_EQ(b[964 + 3], 10);
+    EXPECT_EQ(static_cast<std::int8_t>(b[1064 + 3]), -1);
+    EXPECT_EQ(b[1164], 1);          // seat 2 to move
+}
+
+TEST_F(EmailFileTest, WrittenGameReadsBack) {
+    EmailGame g = SampleGame();
+    g.chatMessage[0] = std::string(79, 'm');
+    const auto path = writeEmailGameFile(g, DataDirectory());
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(path->parent_path(), DataDirectory());
+    EmailGame read;
+    ASSERT_TRUE(readEmailGameFile(*path, read));
+    EXPECT_EQ(read, g);
+    EXPECT_EQ(PlayerCount(read), 2);
+    EXPECT_EQ(EmailHumanCount(read), 2);
+    EXPECT_EQ(EmailComputerCount(read), 0);
+    const std::string content = ReadWholeFile(*path).value();
+    EXPECT_EQ(content.size(), 1702u + 21u + 1u);
+    EXPECT_EQ(EmailGameRecord(read)[516 + 79], 0);  // the 84-byte field keeps its terminator
+}
+
+TEST_F(EmailFileTest, WorkFileIsPrivateAndNeverAFixedPath) {
+    const auto first = writeEmailGameFile(SampleGame(), DataDirectory());
+    const auto second = writeEmailGameFile(SampleGame(), DataDirectory());
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    struct stat st{};
+    ASSERT_EQ(::stat(first->c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_FALSE(writeEmailGameFile(SampleGame(), dir / "missing-folder").has_value());
+}
+
+TEST_F(EmailFileTest, OverlongTextsAreCutToKeepTheirTerminators) {
+    EmailGame g = SampleGame();
+    g.emailAddress[0] = std::string(100, 'a');
+    g.emailPlayerName[1] = std::string(100, 'n');
+    g.chatMessage[2] = std::string(100, 'c');
+    const auto parsed = ParseEmailGameRecord(EmailGameRecord(g));
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.game.emailAddress[0], std::string(63, 'a'));
+    EXPECT_EQ(parsed.game.emailPlayerName[1], std::string(63, 'n'));
+    EXPECT_EQ(parsed.game.chatMessage[2], std::string(79, 'c'));
+
+    auto b = EmailGameRecord(SampleGame());  // a sender that left no terminators at all
+    std::fill(b.begin() + 4, b.begin() + 852, 'x');
+    const auto unterminated = ParseEmailGameRecord(b);
+    ASSERT_TRUE(unterminated.ok()) << unterminated.error;
+    EXPECT_EQ(unterminated.game.emailAddress[3], std::string(63, 'x'));
+    EXPECT_EQ(unterminated.game.chatMessage[3], std::string(79, 'x'));
+}
+
+TEST_F(EmailFileTest, MalformedRecordsAreRejectedWithNothingChanged) {
+    using Edit = std::function<void(std::vector<std::uint8_t>&)>;
+    const struct { const char* what; Edit edit; } cases[] = {
+        {"short block", [](auto& b) { b.resize(1267); }},
+        {"wrong tag", [](auto& b) { b[1] = 2; }},
+        {"wrong size", [](auto& b) { b[2] = 0; }},
+        {"seat type 5", [](auto& b) { b[852 + 2] = 5; }},
+        {"seat type -2", [](auto& b) { b[852 + 3] = 0xFE; }},
+        {"one seat in play", [](auto& b) { b[853] = 0xFF; }},
+        {"move count -1", [](auto& b) { b[860] = b[861] = b[862] = b[863] = 0xFF; }},
+        {"move count 101", [](auto& b) { b[860] = 101; }},
+        {"move column 0", [](auto& b) { b[864] = 0xFF; }},
+        {"move column 11", [](auto& b) { b[864 + 2] = 10; }},
+        {"move row 0", [](auto& b) { b[964] = 10; }},
+        {"move row 11", [](auto& b) { b[964] = 0xFF; }},
+        {"move by an absent seat", [](auto& b) { b[1064 + 1] = 2; }},
+        {"move by seat 0", [](auto& b) { b[1064 + 1] = 0xFF; }},
+        {"unused entry filled", [](auto& b) { b[864 + 50] = 4; }},
+        {"unused entry row", [](auto& b) { b[964 + 99] = 0; }},
+        {"last move index past the count", [](auto& b) { b[856] = 3; }},
+        {"last move index -2", [](auto& b) { b[857] = 0xFE; }},
+        {"seat to move absent", [](auto& b) { b[1164] = 2; }},
+        {"seat to move 0", [](auto& b) { b[1164] = b[1165] = b[1166] = b[1167] = 0xFF; }},
+        {"seat to move 5", [](auto& b) { b[1164] = 4; }},
+        {"board byte 4", [](auto& b) { b[1168 + 42] = 4; }},
+        {"board byte -1", [](auto& b) { b[1267] = 0xFF; }},
+    };
+    for (const auto& c : cases) {
+        auto b = EmailGameRecord(SampleGame());
+        ASSERT_TRUE(ParseEmailGameRecord(b).ok());
+        c.edit(b);
+        EXPECT_FALSE(ParseEmailGameRecord(b).ok()) << c.what;
+        const auto path = dir / "turn.kbl";
+        std::ofstream(path, std::ios::binary) << encodeBlock(b);
+        EmailGame kept = SampleGame();
+        kept.emailPlayerName[0] = "unchanged";
+        const EmailGame before = kept;
+        EXPECT_FALSE(readEmailGameFile(path, kept)) << c.what;
+        EXPECT_EQ(kept, before) << c.what;
+    }
+}
+
+TEST_F(EmailFileTest, FilesThatAreNotGamesAreRefused) {
+    const auto path = dir / "Shortcut to Kobble.kbl";
+    EmailGame g = SampleGame();
+    for (const std::string content : {"[Desktop Entry]\nName=Kobble\n", "", "h5J02a4sS8R"}) {
+        std::ofstream(path, std::ios::binary) << content;
+        EXPECT_FALSE(readEmailGameFile(path, g)) << content;
+    }
+    EXPECT_FALSE(readEmailGameFile(dir / "missing.kbl", g));
+    EXPECT_EQ(g, SampleGame());
+}
+
+}  // namespace
+}  // namespace kobble

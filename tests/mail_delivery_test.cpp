@@ -1,0 +1,262 @@
+// End to end: the game's mails through msmtp to a real SMTP server on 127.0.0.1, and every failure path.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "email/MailDelivery.h"
+#include "platform/Process.h"
+#include "tests/support/ScratchDir.h"
+
+extern char** environ;
+
+namespace kobble {
+namespace {
+
+using test::ReadFileBytes;
+using test::ScratchDir;
+using test::WriteFileBytes;
+
+const std::filesystem::path kSupport = std::filesystem::path(KOBBLE_TEST_FIXTURES).parent_path() / "support";
+
+// The loopback SMTP server of tests/support/smtp_server.py, stopped when the object goes.
+class LoopbackSmtpServer {
+public:
+    explicit LoopbackSmtpServer(const std::filesystem::path& folder) : folder_(folder) {
+        const std::string script = (kSupport / "smtp_server.py").string();
+        std::vector<std::string> argv = {"/usr/bin/python3", script, folder.string()};
+        std::vector<char*> args;
+        for (auto& a : argv) args.push_back(a.data());
+        args.push_back(nullptr);
+        if (posix_spawn(&pid_, args[0], nullptr, nullptr, args.data(), environ) != 0) pid_ = 0;
+        int status = 0;
+        for (int i = 0; i < 200 && pid_ != 0 && !std::filesystem::exists(folder / "port"); ++i) {
+            if (waitpid(pid_, &status, WNOHANG) == pid_) pid_ = 0;  // it died: no port will come
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        port_ = std::atoi(ReadFileBytes(folder / "port").c_str());
+    }
+    ~LoopbackSmtpServer() { Stop(); }
+
+    void Stop() {
+        if (pid_ == 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = 0;
+    }
+    int port() const { return port_; }
+    int MessageCount() const {
+        int n = 0;
+        while (std::filesystem::exists(folder_ / ("msg-" + std::to_string(n + 1) + ".eml"))) ++n;
+        return n;
+    }
+
+private:
+    std::filesystem::path folder_;
+    pid_t pid_ = 0;
+    int port_ = 0;
+};
+
+struct ReceivedMail {
+    std::string subject, to, body, attachmentName, attachmentData, headers, envelope;
+    bool hasBcc = false;
+};
+
+ReceivedMail ParseReceived(const std::filesystem::path& serverFolder, int number, const std::filesystem::path& out) {
+    const std::string base = (serverFolder / ("msg-" + std::to_string(number))).string();
+    RunProcess({"/usr/bin/python3", (kSupport / "mail_parse.py").string(), base + ".eml", out.string()});
+    ReceivedMail m;
+    m.subject = ReadFileBytes(out / "subject");
+    m.to = ReadFileBytes(out / "to");
+    m.body = ReadFileBytes(out / "body");
+    m.attachmentName = ReadFileBytes(out / "attachment-name");
+    m.attachmentData = ReadFileBytes(out / "attachment-data");
+    m.headers = ReadFileBytes(out / "headers");
+    m.envelope = ReadFileBytes(base + ".rcpt");
+    m.hasBcc = std::filesystem::exists(out / "bcc");
+    return m;
+}
+
+class MailDeliveryTest : public ::testing::Test {
+protected:
+    MailDeliveryTest() : server(MadeFolder(scratch / "server")) {
+        site.transport.kind = MailTransportKind::Sendmail;
+        site.transport.sendmailCommand = MsmtpCommand(server.port());
+    }
+
+    static std::filesystem::path MadeFolder(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+    void SetUp() override { ASSERT_NE(server.port(), 0) << "the loopback SMTP server did not start"; }
+
+    static std::vector<std::string> MsmtpCommand(int port) {
+        return {"msmtp", "--host=127.0.0.1", "--port=" + std::to_string(port), "--auth=off", "--tls=off",
+                "--from=kobble@example.com", "-t", "-i"};
+    }
+    MailContext Context() {
+        sender.emplace(site.transport);
+        return MailContext{*sender, site, [this](const std::string& text, const std::string& title) {
+                               shown.push_back({text, title});
+                           }};
+    }
+    ReceivedMail Received(int number) { return ParseReceived(scratch / "server", number, scratch / "parsed" / std::to_string(number)); }
+
+    static MailGame TwoHumansAndComputer() {
+        MailGame game;
+        game.playerCount = 3;
+        game.moveCount = 1;
+        game.seats[0] = {0, "ann@example.org", "ann@example.org", 300};
+        game.seats[1] = {1, "Computer 1", "", 500};
+        game.seats[2] = {0, "bob@example.net", "bob@example.net", 120};
+        return game;
+    }
+
+    ScratchDir scratch;
+    LoopbackSmtpServer server;
+    SiteConfig site;
+    std::optional<MailSender> sender;
+    std::vector<std::pair<std::string, std::string>> shown;
+};
+
+// Bytes that a text transfer would damage: NUL, CR, lone LF, high bytes, a line of one dot.
+std::string AwkwardBytes() {
+    std::string bytes("KB\0\r\n.\r\n\n\xff\xfe=\x80 end ", 18);
+    for (int i = 0; i < 300; ++i) bytes += static_cast<char>(i * 7);
+    return bytes;
+}
+
+TEST_F(MailDeliveryTest, ScoresMailArrivesWithTheFileAsScoresQel) {
+    const auto scores = scratch / "data" / "zk_ts.qel";
+    WriteFileBytes(scores, AwkwardBytes());
+    site.scoreMailbox = "collector@example.com";
+
+    EXPECT_EQ(sendScores(Context(), scores), 1);
+
+    ASSERT_EQ(server.MessageCount(), 1);
+    const ReceivedMail m = Received(1);
+    EXPECT_EQ(m.subject, "ZORTA Kobble High Scores");
+    EXPECT_EQ(m.to, "collector@example.com");
+    EXPECT_EQ(m.envelope, "collector@example.com\n");
+    EXPECT_EQ(m.body,
+              "Here are my top scores in Practice Mode and Level Mode. I hope they make the best of all-time.\r\n\r\n"
+              "Please post these scores online.\r\n\r\n ");
+    EXPECT_EQ(m.attachmentName, "scores.qel");
+    EXPECT_EQ(m.attachmentData, AwkwardBytes());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, "Your scores have been successfully submitted for posting online!");
+    EXPECT_EQ(shown[0].second, "ZORTA Kobble High Scores");
+}
+
+TEST_F(MailDeliveryTest, NewGameMailReachesEveryHumanAndOnlyThem) {
+    const MailGame game = TwoHumansAndComputer();
+    EXPECT_EQ(sendNewGameMail(Context(), game), 1);
+    ASSERT_EQ(server.MessageCount(), 1);
+    const ReceivedMail m = Received(1);
+    EXPECT_EQ(m.subject, "New ZORTA Kobble Email Game");
+    EXPECT_EQ(m.to, "ann@example.org, bob@example.net");
+    EXPECT_EQ(m.envelope, "ann@example.org\nbob@example.net\n");
+    EXPECT_EQ(m.body, NewGameMail(game, site).body);
+    EXPECT_TRUE(m.attachmentName.empty());
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(MailDeliveryTest, MoveMailCarriesTheWorkFileAsTurnKbl) {
+    const MailGame game = TwoHumansAndComputer();
+    const auto work = scratch / "data" / "kobble-email-1a2b3c";
+    WriteFileBytes(work, AwkwardBytes());
+    std::mt19937 rng(7);
+    std::mt19937 sameDraws(7);
+
+    EXPECT_EQ(sendMoveMail(Context(), game, 3, work, rng), 1);
+
+    ASSERT_EQ(server.MessageCount(), 1);
+    const ReceivedMail m = Received(1);
+    EXPECT_EQ(m.subject, "ZORTA Kobble Email - It's your move :)");
+    EXPECT_EQ(m.envelope, "bob@example.net\n");
+    EXPECT_EQ(m.body, MoveMail(game, 3, work, site, sameDraws).body);
+    EXPECT_EQ(m.attachmentName, "turn.kbl");
+    EXPECT_EQ(m.attachmentData, AwkwardBytes());
+}
+
+TEST_F(MailDeliveryTest, SummaryGoesToTheStatisticsMailboxUnseenByThePlayers) {
+    site.statisticsMailbox = "stats@example.com";
+    const MailGame game = TwoHumansAndComputer();
+    EXPECT_EQ(sendGameSummary(Context(), game), 1);
+
+    ASSERT_EQ(server.MessageCount(), 1);
+    const ReceivedMail m = Received(1);
+    EXPECT_EQ(m.subject, "ZORTA Kobble Game Summary");
+    EXPECT_EQ(m.envelope, "ann@example.org\nbob@example.net\nstats@example.com\n");
+    EXPECT_EQ(m.to, "ann@example.org, bob@example.net");
+    // The one copy the server stores is what every recipient reads: no trace of the blind copy.
+    EXPECT_FALSE(m.hasBcc);
+    const std::string raw = ReadFileBytes(scratch / "server" / "msg-1.eml");
+    EXPECT_EQ(raw.find("stats@example.com"), std::string::npos);
+    EXPECT_EQ(m.body, GameSummaryMail(game, site).body);
+}
+
+TEST_F(MailDeliveryTest, FailuresGiveTheirCodeAndTheCallersMessage) {
+    site.supportSite = "https://support.example.com/";
+    const MailGame game = TwoHumansAndComputer();
+    MailGame refused = game;
+    refused.seats[2].address = "refused.player@example.net";
+
+    // A work file that is gone: refused before anything is sent.
+    std::mt19937 rng(1);
+    EXPECT_EQ(sendMoveMail(Context(), game, 3, scratch / "gone.kbl", rng), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().second, "ZORTA Kobble Email");
+    EXPECT_EQ(shown.back().first, "The Kobble email move could not be sent.  Error Code 11: Attachment Not Found."
+                                  "\n\nGo to https://support.example.com/ for instructions to resolve this problem.\n");
+
+    // A recipient the server refuses.
+    EXPECT_EQ(sendGameSummary(Context(), refused), 0);
+    EXPECT_EQ(shown.back().first, "The ZORTA Kobble Email Game could not be started.  Error Code 14: Unknown "
+                                  "Recipient.\n\nGo to https://support.example.com/ for instructions to resolve this "
+                                  "problem.\n");
+
+    // No such command.
+    site.transport.sendmailCommand = {"/nonexistent/sendmail", "-t", "-i"};
+    EXPECT_EQ(sendNewGameMail(Context(), game), 0);
+    EXPECT_EQ(shown.back().first,
+              "The ZORTA Kobble Email Game could not be started.  Error Code 2: General Email Failure.\n\nMake sure "
+              "your mail program is set as the Default Mail Program for Windows.\n\nGo to "
+              "https://support.example.com/ for instructions to resolve this problem.\n");
+
+    // The server is gone.
+    site.transport.sendmailCommand = MsmtpCommand(server.port());
+    server.Stop();
+    const auto scores = scratch / "zk_ts.qel";
+    WriteFileBytes(scores, "x");
+    EXPECT_EQ(sendScores(Context(), scores), 0);
+    EXPECT_EQ(shown.back().second, "ZORTA Kobble High Scores");
+    EXPECT_EQ(shown.back().first, "Your scores could not be submitted online.  Error Code 23: Network Failure.\n\nGo "
+                                  "to https://support.example.com/ for instructions to resolve this problem.\n");
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(server.MessageCount(), 0);
+}
+
+TEST_F(MailDeliveryTest, HeaderInjectionIsRefusedBeforeAnythingIsSent) {
+    const std::vector<MailMessage> refused = {
+        {"Subject", "body ", {{"ann@example.org\r\nBcc: victim@example.com", RecipientClass::To}}, std::nullopt},
+        {"Subject", "body ", {{"ann@example.org\nX-Evil: 1", RecipientClass::To}}, std::nullopt},
+        {"Subject\r\nBcc: victim@example.com", "body ", {{"ann@example.org", RecipientClass::To}}, std::nullopt},
+        {"Subject", "body ", {{"ann@example.org", RecipientClass::To}, {"x\ry", RecipientClass::Bcc}}, std::nullopt},
+        {"Subject", "body ", {{"--attach", RecipientClass::To}}, std::nullopt},
+        {"Subject", "body ", {{"", RecipientClass::To}}, std::nullopt},
+        {"Subject", "body ", {}, std::nullopt},
+    };
+    const MailSender mail(site.transport);
+    for (const MailMessage& m : refused) EXPECT_EQ(mail.sendMail(m), kMailInvalidRecipients) << m.subject;
+    EXPECT_EQ(server.MessageCount(), 0);
+}
+
+}  // namespace
+}  // namespace kobble
