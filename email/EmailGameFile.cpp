@@ -124,7 +124,8 @@ EmailGame GameFromRecord(const std::vector<std::uint8_t>& b) {
     for (std::size_t i = 0; i < kEmailMaxMoves; ++i) {
         g.moveHistory[i] = {Get8(b, kColumnsAt + i) + 1, 10 - Get8(b, kRowsAt + i), Get8(b, kSeatsAt + i) + 1};
     }
-    g.seatToMove = Get32(b, kSeatToMoveAt) + 1;
+    // Wraps rather than overflows for a hostile 2^31 - 1; the check then finds no such seat.
+    g.seatToMove = static_cast<std::int32_t>(static_cast<std::uint32_t>(Get32(b, kSeatToMoveAt)) + 1u);
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = Get8(b, BoardByte(c, r)) + 1;
     }

@@ -78,9 +78,14 @@ public:
     }
 
 private:
+    // Bits enter above those held; whole bytes leave from the bottom. Bits past the buffer's end
+    // (the last character's spare high bits) are dropped.
     void Put(unsigned value) {
-        for (int i = 0; i < 6 && bit_ < out_.size() * 8; ++i, ++bit_) {
-            if ((value >> i) & 1u) out_[bit_ / 8] |= static_cast<std::uint8_t>(1u << (bit_ % 8));
+        if (byte_ == out_.size()) return;
+        held_ |= static_cast<std::uint32_t>(value) << heldBits_;
+        heldBits_ += 6;
+        for (; heldBits_ >= 8 && byte_ < out_.size(); heldBits_ -= 8, held_ >>= 8) {
+            out_[byte_++] = static_cast<std::uint8_t>(held_);
         }
     }
 
@@ -88,7 +93,9 @@ private:
     std::vector<std::uint8_t>& out_;
     std::size_t pos_ = 0;
     std::uint32_t group_ = 0;
-    std::size_t bit_ = 0;
+    std::size_t byte_ = 0;
+    std::uint32_t held_ = 0;
+    int heldBits_ = 0;
 };
 
 std::size_t CountCodeRange(std::string_view text) {
@@ -110,16 +117,20 @@ std::string encodeBlock(const std::uint8_t* data, std::size_t n) {
     StoreWord(work, 0, checksum);
     ShiftWords(work, checksum);
 
-    const std::size_t bits = work.size() * 8;
     const std::size_t chars = CodeCharCount(n);
     std::string text;
     text.reserve(chars + chars / kLineLength + 1);
+    std::uint32_t held = 0;  // bits not yet emitted, lowest first
+    int heldBits = 0;
+    std::size_t byte = 0;
     for (std::size_t k = 0; k < chars; ++k) {
-        unsigned value = 0;
-        for (std::size_t i = 0; i < 6 && 6 * k + i < bits; ++i) {
-            const std::size_t bit = 6 * k + i;
-            value |= ((work[bit / 8] >> (bit % 8)) & 1u) << i;
+        if (heldBits < 6 && byte < work.size()) {
+            held |= static_cast<std::uint32_t>(work[byte++]) << heldBits;
+            heldBits += 8;
         }
+        const unsigned value = held & 63u;  // the last group holds only the 2 or 4 bits left
+        held >>= 6;
+        heldBits -= 6;
         text += kCodecAlphabets[AlphabetRow(static_cast<std::uint32_t>(k), checksum)][value];
         if ((k + 1) % kLineLength == 0) text += '\n';
     }
@@ -132,7 +143,7 @@ DecodedBlock decodeBlock(std::string_view text) {
     text = text.substr(0, text.find('\0'));
     const std::size_t codeChars = CountCodeRange(text);
 
-    std::vector<std::uint8_t> header(kHeaderBytes + 1, 0);  // 66 bits
+    std::vector<std::uint8_t> header(kHeaderBytes, 0);  // 64 of the 66 bits; the last 2 belong to the data
     std::uint32_t checksum = 0;
     {
         BitReader reader(text, header);

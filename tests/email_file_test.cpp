@@ -131,6 +131,7 @@ TEST_F(EmailFileTest, MalformedRecordsAreRejectedWithNothingChanged) {
         {"seat to move absent", [](auto& b) { b[1164] = 2; }},
         {"seat to move 0", [](auto& b) { b[1164] = b[1165] = b[1166] = b[1167] = 0xFF; }},
         {"seat to move 5", [](auto& b) { b[1164] = 4; }},
+        {"seat to move past 2^31", [](auto& b) { b[1164] = b[1165] = b[1166] = 0xFF, b[1167] = 0x7F; }},
         {"board byte 4", [](auto& b) { b[1168 + 42] = 4; }},
         {"board byte -1", [](auto& b) { b[1267] = 0xFF; }},
     };

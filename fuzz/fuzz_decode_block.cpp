@@ -1,0 +1,16 @@
+// Fuzzes the block decoder with arbitrary text: it must never crash, and what decodes must encode back.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "scores/FileCodec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const kobble::DecodedBlock block = kobble::decodeBlock(text);
+    if (!block.ok()) return 0;
+    if (block.data.size() > kobble::kMaxDecodedBlock) __builtin_trap();
+    const kobble::DecodedBlock again = kobble::decodeBlock(kobble::encodeBlock(block.data));
+    if (!again.ok() || again.data != block.data) __builtin_trap();
+    return 0;
+}

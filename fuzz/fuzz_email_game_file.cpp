@@ -1,0 +1,21 @@
+// Fuzzes the e-mail game reader: an input starting with 'R' is a decoded record (so the field checks
+// are reached without a valid checksum), any other input is a whole file. An accepted game must
+// write and read back unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "email/EmailGameFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const kobble::ParsedEmailGame parsed =
+        !input.empty() && input.front() == 'R'
+            ? kobble::ParseEmailGameRecord(std::vector<std::uint8_t>(data + 1, data + size))
+            : kobble::DecodeEmailGameFile(input);
+    if (!parsed.ok()) return 0;
+    const kobble::ParsedEmailGame again = kobble::ParseEmailGameRecord(kobble::EmailGameRecord(parsed.game));
+    if (!again.ok() || !(again.game == parsed.game)) __builtin_trap();
+    return 0;
+}
