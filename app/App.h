@@ -9,6 +9,10 @@
 #include "app/ScreenState.h"
 #include "app/Timers.h"
 #include "platform/Platform.h"
+#include "rules/Game.h"
+#include "scores/ScoreTable.h"
+#include "scores/ScoresFile.h"
+#include "system/SiteConfig.h"
 #include "ui/MainMenu.h"
 
 namespace kobble {
@@ -33,9 +37,10 @@ struct ScreenFlags {
 };
 
 struct AppConfig {
-    std::uint32_t seed = 0;           // the game's one random generator starts here
-    std::string launchArgument;       // first command-line argument, whole
-    std::filesystem::path dataDirectory;
+    std::uint32_t seed = 0;               // the game's one random generator starts here
+    std::string launchArgument;           // first command-line argument, whole
+    std::filesystem::path dataDirectory;  // settings, scores, version marker
+    std::filesystem::path resourceDirectory;
 };
 
 struct App {
@@ -46,6 +51,10 @@ struct App {
     std::mt19937 random;
     ScreenFlags flags;
     Options options;
+    Game game;
+    ScoreTables scores;
+    PlayerNames names;
+    SiteConfig site;
     Timers timers;
     MainMenuRegions mainMenuRegions{};
     bool running = true;  // false once the window is gone

@@ -2,13 +2,44 @@
 #include "app/LaunchSteps.h"
 
 #include "app/App.h"
+#include "app/SettingsState.h"
+#include "platform/DataDirectory.h"
+#include "system/InstallRecords.h"
 
 namespace kobble {
+namespace {
 
-void WriteInstallRecords(App&) {}
-void ReadSettings(App&) {}
-bool RunCollationLaunch(App&) { return false; }
-bool OpenEmailGameLaunch(App&) { return false; }
-void LoadHighScores(App&) {}
+MessageSink ShowOn(Platform& platform) {
+    return [&platform](const std::string& text, const std::string& title) { platform.ShowMessage(text, title); };
+}
+
+}  // namespace
+
+std::filesystem::path GameIconFile(const std::filesystem::path& resourceDir) {
+    return resourceDir / "art" / "s4" / "icon_31235.png";
+}
+
+void WriteInstallRecords(App& app) {
+    const InstallPaths paths = DefaultInstallPaths(app.config.dataDirectory, GameIconFile(app.config.resourceDirectory));
+    registerInstallation(paths, app.site.onlineScoresPage, ShowOn(app.platform));
+}
+
+void ReadSettings(App& app) {
+    Settings settings;
+    const bool created = loadSettings(settings, app.config.dataDirectory / kSettingsFileName);
+    ApplySettings(settings, app);
+    if (created) RandomiseComputerSeats(app.game.seats, app.random);
+}
+
+bool OpenEmailGameLaunch(App&) {
+    // Email Challenge files are not opened yet: such an argument starts the game at the main menu,
+    // as an unreadable one does.
+    return false;
+}
+
+void LoadHighScores(App& app) {
+    loadScores(app.scores, app.config.dataDirectory / kScoresFileName);
+    SetDefaultPlayerName(app.names, app.scores.practiceScores);
+}
 
 }  // namespace kobble

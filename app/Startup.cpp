@@ -28,23 +28,23 @@ void CheckColorDepth(App& app) {
 
 }  // namespace
 
-bool StartUp(App& app) {
+void StartUp(App& app) {
     app.flags.screenState = ScreenState::PracticeGame;
     app.options.creditsAnimation = 2;
     app.flags.splashPending = 1;
     app.flags.levelSummaryFromGame = 0;
+    app.site = LoadSiteConfig(app.config.dataDirectory);
     WriteInstallRecords(app);
     ReadSettings(app);
     CheckColorDepth(app);
     app.flags.screenState = ScreenState::MainMenu;
-    if (RunCollationLaunch(app)) return false;
+    // A scores-file launch never gets here: main runs the collation without a window.
     if (OpenEmailGameLaunch(app)) {
         app.flags.screenState = ScreenState::EmailGameOpened;
         app.flags.menuNotYetShown = 0;
     }
     LoadHighScores(app);
     app.mainMenuRegions = BuildMainMenuRegions();
-    return true;
 }
 
 void ShowSplash(App& app) {

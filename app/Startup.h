@@ -7,8 +7,8 @@ struct App;
 
 inline constexpr int SplashBitmap = 205;
 
-// The start-up sequence; false when the run ends without a window (the score collation launch).
-bool StartUp(App& app);
+// The start-up sequence up to the first repaint.
+void StartUp(App& app);
 
 // The first part of a repaint while SplashPending is 1: bitmap 205, "start.wav", five seconds.
 void ShowSplash(App& app);

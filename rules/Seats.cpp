@@ -35,7 +35,7 @@ int NextSeat(const Board& board, const Seats& seats, int seat) {
 
 void RandomiseComputerSeats(Seats& seats, std::mt19937& rng) {
     for (int s = 1; s <= seats.playerCount; ++s)
-        if (seats[s].type != kSeatHuman) seats[s].type = RandomStrategy(rng);
+        if (seats[s].type != kSeatHuman && seats[s].type != kSeatAbsent) seats[s].type = RandomStrategy(rng);
 }
 
 void BuildSeatNames(Seats& seats) {

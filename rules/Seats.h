@@ -41,6 +41,7 @@ Seats DefaultSeats();
 int NextSeat(const Board& board, const Seats& seats, int seat);
 
 // --- the player-types screen ---
+// Every computer seat among 1..playerCount draws a new strategy; humans and absent seats stay.
 void RandomiseComputerSeats(Seats& seats, std::mt19937& rng);
 void BuildSeatNames(Seats& seats);
 // Seats 3 and 4 in the game with a type outside 0..4 become computers (run after the names).

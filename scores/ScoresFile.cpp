@@ -46,8 +46,8 @@ std::vector<std::uint8_t> ScoresBlock(const ScoreTables& tables) {
 
 }  // namespace
 
-ScoreTable& TableFor(ScoreTables& tables, ScoreMode mode) {
-    return mode == ScoreMode::Level ? tables.levelScores : tables.practiceScores;
+ScoreTable& TableFor(ScoreTables& tables, ScoreTableKind mode) {
+    return mode == ScoreTableKind::Level ? tables.levelScores : tables.practiceScores;
 }
 
 std::string ScoresText(const ScoreTables& tables) {
@@ -121,7 +121,7 @@ bool saveScores(const ScoreTables& tables, const std::filesystem::path& file,
     return WriteFileAtomically(file, EncodeScoresFile(tables), beforeRename);
 }
 
-bool insertScore(ScoreTables& tables, ScoreMode mode, std::string_view name, std::int32_t score,
+bool insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_view name, std::int32_t score,
                  std::int32_t level, const std::filesystem::path& file) {
     if (!insertIntoTable(TableFor(tables, mode), name, score, level)) return false;
     saveScores(tables, file);

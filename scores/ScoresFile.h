@@ -22,9 +22,9 @@ struct ScoreTables {
     bool operator==(const ScoreTables&) const = default;
 };
 
-enum class ScoreMode { Level, Practice };
+enum class ScoreTableKind { Level, Practice };
 
-ScoreTable& TableFor(ScoreTables& tables, ScoreMode mode);
+ScoreTable& TableFor(ScoreTables& tables, ScoreTableKind mode);
 
 // ---- what the game calls (the file is DataDirectory() / kScoresFileName) ----
 
@@ -39,7 +39,7 @@ bool saveScores(const ScoreTables& tables, const std::filesystem::path& file,
 
 // Enters the score into the mode's table when it qualifies and then rewrites the file.
 // Returns whether it entered; a failed write leaves the old file and the game goes on.
-bool insertScore(ScoreTables& tables, ScoreMode mode, std::string_view name, std::int32_t score,
+bool insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_view name, std::int32_t score,
                  std::int32_t level, const std::filesystem::path& file);
 
 // Empties both tables and rewrites the file.

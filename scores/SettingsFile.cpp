@@ -37,21 +37,13 @@ void ApplySettingsText(std::string_view text, Settings& settings) {
     }
 }
 
-void RandomiseComputerSeats(Settings& settings, std::mt19937& rng) {
-    for (std::int32_t seat = 0; seat < 4 && seat < settings.playerCount; ++seat) {
-        std::int32_t& type = settings.seatTypes[seat];
-        if (type != 0 && type != -1) type = static_cast<std::int32_t>(rng() % 4) + 1;
-    }
-}
-
-bool loadSettings(Settings& settings, const std::filesystem::path& file, std::mt19937& rng) {
+bool loadSettings(Settings& settings, const std::filesystem::path& file) {
     if (const auto text = ReadWholeFile(file)) {
         ApplySettingsText(*text, settings);
         return false;
     }
     settings = DefaultSettings();
     saveSettings(settings, file);
-    RandomiseComputerSeats(settings, rng);
     return true;
 }
 

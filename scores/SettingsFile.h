@@ -26,16 +26,12 @@ struct Settings {
 Settings DefaultSettings();
 
 // At start-up, on the game's own settings. An existing file is read as it is (values unchecked);
-// a missing one is created with the defaults, which are taken into use, and then every computer
-// seat draws a new strategy from rng (in memory only). Returns true on the run that created it.
-bool loadSettings(Settings& settings, const std::filesystem::path& file, std::mt19937& rng);
+// a missing one is created with the defaults, which are taken into use. Returns true on the run
+// that created it: the caller then draws new strategies for the computer seats, in memory only.
+bool loadSettings(Settings& settings, const std::filesystem::path& file);
 
 // Rewrites all nine lines atomically; false (old file untouched) when it could not be written.
 bool saveSettings(const Settings& settings, const std::filesystem::path& file);
-
-// Every computer seat among seats 1..playerCount gets strategy (next random number mod 4) + 1;
-// humans stay human, absent seats absent.
-void RandomiseComputerSeats(Settings& settings, std::mt19937& rng);
 
 // The nine lines as stored, and reading them back onto existing values (in order, each a leading
 // integer after white space; the first that cannot be read ends the reading).

@@ -4,60 +4,42 @@
 #include <string>
 #include <tuple>
 
-#include "app/App.h"
+#include "AppFixture.h"
 #include "app/Commands.h"
-#include "app/EventLoop.h"
-#include "app/Startup.h"
-#include "platform/TestPlatform.h"
+#include "platform/AtomicFile.h"
+#include "scores/FileCodec.h"
+#include "scores/SettingsFile.h"
 #include "ui/MainMenu.h"
 
 namespace kobble {
 namespace {
 
-Event Expose() { return Event{Event::Kind::Expose, {}, {}, 0}; }
-Event ClickAt(Point p) { return Event{Event::Kind::LeftUp, p, {}, 0}; }
-Event CtrlKey(char letter) {
-    Event e{Event::Kind::KeyDown, {}, {}, 0};
-    e.key = KeyPress{Key::Letter, letter, true, false, false};
-    return e;
-}
+using testing::ClickEvent;
+using testing::ExposeEvent;
+using testing::KeyEvent;
 
-class StartupTest : public ::testing::Test {
-protected:
-    TestPlatform platform{KOBBLE_TEST_RESOURCES, 1};
-    App app{platform, {42, "", {}}};
+Event CtrlKey(char letter) { return KeyEvent(Key::Letter, letter, true); }
 
-    // Start-up and the first repaint: the splash, then the main menu.
-    void StartToMenu() {
-        ASSERT_TRUE(StartUp(app));
-        platform.Push(Expose());
-        ASSERT_TRUE(HandleNextEvent(app));
-    }
-    // Runs the loop until every queued event is handled (or the program ends).
-    void Drain() {
-        while (!platform.QueueEmpty() && HandleNextEvent(app)) {
-        }
-    }
-};
+class StartupTest : public testing::AppTest {};
 
 TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInTenSteps) {
     StartToMenu();
-    ASSERT_EQ(platform.sounds.size(), 1u);
-    EXPECT_EQ(platform.sounds[0].file, "start.wav");
-    EXPECT_FALSE(platform.sounds[0].wait);
-    EXPECT_EQ(platform.sounds[0].at, 0u);
-    EXPECT_EQ(platform.sleeps, std::vector<int>(10, 500));
-    EXPECT_EQ(platform.now, 5000u);
-    EXPECT_EQ(app.flags.splashPending, 0);
-    EXPECT_EQ(app.flags.menuNotYetShown, 0);
-    EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+    ASSERT_EQ(platform->sounds.size(), 1u);
+    EXPECT_EQ(platform->sounds[0].file, "start.wav");
+    EXPECT_FALSE(platform->sounds[0].wait);
+    EXPECT_EQ(platform->sounds[0].at, 0u);
+    EXPECT_EQ(platform->sleeps, std::vector<int>(10, 500));
+    EXPECT_EQ(platform->now, 5000u);
+    EXPECT_EQ(app->flags.splashPending, 0);
+    EXPECT_EQ(app->flags.menuNotYetShown, 0);
+    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
     // The idle timer runs from the menu's drawing.
-    EXPECT_TRUE(app.timers.IsRunning(AttractTimer));
+    EXPECT_TRUE(app->timers.IsRunning(AttractTimer));
 }
 
 TEST_F(StartupTest, MenuShowsEveryButtonBitmap) {
     StartToMenu();
-    const Canvas& canvas = platform.Screen();
+    const Canvas& canvas = platform->Screen();
     const Point centres[] = {{48, 119}, {146, 168}, {239, 215}, {370, 218}, {474, 153},
                              {68, 258}, {521, 257}, {339, 33}, {558, 105}};
     for (const Point p : centres) {
@@ -66,80 +48,105 @@ TEST_F(StartupTest, MenuShowsEveryButtonBitmap) {
 }
 
 TEST_F(StartupTest, SoundOffSplashIsSilentButStillWaits) {
-    app.options.soundOn = 0;
-    StartToMenu();
-    EXPECT_TRUE(platform.sounds.empty());
-    EXPECT_EQ(platform.now, 5000u);
+    StartUp(*app);
+    app->options.soundOn = 0;
+    platform->Push(ExposeEvent());
+    HandleNextEvent(*app);
+    EXPECT_TRUE(platform->sounds.empty());
+    EXPECT_EQ(platform->now, 5000u);
 }
 
 TEST_F(StartupTest, QuitButtonPlaysExitSoundToItsEndAndClosesTheWindow) {
     StartToMenu();
-    platform.Push(ClickAt({558, 104}));
+    platform->Push(ClickEvent({558, 104}));
     Drain();
-    EXPECT_FALSE(app.running);
-    EXPECT_TRUE(platform.windowClosed);
-    ASSERT_EQ(platform.sounds.size(), 2u);
-    EXPECT_EQ(platform.sounds[1], (TestPlatform::Sound{"exit.wav", true, 5000}));
-    EXPECT_EQ(platform.cursors.back(), 0);
+    EXPECT_FALSE(app->running);
+    EXPECT_TRUE(platform->windowClosed);
+    ASSERT_EQ(platform->sounds.size(), 2u);
+    EXPECT_EQ(platform->sounds[1], (TestPlatform::Sound{"exit.wav", true, 5000}));
+    EXPECT_EQ(platform->cursors.back(), 0);
 }
 
-TEST_F(StartupTest, CtrlXExitsAndDesktopCloseEndsWithoutSound) {
+TEST_F(StartupTest, CtrlXExitsWithTheSound) {
     StartToMenu();
-    platform.Push(CtrlKey('X'));
+    platform->Push(CtrlKey('X'));
     Drain();
-    EXPECT_FALSE(app.running);
-    EXPECT_EQ(platform.sounds.back().file, "exit.wav");
+    EXPECT_FALSE(app->running);
+    EXPECT_EQ(platform->sounds.back(), (TestPlatform::Sound{"exit.wav", true, 5000}));
+}
 
-    TestPlatform other{KOBBLE_TEST_RESOURCES, 1};
-    App closing{other, {1, "", {}}};
-    ASSERT_TRUE(StartUp(closing));
-    other.Push(Expose());
-    other.Push(Event{Event::Kind::Close, {}, {}, 0});
-    RunEventLoop(closing);
-    EXPECT_TRUE(other.windowClosed);
-    ASSERT_EQ(other.sounds.size(), 1u);
-    EXPECT_EQ(other.sounds[0].file, "start.wav");
+TEST_F(StartupTest, DesktopCloseEndsWithoutTheSound) {
+    StartUp(*app);
+    platform->Push(ExposeEvent());
+    platform->Push(Event{Event::Kind::Close, {}, {}, 0});
+    RunEventLoop(*app);
+    EXPECT_TRUE(platform->windowClosed);
+    ASSERT_EQ(platform->sounds.size(), 1u);
+    EXPECT_EQ(platform->sounds[0].file, "start.wav");
+}
+
+TEST_F(StartupTest, FirstStartCreatesDefaultSettingsAndEmptyScores) {
+    StartUp(*app);
+    EXPECT_EQ(ReadWholeFile(DataDirectory() / kSettingsFileName), "1\n2\n1\n0\n4\n0\n1\n2\n3\n");
+    // The seats in play drew new strategies; the file keeps the defaults.
+    EXPECT_EQ(app->game.seats[1].type, kSeatHuman);
+    for (int seat = 2; seat <= 4; ++seat) EXPECT_TRUE(IsComputerType(app->game.seats[seat].type));
+    const auto scoresFile = ReadWholeFile(DataDirectory() / kScoresFileName);
+    ASSERT_TRUE(scoresFile.has_value());
+    const DecodedBlock block = decodeBlock(*scoresFile);
+    ASSERT_TRUE(block.ok()) << block.error;
+    const std::string text(block.data.begin(), block.data.begin() + 1023);
+    std::string expected = "1\n\n";
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0) expected += "\n";
+        for (int entry = 0; entry < 10; ++entry) expected += "NONE\n0\n0\n";
+    }
+    EXPECT_EQ(text.substr(0, text.find('\0')), expected);
+    EXPECT_EQ(app->names.playerName, "Wigglet");
+
+    // A second start reads the file as it is: no new draw.
+    Settings stored;
+    EXPECT_FALSE(loadSettings(stored, DataDirectory() / kSettingsFileName));
 }
 
 TEST_F(StartupTest, ClickElsewhereOnTheMenuRestartsTheIdleTimerOnlyWithDemoMode) {
     StartToMenu();
-    platform.now = 20000;
-    platform.Push(ClickAt({300, 320}));
+    platform->now = 20000;
+    platform->Push(ClickEvent({300, 320}));
     Drain();
-    EXPECT_EQ(app.timers.NextDeadline(), std::optional<std::uint64_t>(50000));
-    app.options.demoModeEnabled = 0;
-    platform.Push(ClickAt({300, 320}));
+    EXPECT_EQ(app->timers.NextDeadline(), std::optional<std::uint64_t>(50000));
+    app->options.demoModeEnabled = 0;
+    platform->Push(ClickEvent({300, 320}));
     Drain();
-    EXPECT_FALSE(app.timers.IsRunning(AttractTimer));
+    EXPECT_FALSE(app->timers.IsRunning(AttractTimer));
 }
 
 TEST_F(StartupTest, CtrlFRearmsTheSplashForTheNextRepaint) {
     StartToMenu();
-    platform.Push(CtrlKey('F'));
-    platform.Push(Expose());
+    platform->Push(CtrlKey('F'));
+    platform->Push(ExposeEvent());
     Drain();
-    EXPECT_EQ(platform.sounds.back().file, "start.wav");
-    EXPECT_EQ(platform.now, 10000u);
-    EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(platform->sounds.back().file, "start.wav");
+    EXPECT_EQ(platform->now, 10000u);
+    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
 }
 
-TEST(ColorDepth, WarningsByBitsPerPixel) {
+TEST_F(StartupTest, ColorDepthWarningsByBitsPerPixel) {
     const std::tuple<int, const char*> cases[] = {
         {1, "currently set to 16 colors."}, {4, "currently set to 16 colors."},
         {8, "currently set to 256 colors (8-bit color)."}, {16, nullptr}, {24, nullptr}, {32, nullptr}};
     for (const auto& [bits, phrase] : cases) {
-        TestPlatform platform{KOBBLE_TEST_RESOURCES, 1};
-        platform.bitsPerPixel = bits;
-        App app{platform, {1, "", {}}};
-        ASSERT_TRUE(StartUp(app));
+        platform->messages.clear();
+        platform->bitsPerPixel = bits;
+        StartUp(*app);
         if (phrase == nullptr) {
-            EXPECT_TRUE(platform.messages.empty()) << bits;
+            EXPECT_TRUE(platform->messages.empty()) << bits;
             continue;
         }
-        ASSERT_EQ(platform.messages.size(), 1u) << bits;
-        EXPECT_EQ(platform.messages[0].title, "ZORTA Kobble Color Depth Verification");
-        EXPECT_NE(platform.messages[0].text.find(phrase), std::string::npos) << bits;
-        EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+        ASSERT_EQ(platform->messages.size(), 1u) << bits;
+        EXPECT_EQ(platform->messages[0].title, "ZORTA Kobble Color Depth Verification");
+        EXPECT_NE(platform->messages[0].text.find(phrase), std::string::npos) << bits;
+        EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
     }
 }
 

@@ -72,6 +72,21 @@ TEST(SeatEditing, PlayerTypesScreenRules) {
     EXPECT_TRUE(IsComputerType(broken[4].type));
 }
 
+TEST(SeatEditing, RandomisingKeepsHumansAbsentSeatsAndSeatsOutOfTheGame) {
+    std::mt19937 rng(1);
+    Seats seats = SeatsOf(3, {0, -1, 2, 4});
+    bool drew = false;
+    for (int i = 0; i < 20; ++i) {
+        RandomiseComputerSeats(seats, rng);
+        EXPECT_EQ(seats[1].type, kSeatHuman);
+        EXPECT_EQ(seats[2].type, kSeatAbsent);
+        EXPECT_TRUE(IsComputerType(seats[3].type));
+        EXPECT_EQ(seats[4].type, 4);  // beyond playerCount
+        drew |= seats[3].type != 2;
+    }
+    EXPECT_TRUE(drew);
+}
+
 TEST(SeatWinner, HighestScoreWinsSharedHighestTies) {
     struct Case { std::array<int, 4> types; std::array<int, 4> scores; int count; bool tie;
                   int seat; const char* text; const char* sound; };

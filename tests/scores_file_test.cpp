@@ -85,8 +85,8 @@ TEST_F(ScoresFileTest, SavedTablesLoadBack) {
 TEST_F(ScoresFileTest, InsertScoreRewritesTheFileAndClearEmptiesIt) {
     ScoreTables t;
     loadScores(t, File());
-    EXPECT_TRUE(insertScore(t, ScoreMode::Practice, "Dee", 900, 0, File()));
-    EXPECT_FALSE(insertScore(t, ScoreMode::Level, "Nil", 0, 1, File()));
+    EXPECT_TRUE(insertScore(t, ScoreTableKind::Practice, "Dee", 900, 0, File()));
+    EXPECT_FALSE(insertScore(t, ScoreTableKind::Level, "Nil", 0, 1, File()));
     ScoreTables reread;
     loadScores(reread, File());
     EXPECT_EQ(reread.practiceScores.entries[0], (ScoreEntry{"Dee", 900, 0}));

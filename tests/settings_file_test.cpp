@@ -17,40 +17,18 @@ protected:
     void Write(const std::string& content) { std::ofstream(File(), std::ios::binary) << content; }
 };
 
-TEST_F(SettingsFileTest, FirstRunWritesDefaultsAndRandomisesComputerSeatsInMemory) {
-    std::mt19937 rng(7);
+TEST_F(SettingsFileTest, FirstRunWritesAndUsesTheDefaults) {
     Settings s;
-    EXPECT_TRUE(loadSettings(s, File(), rng));
+    EXPECT_TRUE(loadSettings(s, File()));
     EXPECT_EQ(ReadWholeFile(File()), "1\n2\n1\n0\n4\n0\n1\n2\n3\n");
     EXPECT_EQ(s.soundOn, 1);
     EXPECT_EQ(s.fastAnimation, 0);
     EXPECT_EQ(s.playerCount, 4);
-    EXPECT_EQ(s.seatTypes[0], 0);
-    for (int seat = 1; seat < 4; ++seat) {
-        EXPECT_GE(s.seatTypes[seat], 1);
-        EXPECT_LE(s.seatTypes[seat], 4);
-    }
-    std::mt19937 same(7);
-    Settings expected = DefaultSettings();
-    RandomiseComputerSeats(expected, same);
-    EXPECT_EQ(s, expected);
+    EXPECT_EQ(s, DefaultSettings());
 
-    Settings second;  // the next run reads the file as it is: no new draw
-    EXPECT_FALSE(loadSettings(second, File(), rng));
+    Settings second;  // the next run reads the file as it is
+    EXPECT_FALSE(loadSettings(second, File()));
     EXPECT_EQ(second, DefaultSettings());
-}
-
-TEST_F(SettingsFileTest, RandomisingKeepsHumansAbsentSeatsAndSeatsOutOfTheGame) {
-    std::mt19937 rng(1);
-    Settings s;
-    s.playerCount = 3;
-    s.seatTypes = {0, -1, 2, 4};
-    for (int i = 0; i < 20; ++i) {
-        RandomiseComputerSeats(s, rng);
-        EXPECT_EQ(s.seatTypes[0], 0);
-        EXPECT_EQ(s.seatTypes[1], -1);
-        EXPECT_EQ(s.seatTypes[3], 4);
-    }
 }
 
 TEST_F(SettingsFileTest, ExistingFilesReadAsTheyAre) {
@@ -69,11 +47,10 @@ TEST_F(SettingsFileTest, ExistingFilesReadAsTheyAre) {
         {"white space between numbers", "5 -3", oneLine},
         {"empty file", "", initial},
     };
-    std::mt19937 rng(3);
     for (const Case& c : cases) {
         Write(c.text);
         Settings s;
-        EXPECT_FALSE(loadSettings(s, File(), rng)) << c.what;
+        EXPECT_FALSE(loadSettings(s, File())) << c.what;
         EXPECT_EQ(s, c.expected) << c.what;
     }
 }
@@ -82,9 +59,8 @@ TEST_F(SettingsFileTest, SaveRewritesAllNineLines) {
     Settings s{0, 1, 0, 1, 3, {0, 0, 4, -1}};
     ASSERT_TRUE(saveSettings(s, File()));
     EXPECT_EQ(ReadWholeFile(File()), "0\n1\n0\n1\n3\n0\n0\n4\n-1\n");
-    std::mt19937 rng;
     Settings back;
-    loadSettings(back, File(), rng);
+    loadSettings(back, File());
     EXPECT_EQ(back, s);
 }
 

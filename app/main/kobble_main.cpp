@@ -6,8 +6,10 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/CollationLaunch.h"
 #include "app/EventLoop.h"
 #include "app/Startup.h"
+#include "platform/DataDirectory.h"
 #include "platform/ResourceDir.h"
 #include "platform/SdlPlatform.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 struct CommandLine {
     int scale = 0;  // 0: the largest that fits the display
+    bool uninstall = false;
     std::string launchArgument;
 };
 
@@ -36,6 +39,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
             if (!scale) return std::nullopt;
             line.scale = *scale;
             ++i;
+        } else if (arg == "--uninstall") {
+            line.uninstall = true;
         } else if (line.launchArgument.empty()) {
             line.launchArgument = arg;  // a mail program's attachment path, whole
         }
@@ -56,17 +61,20 @@ std::uint32_t GameSeed() {
 int main(int argc, char** argv) {
     const auto line = ParseCommandLine(argc, argv);
     if (!line) {
-        std::fprintf(stderr, "usage: kobble [--scale 1..4] [FILE]\n");
+        std::fprintf(stderr, "usage: kobble [--scale 1..4] [FILE] | kobble --uninstall\n");
         return 2;
     }
+    if (line->uninstall) return kobble::RunUninstall();
+    if (kobble::IsCollationLaunch(line->launchArgument)) return kobble::RunCollationLaunch(line->launchArgument);
+    const std::filesystem::path resources = kobble::FindResourceDir();
     std::string error;
-    auto platform = kobble::SdlPlatform::Create(kobble::FindResourceDir(), line->scale, &error);
+    auto platform = kobble::SdlPlatform::Create(resources, line->scale, &error);
     if (!platform) {
         kobble::SdlPlatform::ShowMessageWithoutWindow(error, "ZORTA Kobble PC");
         return 1;
     }
-    kobble::App app(*platform, {GameSeed(), line->launchArgument, {}});
-    if (!kobble::StartUp(app)) return 0;
+    kobble::App app(*platform, {GameSeed(), line->launchArgument, kobble::DataDirectory(), resources});
+    kobble::StartUp(app);
     kobble::RunEventLoop(app);
     return 0;
 }

@@ -1,0 +1,15 @@
+// Launches that end without a window: a mailed-in scores file to collate, and the uninstall.
+#pragma once
+
+#include <string>
+
+namespace kobble {
+
+// At least five characters, ending in ".qel", naming a file that can be opened for reading.
+bool IsCollationLaunch(const std::string& launchArgument);
+// Runs the score collation with its messages shown without a window; the program's exit status.
+int RunCollationLaunch(const std::string& scoresFile);
+// kobble --uninstall: removes what the desktop integration installed; the exit status.
+int RunUninstall();
+
+}  // namespace kobble
