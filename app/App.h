@@ -34,6 +34,16 @@ struct ScreenFlags {
     int levelSummaryFromGame = 0;
     int hoverButton = 0;    // main-menu button under the pointer, 1..9, 0 none
     int currentCursor = 0;  // cursor id; 0 the standard arrow
+    // Game screens.
+    int promptHover = 0;             // Play Another Game?? buttons: 0 none, 1 Yes, 2 No
+    bool promptTitlePending = true;  // the prompt's title is drawn on its next appearance
+    int checkButtonLit = 0;
+    int summaryHover = 0;      // Level Summary's "Return to Game"
+    int playerTypesHover = 0;  // 1 "Start Game", 2 "Main Menu"
+    // Text entry.
+    int textEntryActive = 0;
+    int textEntryPurpose = 0;
+    std::string typedText;
 };
 
 struct AppConfig {
