@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <map>
 
@@ -27,6 +28,7 @@ struct SdlPlatform::Impl {
     std::map<int, SDL_Cursor*> cursors;
     SDL_Cursor* arrow = nullptr;
     int cursorId = 0;
+    bool firstFrameShown = false;
     bool audioTried = false;
     bool audioOpen = false;
     std::map<std::string, Mix_Chunk*> sounds;  // kept: a chunk must outlive its playing
@@ -39,6 +41,16 @@ namespace {
 constexpr int SoundChannel = 0;
 constexpr int HotSpotX = 6;
 constexpr int HotSpotY = 7;
+
+// For the start-up benchmark: the wall-clock moment the first frame was shown, which the
+// benchmark compares with the moment it started the program.
+void ReportFirstFrame() {
+    if (std::getenv("KOBBLE_REPORT_FIRST_FRAME") == nullptr) return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first-frame-realtime-ns %lld\n",
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -150,6 +162,10 @@ void SdlPlatform::Present() {
     if (shown == nullptr) return;
     SDL_BlitSurface(static_cast<SDL_Surface*>(impl_->canvas->NativeSurface()), nullptr, shown, nullptr);
     SDL_UpdateWindowSurface(impl_->window);
+    if (!impl_->firstFrameShown) {
+        impl_->firstFrameShown = true;
+        ReportFirstFrame();
+    }
 }
 
 std::uint64_t SdlPlatform::Now() { return SDL_GetTicks64(); }

@@ -10,13 +10,15 @@ fuzz_seconds=${KOBBLE_FUZZ_SECONDS:-60}
 echo "=== normal build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The window tests and the end-to-end tests need a display: the whole suite runs under Xvfb.
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "=== benchmarks"
 for b in build/bench/*; do
   [ -x "$b" ] && [ -f "$b" ] || continue
   "$b" --benchmark_min_time=0.05
 done
+for s in bench/*.sh; do bash "$s" build; done
 
 echo "=== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOBBLE_SANITIZE=ON -DKOBBLE_BENCH=OFF \

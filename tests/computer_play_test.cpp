@@ -16,13 +16,7 @@ namespace {
 using test::BoardFromBottomRows;
 using test::RecordingView;
 
-Seats SeatsOf(int count, std::array<int, 4> types) {
-    Seats seats;
-    seats.playerCount = count;
-    for (int s = 1; s <= 4; ++s) seats[s].type = types[s - 1];
-    BuildSeatNames(seats);
-    return seats;
-}
+using test::SeatsOf;
 
 TEST(VersusTurns, AllComputerGamesPlayOutAndNameAWinner) {
     for (unsigned seed = 1; seed <= 12; ++seed) {

@@ -12,12 +12,7 @@ namespace {
 
 using test::BoardFromBottomRows;
 
-Seats SeatsOf(int count, std::array<int, 4> types) {
-    Seats seats;
-    seats.playerCount = count;
-    for (int s = 1; s <= 4; ++s) seats[s].type = types[s - 1];
-    return seats;
-}
+using test::SeatsOf;
 
 // --- the strategies done the long way: marking each candidate on the board itself ---
 

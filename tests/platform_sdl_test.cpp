@@ -103,7 +103,10 @@ TEST_F(SdlPlatformTest, SleepQueuesInputAndDeadlinesEndTheWait) {
     EXPECT_GE(platform->Now() - start, 120u);
     EXPECT_EQ(Next().kind, Kind::LeftUp) << "input during a sleep is kept";
     const std::uint64_t before = platform->Now();
-    EXPECT_EQ(platform->WaitEvent(before + 150), std::nullopt);
+    // The X server may still expose the new window at any moment; only that may arrive here.
+    auto waited = platform->WaitEvent(before + 150);
+    while (waited && waited->kind == Kind::Expose) waited = platform->WaitEvent(before + 150);
+    EXPECT_EQ(waited, std::nullopt);
     EXPECT_GE(platform->Now(), before + 150);
     platform->PlaySound("no-such-sound.wav", true);  // silent, and returns
 }

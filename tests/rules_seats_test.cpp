@@ -9,13 +9,7 @@ namespace {
 
 using test::BoardFromBottomRows;
 
-Seats SeatsOf(int count, std::array<int, 4> types) {
-    Seats seats;
-    seats.playerCount = count;
-    for (int s = 1; s <= 4; ++s) seats[s].type = types[s - 1];
-    BuildSeatNames(seats);
-    return seats;
-}
+using test::SeatsOf;
 
 TEST(SeatTurns, NextSeatSkipsSeatsWithoutPieces) {
     const Seats four = SeatsOf(4, {0, 1, 2, 3});

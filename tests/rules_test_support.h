@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "rules/Board.h"
 #include "rules/MoveView.h"
+#include "rules/Seats.h"
 
 namespace kobble::test {
 
@@ -51,5 +53,14 @@ struct RecordingView : MoveView {
     void DrawScores() override { ++scoreDraws; }
     void ShowSeatToMove(int seat) override { seatsShown.push_back(seat); }
 };
+
+// Seats 1..count play with these types; names built as the player-types screen builds them.
+inline Seats SeatsOf(int count, std::array<int, 4> types) {
+    Seats seats;
+    seats.playerCount = count;
+    for (int s = 1; s <= 4; ++s) seats[s].type = types[s - 1];
+    BuildSeatNames(seats);
+    return seats;
+}
 
 }  // namespace kobble::test

@@ -30,6 +30,14 @@ done
 changed=$(compare -metric AE "$shots/splash.png" "$shots/main_menu.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 1000 ] || fail "the menu did not replace the splash"
 
+# An idle menu blocks in its event loop: over three seconds it uses next to no CPU (a spinning loop
+# would use all three).
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+before=$(cpu_ticks)
+sleep 3
+used=$(( $(cpu_ticks) - before ))
+[ "$used" -lt 30 ] || fail "the idle menu used $used clock ticks of CPU in 3 s"
+
 click "$win" 558 104
 wait_exit "$game" 10
 [ "$EXIT_STATUS" = "0" ] || fail "Quit ended the game with status $EXIT_STATUS"
