@@ -42,20 +42,28 @@ OwnedSurface ScaleGlyphsHorizontally(SDL_Surface* src, double factor, SDL_Color 
     OwnedSurface out(SDL_CreateRGBSurfaceWithFormat(0, width, src->h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return nullptr;
     SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
+    // Every row shares the same spans: source column and its weight (in 1/256) per target column.
+    struct Tap {
+        int column;
+        int weight;
+    };
+    std::vector<std::vector<Tap>> taps(width);
+    for (int x = 0; x < width; ++x) {
+        const double from = x / factor;
+        const double to = std::min((x + 1) / factor, static_cast<double>(src->w));
+        for (int i = static_cast<int>(from); i < to; ++i) {
+            const double cover = std::min<double>(i + 1, to) - std::max<double>(i, from);
+            taps[x].push_back({i, static_cast<int>(std::lround(cover * factor * 256))});
+        }
+    }
     const Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
     for (int y = 0; y < src->h; ++y) {
         const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
         for (int x = 0; x < width; ++x) {
-            const double from = x / factor;
-            const double to = std::min((x + 1) / factor, static_cast<double>(src->w));
-            double sum = 0;
-            for (int i = static_cast<int>(from); i < to; ++i) {
-                const double cover = std::min<double>(i + 1, to) - std::max<double>(i, from);
-                sum += cover * (in[i] >> 24);
-            }
-            const auto alpha = static_cast<Uint32>(std::lround(std::min(255.0, sum * factor)));
-            row[x] = (alpha << 24) | rgb;
+            int sum = 0;
+            for (const Tap& t : taps[x]) sum += t.weight * static_cast<int>(in[t.column] >> 24);
+            row[x] = (static_cast<Uint32>(std::min(255, (sum + 128) >> 8)) << 24) | rgb;
         }
     }
     return out;
