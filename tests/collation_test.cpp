@@ -264,5 +264,17 @@ TEST_F(CollationTest, ToolCollatesAndThePageRendersInABrowser) {
                           dir.path().string()}).exitStatus, 2);
 }
 
+// Opening a mailed-in scores file with the game itself collates it without ever making a window.
+TEST_F(CollationTest, GameLaunchedWithAScoresFileCollatesWithoutAWindow) {
+    WriteFileBytes(dir / "in" / "scores.qel", ScoresFile(1, {"Launcher", 4, 1500}, {}));
+    ScratchDir data;
+    setenv("KOBBLE_DATA_DIR", data.path().c_str(), 1);
+    setenv("KOBBLE_COLLATION_DIR", dir.path().c_str(), 1);
+    unsetenv("DISPLAY");  // no display at all: the summary goes to standard error
+    const ProcessResult run = RunProcess({KOBBLE_BINARY, (dir / "in" / "scores.qel").string()});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_NE(ReadFileBytes(dir / "top_scores.htm").find("<b>Launcher</b>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kobble
