@@ -21,7 +21,7 @@ struct FrameRun {
     int fromFrame;  // first frame of the run
     int firstId;    // its icon; the run's later frames count up by one
 };
-// Each set is a list of runs of consecutive ids, ended by the frame after its last.
+// Each set is a list of runs of consecutive ids; unused runs start past the last frame.
 constexpr std::array<std::array<FrameRun, 7>, 5> kFrameRuns = {{
     {{{1, 31240}, {2, 31239}, {3, 31241}, {45, 31285}, {46, 31284}, {47, 31286}, {52, 31343}}},
     {{{1, 31342}, {2, 31497}, {53, 0}, {53, 0}, {53, 0}, {53, 0}, {53, 0}}},
@@ -160,7 +160,7 @@ void DrawSpinFrame(App& app, int column, int row, int colour, int frame, SpinDir
         EraseCell(app, column, row, false);
         DrawFrameIcon(app, at, colour, frame);
     }
-    // Some desktops reset the shape while the window is busy; the seat to move keeps its pointer.
+    // The seat to move keeps its pointer through the longest animation.
     if (app.flags.screenState == ScreenState::VersusGame) app.platform.SetCursor(app.flags.currentCursor);
 }
 
