@@ -1,0 +1,84 @@
+// The removal animation of a five-piece Combo on the real drawing code, with sleeps that really
+// sleep: its duration over the sleep-only 44 x 5 ms shows what drawing adds (counter "ratio").
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/App.h"
+#include "platform/TestPlatform.h"
+#include "rules/Move.h"
+#include "ui/GameScreens.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class SleepingPlatform : public kobble::TestPlatform {
+public:
+    using TestPlatform::TestPlatform;
+    void Sleep(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+};
+
+// Times the animation alone: from the Combo's sound (just before the first frame) to the board's redraw.
+class TimedView : public kobble::ScreenMoveView {
+public:
+    using ScreenMoveView::ScreenMoveView;
+    void PlaySound(const std::string&) override { start = Clock::now(); }
+    void DrawBoard(const kobble::Board&) override { end = Clock::now(); }
+    void DrawScores() override {}
+    Clock::time_point start;
+    Clock::time_point end;
+};
+
+// An orange five along the bottom row; the rest of the board full, so the frames draw among pieces.
+kobble::Board FullBoardWithFive() {
+    kobble::Board board;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r) board[c][r] = 2 + (c + r) % 3;
+    for (int c = 1; c <= 5; ++c) board[c][10] = kobble::Orange;
+    return board;
+}
+
+void BM_RemovalAnimation(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    SleepingPlatform platform(KOBBLE_TEST_RESOURCES, scale);
+    kobble::App app(platform, kobble::AppConfig{1, "", std::filesystem::temp_directory_path(), KOBBLE_TEST_RESOURCES});
+    const double sleepOnly = kobble::kShownMoveFrames * kobble::RemovalPauseMs(5, false) / 1000.0;
+    double ratioSum = 0;
+    for (auto _ : state) {
+        app.game = kobble::Game{};
+        app.game.board = FullBoardWithFive();
+        kobble::DrawBoard(app);
+        kobble::SelectAt(app.game, 1, 10);
+        TimedView view(app, 4);
+        kobble::ExecuteMove(app.game, {kobble::ScoreMode::Practice, 1, kobble::kShownMoveFrames, false}, view);
+        const double seconds = std::chrono::duration<double>(view.end - view.start).count();
+        state.SetIterationTime(seconds);
+        ratioSum += seconds / sleepOnly;
+    }
+    state.counters["ratio"] = ratioSum / static_cast<double>(state.iterations());
+}
+
+// The same 44 sleeps without drawing: how much of the ratio the system's timer slack alone makes.
+void BM_SleepsAlone(benchmark::State& state) {
+    const int pause = kobble::RemovalPauseMs(5, false);
+    double ratioSum = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (int frame = 0; frame < kobble::kShownMoveFrames; ++frame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        ratioSum += seconds / (kobble::kShownMoveFrames * pause / 1000.0);
+    }
+    state.counters["ratio"] = ratioSum / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_SleepsAlone)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemovalAnimation)->Arg(1)->Arg(3)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
