@@ -198,7 +198,8 @@ void Canvas::DrawText(std::string_view text, Rect area, const FontSpec& font, Rg
         if (align == TextAlign::Right) x = box.x + box.w - width;
         if (align == TextAlign::Center || align == TextAlign::WrapCenter) x = box.x + (box.w - width) / 2;
         if (background) {
-            SDL_Rect cell{x, y, width, face.lineHeight};
+            // The whole glyph image, descenders included, so redrawing text in black erases it.
+            SDL_Rect cell{x, y, width, std::max(face.lineHeight, glyphs ? glyphs->h : 0)};
             SDL_FillRect(impl_->surface, &cell, SDL_MapRGB(impl_->surface->format, background->r, background->g,
                                                           background->b));
         }

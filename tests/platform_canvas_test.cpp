@@ -202,6 +202,17 @@ TEST_F(CanvasText, OpaqueFillsTheLineCellTransparentKeepsTheBackground) {
     EXPECT_GT(LitBox(clear, WholeCanvas(clear), Blue).Width(), 0);
 }
 
+TEST_F(CanvasText, RedrawingOpaqueTextInBlackErasesItCompletely) {
+    for (const FontSpec& font : {DisplayFont36, DisplayFont30, PanelFont}) {
+        Canvas canvas(2, res.Path());
+        const Rect area{20, 20, 580, 120};
+        canvas.DrawText("Jumping gypsy quay, Wigglet", area, font, White, TextAlign::Center, Black);
+        ASSERT_GT(LitBox(canvas, WholeCanvas(canvas), Black).Width(), 0);
+        canvas.DrawText("Jumping gypsy quay, Wigglet", area, font, Black, TextAlign::Center, Black);
+        EXPECT_EQ(LitBox(canvas, WholeCanvas(canvas), Black).Width(), 0) << font.height;
+    }
+}
+
 TEST_F(CanvasText, Latin1AccentsAreDrawnAsTheirLetters) {
     Canvas c(1, res.Path());
     const Point plain = c.MeasureText("Ete", PanelFont);
