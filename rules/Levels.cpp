@@ -77,12 +77,18 @@ void StartLevel(Game& game, int level, std::mt19937& rng) {
     s.columnCount = kPlaySize;
 }
 
-int GoalsMet(const GameState& state) {
+std::array<bool, 5> GoalResults(const GameState& state) {
     const LevelGoals& g = state.goals;
     const LevelStatistics& s = state.stats;
-    return (s.levelSingles <= g.singlesAllowed) + (s.levelBiggestCombo >= g.biggestCombo) +
-           (s.levelBiggestColumnBonus >= g.bigColumnBonus) + (s.levelCombos <= g.combosAllowed) +
-           (s.levelScore >= g.scoreGoal);
+    return {s.levelBiggestCombo >= g.biggestCombo, s.levelSingles <= g.singlesAllowed,
+            s.levelBiggestColumnBonus >= g.bigColumnBonus, s.levelCombos <= g.combosAllowed,
+            s.levelScore >= g.scoreGoal};
+}
+
+int GoalsMet(const GameState& state) {
+    int met = 0;
+    for (bool goal : GoalResults(state)) met += goal ? 1 : 0;
+    return met;
 }
 
 bool IsLevelQualified(const GameState& state) { return GoalsMet(state) == 5; }

@@ -1,6 +1,7 @@
 // Level Mode: the goals table, starting a level, qualification and the verdict of a level.
 #pragma once
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -15,6 +16,9 @@ LevelGoals GoalsForLevel(int level);
 // the five level statistics only. Deals the level's board; drawing is the caller's.
 void StartLevel(Game& game, int level, std::mt19937& rng);
 
+// Each goal met or not, in the Level Summary's order: Largest Combo, Number of Singles,
+// Big Column Bonus, Total Combos, Score.
+std::array<bool, 5> GoalResults(const GameState& state);
 int GoalsMet(const GameState& state);          // 0..5
 bool IsLevelQualified(const GameState& state);  // all five met
 

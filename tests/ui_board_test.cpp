@@ -1,0 +1,365 @@
+// Board drawing: erasing with gutters, spin frame numbering, dealing, selection and removal pacing,
+// and the play-again prompt.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "computer/ComputerMove.h"
+#include "rules/Move.h"
+#include "ui/GameScreens.h"
+#include "ui/Screen.h"
+#include "ui_test_support.h"
+
+namespace kobble {
+namespace {
+
+using testing::AllBlack;
+using testing::AnyLit;
+using testing::BoardFromRows;
+using testing::CellArea;
+using testing::FirstDifference;
+
+// Orange (1) Combo of five along the bottom row, columns 1..5; nothing else joins it.
+Board FiveComboBoard() {
+    return BoardFromRows({"0000000000", "0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
+                          "0000000000", "0000000000", "2342342342", "1111123423"});
+}
+
+class BoardDrawingTest : public testing::GameScreenTest {
+protected:
+    void PaintWhite() { Screen().FillRect({0, 0, ClientWidth, ClientHeight}, {255, 255, 255}); }
+};
+
+// ---- erasing ----
+
+struct EraseCase {
+    int column;
+    int row;
+    Rect blackened;  // exactly this area turns black
+};
+
+TEST_F(BoardDrawingTest, EraseCellWithGuttersCoversItsGridSquareAndTheMarginsAtRowsOneAndTen) {
+    const EraseCase cases[] = {
+        {3, 5, {70, 138, 104, 172}},     // inside the board: picture and the gutters right and below
+        {4, 1, {104, 0, 138, 38}},       // row 1 also takes the 2-pixel margin above the board
+        {6, 10, {172, 308, 206, 344}},   // row 10 reaches 36 pixels down, into the margin below
+        {0, 4, {0, 104, 2, 138}},        // column 0 lies left of the window: only its gutter shows
+        {11, 6, {342, 172, 376, 206}},   // the column right of the board
+        {15, 9, {478, 274, 512, 308}},   // a panel cell
+    };
+    for (const EraseCase& c : cases) {
+        PaintWhite();
+        EraseCell(*app, c.column, c.row, true);
+        const Rect& b = c.blackened;
+        const Rect visible{std::max(b.left, 0), std::max(b.top, 0), b.right, b.bottom};
+        EXPECT_TRUE(AllBlack(Screen(), visible)) << c.column << "," << c.row;
+        // One pixel beyond each edge stays as it was.
+        for (Point p : {Point{b.right, b.top}, Point{b.left, b.bottom}, Point{b.left - 1, b.top}, Point{b.left, b.top - 1}}) {
+            if (p.x < 0 || p.y < 0) continue;
+            EXPECT_EQ(Screen().LogicalPixel(p.x, p.y), (Rgb{255, 255, 255})) << c.column << "," << c.row << " at " << p.x
+                                                                              << "," << p.y;
+        }
+    }
+}
+
+TEST_F(BoardDrawingTest, EraseCellWithoutGuttersLeavesTheGutters) {
+    PaintWhite();
+    EraseCell(*app, 3, 5, false);
+    EXPECT_TRUE(AllBlack(Screen(), CellArea(3, 5)));
+    EXPECT_EQ(Screen().LogicalPixel(102, 140), (Rgb{255, 255, 255}));
+    EXPECT_EQ(Screen().LogicalPixel(75, 170), (Rgb{255, 255, 255}));
+}
+
+TEST_F(BoardDrawingTest, EraseBoardBlackensEverythingLeftOfThePanelAndAboveTheBottomMargin) {
+    PaintWhite();
+    EraseBoard(*app);
+    EXPECT_TRUE(AllBlack(Screen(), {0, 0, 376, 344}));
+    EXPECT_EQ(Screen().LogicalPixel(376, 100), (Rgb{255, 255, 255}));
+    EXPECT_EQ(Screen().LogicalPixel(100, 344), (Rgb{255, 255, 255}));
+}
+
+// ---- spin frames ----
+
+TEST(SpinFrameIcons, FollowTheCatalogueOfEachFrameSet) {
+    struct Case {
+        int colour, frame, icon;
+    };
+    const Case cases[] = {
+        {1, 1, 31240},  {1, 2, 31239},  {1, 3, 31241},  {1, 44, 31282}, {1, 45, 31285}, {1, 46, 31284},
+        {1, 47, 31286}, {1, 51, 31290}, {1, 52, 31343}, {2, 1, 31342},  {2, 2, 31497},  {2, 52, 31547},
+        {3, 1, 31548},  {3, 52, 31599}, {4, 1, 31396},  {4, 2, 31448},  {4, 50, 31496}, {4, 51, 31446},
+        {4, 52, 31447}, {5, 1, 31344},  {10, 52, 31395}, {0, 1, 0},      {1, 0, 0},      {1, 53, 0},
+        {3, -1, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SpinFrameIcon(c.colour, c.frame), c.icon) << c.colour << "/" << c.frame;
+}
+
+TEST_F(BoardDrawingTest, SpinFrameNumberingsOfTheBoardAndOfFreePositionsDifferByOne) {
+    const Rect cell = CellArea(2, 2);
+    DrawSpinFrame(*app, 2, 2, Blue, 43, SpinDirection::Grow);
+    EXPECT_TRUE(AllBlack(Screen(), cell)) << "Grow 43 on the board is past the full piece";
+    DrawSpinFrame(*app, 2, 2, Blue, 42, SpinDirection::Grow);
+    EXPECT_TRUE(AnyLit(Screen(), cell)) << "Grow 42 on the board is the full piece";
+    DrawSpinFrame(*app, 2, 2, Blue, 0, SpinDirection::Shrink);
+    EXPECT_TRUE(AllBlack(Screen(), cell)) << "Shrink 0 only erases";
+
+    DrawSpinFrameAt(*app, {400, 200}, Blue, 43, SpinDirection::Grow);
+    reference->DrawIcon(SpinFrameIcon(Blue, 1), 400, 200);
+    EXPECT_EQ(FirstDifference(Screen(), *reference, {400, 200, 432, 232}), "") << "Grow 43 at a position: frame 1";
+    DrawSpinFrameAt(*app, {400, 200}, Blue, 0, SpinDirection::Shrink);
+    EXPECT_TRUE(AllBlack(Screen(), {400, 200, 432, 232}));
+}
+
+TEST_F(BoardDrawingTest, FrameColourZeroDrawsNothingAndSelectedValuesDrawWhite) {
+    DrawSpinFrame(*app, 1, 1, Empty, 42, SpinDirection::Grow);
+    EXPECT_TRUE(AllBlack(Screen(), CellArea(1, 1)));
+    for (int value = 5; value <= 10; ++value) {
+        DrawSpinFrame(*app, 1, 1, value, 1, SpinDirection::Shrink);
+        reference->FillRect(CellArea(1, 1), {0, 0, 0});
+        reference->DrawIcon(SpinFrameIcon(5, 1), 2, 2);
+        EXPECT_EQ(FirstDifference(Screen(), *reference, CellArea(1, 1)), "") << value;
+    }
+}
+
+TEST_F(BoardDrawingTest, InAVersusGameEveryFrameSetsTheSeatCursorAgain) {
+    app->flags.currentCursor = 146;
+    DrawSpinFrame(*app, 1, 1, Orange, 5, SpinDirection::Shrink);
+    EXPECT_TRUE(platform->cursors.empty()) << "outside Versus the cursor is left alone";
+    app->flags.screenState = ScreenState::VersusGame;
+    DrawSpinFrame(*app, 1, 1, Orange, 5, SpinDirection::Shrink);
+    DrawSpinFrame(*app, 1, 1, Orange, 6, SpinDirection::Grow);
+    EXPECT_EQ(platform->cursors, (std::vector<int>{146, 146}));
+}
+
+// ---- whole board ----
+
+TEST_F(BoardDrawingTest, AnEmptyBoardLeavesAHundredBlackCellsWithOrWithoutTheFillAnimation) {
+    for (bool fill : {false, true}) {
+        Screen().FillRect({0, 0, 340, 340}, {255, 255, 255});
+        // Dealing erases the board first: the animation leaves Empty cells of its diagonal alone.
+        if (fill) EraseBoard(*app);
+        app->game.board = Board{};
+        app->game.state.fillAnimationPending = fill;
+        DrawBoard(*app);
+        for (int row = 1; row <= 10; ++row)
+            for (int column = 1; column <= 10; ++column)
+                EXPECT_TRUE(AllBlack(Screen(), CellArea(column, row))) << column << "," << row << " fill " << fill;
+        EXPECT_FALSE(app->game.state.fillAnimationPending);
+    }
+}
+
+TEST_F(BoardDrawingTest, StillPiecesMatchTheirPictures) {
+    app->game.board = FiveComboBoard();
+    app->game.board[7][10] += kSelectedOffset;
+    DrawBoard(*app);
+    for (int column = 1; column <= 10; ++column) {
+        const int value = app->game.board[column][10];
+        reference->DrawIcon(PieceIcon(value), 34 * column - 32, 308);
+    }
+    EXPECT_EQ(FirstDifference(Screen(), *reference, {0, 308, 340, 340}), "");
+}
+
+TEST_F(BoardDrawingTest, TheFillAnimationGrowsOneDiagonalWithoutPausingAndEndsWithEveryPieceShown) {
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r) app->game.board[c][r] = 1 + (c + r) % 4;
+    std::mt19937 copy = app->random;
+    const bool mainDiagonal = copy() % 2 == 0;
+    app->game.state.fillAnimationPending = true;
+    DrawBoard(*app);
+    EXPECT_FALSE(app->game.state.fillAnimationPending);
+    EXPECT_TRUE(platform->sleeps.empty());
+    EXPECT_EQ(app->random, copy) << "one random number chooses the diagonal";
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 10; ++r) {
+            const bool diagonal = mainDiagonal ? c == r : c == 11 - r;
+            const int value = app->game.board[c][r];
+            const Rect cell = CellArea(c, r);
+            if (diagonal) {
+                // Growing frames are not erased between steps: the full frame ends on top.
+                reference->DrawIcon(SpinFrameIcon(value, 1), cell.left, cell.top);
+                EXPECT_EQ(Screen().LogicalPixel(cell.left + 16, cell.top + 16),
+                          reference->LogicalPixel(cell.left + 16, cell.top + 16)) << c << "," << r;
+            } else {
+                reference->DrawIcon(PieceIcon(value), cell.left, cell.top);
+                EXPECT_EQ(FirstDifference(Screen(), *reference, cell), "") << c << "," << r;
+            }
+        }
+    }
+}
+
+// ---- selection and removal pacing ----
+
+struct PauseCase {
+    int size;
+    bool fast;
+    int pause;
+};
+
+TEST(SelectionPause, FollowsTheComboSizeAndTheSpeedOption) {
+    const PauseCase cases[] = {{0, false, 5}, {1, false, 5},  {9, false, 5}, {10, false, 4}, {19, false, 4},
+                               {20, false, 3}, {30, false, 2}, {31, false, 1}, {60, false, 1}, {5, true, 1}};
+    for (const PauseCase& c : cases) EXPECT_EQ(SelectionPauseMs(c.size, c.fast), c.pause) << c.size << " " << c.fast;
+}
+
+TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
+    app->game.board = FiveComboBoard();
+    SelectAt(app->game, 1, 10);
+    DrawBoard(*app);
+    AnimateSelection(*app, 5, SelectionDirection::Select);
+    EXPECT_EQ(platform->sleeps, std::vector<int>(43, 5));
+    reference->DrawIcon(SpinFrameIcon(5, 1), 0, 0);
+    reference->DrawIcon(PieceIcon(Blue), 40, 0);
+    for (int column = 1; column <= 6; ++column) {
+        // The Combo ends with the white spiral grown over it; the blue piece beside it stays.
+        const Point centre{34 * column - 16, 324};
+        EXPECT_EQ(Screen().LogicalPixel(centre.x, centre.y), reference->LogicalPixel(column <= 5 ? 16 : 56, 16))
+            << column;
+    }
+
+    platform->sleeps.clear();
+    app->options.fastAnimation = 1;
+    AnimateSelection(*app, 5, SelectionDirection::Restore);
+    EXPECT_EQ(platform->sleeps, std::vector<int>(43, 1));
+}
+
+// Records the removal frames the move asks for, and what the screen shows after frame 0.
+class RecordingView : public ScreenMoveView {
+public:
+    RecordingView(App& app, int mode) : ScreenMoveView(app, mode), app_(app) {}
+    void DrawRemovalFrame(const Board& board, int value, int frame) override {
+        ScreenMoveView::DrawRemovalFrame(board, value, frame);
+        frames.push_back(frame);
+        if (frame == 0) blackAfterFirstFrame = AllBlack(app_.platform.Screen(), {0, 306, 170, 338});
+    }
+    std::vector<int> frames;
+    bool blackAfterFirstFrame = false;
+
+private:
+    App& app_;
+};
+
+std::vector<int> Counting(int n) {
+    std::vector<int> v(n);
+    for (int i = 0; i < n; ++i) v[i] = i;
+    return v;
+}
+
+TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
+    struct Case {
+        bool fast;
+        int pause;
+    };
+    for (const Case& c : {Case{false, 5}, Case{true, 1}}) {
+        platform->sleeps.clear();
+        app->game = Game{};
+        app->game.board = FiveComboBoard();
+        DrawBoard(*app);
+        SelectAt(app->game, 3, 10);
+        RecordingView view(*app, 4);
+        const MoveResult result = ExecuteMove(app->game, {ScoreMode::Practice, 1, kShownMoveFrames, c.fast}, view);
+        EXPECT_EQ(result.size, 5);
+        EXPECT_EQ(view.frames, Counting(44));
+        EXPECT_TRUE(view.blackAfterFirstFrame) << "frame 0 erases every cell of the Combo";
+        EXPECT_EQ(platform->sleeps, std::vector<int>(44, c.pause)) << "fast " << c.fast;
+    }
+}
+
+TEST_F(BoardDrawingTest, AComboOfFiftyIsRemovedWithoutPauses) {
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r) app->game.board[c][r] = r > 5 ? Orange : Blue;
+    SelectAt(app->game, 1, 10);
+    ASSERT_EQ(app->game.state.selectedComboSize, 50);
+    ScreenMoveView view(*app, 4);
+    ExecuteMove(app->game, {ScoreMode::Practice, 1, kShownMoveFrames, false}, view);
+    EXPECT_TRUE(platform->sleeps.empty());
+}
+
+TEST_F(BoardDrawingTest, AComputerMoveGlidesInFivePixelStepsThenRunsFiftyThreeFrames) {
+    app->game.board = FiveComboBoard();
+    app->game.seats[1].type = 1;  // greedy: the orange five is the best move
+    app->game.state.currentSeat = 1;
+    app->flags.screenState = ScreenState::VersusGame;
+    platform->pointer = {300, 20};
+    RecordingView view(*app, 2);
+    ComputerMove(app->game, 1, view, false);
+
+    ASSERT_FALSE(platform->warps.empty());
+    const Point target{34 * 1 - 16, 34 * 10 - 16};
+    EXPECT_EQ(platform->warps.back(), target);
+    Point from{300, 20};
+    for (const Point& p : platform->warps) {
+        EXPECT_LE(std::abs(p.x - from.x), 5);
+        EXPECT_LE(std::abs(p.y - from.y), 5);
+        from = p;
+    }
+    const std::size_t glideSteps = platform->warps.size();
+    EXPECT_EQ(glideSteps, 61u) << "the longer axis: 304 pixels down, sixty steps of 5 and one of 4";
+    ASSERT_EQ(platform->sleeps.size(), glideSteps + 53);
+    EXPECT_EQ(std::vector<int>(platform->sleeps.begin(), platform->sleeps.begin() + glideSteps),
+              std::vector<int>(glideSteps, 20));
+    EXPECT_EQ(std::vector<int>(platform->sleeps.begin() + glideSteps, platform->sleeps.end()), std::vector<int>(53, 5));
+    EXPECT_EQ(view.frames, Counting(53));
+    EXPECT_EQ(platform->cursors.front(), 143) << "the shape is set before the glide";
+    EXPECT_EQ(app->flags.currentCursor, 143);
+}
+
+TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKind) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 143}, {2, 144}, {3, 146}, {4, 147}, {5, 148}};
+    for (auto [kind, cursor] : cases) {
+        platform->cursors.clear();
+        platform->warps.clear();
+        platform->pointer = {34 * 2 - 16, 34 * 2 - 16};
+        ScreenMoveView(*app, 1).GlidePointer(2, 2, kind);
+        EXPECT_EQ(platform->cursors, std::vector<int>{cursor}) << kind;
+        EXPECT_TRUE(platform->warps.empty()) << "already on the centre: no step";
+    }
+}
+
+// ---- the play-again prompt ----
+
+class PromptTest : public BoardDrawingTest {
+protected:
+    // The tiles' edges are soft: the screen blackens each tile's square before drawing it.
+    void DrawTilesOnReference(const std::array<int, 4>& tiles, Point at) {
+        for (int i = 0; i < 4; ++i) reference->DrawIcon(tiles[i], at.x + 32 * (i % 2), at.y + 32 * (i / 2));
+    }
+    static constexpr Rect kYesArea{105, 100, 169, 164};
+    static constexpr Rect kNoArea{213, 103, 277, 167};
+    static constexpr Rect kTitleArea{30, 20, 382, 84};
+};
+
+TEST_F(PromptTest, ShowDrawsTheTitleAndBothButtonsInRed) {
+    app->flags.promptHover = 2;
+    ShowPlayAgainPrompt(*app);
+    EXPECT_EQ(app->flags.promptHover, 0);
+    EXPECT_FALSE(app->flags.promptTitlePending);
+    for (int i = 0; i < 22; ++i) reference->DrawIcon(i == 0 ? 142 : 31608 + i, 30 + 32 * (i % 11), 20 + 32 * (i / 11));
+    DrawTilesOnReference({134, 31601, 136, 137}, {105, 100});
+    DrawTilesOnReference({138, 139, 140, 141}, {213, 103});
+    EXPECT_EQ(FirstDifference(Screen(), *reference, {0, 0, 340, 340}), "");
+}
+
+TEST_F(PromptTest, HoverLightsOneButtonAndLeavesTheOtherAsItWasUntilHoverReturnsToZero) {
+    ShowPlayAgainPrompt(*app);
+    Screen().FillRect(kTitleArea, {0, 0, 0});
+    app->flags.promptHover = 2;
+    DrawPlayAgainPrompt(*app);
+    app->flags.promptHover = 1;
+    DrawPlayAgainPrompt(*app);
+    DrawTilesOnReference({31604, 31605, 31606, 31607}, {213, 103});
+    DrawTilesOnReference({31600, 135, 31602, 31603}, {105, 100});
+    EXPECT_EQ(FirstDifference(Screen(), *reference, kYesArea), "");
+    EXPECT_EQ(FirstDifference(Screen(), *reference, kNoArea), "") << "No stays white";
+    EXPECT_TRUE(AllBlack(Screen(), kTitleArea)) << "the title is drawn once per ShowPlayAgainPrompt";
+
+    app->flags.promptHover = 0;
+    DrawPlayAgainPrompt(*app);
+    reference->FillRect({0, 0, 340, 340}, {0, 0, 0});
+    DrawTilesOnReference({134, 31601, 136, 137}, {105, 100});
+    DrawTilesOnReference({138, 139, 140, 141}, {213, 103});
+    EXPECT_EQ(FirstDifference(Screen(), *reference, kYesArea), "");
+    EXPECT_EQ(FirstDifference(Screen(), *reference, kNoArea), "");
+}
+
+}  // namespace
+}  // namespace kobble

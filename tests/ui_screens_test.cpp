@@ -1,0 +1,168 @@
+// The Level Summary, the Versus winner's flashing text, the high-score entry screen and its echo.
+#include <gtest/gtest.h>
+
+#include "rules/Levels.h"
+#include "ui/GameScreens.h"
+#include "ui/TextColours.h"
+#include "ui_test_support.h"
+
+namespace kobble {
+namespace {
+
+using testing::AllBlack;
+using testing::AnyLit;
+using testing::FirstDifference;
+
+class ScreensTest : public testing::GameScreenTest {
+protected:
+    std::vector<std::string> SoundFiles() const {
+        std::vector<std::string> files;
+        for (const auto& s : platform->sounds) files.push_back(s.file);
+        return files;
+    }
+};
+
+// ---- Level Summary ----
+
+TEST_F(ScreensTest, SummaryEntersItsStateAndRemembersWhetherItWasOpenedFromTheGame) {
+    struct Case {
+        int verdict;
+        int fromGame;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {{0, 1, {}}, {1, 0, {"cheers.wav"}}, {-2, 0, {}}};
+    for (const Case& c : cases) {
+        platform->sounds.clear();
+        app->flags.screenState = ScreenState::LevelGame;
+        ShowLevelSummary(*app, c.verdict, "Well done!  Now off to the next level...");
+        EXPECT_EQ(app->flags.screenState, ScreenState::LevelSummary) << c.verdict;
+        EXPECT_EQ(app->flags.levelSummaryFromGame, c.fromGame) << c.verdict;
+        EXPECT_EQ(SoundFiles(), c.sounds) << c.verdict;
+    }
+    app->options.soundOn = 0;
+    platform->sounds.clear();
+    ShowLevelSummary(*app, 1, "x");
+    EXPECT_TRUE(platform->sounds.empty());
+}
+
+TEST_F(ScreensTest, SummaryRowsColourMissedGoalsRedAndRecordsWhite) {
+    GameState& s = app->game.state;
+    s.goals = GoalsForLevel(1);
+    s.stats.levelBiggestCombo = s.stats.overallBiggestCombo = 12;  // met, and a record of this level
+    s.stats.levelSingles = 13;                                       // missed (12 allowed)
+    s.stats.overallSingles = 20;
+    ShowLevelSummary(*app, -1, "So close, yet so far.  Please try again!");
+    const FontSpec rowFont{24, 8, 550, false};
+    reference->DrawText("12", {325, 140, 425, 165}, rowFont, TextColour::TextBlue, TextAlign::Center, TextColour::Black);
+    reference->DrawText("12", {475, 140, 575, 165}, rowFont, TextColour::White, TextAlign::Center, TextColour::Black);
+    reference->DrawText("13", {325, 172, 425, 197}, rowFont, TextColour::Red, TextAlign::Center, TextColour::Black);
+    reference->DrawText("20", {475, 172, 575, 197}, rowFont, TextColour::TextBlue, TextAlign::Center, TextColour::Black);
+    reference->DrawText("So close, yet so far.  Please try again!", {30, 300, 570, 340}, DisplayFont30, TextColour::Red,
+                        TextAlign::Center, TextColour::Black);
+    for (Rect r : {Rect{325, 140, 425, 165}, Rect{475, 140, 575, 165}, Rect{325, 172, 425, 197},
+                   Rect{475, 172, 575, 197}, Rect{30, 300, 570, 340}}) {
+        EXPECT_EQ(FirstDifference(Screen(), *reference, r), "") << r.left << "," << r.top;
+    }
+}
+
+TEST_F(ScreensTest, ReturnToGameTurnsWhiteUnderThePointer) {
+    ShowLevelSummary(*app, 0);
+    const Rect line{30, 300, 570, 340};
+    reference->DrawText("Return to Game", line, DisplayFont36, TextColour::Orange, TextAlign::Center, TextColour::Black);
+    EXPECT_EQ(FirstDifference(Screen(), *reference, line), "");
+    app->flags.summaryHover = 1;
+    DrawReturnToGame(*app);
+    reference->DrawText("Return to Game", line, DisplayFont36, TextColour::White, TextAlign::Center, TextColour::Black);
+    EXPECT_EQ(FirstDifference(Screen(), *reference, line), "");
+}
+
+// ---- the winner ----
+
+TEST_F(ScreensTest, WinnerTextFlashesSevenTimesWithPausesAndEndsInItsColour) {
+    struct Case {
+        WinnerDecision decision;
+        Rgb colour;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {{false, 2, " Computer 1 is the winner!!", "boos.wav"}, {0, 0, 255}, {"boos.wav"}},
+        {{false, 1, " Player 1 is the winner!!", "cheers.wav"}, {255, 128, 0}, {"cheers.wav"}},
+        {{true, 1, "The game ended in a tie!!", ""}, {255, 255, 255}, {}},
+    };
+    const Rect area{2, 175, 385, 225};
+    for (const Case& c : cases) {
+        platform->sounds.clear();
+        platform->sleeps.clear();
+        Screen().FillRect(area, {0, 0, 0});
+        ShowWinner(*app, c.decision);
+        EXPECT_EQ(platform->sleeps, std::vector<int>(6, 150)) << c.decision.text;
+        EXPECT_EQ(SoundFiles(), c.sounds) << c.decision.text;
+        reference->FillRect(area, {0, 0, 0});
+        reference->DrawText(c.decision.text, area, DisplayFont36, c.colour, TextAlign::Center, TextColour::Black);
+        EXPECT_EQ(FirstDifference(Screen(), *reference, area), "") << c.decision.text;
+    }
+}
+
+// Counts the drawings by sampling the text's pixels at every pause.
+TEST_F(ScreensTest, WinnerFlashAlternatesColourAndBlack) {
+    class Sampling : public TestPlatform {
+    public:
+        using TestPlatform::TestPlatform;
+        void Sleep(int ms) override {
+            lit.push_back(AnyLit(Screen(), {2, 175, 385, 225}));
+            TestPlatform::Sleep(ms);
+        }
+        std::vector<bool> lit;
+    };
+    Sampling sampling(KOBBLE_TEST_RESOURCES);
+    App other(sampling, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES});
+    ShowWinner(other, {true, 1, "The game ended in a tie!!", ""});
+    EXPECT_EQ(sampling.lit, (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_TRUE(AnyLit(sampling.Screen(), {2, 175, 385, 225})) << "the seventh drawing is in colour";
+}
+
+// ---- high-score entry ----
+
+TEST_F(ScreensTest, EntryScreenSetsThePurposeAndPlaysItsSound) {
+    app->game.state.score = 2500;
+    app->game.state.singlesCount = 0;
+    ShowHighScoreEntryScreen(*app, 4);
+    EXPECT_EQ(app->flags.textEntryPurpose, 4);
+    EXPECT_EQ(SoundFiles(), std::vector<std::string>{"cheers.wav"});
+    reference->DrawText("No Singles - Double Score Bonus!", {30, 185, 560, 220}, DisplayFont36, TextColour::Cyan,
+                        TextAlign::Center, TextColour::Black);
+    reference->DrawText("Practice Mode Rating:  Rookie", {60, 225, 560, 275}, DisplayFont36, TextColour::Orange,
+                        TextAlign::Center, TextColour::Black);
+    EXPECT_EQ(FirstDifference(Screen(), *reference, {30, 185, 560, 275}), "");
+
+    platform->sounds.clear();
+    app->game.state.stats.overallScore = 501;
+    ShowHighScoreEntryScreen(*app, 1);
+    EXPECT_EQ(app->flags.textEntryPurpose, 1);
+    EXPECT_EQ(SoundFiles(), std::vector<std::string>{"cheers2.wav"});
+    reference->FillRect({0, 0, ClientWidth, ClientHeight}, {0, 0, 0});
+    reference->DrawText("Overall Rating:  Beginner", {60, 225, 560, 275}, DisplayFont36, TextColour::Orange,
+                        TextAlign::Center, TextColour::Black);
+    EXPECT_EQ(FirstDifference(Screen(), *reference, {60, 225, 560, 275}), "");
+}
+
+TEST_F(ScreensTest, EntryScreenForAnotherModeDrawsNothing) {
+    platform->sounds.clear();
+    ShowHighScoreEntryScreen(*app, 2);
+    EXPECT_TRUE(AllBlack(Screen(), {0, 0, ClientWidth, ClientHeight}));
+    EXPECT_EQ(app->flags.textEntryPurpose, 0);
+    EXPECT_TRUE(platform->sounds.empty());
+}
+
+TEST_F(ScreensTest, TypedTextEchoLeavesNothingOfALongerTextBehind) {
+    const Rect echo{250, 281, 550, 330};
+    app->flags.typedText = "Wigglet123";
+    DrawTypedText(*app);
+    app->flags.typedText = "Wig";
+    DrawTypedText(*app);
+    reference->DrawText("Wig", echo, DisplayFont36, TextColour::TextBlue, TextAlign::Left, TextColour::Black);
+    EXPECT_EQ(FirstDifference(Screen(), *reference, echo), "");
+}
+
+}  // namespace
+}  // namespace kobble

@@ -1,0 +1,67 @@
+// The congratulations screen on which a new high score's name is typed, and the typed name's echo.
+#include "app/App.h"
+#include "ui/GameScreens.h"
+#include "ui/Screen.h"
+#include "ui/TextColours.h"
+
+namespace kobble {
+namespace {
+
+constexpr Rect kTypedText{250, 281, 550, 330};
+
+void Centred(Canvas& canvas, const std::string& text, Rect area, const FontSpec& font, Rgb colour) {
+    canvas.DrawText(text, area, font, colour, TextAlign::Center, TextColour::Black);
+}
+
+void DrawLevelFigures(Canvas& canvas, const GameState& s) {
+    Centred(canvas,
+            "Your Score: " + std::to_string(s.stats.overallScore) + "   Highest Level: " + std::to_string(s.level),
+            {60, 145, 560, 180}, DisplayFont30, TextColour::Cyan);
+    Centred(canvas,
+            "Biggest Combo: " + std::to_string(s.stats.overallBiggestCombo) +
+                "   Number of Singles: " + std::to_string(s.stats.overallSingles),
+            {60, 185, 560, 215}, DisplayFont30, TextColour::Cyan);
+    Centred(canvas, "Overall Rating: " + std::string(ratingTitle(RatingLadder::Level, s.stats.overallScore)),
+            {60, 225, 560, 275}, DisplayFont36, TextColour::Orange);
+}
+
+void DrawPracticeFigures(Canvas& canvas, const GameState& s) {
+    Centred(canvas, "Your Score: " + std::to_string(s.score), {60, 145, 560, 180}, DisplayFont36, TextColour::Cyan);
+    if (s.singlesCount == 0)
+        Centred(canvas, "No Singles - Double Score Bonus!", {30, 185, 560, 220}, DisplayFont36, TextColour::Cyan);
+    Centred(canvas, "Practice Mode Rating: " + std::string(ratingTitle(RatingLadder::Practice, s.score)),
+            {60, 225, 560, 275}, DisplayFont36, TextColour::Orange);
+}
+
+}  // namespace
+
+void ShowHighScoreEntryScreen(App& app, int table) {
+    if (table != 1 && table != 4) return;
+    const bool level = table == 1;
+    const std::string mode = level ? "Level Mode" : "Practice Mode";
+    app.flags.textEntryPurpose = table;
+    ClearScreen(app);
+    Canvas& canvas = app.platform.Screen();
+    Centred(canvas, mode + " Top Scores", {60, 5, 560, 55}, DisplayFont48, TextColour::Red);
+    canvas.DrawText("Congratulations!\nYou've made the " + mode + " High Score list!!", {10, 60, 580, 130},
+                    DisplayFont36, TextColour::Green, TextAlign::WrapCenter, TextColour::Black);
+    if (level) {
+        DrawLevelFigures(canvas, app.game.state);
+    } else {
+        DrawPracticeFigures(canvas, app.game.state);
+    }
+    PlayEffect(app, level ? "cheers2.wav" : "cheers.wav");
+    canvas.DrawText("Enter your name: ", {20, 280, 250, 325}, DisplayFont36, TextColour::White, TextAlign::Left,
+                    TextColour::Black);
+    DrawTypedText(app);
+}
+
+void DrawTypedText(App& app) {
+    Canvas& canvas = app.platform.Screen();
+    // The whole rectangle is blackened first, so a shortened text leaves nothing behind.
+    canvas.FillRect(kTypedText, TextColour::Black);
+    canvas.DrawText(app.flags.typedText, kTypedText, DisplayFont36, TextColour::TextBlue, TextAlign::Left,
+                    TextColour::Black);
+}
+
+}  // namespace kobble

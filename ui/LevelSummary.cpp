@@ -1,0 +1,96 @@
+// The Level Summary: the five goals with this level's and the whole game's figures, and the verdict.
+#include <array>
+
+#include "app/App.h"
+#include "rules/Levels.h"
+#include "ui/GameScreens.h"
+#include "ui/Screen.h"
+#include "ui/TextColours.h"
+
+namespace kobble {
+namespace {
+
+constexpr FontSpec kRowFont{24, 8, 550, false};
+constexpr int kCheckIcon = 31632;
+constexpr Rect kVerdictLine{30, 300, 570, 340};
+
+struct SummaryRow {
+    const char* category;
+    const char* relation;  // shown before the goal
+    int goal;
+    int current;
+    int overall;
+    bool met;
+    bool overallMayBeRecord;  // the overall figure is white when this level set it
+};
+
+std::array<SummaryRow, 5> SummaryRows(const GameState& state) {
+    const LevelGoals& g = state.goals;
+    const LevelStatistics& s = state.stats;
+    const std::array<bool, 5> met = GoalResults(state);
+    return {{
+        {"Largest Combo", ">  ", g.biggestCombo, s.levelBiggestCombo, s.overallBiggestCombo, met[0], true},
+        {"Number of Singles", "<  ", g.singlesAllowed, s.levelSingles, s.overallSingles, met[1], false},
+        {"Big Column Bonus", ">  ", g.bigColumnBonus, s.levelBiggestColumnBonus, s.overallBiggestColumnBonus, met[2],
+         true},
+        {"Total Combos", "<  ", g.combosAllowed, s.levelCombos, s.overallCombos, met[3], false},
+        {"Score", ">  ", g.scoreGoal, s.levelScore, s.overallScore, met[4], false},
+    }};
+}
+
+void Text(Canvas& canvas, const std::string& text, Rect area, const FontSpec& font, Rgb colour, TextAlign align) {
+    canvas.DrawText(text, area, font, colour, align, TextColour::Black);
+}
+
+void DrawHeadings(Canvas& canvas) {
+    Text(canvas, "Level Summary", {90, 15, 535, 80}, DisplayFont48, TextColour::TextBlue, TextAlign::Center);
+    Text(canvas, "Category", {10, 80, 160, 130}, DisplayFont36, TextColour::White, TextAlign::Left);
+    Text(canvas, "Goal", {175, 80, 275, 130}, DisplayFont36, TextColour::White, TextAlign::Center);
+    Text(canvas, "Current", {325, 80, 425, 130}, DisplayFont36, TextColour::White, TextAlign::Center);
+    Text(canvas, "Overall", {475, 80, 575, 130}, DisplayFont36, TextColour::White, TextAlign::Center);
+}
+
+void DrawRows(Canvas& canvas, const GameState& state) {
+    int i = 0;
+    for (const SummaryRow& row : SummaryRows(state)) {
+        const int top = 140 + 32 * i;
+        const int bottom = top + 25;
+        Text(canvas, row.category, {10, top, 160, bottom}, kRowFont, TextColour::White, TextAlign::Left);
+        canvas.DrawIcon(kCheckIcon, 192, 138 + 32 * i);
+        // Transparent, so that the marker beside it stays whole.
+        canvas.DrawText(row.relation + std::to_string(row.goal), {200, top, 300, bottom}, kRowFont,
+                        TextColour::TextBlue, TextAlign::Left);
+        Text(canvas, std::to_string(row.current), {325, top, 425, bottom}, kRowFont,
+             row.met ? TextColour::TextBlue : TextColour::Red, TextAlign::Center);
+        const bool record = row.overallMayBeRecord && row.overall == row.current;
+        Text(canvas, std::to_string(row.overall), {475, top, 575, bottom}, kRowFont,
+             record ? TextColour::White : TextColour::TextBlue, TextAlign::Center);
+        ++i;
+    }
+}
+
+}  // namespace
+
+void DrawReturnToGame(App& app) {
+    Text(app.platform.Screen(), "Return to Game", kVerdictLine, DisplayFont36,
+         app.flags.summaryHover == 1 ? TextColour::White : TextColour::Orange, TextAlign::Center);
+}
+
+void ShowLevelSummary(App& app, int verdict, const std::string& message) {
+    app.flags.screenState = ScreenState::LevelSummary;
+    app.flags.levelSummaryFromGame = verdict == 0 ? 1 : 0;
+    ClearScreen(app);
+    Canvas& canvas = app.platform.Screen();
+    DrawHeadings(canvas);
+    DrawRows(canvas, app.game.state);
+    if (verdict == 0) {
+        DrawReturnToGame(app);
+    } else if (verdict == 1) {
+        PlayEffect(app, "cheers.wav");
+        Text(canvas, message, kVerdictLine, DisplayFont36, TextColour::Green, TextAlign::Center);
+    } else {
+        Text(canvas, message, kVerdictLine, DisplayFont30, TextColour::Red, TextAlign::Center);
+    }
+}
+
+}  // namespace kobble

@@ -1,0 +1,97 @@
+// The score panel's texts: combo, column bonus, score, seat and high-score lines.
+#include "ui/PanelText.h"
+
+#include <array>
+
+#include "rules/Scoring.h"
+
+namespace kobble {
+namespace {
+
+constexpr int kSinglePoints = -100;
+
+bool SeatIsComputer(const Game& game, int seat) {
+    return seat >= 1 && seat <= kMaxSeats && IsComputerType(game.seats[seat].type);
+}
+
+int CurrentSeatScore(const Game& game) {
+    const int seat = game.state.currentSeat;
+    return seat >= 1 && seat <= kMaxSeats ? game.seats[seat].score : game.state.score;
+}
+
+}  // namespace
+
+std::string ComboText(int size, bool doubled) {
+    if (size <= 0) return "0: 0";
+    const int points = (size == 1 ? kSinglePoints : ComboValue(size)) * (doubled ? 2 : 1);
+    return std::to_string(size) + ": " + std::to_string(points) + (doubled ? " (2X)" : "");
+}
+
+std::string ColumnBonusText(int columns) {
+    return std::to_string(columns) + ": " + std::to_string(ColumnBonus(columns));
+}
+
+bool VersusComboDoubled(const Game& game) {
+    const GameState& s = game.state;
+    const int judged = SeatIsComputer(game, s.currentSeat) || IsBoardEmpty(game.board)
+                           ? s.lastComboColor
+                           : FindSelectedValue(game.board) - kSelectedOffset;
+    if (judged == 0) return s.lastComboColor == s.currentSeat;
+    return judged == s.currentSeat;
+}
+
+ScoreLines BuildScoreLines(const Game& game, int mode) {
+    const GameState& s = game.state;
+    ScoreLines lines;
+    if (s.selectedComboColumns > 0) lines.columnBonus = " Column Bonus: " + ColumnBonusText(s.selectedComboColumns);
+    if (mode == 2) {
+        const bool computer = SeatIsComputer(game, s.currentSeat);
+        lines.combo = (computer ? " Last Combo: " : " Current Combo: ") +
+                      ComboText(s.selectedComboSize, VersusComboDoubled(game));
+        lines.score = (computer ? " Last Player Score: " : " Current Player Score: ") +
+                      std::to_string(CurrentSeatScore(game));
+        lines.colour = CurrentSeatColour(s.currentSeat);
+    } else {
+        lines.combo = " Current Combo: " + ComboText(s.selectedComboSize, false);
+        lines.score = " Your Score: " + std::to_string(s.score);
+        lines.colour = TextColour::Orange;
+    }
+    return lines;
+}
+
+std::vector<SeatLine> BuildVersusSeatLines(const Game& game, const PieceCounts& pieces) {
+    std::vector<SeatLine> lines;
+    for (int seat = 1; seat <= game.seats.playerCount && seat <= kMaxSeats; ++seat) {
+        const PlayerSlot& slot = game.seats[seat];
+        lines.push_back({slot.name + std::to_string(slot.score), pieces[seat] == 0 ? TextColour::Grey : SeatLineColour(seat)});
+    }
+    return lines;
+}
+
+std::string HighScoreTitle(int table) {
+    return table == 1 ? " Level Mode High Scores:  :)" : " Practice Mode High Scores  :)";
+}
+
+std::string HighScoreRowText(int rank, const ScoreEntry& entry, bool levelTable) {
+    std::string text = (rank < 10 ? "  #" : " #") + std::to_string(rank) + ": " + std::to_string(entry.score);
+    if (entry.name == "NONE") return text + " ";
+    text += " - " + entry.name;
+    if (levelTable) text += ", Level " + std::to_string(entry.level);
+    return text;
+}
+
+std::string GoalsCountText(int goalsMet) { return "  " + std::to_string(goalsMet) + " / 5  "; }
+
+Rgb GoalsCountColour(int goalsMet) {
+    if (goalsMet == 5) return TextColour::Green;
+    return goalsMet < 3 ? TextColour::Red : TextColour::TextBlue;
+}
+
+Rgb SeatLineColour(int seat) {
+    static constexpr std::array<Rgb, 4> kColours{TextColour::Orange, TextColour::TextBlue, TextColour::Magenta, TextColour::Green};
+    return seat >= 1 && seat <= kMaxSeats ? kColours[seat - 1] : TextColour::Orange;
+}
+
+Rgb CurrentSeatColour(int seat) { return seat == 2 ? TextColour::LightBlue : SeatLineColour(seat); }
+
+}  // namespace kobble
