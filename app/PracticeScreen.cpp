@@ -11,12 +11,12 @@
 namespace kobble {
 namespace {
 
-constexpr int kPracticeList = static_cast<int>(ScreenState::PracticeGame);
-constexpr int kPanelMode = 1;
+// The Practice list, and the panel mode that draws the score lines without Level Mode's goals box.
+constexpr int kPracticeMode = static_cast<int>(ScreenState::PracticeGame);
 
 void EndPracticeGame(App& app) {
     ApplyPracticeNoSinglesBonus(app.game.state);
-    DrawScorePanel(app, kPanelMode);
+    DrawScorePanel(app, kPracticeMode);
     EndSinglePlayerGame(app, ScreenState::PracticeGame, app.game.state.score, 0);
 }
 
@@ -26,7 +26,7 @@ void OpenPracticeMode(App& app) {
     app.flags.screenState = ScreenState::PracticeGame;
     app.flags.hoverButton = 0;
     ClearScreen(app);
-    DrawHighScoreList(app, kPracticeList);
+    DrawHighScoreList(app, kPracticeMode);
     StartPracticeGame(app);
 }
 
@@ -35,7 +35,7 @@ void StartPracticeGame(App& app) {
     app.flags.textEntryActive = 0;
     EraseBoard(app);  // the deal asked for the fill intro
     DrawBoard(app);
-    DrawScorePanel(app, kPanelMode);
+    DrawScorePanel(app, kPracticeMode);
 }
 
 void RestartPracticeBoard(App& app) {
@@ -48,7 +48,7 @@ void HandlePracticeClick(App& app, Point p) {
         if (app.flags.textEntryActive == 0) HandlePlayAgainClick(app, p, StartPracticeGame);
         return;
     }
-    ScreenMoveView view(app, kPanelMode);
+    ScreenMoveView view(app, kPracticeMode);
     const ClickResult click =
         HandleBoardClick(app.game, HumanMoveContext(app, ScoreMode::Practice), view, p.x, p.y);
     if (click.kind == ClickResult::Executed && click.executed.boardCleared) EndPracticeGame(app);
@@ -57,7 +57,7 @@ void HandlePracticeClick(App& app, Point p) {
 void RepaintPracticeGame(App& app) {
     ClearScreen(app);
     RepaintBoardOrPrompt(app, false);
-    DrawHighScoreList(app, kPracticeList);
+    DrawHighScoreList(app, kPracticeMode);
 }
 
 }  // namespace kobble

@@ -18,12 +18,11 @@ inline constexpr Point kStartGame{150, 325};
 inline constexpr Point kYes{137, 128};
 inline constexpr Point kNo{245, 128};
 
-// Every physical pixel of the canvas.
-inline std::vector<Rgb> CanvasPixels(const Canvas& canvas) {
+// The physical pixels of the canvas from logical column `fromX` to the right edge.
+inline std::vector<Rgb> CanvasPixels(const Canvas& canvas, int fromX = 0) {
     std::vector<Rgb> pixels;
-    pixels.reserve(static_cast<std::size_t>(canvas.PhysicalWidth()) * canvas.PhysicalHeight());
     for (int y = 0; y < canvas.PhysicalHeight(); ++y)
-        for (int x = 0; x < canvas.PhysicalWidth(); ++x) pixels.push_back(canvas.PhysicalPixel(x, y));
+        for (int x = fromX * canvas.Scale(); x < canvas.PhysicalWidth(); ++x) pixels.push_back(canvas.PhysicalPixel(x, y));
     return pixels;
 }
 
