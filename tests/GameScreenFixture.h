@@ -41,7 +41,7 @@ inline Board SinglePieceBoard(int colour) {
     return board;
 }
 
-class GameScreenTest : public AppTest {
+class FlowTest : public AppTest {
 protected:
     // Clicks the bottom cell of column 1 twice until the board is empty (a bounded number of times).
     void PlayOutByColumnOne() {

@@ -23,7 +23,7 @@ using testing::kVersusModeButton;
 constexpr Point kCheck{460, 167};
 constexpr Point kReturnToGame{300, 320};
 
-class LevelTest : public testing::GameScreenTest {
+class LevelTest : public testing::FlowTest {
 protected:
     void OpenLevel() {
         StartToMenu();
@@ -107,7 +107,7 @@ TEST_F(LevelTest, AFailedLevelWithATopScoreOpensTheLevelNameEntry) {
     EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
 }
 
-class PlayerTypesTest : public testing::GameScreenTest {
+class PlayerTypesTest : public testing::FlowTest {
 protected:
     void OpenPlayerTypes(int playerCount, std::array<int, 4> types) {
         StartToMenu();

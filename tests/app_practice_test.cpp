@@ -15,7 +15,7 @@ using testing::kNo;
 using testing::kPracticeModeButton;
 using testing::kYes;
 
-class PracticeTest : public testing::GameScreenTest {
+class PracticeTest : public testing::FlowTest {
 protected:
     // A played-out Practice game whose score must beat `tenth` to enter the table.
     void PlayPracticeGame(int tenth) {

@@ -16,13 +16,13 @@ constexpr Point kCheck{460, 167};
 constexpr Point kOffEverything{590, 5};
 constexpr int kRightOfBoard = 346;
 
-class ScreenTest : public testing::GameScreenTest {
+class ScreenTest : public testing::FlowTest {
 public:
     // The repaint cases reach their screens through these.
     using AppTest::app;
     using AppTest::Click;
-    using GameScreenTest::FillTable;
-    using GameScreenTest::TypeText;
+    using FlowTest::FillTable;
+    using FlowTest::TypeText;
 };
 
 struct RepaintCase {
