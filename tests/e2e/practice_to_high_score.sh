@@ -14,8 +14,9 @@ win=$(wait_window)
 sleep 6  # the splash
 
 click "$win" 370 218
-sleep 1.5  # the board's fill intro
+sleep 4  # the board's fill intro
 screenshot "$win" "$shots/practice_game.png"
+[ "$(pixel "$shots/practice_game.png" 18 324)" != "0,0,0" ] || fail "the Practice board is not shown"
 
 # The board is empty exactly when its bottom-left cell is; clicks there after the end do nothing.
 xdotool mousemove --window "$win" 18 324

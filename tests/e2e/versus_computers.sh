@@ -18,15 +18,21 @@ sleep 0.8
 screenshot "$win" "$shots/player_types.png"
 click "$win" 150 325  # Start Game
 
-# Coloured text in the winner's area: some pixel whose channels differ (not black, white or grey).
-winner_shown() {
+# The game is over when the screen stops changing (computers move without pause), the board's
+# upper rows are gone (the prompt stands there) and coloured text fills the winner's area.
+coloured_text() {
   convert "$1" -crop 383x50+2+175 +repage -colorspace HSL -channel G -separate \
     -format '%[fx:maxima]' info: | awk '{ exit !($1 > 0.5) }'
 }
+screenshot "$win" "$E2E_TMP/previous.png"
 for _ in $(seq 50); do
   sleep 1
   screenshot "$win" "$E2E_TMP/versus.png"
-  if winner_shown "$E2E_TMP/versus.png"; then
+  changed=$(compare -metric AE "$E2E_TMP/previous.png" "$E2E_TMP/versus.png" null: 2>&1 || true)
+  cp "$E2E_TMP/versus.png" "$E2E_TMP/previous.png"
+  [ "${changed%% *}" -eq 0 ] || continue
+  [ "$(pixel "$E2E_TMP/versus.png" 18 160)" = "0,0,0" ] || continue
+  if coloured_text "$E2E_TMP/versus.png"; then
     sleep 1.5  # the text's flashing
     screenshot "$win" "$shots/versus_winner.png"
     echo "versus_computers: the game ended with a winner's text"
