@@ -44,6 +44,9 @@ struct ScreenFlags {
     int textEntryActive = 0;
     int textEntryPurpose = 0;
     std::string typedText;
+    // The finished game's figures an armed high-score entry will record.
+    int pendingScore = 0;
+    int pendingLevel = 0;
 };
 
 struct AppConfig {

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "app/App.h"
+#include "app/PracticeScreen.h"
 #include "app/Repaint.h"
 #include "app/Startup.h"
+#include "app/TextEntry.h"
 
 namespace kobble {
 namespace {
@@ -58,6 +60,12 @@ void HandleCommand(App& app, int command) {
             break;
         case CmdEscape:
             HandleEscape(app);
+            break;
+        case CmdEnter:
+            HandleEnter(app);
+            break;
+        case CmdNewPracticeBoard:
+            RestartPracticeBoard(app);
             break;
         case CmdMinimize:
         case CmdMinimizeKeypad:

@@ -3,8 +3,10 @@
 
 #include "app/App.h"
 #include "app/Commands.h"
+#include "app/PointerTracking.h"
 #include "app/Repaint.h"
 #include "app/Startup.h"
+#include "app/TextEntry.h"
 
 namespace kobble {
 namespace {
@@ -17,13 +19,24 @@ void Dispatch(App& app, const Event& event) {
         case Event::Kind::LeftUp:
             HandleClick(app, event.point);
             break;
+        case Event::Kind::MouseMove:
+            HandlePointerMove(app, event.point);
+            break;
+        case Event::Kind::LeftDown:
+        case Event::Kind::LeftDouble:
+        case Event::Kind::RightDown:
+        case Event::Kind::RightUp:
+        case Event::Kind::RightDouble:
+            HandleButtonPress(app, event.kind);
+            break;
+        case Event::Kind::Char:
+            HandleChar(app, event.ch);
+            break;
         case Event::Kind::KeyDown:
             if (const auto command = AcceleratorCommand(event.key)) HandleCommand(app, *command);
             break;
         case Event::Kind::Close:
             CloseProgram(app);
-            break;
-        default:
             break;
     }
 }

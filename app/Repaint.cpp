@@ -2,7 +2,13 @@
 #include "app/Repaint.h"
 
 #include "app/App.h"
+#include "app/GameFlow.h"
+#include "app/LevelScreen.h"
+#include "app/PlayerTypesScreen.h"
+#include "app/PracticeScreen.h"
 #include "app/Startup.h"
+#include "app/TextEntry.h"
+#include "app/VersusScreen.h"
 #include "ui/MainMenu.h"
 #include "ui/Screen.h"
 
@@ -11,13 +17,11 @@ namespace {
 
 constexpr int kIdleIntervalMs = 30000;
 
-void RestartAttractTimer(App& app) {
-    app.timers.Stop(AttractTimer);
-    if (app.options.demoModeEnabled == 1) app.timers.Start(AttractTimer, kIdleIntervalMs, app.platform.Now());
-}
-
 void HandleMainMenuClick(App& app, Point p) {
     switch (MainMenuButtonAt(app.mainMenuRegions, p)) {
+        case LevelModeButton: OpenLevelMode(app); break;
+        case VersusModeButton: OpenPlayerTypes(app); break;
+        case PracticeModeButton: OpenPracticeMode(app); break;
         case QuitButton:
             if (app.options.demoModeEnabled == 1) {
                 app.timers.Stop(AttractTimer);
@@ -30,7 +34,41 @@ void HandleMainMenuClick(App& app, Point p) {
     }
 }
 
+bool IsMenuClickScreen(ScreenState state) {
+    switch (state) {
+        case ScreenState::LevelGame:
+        case ScreenState::VersusGame:
+        case ScreenState::PracticeGame:
+        case ScreenState::EmailGame:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void HandleGameClick(App& app, Point p) {
+    switch (app.flags.screenState) {
+        case ScreenState::LevelGame: HandleLevelClick(app, p); break;
+        case ScreenState::VersusGame: HandleVersusClick(app, p); break;
+        case ScreenState::PracticeGame: HandlePracticeClick(app, p); break;
+        default: break;
+    }
+}
+
+void RepaintMainMenu(App& app) {
+    ClearScreen(app);
+    app.flags.hoverButton = 0;
+    app.timers.Stop(DemoStepTimer);
+    app.timers.Stop(AttractTimer);
+    ShowMainMenu(app);
+}
+
 }  // namespace
+
+void RestartAttractTimer(App& app) {
+    app.timers.Stop(AttractTimer);
+    if (app.options.demoModeEnabled == 1) app.timers.Start(AttractTimer, kIdleIntervalMs, app.platform.Now());
+}
 
 void RepaintScreen(App& app) {
     if (app.flags.splashPending == 1) ShowSplash(app);
@@ -44,35 +82,56 @@ void RepaintScreen(App& app) {
     }
     switch (app.flags.screenState) {
         case ScreenState::MainMenu:
-        case ScreenState::Demo:
-            ClearScreen(app);
-            app.flags.hoverButton = 0;
-            app.timers.Stop(DemoStepTimer);
-            app.timers.Stop(AttractTimer);
-            ShowMainMenu(app);
-            break;
+        case ScreenState::Demo: RepaintMainMenu(app); break;
+        case ScreenState::PlayerTypes: RepaintPlayerTypes(app); break;
+        case ScreenState::LevelGame: RepaintLevelGame(app); break;
+        case ScreenState::LevelSummary: RepaintLevelSummary(app); break;
+        case ScreenState::PracticeGame: RepaintPracticeGame(app); break;
+        case ScreenState::VersusGame: RepaintVersusGame(app); break;
+        case ScreenState::HighScoreNameEntry: RepaintHighScoreEntry(app); break;
         default:
             break;
     }
 }
 
 void HandleClick(App& app, Point p) {
+    if (!IsMenuClickScreen(app.flags.screenState)) {
+        HandleGameClick(app, p);
+        return;
+    }
+    HandleMenuClick(app, p);
+    if (!app.running) return;
     if (app.flags.screenState == ScreenState::MainMenu) {
-        HandleMenuClick(app, p);
-        if (!app.running) return;
-        if (app.flags.screenState == ScreenState::MainMenu) {
-            if (MainMenuButtonAt(app.mainMenuRegions, p) != QuitButton) RestartAttractTimer(app);
-        } else {
-            app.timers.Stop(AttractTimer);
-        }
+        if (MainMenuButtonAt(app.mainMenuRegions, p) != QuitButton) RestartAttractTimer(app);
+    } else {
+        app.timers.Stop(AttractTimer);
     }
 }
 
 void HandleMenuClick(App& app, Point p) {
-    if (app.flags.screenState == ScreenState::MainMenu) HandleMainMenuClick(app, p);
+    switch (app.flags.screenState) {
+        case ScreenState::MainMenu: HandleMainMenuClick(app, p); break;
+        case ScreenState::PlayerTypes: HandlePlayerTypesClick(app, p); break;
+        case ScreenState::LevelSummary: HandleLevelSummaryClick(app, p); break;
+        default: break;
+    }
 }
 
-void HandleEscape(App&) {}
+void HandleEscape(App& app) {
+    switch (app.flags.screenState) {
+        case ScreenState::LevelGame:
+        case ScreenState::VersusGame:
+        case ScreenState::PracticeGame: LeaveGameScreen(app); break;
+        case ScreenState::LevelSummary: ReturnToLevel(app); break;
+        // The high-score entry stays armed: a later Enter still records the score.
+        case ScreenState::PlayerTypes:
+        case ScreenState::HighScoreNameEntry:
+            app.flags.hoverButton = 0;
+            ShowMainMenu(app);
+            break;
+        default: break;
+    }
+}
 
 void HandleTimer(App&, int) {}
 

@@ -1,0 +1,22 @@
+// Level Mode on screen: levels, moves, the Check button and the Level Summary, the end of the game.
+#pragma once
+
+#include "platform/Geometry.h"
+
+namespace kobble {
+
+struct App;
+
+inline constexpr int kLevelSummaryMs = 6000;
+
+// The main menu's Level Mode button and the prompt's Yes: a new game at level 1.
+void OpenLevelMode(App& app);
+void HandleLevelClick(App& app, Point p);
+void RepaintLevelGame(App& app);
+
+// The summary opened with the Check button: "Return to Game" (or Escape) restores the level.
+void HandleLevelSummaryClick(App& app, Point p);
+void ReturnToLevel(App& app);
+void RepaintLevelSummary(App& app);
+
+}  // namespace kobble

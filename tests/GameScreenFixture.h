@@ -1,0 +1,76 @@
+// Helpers for the game-screen tests: the menu's mode buttons, playing a board out by clicks, and
+// whole-canvas comparison.
+#pragma once
+
+#include <climits>
+#include <vector>
+
+#include "AppFixture.h"
+#include "rules/Board.h"
+
+namespace kobble::testing {
+
+inline constexpr Point kLevelModeButton{48, 119};
+inline constexpr Point kVersusModeButton{146, 168};
+inline constexpr Point kPracticeModeButton{370, 218};
+inline constexpr Point kColumnOneBottom{18, 324};  // the bottom cell of column 1
+inline constexpr Point kStartGame{150, 325};
+inline constexpr Point kYes{137, 128};
+inline constexpr Point kNo{245, 128};
+
+// The physical pixels of the canvas from logical column `fromX` to the right edge.
+inline std::vector<Rgb> CanvasPixels(const Canvas& canvas, int fromX = 0) {
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < canvas.PhysicalHeight(); ++y)
+        for (int x = fromX * canvas.Scale(); x < canvas.PhysicalWidth(); ++x) pixels.push_back(canvas.PhysicalPixel(x, y));
+    return pixels;
+}
+
+// A board whose play area is one colour: one click selects it all, the next clears it.
+inline Board OneColourBoard(int colour) {
+    Board board;
+    for (int c = 1; c <= kPlaySize; ++c)
+        for (int r = 1; r <= kPlaySize; ++r) board[c][r] = colour;
+    return board;
+}
+
+// A board holding a single piece at the bottom of column 1.
+inline Board SinglePieceBoard(int colour) {
+    Board board;
+    board[1][kPlaySize] = colour;
+    return board;
+}
+
+class FlowTest : public AppTest {
+protected:
+    // Clicks the bottom cell of column 1 twice until the board is empty (a bounded number of times).
+    void PlayOutByColumnOne() {
+        for (int pair = 0; pair < 200 && !IsBoardEmpty(app->game.board); ++pair) {
+            Click(kColumnOneBottom);
+            Click(kColumnOneBottom);
+        }
+        ASSERT_TRUE(IsBoardEmpty(app->game.board));
+    }
+    // Every place of the table holds `score`, so that a game must beat it to enter.
+    void FillTable(ScoreTable& table, int score) {
+        for (ScoreEntry& entry : table.entries) entry = {"Old", score, 0};
+    }
+    void TypeText(const std::string& text) {
+        for (char c : text) platform->Push(CharEvent(static_cast<unsigned char>(c)));
+        Drain();
+    }
+    void Press(Key key, char letter = 0, bool ctrl = false) {
+        platform->Push(KeyEvent(key, letter, ctrl));
+        Drain();
+    }
+    void Repaint() {
+        platform->Push(ExposeEvent());
+        Drain();
+    }
+    void MoveTo(Point p) {
+        platform->Push(MoveEvent(p));
+        Drain();
+    }
+};
+
+}  // namespace kobble::testing

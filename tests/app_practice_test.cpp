@@ -1,0 +1,173 @@
+// Practice Mode from the main menu to the high-score table: moves by clicks, the name entry with its
+// echo, limit, Backspace, Enter and Escape, the prompt, Ctrl+R, and the repaint.
+#include <gtest/gtest.h>
+
+#include "GameScreenFixture.h"
+#include "platform/DataDirectory.h"
+#include "rules/Scoring.h"
+#include "scores/ScoresFile.h"
+
+namespace kobble {
+namespace {
+
+using testing::kColumnOneBottom;
+using testing::kNo;
+using testing::kPracticeModeButton;
+using testing::kYes;
+
+class PracticeTest : public testing::FlowTest {
+protected:
+    // A played-out Practice game whose score must beat `tenth` to enter the table.
+    void PlayPracticeGame(int tenth) {
+        StartToMenu();
+        FillTable(app->scores.practiceScores, tenth);
+        Click(kPracticeModeButton);
+        ASSERT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+        PlayOutByColumnOne();
+    }
+    ScoreTables StoredScores() {
+        ScoreTables stored;
+        loadScores(stored, DataDirectory() / kScoresFileName);
+        return stored;
+    }
+};
+
+TEST_F(PracticeTest, MenuButtonDealsAFreshBoardWithTheFillIntro) {
+    StartToMenu();
+    app->flags.textEntryActive = 1;
+    Click(kPracticeModeButton);
+    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+    EXPECT_EQ(app->flags.textEntryActive, 0);
+    EXPECT_FALSE(IsBoardEmpty(app->game.board));
+    EXPECT_EQ(app->game.state.score, 0);
+    EXPECT_EQ(app->game.state.columnCount, kPlaySize);
+}
+
+TEST_F(PracticeTest, AScoreBeatingTheTenthEntryOpensTheNameEntryAndEnterStoresIt) {
+    PlayPracticeGame(INT_MIN / 2);
+    const int score = app->game.state.score;
+    EXPECT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+    EXPECT_EQ(app->flags.textEntryActive, 1);
+    EXPECT_EQ(app->flags.textEntryPurpose, 4);
+
+    TypeText("Abcdefghijkl");  // twelve characters: the last two are dropped
+    EXPECT_EQ(app->flags.typedText, "Abcdefghij");
+    TypeText("\b");
+    EXPECT_EQ(app->flags.typedText, "Abcdefghi");
+    Press(Key::Enter);
+
+    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+    EXPECT_EQ(app->flags.textEntryActive, 0);
+    EXPECT_EQ(app->flags.textEntryPurpose, 0);
+    EXPECT_TRUE(app->flags.typedText.empty());
+    const ScoreEntry expected{"Abcdefghi", score, 0};
+    EXPECT_EQ(app->scores.practiceScores.entries[0], expected);
+    EXPECT_EQ(StoredScores().practiceScores.entries[0], expected);
+    EXPECT_EQ(app->names.defaultPlayerName, "Abcdefghi");
+}
+
+TEST_F(PracticeTest, EscapeKeepsTheEntryArmedAndALaterEnterRecordsUnderTheDefaultName) {
+    PlayPracticeGame(INT_MIN / 2);
+    const int score = app->game.state.score;
+    Press(Key::Escape);
+    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app->flags.textEntryActive, 1);
+    EXPECT_EQ(app->scores.practiceScores.entries[0].name, "Old");
+
+    Press(Key::Enter);
+    const ScoreEntry expected{"Wigglet", score, 0};
+    EXPECT_EQ(app->scores.practiceScores.entries[0], expected);
+    EXPECT_EQ(StoredScores().practiceScores.entries[0], expected);
+    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+    EXPECT_EQ(app->flags.textEntryActive, 0);
+}
+
+TEST_F(PracticeTest, TextTypedOnTheMenuAfterEscapeContinuesTheName) {
+    PlayPracticeGame(INT_MIN / 2);
+    TypeText("Ann");
+    Press(Key::Escape);
+    TypeText("ie");
+    Press(Key::Enter);
+    EXPECT_EQ(app->scores.practiceScores.entries[0].name, "Annie");
+}
+
+TEST_F(PracticeTest, AnArmedEntryRecordsItsOwnGameEvenAfterAVersusGameStarted) {
+    PlayPracticeGame(INT_MIN / 2);
+    const int score = app->game.state.score;
+    Press(Key::Escape);
+    Click(testing::kVersusModeButton);
+    Click(testing::kStartGame);
+    ASSERT_EQ(app->flags.screenState, ScreenState::VersusGame);
+    Press(Key::Enter);
+    EXPECT_EQ(app->scores.practiceScores.entries[0].score, score);
+    // The finished Practice game is what shows: its clicks reach the prompt only.
+    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+    EXPECT_TRUE(IsBoardEmpty(app->game.board));
+}
+
+TEST_F(PracticeTest, AScoreEqualToTheTenthEntryShowsThePromptAndLeavesTheTable) {
+    // The same seed plays the same game: find its score, then make it the tenth entry's.
+    PlayPracticeGame(INT_MIN / 2);
+    const int score = app->game.state.score;
+    TearDown();
+    SetUp();
+    PlayPracticeGame(score);
+    EXPECT_EQ(app->game.state.score, score);
+    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+    EXPECT_EQ(app->flags.textEntryActive, 0);
+    EXPECT_EQ(app->scores.practiceScores.entries[9].name, "Old");
+
+    Click(kYes);
+    EXPECT_FALSE(IsBoardEmpty(app->game.board));
+    EXPECT_EQ(app->game.state.score, 0);
+    FillTable(app->scores.practiceScores, INT_MAX);
+    PlayOutByColumnOne();
+    Click(kNo);
+    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+}
+
+TEST_F(PracticeTest, AGameWithoutSinglesDoublesItsScore) {
+    StartToMenu();
+    Click(kPracticeModeButton);
+    app->game.board = testing::OneColourBoard(2);
+    Click(kColumnOneBottom);
+    Click(kColumnOneBottom);
+    EXPECT_EQ(app->game.state.score, 2 * (ComboValue(100) + ColumnBonus(10)));
+}
+
+TEST_F(PracticeTest, CtrlRDealsANewBoardOnlyWhileAGameRuns) {
+    StartToMenu();
+    Click(kPracticeModeButton);
+    Click(kColumnOneBottom);
+    Click(kColumnOneBottom);
+    const Board before = app->game.board;
+    Press(Key::Letter, 'R', true);
+    EXPECT_NE(app->game.board, before);
+    EXPECT_EQ(app->game.state.score, 0);
+
+    app->game.board = Board{};
+    Press(Key::Letter, 'R', true);
+    EXPECT_TRUE(IsBoardEmpty(app->game.board));
+}
+
+TEST_F(PracticeTest, CtrlRDoesNothingInLevelMode) {
+    StartToMenu();
+    Click(testing::kLevelModeButton);
+    const Board before = app->game.board;
+    Press(Key::Letter, 'R', true);
+    EXPECT_EQ(app->game.board, before);
+}
+
+TEST_F(PracticeTest, PromptButtonsAreIgnoredWhileAnEntryIsArmed) {
+    PlayPracticeGame(INT_MIN / 2);
+    Press(Key::Escape);
+    Click(kPracticeModeButton);  // a new game disarms it
+    app->game.board = Board{};
+    app->flags.textEntryActive = 1;
+    Click(kYes);
+    EXPECT_TRUE(IsBoardEmpty(app->game.board));
+    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+}
+
+}  // namespace
+}  // namespace kobble
