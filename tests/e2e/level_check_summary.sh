@@ -12,7 +12,7 @@ win=$(wait_window)
 sleep 6  # the splash
 
 click "$win" 48 119
-sleep 4  # the fill intro
+wait_lit "$win" 18 324 20  # the dealt board
 xdotool mousemove --window "$win" 590 340
 sleep 0.3
 screenshot "$win" "$shots/level_game.png"

@@ -14,7 +14,7 @@ win=$(wait_window)
 sleep 6  # the splash
 
 click "$win" 370 218
-sleep 4  # the board's fill intro
+wait_lit "$win" 18 324 20  # the dealt board
 screenshot "$win" "$shots/practice_game.png"
 [ "$(pixel "$shots/practice_game.png" 18 324)" != "0,0,0" ] || fail "the Practice board is not shown"
 

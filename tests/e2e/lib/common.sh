@@ -49,6 +49,17 @@ pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
+# wait_lit WINDOW X Y SECONDS: waits until the pixel at (X, Y) of the window is not black.
+wait_lit() {
+  local win=$1 x=$2 y=$3 limit=$4
+  for _ in $(seq $((limit * 4))); do
+    screenshot "$win" "$E2E_TMP/poll.png"
+    [ "$(pixel "$E2E_TMP/poll.png" "$x" "$y")" != "0,0,0" ] && return 0
+    sleep 0.25
+  done
+  fail "nothing was drawn at ($x, $y) within ${limit}s"
+}
+
 # click WINDOW X Y: a left click at window-relative physical pixels.
 click() {
   xdotool mousemove --window "$1" "$2" "$3"
