@@ -165,9 +165,11 @@ TEST_F(BoardDrawingTest, TheFillAnimationGrowsOneDiagonalWithoutPausingAndEndsWi
     std::mt19937 copy = app->random;
     const bool mainDiagonal = copy() % 2 == 0;
     app->game.state.fillAnimationPending = true;
+    const int presentsBefore = platform->presents;
     DrawBoard(*app);
     EXPECT_FALSE(app->game.state.fillAnimationPending);
     EXPECT_TRUE(platform->sleeps.empty());
+    EXPECT_EQ(platform->presents - presentsBefore, 52) << "every step reaches the window";
     EXPECT_EQ(app->random, copy) << "one random number chooses the diagonal";
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) {

@@ -65,6 +65,8 @@ void PlayFillAnimation(App& app, const Board& board) {
                 }
             }
         }
+        // No pause between steps, but each is shown: the canvas reaches the window only when presented.
+        app.platform.Present();
     }
 }
 
