@@ -133,6 +133,8 @@ void HandleEscape(App& app) {
     }
 }
 
+// The attract cycle, the scripted demos and the top scores' blink that these ticks drive are not
+// part of the game yet; until they are, every tick is ignored, as ticks of unknown timers are.
 void HandleTimer(App&, int) {}
 
 }  // namespace kobble
