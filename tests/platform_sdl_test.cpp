@@ -48,8 +48,15 @@ protected:
         std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
         SDL_PushEvent(&e);
     }
+    // The next event this test caused. The X server may expose the window or report the shared
+    // pointer (other tests' windows come and go on the same display) at any moment: those are skipped.
+    std::optional<Event> NextUntil(std::uint64_t deadline) {
+        auto e = platform->WaitEvent(deadline);
+        while (e && (e->kind == Kind::Expose || e->kind == Kind::MouseMove)) e = platform->WaitEvent(deadline);
+        return e;
+    }
     Event Next() {
-        const auto e = platform->WaitEvent(platform->Now() + 1000);
+        const auto e = NextUntil(platform->Now() + 1000);
         EXPECT_TRUE(e);
         return e.value_or(Event{});
     }
@@ -93,7 +100,7 @@ TEST_F(SdlPlatformTest, KeysBecomeCommandsAndTypedLatin1Bytes) {
     EXPECT_EQ(Next().key.key, Key::KeypadMinus);
     EXPECT_EQ(Next().ch, 'a');
     EXPECT_EQ(Next().ch, 0xE9);
-    EXPECT_EQ(platform->WaitEvent(platform->Now() + 100), std::nullopt);
+    EXPECT_EQ(NextUntil(platform->Now() + 100), std::nullopt);
 }
 
 TEST_F(SdlPlatformTest, SleepQueuesInputAndDeadlinesEndTheWait) {
@@ -103,10 +110,7 @@ TEST_F(SdlPlatformTest, SleepQueuesInputAndDeadlinesEndTheWait) {
     EXPECT_GE(platform->Now() - start, 120u);
     EXPECT_EQ(Next().kind, Kind::LeftUp) << "input during a sleep is kept";
     const std::uint64_t before = platform->Now();
-    // The X server may still expose the new window at any moment; only that may arrive here.
-    auto waited = platform->WaitEvent(before + 150);
-    while (waited && waited->kind == Kind::Expose) waited = platform->WaitEvent(before + 150);
-    EXPECT_EQ(waited, std::nullopt);
+    EXPECT_EQ(NextUntil(before + 150), std::nullopt);
     EXPECT_GE(platform->Now(), before + 150);
     platform->PlaySound("no-such-sound.wav", true);  // silent, and returns
 }
@@ -117,7 +121,7 @@ TEST_F(SdlPlatformTest, MessageBoxAnswersEnterAndRestoresTheCanvas) {
     PushKey(SDLK_RETURN);
     platform->ShowMessage("Something to say that is long enough to wrap over more than one line of the box.", "Title");
     EXPECT_EQ(canvas.LogicalPixel(ClientWidth / 2, ClientHeight / 2), (Rgb{0, 0, 200}));
-    EXPECT_EQ(platform->WaitEvent(platform->Now() + 50), std::nullopt) << "the box took the Enter";
+    EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt) << "the box took the Enter";
     platform->SetCursor(143);  // a missing cursor picture leaves the arrow
     EXPECT_GE(platform->BitsPerPixel(), 16);
 }
