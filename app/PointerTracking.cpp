@@ -40,9 +40,7 @@ void HighlightReturnToGame(App& app, Point p) {
     const int hover = app.flags.levelSummaryFromGame == 1 && kReturnToGame.Contains(p) ? 1 : 0;
     if (hover == app.flags.summaryHover) return;
     app.flags.summaryHover = hover;
-    const Rgb colour = hover == 1 ? Rgb{255, 255, 255} : Rgb{255, 128, 0};
-    app.platform.Screen().DrawText("Return to Game", kReturnToGame, DisplayFont36, colour, TextAlign::Center,
-                                   Rgb{0, 0, 0});
+    DrawReturnToGame(app);
 }
 
 void TrackCheckButton(App& app, Point p) {

@@ -5,6 +5,7 @@
 #include "app/GameFlow.h"
 #include "platform/DataDirectory.h"
 #include "ui/GameScreens.h"
+#include "ui/TextColours.h"
 #include "ui/Screen.h"
 
 namespace kobble {
@@ -19,8 +20,8 @@ bool IsHighScorePurpose(int purpose) {
 
 // Drawing the text in black over itself takes it away before a shorter text is drawn.
 void EraseTypedText(App& app) {
-    app.platform.Screen().DrawText(app.flags.typedText, kEchoArea, DisplayFont36, Rgb{0, 0, 0},
-                                   TextAlign::Left, Rgb{0, 0, 0});
+    app.platform.Screen().DrawText(app.flags.typedText, kEchoArea, DisplayFont36, TextColour::Black,
+                                   TextAlign::Left, TextColour::Black);
 }
 
 void CommitHighScore(App& app) {

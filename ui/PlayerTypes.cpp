@@ -5,13 +5,11 @@
 
 #include "app/App.h"
 #include "ui/GameScreens.h"
+#include "ui/TextColours.h"
 
 namespace kobble {
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kBlack{0, 0, 0};
 constexpr FontSpec kTitleFont{60, 20, 550, false};
 constexpr int kWhitePieceColour = 5;  // spin frames of the white piece
 constexpr int kFullPieceFrame = 43;
@@ -33,11 +31,11 @@ struct SeatArt {
 };
 
 constexpr std::array<SeatArt, kMaxSeats> kSeats = {{
-    {"Player 1: ", {255, 128, 0}, {10, 53, 180, 93}, {20, 89}, 199, 178, {120, 89}, 192, {152, 111}, {}, 0, 0},
-    {"Player 2: ", {0, 0, 255}, {10, 182, 180, 225}, {20, 215}, 196, 181, {120, 215}, 188, {152, 237}, {}, 0, 0},
-    {"Player 3: ", {128, 0, 128}, {253, 53, 480, 93}, {250, 89}, 197, 182, {350, 89}, 189, {382, 111},
+    {"Player 1: ", TextColour::Orange, {10, 53, 180, 93}, {20, 89}, 199, 178, {120, 89}, 192, {152, 111}, {}, 0, 0},
+    {"Player 2: ", TextColour::PureBlue, {10, 182, 180, 225}, {20, 215}, 196, 181, {120, 215}, 188, {152, 237}, {}, 0, 0},
+    {"Player 3: ", TextColour::Purple, {253, 53, 480, 93}, {250, 89}, 197, 182, {350, 89}, 189, {382, 111},
      {475, 89}, 193, 185},
-    {"Player 4: ", {0, 255, 0}, {253, 182, 480, 225}, {250, 215}, 198, 183, {350, 215}, 190, {382, 237},
+    {"Player 4: ", TextColour::Green, {253, 182, 480, 225}, {250, 215}, 198, 183, {350, 215}, 190, {382, 237},
      {475, 215}, 194, 186},
 }};
 
@@ -54,7 +52,7 @@ void DrawSeat(App& app, int seat) {
     const Seats& seats = app.game.seats;
     const SeatArt& art = kSeats[seat - 1];
     Canvas& canvas = app.platform.Screen();
-    canvas.DrawText(art.label, art.labelArea, DisplayFont36, art.labelColour, TextAlign::Left, kBlack);
+    canvas.DrawText(art.label, art.labelArea, DisplayFont36, art.labelColour, TextAlign::Left, TextColour::Black);
     const bool human = seats[seat].type == kSeatHuman && InGame(seats, seat);
     canvas.DrawBitmap(human ? art.humanWhite : art.humanColoured, art.human.x, art.human.y);
     canvas.DrawBitmap(art.computerBitmap, art.computer.x, art.computer.y);
@@ -65,7 +63,7 @@ void DrawSeat(App& app, int seat) {
 }
 
 void DrawButton(App& app, const char* text, Rect area, bool lit) {
-    app.platform.Screen().DrawText(text, area, DisplayFont36, lit ? kWhite : kGreen, TextAlign::Center, kBlack);
+    app.platform.Screen().DrawText(text, area, DisplayFont36, lit ? TextColour::White : TextColour::Green, TextAlign::Center, TextColour::Black);
 }
 
 }  // namespace
@@ -76,8 +74,8 @@ void DrawPlayerTypes(App& app, bool fresh) {
     if (fresh || seats.playerCount < 2 || seats.playerCount > kMaxSeats) RandomiseComputerSeats(seats, app.random);
     BuildSeatNames(seats);
     RepairSeatTypes(seats, app.random);
-    app.platform.Screen().DrawText("Choose the player types", {20, 0, 575, 75}, kTitleFont, kGreen,
-                                   TextAlign::Center, kBlack);
+    app.platform.Screen().DrawText("Choose the player types", {20, 0, 575, 75}, kTitleFont, TextColour::Green,
+                                   TextAlign::Center, TextColour::Black);
     DrawPlayerTypesButtons(app);
     for (int seat = 1; seat <= kMaxSeats; ++seat) DrawSeat(app, seat);
 }
