@@ -50,11 +50,7 @@ void ShowFinishedGame(App& app, ScreenState mode) {
 }
 
 void RepaintBoardOrPrompt(App& app, bool versus) {
-    if (app.flags.boardRefillPending == 1) {
-        DealRandomBoard(app.game.board, app.random);
-        app.game.state.columnCount = kPlaySize;
-        app.game.state.fillAnimationPending = true;
-    }
+    if (app.flags.boardRefillPending == 1) DealOwedBoard(app.game, app.random);
     app.flags.boardRefillPending = 0;
     if (IsBoardEmpty(app.game.board) || (versus && app.game.state.versusGameOver)) {
         ShowPlayAgainPrompt(app);

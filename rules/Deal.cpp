@@ -96,4 +96,10 @@ void NewVersusGame(Game& game, std::mt19937& rng) {
 
 void NewDemoGame(GameState& state) { ResetForNewBoard(state); }
 
+void DealOwedBoard(Game& game, std::mt19937& rng) {
+    DealRandomBoard(game.board, rng);
+    game.state.columnCount = kPlaySize;
+    game.state.fillAnimationPending = true;
+}
+
 }  // namespace kobble

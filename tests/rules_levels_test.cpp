@@ -36,6 +36,22 @@ TEST(LevelBoards, FixedBoardsOnOneThreeSixTenAndRandomElsewhere) {
     EXPECT_EQ(CountNonEmptyColumns(a), 10);
 }
 
+TEST(Deal, AnOwedBoardIsDealtWithTheFillAnimationAndKeepsTheScores) {
+    std::mt19937 rng(5), same(5);
+    Game game;
+    game.state.score = 120;
+    game.state.singlesCount = 1;
+    game.state.columnCount = 3;
+    DealOwedBoard(game, rng);
+    Board expected;
+    DealRandomBoard(expected, same);
+    EXPECT_EQ(game.board, expected);
+    EXPECT_EQ(game.state.columnCount, 10);
+    EXPECT_TRUE(game.state.fillAnimationPending);
+    EXPECT_EQ(game.state.score, 120);
+    EXPECT_EQ(game.state.singlesCount, 1);
+}
+
 TEST(LevelStart, LevelOneResetsTheGameLaterLevelsOnlyTheLevel) {
     std::mt19937 rng(1);
     Game game;
