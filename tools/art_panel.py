@@ -155,13 +155,18 @@ def check_button(scale, look):
     return s.finish(opaque=True)
 
 
-def goals_box(scale):
-    s = Sketch(111, 123, scale, (0, 0, 0, 255))
+def box_border(s, outer, inner, light, dark):
+    """The rounded, shaded rim of the goals and Confirm Move boxes: outer area less inner."""
     frame = s.mask()
     d = ImageDraw.Draw(frame)
-    d.rounded_rectangle(s.box(0.5, 0.5, 109.5, 121.8), radius=s.px(10), fill=255)
-    d.rounded_rectangle(s.box(2, 2, 108, 120.6), radius=s.px(8.5), fill=0)
-    s.fill(frame, (120, 140, 255), (30, 40, 160))
+    d.rounded_rectangle(s.box(*outer), radius=s.px(10), fill=255)
+    d.rounded_rectangle(s.box(*inner), radius=s.px(8.5), fill=0)
+    s.fill(frame, light, dark)
+
+
+def goals_box(scale):
+    s = Sketch(111, 123, scale, (0, 0, 0, 255))
+    box_border(s, (0.5, 0.5, 109.5, 121.8), (2, 2, 108, 120.6), (120, 140, 255), (30, 40, 160))
     fancy_text(s, 'Goals', DISPLAY_FONT, 27, (55.5, 24), (255, 236, 150), (255, 120, 0),
                outline=(110, 40, 0), outline_w=1.2, glow=(255, 110, 0))
     check_plate(s, 'rest', CHECK_AT)
@@ -170,11 +175,7 @@ def goals_box(scale):
 
 def confirm_box(scale, lit):
     s = Sketch(122, 109, scale, (0, 0, 0, 255))
-    frame = s.mask()
-    d = ImageDraw.Draw(frame)
-    d.rounded_rectangle(s.box(1, 1, 121, 108), radius=s.px(10), fill=255)
-    d.rounded_rectangle(s.box(2.5, 2.5, 119.5, 106.5), radius=s.px(8.5), fill=0)
-    s.fill(frame, (255, 140, 255), (140, 0, 150))
+    box_border(s, (1, 1, 121, 108), (2.5, 2.5, 119.5, 106.5), (255, 140, 255), (140, 0, 150))
     fancy_text(s, 'Confirm\nMove', DISPLAY_FONT, 23, (61, 34), (255, 236, 150), (255, 120, 0),
                outline=(110, 40, 0), outline_w=1.1, spacing=-3)
     plate(s, SEND_BOX, lit_look('magenta') if lit else plain_look('magenta'), 'Send', 24)
