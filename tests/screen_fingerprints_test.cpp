@@ -1,0 +1,101 @@
+// Whole screens drawn through the game's own event loop, compared with fingerprints of the pixels
+// they showed when they were last approved: a change of drawing code that changes no picture keeps
+// every screen pixel for pixel. To approve a deliberate change of a screen, run with
+// KOBBLE_PRINT_FINGERPRINTS=1 and copy the printed lines into fixtures/screen_fingerprints.txt.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+#include "GameScreenFixture.h"
+
+namespace kobble {
+namespace {
+
+using testing::kLevelModeButton;
+using testing::kPracticeModeButton;
+using testing::kVersusModeButton;
+
+constexpr Point kCheckButton{460, 167};
+
+// FNV-1a over the physical pixels.
+std::uint64_t Fingerprint(const Canvas& canvas) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (const Rgb& p : testing::CanvasPixels(canvas)) {
+        for (std::uint8_t byte : {p.r, p.g, p.b}) {
+            h ^= byte;
+            h *= 1099511628211ULL;
+        }
+    }
+    return h;
+}
+
+std::map<std::string, std::string> ApprovedFingerprints() {
+    std::map<std::string, std::string> approved;
+    std::ifstream in(std::string(KOBBLE_TEST_FIXTURES) + "/screen_fingerprints.txt");
+    std::string name;
+    std::string value;
+    while (in >> name >> value) approved[name] = value;
+    return approved;
+}
+
+class ScreenFingerprintTest : public testing::FlowTest,
+                              public ::testing::WithParamInterface<std::tuple<const char*, int>> {
+protected:
+    int Scale() const override { return std::get<1>(GetParam()); }
+
+    // Each screen as a player reaches it from the main menu.
+    void Reach(const std::string& screen) {
+        if (screen == "practice_dealt") {
+            Click(kPracticeModeButton);
+        } else if (screen == "level_dealt") {
+            Click(kLevelModeButton);
+        } else if (screen == "versus_dealt") {
+            Click(kVersusModeButton);
+            Click(testing::kStartGame);
+            ASSERT_EQ(app->flags.screenState, ScreenState::VersusGame);
+        } else if (screen == "level_summary") {
+            Click(kLevelModeButton);
+            Click(kCheckButton);
+            ASSERT_EQ(app->flags.screenState, ScreenState::LevelSummary);
+        } else if (screen == "player_types") {
+            Click(kVersusModeButton);
+            ASSERT_EQ(app->flags.screenState, ScreenState::PlayerTypes);
+        } else if (screen == "high_score_entry") {
+            FillTable(app->scores.practiceScores, INT_MIN / 2);
+            Click(kPracticeModeButton);
+            PlayOutByColumnOne();
+            TypeText("Ann");
+            ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+        }
+    }
+};
+
+TEST_P(ScreenFingerprintTest, ScreenShowsWhatWasApproved) {
+    const std::string screen = std::get<0>(GetParam());
+    StartToMenu();
+    Reach(screen);
+    if (HasFatalFailure()) return;
+    std::ostringstream value;
+    value << std::hex << Fingerprint(platform->Screen());
+    const std::string key = screen + "@" + std::to_string(Scale());
+    if (std::getenv("KOBBLE_PRINT_FINGERPRINTS") != nullptr) std::cout << key << " " << value.str() << "\n";
+    const auto approved = ApprovedFingerprints();
+    const auto it = approved.find(key);
+    ASSERT_NE(it, approved.end()) << key << " has no approved fingerprint";
+    EXPECT_EQ(value.str(), it->second) << key << " changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFingerprintTest,
+                         ::testing::Combine(::testing::Values("menu", "practice_dealt", "level_dealt",
+                                                              "level_summary", "player_types", "versus_dealt",
+                                                              "high_score_entry"),
+                                            ::testing::Values(1, 2)));
+
+}  // namespace
+}  // namespace kobble
