@@ -13,36 +13,44 @@
 #include "scores/ScoreTable.h"
 #include "scores/ScoresFile.h"
 #include "system/SiteConfig.h"
+#include "ui/Catalogue.h"
+#include "ui/GameScreens.h"
 #include "ui/MainMenu.h"
+#include "ui/PlayerTypes.h"
 
 namespace kobble {
 
-// The player's options; CreditsAnimation is 2 (animating) or 1 (still), the others 1 or 0.
+enum class CreditsAnimation { Still, Animating };
+
+// The player's options.
 struct Options {
-    int soundOn = 1;
-    int creditsAnimation = 2;
-    int demoModeEnabled = 1;
-    int fastAnimation = 0;
+    bool soundOn = true;
+    CreditsAnimation creditsAnimation = CreditsAnimation::Animating;
+    bool demoModeEnabled = true;
+    bool fastAnimation = false;
 };
 
-// Flags of the screen flow.
+// What typed text is for.
+enum class TextEntryPurpose { None, LevelScore, PracticeScore };
+
+// Flags of the screen flow, and each screen's hover memory.
 struct ScreenFlags {
     ScreenState screenState = ScreenState::MainMenu;
-    int splashPending = 1;
-    int menuNotYetShown = 1;
-    int boardRefillPending = 1;
-    int levelSummaryFromGame = 0;
-    int hoverButton = 0;    // main-menu button under the pointer, 1..9, 0 none
-    int currentCursor = 0;  // cursor id; 0 the standard arrow
+    bool splashPending = true;
+    bool menuNotYetShown = true;
+    bool boardRefillPending = true;
+    bool levelSummaryFromGame = false;
+    MainMenuButton hoverButton = NoMainMenuButton;
+    int currentCursor = Cursors::Arrow;
     // Game screens.
-    int promptHover = 0;             // Play Another Game?? buttons: 0 none, 1 Yes, 2 No
+    PromptHover promptHover = PromptHover::None;
     bool promptTitlePending = true;  // the prompt's title is drawn on its next appearance
-    int checkButtonLit = 0;
-    int summaryHover = 0;      // Level Summary's "Return to Game"
-    int playerTypesHover = 0;  // 1 "Start Game", 2 "Main Menu"
+    bool checkButtonLit = false;
+    bool summaryHover = false;  // the Level Summary's "Return to Game"
+    PlayerTypesButton playerTypesHover = PlayerTypesButton::None;
     // Text entry.
-    int textEntryActive = 0;
-    int textEntryPurpose = 0;
+    bool textEntryActive = false;
+    TextEntryPurpose textEntryPurpose = TextEntryPurpose::None;
     std::string typedText;
     // The finished game's figures an armed high-score entry will record.
     int pendingScore = 0;

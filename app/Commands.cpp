@@ -72,7 +72,7 @@ void HandleCommand(App& app, int command) {
             app.platform.Minimize();
             break;
         case CmdRearmSplash:
-            app.flags.splashPending = app.flags.splashPending == 1 ? 0 : 1;
+            app.flags.splashPending = !app.flags.splashPending;
             break;
         default:
             break;

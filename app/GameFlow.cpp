@@ -1,23 +1,15 @@
-// The game modes' shared flow: play-again prompt, end of a one-player game, leaving a game.
+// The game modes' shared flow: the click skeleton, the play-again prompt, the finished game, leaving.
 #include "app/GameFlow.h"
 
+#include "app/Animations.h"
 #include "app/App.h"
-#include "app/TextEntry.h"
+#include "app/MainMenuScreen.h"
+#include "app/ScreenMoveView.h"
 #include "rules/Deal.h"
-#include "ui/GameScreens.h"
-#include "ui/MainMenu.h"
 #include "ui/Screen.h"
 
 namespace kobble {
-
-MoveContext HumanMoveContext(const App& app, ScoreMode mode, int seat) {
-    MoveContext context;
-    context.mode = mode;
-    context.seat = seat;
-    context.frames = kShownMoveFrames;
-    context.fastAnimation = app.options.fastAnimation == 1;
-    return context;
-}
+namespace {
 
 void HandlePlayAgainClick(App& app, Point p, void (*startAgain)(App&)) {
     if (YesButton.Contains(p)) {
@@ -28,42 +20,71 @@ void HandlePlayAgainClick(App& app, Point p, void (*startAgain)(App&)) {
     }
 }
 
-ScoreTableKind TableOf(ScreenState mode) {
-    return mode == ScreenState::LevelGame ? ScoreTableKind::Level : ScoreTableKind::Practice;
+}  // namespace
+
+MoveContext HumanMoveContext(const App& app, ScoreMode mode, int seat) {
+    MoveContext context;
+    context.mode = mode;
+    context.seat = seat;
+    context.frames = kShownMoveFrames;
+    context.fastAnimation = app.options.fastAnimation;
+    return context;
 }
 
-void EndSinglePlayerGame(App& app, ScreenState mode, int score, int level) {
-    if (qualifies(TableFor(app.scores, TableOf(mode)), score)) {
-        OpenHighScoreEntry(app, mode, score, level);
+void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen) {
+    if (screen.gameOver(app)) {
+        if (screen.promptLive(app)) HandlePlayAgainClick(app, p, screen.startAgain);
         return;
     }
-    app.flags.textEntryActive = 0;
-    ShowFinishedGame(app, mode);
+    if (screen.screenButton != nullptr && screen.screenButton(app, p)) return;
+    const int seat = screen.scoring == ScoreMode::Seats ? app.game.state.currentSeat : 1;
+    const CellIndex cell = CellAt(p);
+    ScreenMoveView view(app, screen.panel);
+    const ClickResult click =
+        HandleBoardClick(app.game, HumanMoveContext(app, screen.scoring, seat), view, cell.column, cell.row);
+    if (click.kind == ClickResult::Executed && click.executed.size != 0) screen.afterMove(app, click.executed, view);
+}
+
+void ShowPlayAgainPrompt(App& app) {
+    app.flags.promptHover = PromptHover::None;
+    app.flags.promptTitlePending = true;
+    RedrawPlayAgainPrompt(app);
+}
+
+void RedrawPlayAgainPrompt(App& app) {
+    DrawPlayAgainPrompt(app.platform.Screen(), app.flags.promptTitlePending, app.flags.promptHover);
+    app.flags.promptTitlePending = false;
+}
+
+ScoreTableKind TableOf(ScreenState mode) {
+    return mode == ScreenState::LevelGame ? ScoreTableKind::Level : ScoreTableKind::Practice;
 }
 
 void ShowFinishedGame(App& app, ScreenState mode) {
     app.flags.screenState = mode;
     ClearScreen(app);
     ShowPlayAgainPrompt(app);
-    DrawHighScoreList(app, static_cast<int>(mode));
-    if (mode == ScreenState::PracticeGame) DrawScorePanel(app, static_cast<int>(mode));
+    const ScoreTableKind table = TableOf(mode);
+    DrawHighScoreList(app.platform.Screen(), app.game, TableFor(app.scores, table), table);
+    if (mode == ScreenState::PracticeGame) DrawScorePanel(app.platform.Screen(), app.game, PanelMode::Practice);
 }
 
 void RepaintBoardOrPrompt(App& app, bool versus) {
-    if (app.flags.boardRefillPending == 1) DealOwedBoard(app.game, app.random);
-    app.flags.boardRefillPending = 0;
+    if (app.flags.boardRefillPending) DealOwedBoard(app.game, app.random);
+    app.flags.boardRefillPending = false;
     if (IsBoardEmpty(app.game.board) || (versus && app.game.state.versusGameOver)) {
         ShowPlayAgainPrompt(app);
     } else {
-        DrawBoard(app);
+        ShowBoard(app);
     }
 }
 
 void LeaveGameScreen(App& app) {
-    app.flags.currentCursor = 0;
-    app.platform.SetCursor(0);
-    app.flags.hoverButton = 0;
+    app.flags.currentCursor = Cursors::Arrow;
+    app.platform.SetCursor(Cursors::Arrow);
     ShowMainMenu(app);
 }
+
+void ClearScreen(App& app) { ClearScreen(app.platform.Screen()); }
 
 }  // namespace kobble

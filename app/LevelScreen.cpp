@@ -1,30 +1,30 @@
 // Level Mode: starting levels, moves, the Check button's summary, the six-second verdict and the end.
 #include "app/LevelScreen.h"
 
+#include "app/Animations.h"
 #include "app/App.h"
 #include "app/GameFlow.h"
+#include "app/HighScoreEntry.h"
+#include "app/ScreenMoveView.h"
+#include "app/Sound.h"
 #include "rules/Levels.h"
-#include "ui/GameScreens.h"
-#include "ui/Screen.h"
 
 namespace kobble {
 namespace {
 
-constexpr int kPanelMode = 1;
-constexpr Rect kReturnToGame{150, 300, 450, 340};
-
 void DrawLevelSidePanel(App& app) {
-    DrawScorePanel(app, kPanelMode);
-    DrawLevelCaption(app, app.game.state.level);
-    app.flags.checkButtonLit = 0;
-    DrawGoalsBox(app);
+    Canvas& canvas = app.platform.Screen();
+    DrawScorePanel(canvas, app.game, PanelMode::Level);
+    DrawLevelCaption(canvas, app.game.state.level);
+    app.flags.checkButtonLit = false;
+    DrawGoalsBox(canvas, app.game.state, app.flags.checkButtonLit);
 }
 
 void StartLevelOnScreen(App& app, int level) {
-    app.flags.textEntryActive = 0;
+    app.flags.textEntryActive = false;
     StartLevel(app.game, level, app.random);
-    EraseBoard(app);
-    DrawBoard(app);
+    EraseBoard(app.platform.Screen());
+    ShowBoard(app);
     DrawLevelSidePanel(app);
 }
 
@@ -44,63 +44,69 @@ void FinishLevel(App& app) {
         StartLevelOnScreen(app, app.game.state.level + 1);
         return;
     }
-    EndSinglePlayerGame(app, ScreenState::LevelGame, app.game.state.stats.overallScore,
-                        app.game.state.level);
+    EndSinglePlayerGame(app, ScreenState::LevelGame, app.game.state.stats.overallScore, app.game.state.level);
 }
 
-// The running level as a repaint or the return from the summary draws it.
+// The level as a repaint or the return from the summary draws it: the board, or the prompt once the
+// game has ended, beside the Level panel.
 void DrawLevelScreen(App& app) {
     app.flags.screenState = ScreenState::LevelGame;
     ClearScreen(app);
-    DrawBoard(app);
+    if (IsBoardEmpty(app.game.board)) {
+        ShowPlayAgainPrompt(app);
+    } else {
+        ShowBoard(app);
+    }
     DrawLevelSidePanel(app);
 }
 
+bool BoardCleared(const App& app) { return IsBoardEmpty(app.game.board); }
+bool PromptLive(const App& app) { return !app.flags.textEntryActive; }
+
+bool CheckButtonClick(App& app, Point p) {
+    if (!CheckButton.Contains(p)) return false;
+    app.flags.summaryHover = false;
+    ShowLevelSummary(app, 0);
+    return true;
+}
+
+void AfterLevelMove(App& app, const MoveResult& move, ScreenMoveView&) {
+    if (move.boardCleared) FinishLevel(app);
+}
+
+constexpr GameScreenClicks kLevelClicks{ScoreMode::Level, PanelMode::Level, BoardCleared, PromptLive,
+                                        StartLevelModeGame, CheckButtonClick, AfterLevelMove};
+
 }  // namespace
+
+void ShowLevelSummary(App& app, int verdict, const std::string& message) {
+    app.flags.screenState = ScreenState::LevelSummary;
+    app.flags.levelSummaryFromGame = verdict == 0;
+    DrawLevelSummary(app.platform.Screen(), app.game.state, verdict, message, app.flags.summaryHover);
+    if (verdict == 1) PlayEffect(app, Sounds::Cheers);
+}
 
 void OpenLevelMode(App& app) {
     app.flags.screenState = ScreenState::LevelGame;
-    app.flags.hoverButton = 0;
+    app.flags.hoverButton = NoMainMenuButton;
     StartLevelModeGame(app);
 }
 
-void HandleLevelClick(App& app, Point p) {
-    if (IsBoardEmpty(app.game.board)) {
-        if (app.flags.textEntryActive == 0) HandlePlayAgainClick(app, p, StartLevelModeGame);
-        return;
-    }
-    if (CheckButton.Contains(p)) {
-        app.flags.summaryHover = 0;
-        ShowLevelSummary(app, 0);
-        return;
-    }
-    ScreenMoveView view(app, kPanelMode);
-    const ClickResult click =
-        HandleBoardClick(app.game, HumanMoveContext(app, ScoreMode::Level), view, p.x, p.y);
-    if (click.kind == ClickResult::Executed && click.executed.boardCleared) FinishLevel(app);
-}
+void HandleLevelClick(App& app, Point p) { HandleGameScreenClick(app, p, kLevelClicks); }
 
-void RepaintLevelGame(App& app) {
-    // A finished game shows what its end showed: the prompt and the Level list.
-    if (IsBoardEmpty(app.game.board)) {
-        ShowFinishedGame(app, ScreenState::LevelGame);
-        return;
-    }
-    DrawLevelScreen(app);
-}
+void RepaintLevelGame(App& app) { DrawLevelScreen(app); }
 
 void HandleLevelSummaryClick(App& app, Point p) {
-    if (app.flags.levelSummaryFromGame == 1 && kReturnToGame.Contains(p)) ReturnToLevel(app);
+    if (app.flags.levelSummaryFromGame && ReturnToGameButton.Contains(p)) ReturnToLevel(app);
 }
 
 void ReturnToLevel(App& app) {
-    app.flags.levelSummaryFromGame = 0;
+    app.flags.levelSummaryFromGame = false;
     DrawLevelScreen(app);
 }
 
 void RepaintLevelSummary(App& app) {
-    if (app.flags.levelSummaryFromGame == 1) {
-        ClearScreen(app);
+    if (app.flags.levelSummaryFromGame) {
         ShowLevelSummary(app, 0);
         return;
     }

@@ -1,6 +1,8 @@
 // Level Mode on screen: levels, moves, the Check button and the Level Summary, the end of the game.
 #pragma once
 
+#include <string>
+
 #include "platform/Geometry.h"
 
 namespace kobble {
@@ -18,5 +20,9 @@ void RepaintLevelGame(App& app);
 void HandleLevelSummaryClick(App& app, Point p);
 void ReturnToLevel(App& app);
 void RepaintLevelSummary(App& app);
+
+// The Level Summary: verdict 1 qualified (with its cheer), -1..-5 goals missed, each with its
+// message; 0 opened from the running level, with "Return to Game".
+void ShowLevelSummary(App& app, int verdict, const std::string& message = {});
 
 }  // namespace kobble

@@ -3,11 +3,11 @@
 
 #include <array>
 
+#include "app/Animations.h"
 #include "app/App.h"
+#include "app/GameFlow.h"
+#include "app/MainMenuScreen.h"
 #include "app/VersusScreen.h"
-#include "ui/MainMenu.h"
-#include "ui/PlayerTypes.h"
-#include "ui/Screen.h"
 
 namespace kobble {
 namespace {
@@ -20,21 +20,27 @@ struct SeatArea {
     int seat;
 };
 
-constexpr std::array<SeatArea, 10> kSeatAreas = {{
-    {{20, 89, 116, 185}, SeatAction::Human, 1},
-    {{120, 89, 216, 185}, SeatAction::Computer, 1},
-    {{20, 215, 116, 311}, SeatAction::Human, 2},
-    {{120, 215, 216, 311}, SeatAction::Computer, 2},
-    {{250, 89, 346, 185}, SeatAction::Human, 3},
-    {{350, 89, 446, 185}, SeatAction::Computer, 3},
-    {{250, 215, 346, 311}, SeatAction::Human, 4},
-    {{350, 215, 446, 311}, SeatAction::Computer, 4},
-    {{475, 89, 571, 185}, SeatAction::Remove, 3},
-    {{475, 215, 571, 311}, SeatAction::Remove, 4},
-}};
+Rect AreaOf(int seat, SeatAction action) {
+    const SeatPlaces& places = PlayerTypesSeats[seat - 1];
+    switch (action) {
+        case SeatAction::Human: return SeatPictureArea(places.human);
+        case SeatAction::Computer: return SeatPictureArea(places.computer);
+        case SeatAction::Remove: return SeatPictureArea(places.notPlaying);
+    }
+    return {};
+}
 
-constexpr Rect kStartGame{75, 305, 230, 345};
-constexpr Rect kMainMenu{300, 305, 500, 345};
+// In the order a click is tested.
+const std::array<SeatArea, 10> kSeatAreas = [] {
+    std::array<SeatArea, 10> areas{};
+    std::size_t i = 0;
+    for (int seat = 1; seat <= kMaxSeats; ++seat) {
+        areas[i++] = {AreaOf(seat, SeatAction::Human), SeatAction::Human, seat};
+        areas[i++] = {AreaOf(seat, SeatAction::Computer), SeatAction::Computer, seat};
+    }
+    for (int seat = 3; seat <= kMaxSeats; ++seat) areas[i++] = {AreaOf(seat, SeatAction::Remove), SeatAction::Remove, seat};
+    return areas;
+}();
 
 void ApplySeatAction(App& app, const SeatArea& a) {
     Seats& seats = app.game.seats;
@@ -49,13 +55,24 @@ bool PlaysAsComputer(const Seats& seats, int seat) {
     return seat <= seats.playerCount && IsComputerType(seats[seat].type);
 }
 
+// Rebuilds the seat names and draws the whole screen; fresh (opened from the main menu) first gives
+// every computer seat a new strategy.
+void ShowPlayerTypes(App& app, bool fresh) {
+    Seats& seats = app.game.seats;
+    app.flags.screenState = ScreenState::PlayerTypes;
+    if (fresh || seats.playerCount < 2 || seats.playerCount > kMaxSeats) RandomiseComputerSeats(seats, app.random);
+    BuildSeatNames(seats);
+    RepairSeatTypes(seats, app.random);
+    DrawPlayerTypes(app.platform.Screen(), seats, app.flags.playerTypesHover);
+}
+
 // Redraws after a change (the seat-4 computer area always) and grows the piece of every seat the
 // click has just made a computer.
 void ShowSeatChange(App& app, const Seats& before, const SeatArea& a) {
     const Seats& after = app.game.seats;
     const bool alwaysRedraw = a.action == SeatAction::Computer && a.seat == 4;
     if (after == before && !alwaysRedraw) return;
-    DrawPlayerTypes(app, false);
+    ShowPlayerTypes(app, false);
     std::array<int, 2> grown{};
     std::size_t count = 0;
     for (int seat = 1; seat <= kMaxSeats && count < grown.size(); ++seat) {
@@ -68,16 +85,16 @@ void ShowSeatChange(App& app, const Seats& before, const SeatArea& a) {
 
 void OpenPlayerTypes(App& app) {
     app.flags.screenState = ScreenState::PlayerTypes;
-    app.flags.hoverButton = 0;
-    app.flags.playerTypesHover = 0;
+    app.flags.hoverButton = NoMainMenuButton;
+    app.flags.playerTypesHover = PlayerTypesButton::None;
     ClearScreen(app);
-    DrawPlayerTypes(app, true);
+    ShowPlayerTypes(app, true);
 }
 
-int PlayerTypesButtonAt(Point p) {
-    if (kStartGame.Contains(p)) return 1;
-    if (kMainMenu.Contains(p)) return 2;
-    return 0;
+PlayerTypesButton PlayerTypesButtonAt(Point p) {
+    if (StartGameButton.Contains(p)) return PlayerTypesButton::StartGame;
+    if (PlayerTypesMenuButton.Contains(p)) return PlayerTypesButton::MainMenu;
+    return PlayerTypesButton::None;
 }
 
 void HandlePlayerTypesClick(App& app, Point p) {
@@ -89,16 +106,16 @@ void HandlePlayerTypesClick(App& app, Point p) {
         return;
     }
     switch (PlayerTypesButtonAt(p)) {
-        case 1: StartVersusFromPlayerTypes(app); break;
-        case 2: ShowMainMenu(app); break;
-        default: break;
+        case PlayerTypesButton::StartGame: StartVersusFromPlayerTypes(app); break;
+        case PlayerTypesButton::MainMenu: ShowMainMenu(app); break;
+        case PlayerTypesButton::None: break;
     }
 }
 
 void RepaintPlayerTypes(App& app) {
     ClearScreen(app);
-    app.flags.hoverButton = 0;
-    DrawPlayerTypes(app, false);
+    app.flags.hoverButton = NoMainMenuButton;
+    ShowPlayerTypes(app, false);
 }
 
 }  // namespace kobble

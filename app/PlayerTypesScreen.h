@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "ui/PlayerTypes.h"
 
 namespace kobble {
 
@@ -11,7 +12,7 @@ struct App;
 void OpenPlayerTypes(App& app);
 void HandlePlayerTypesClick(App& app, Point p);
 void RepaintPlayerTypes(App& app);
-// Which button a point is on: 1 "Start Game", 2 "Main Menu", 0 neither.
-int PlayerTypesButtonAt(Point p);
+// Which button a point is on.
+PlayerTypesButton PlayerTypesButtonAt(Point p);
 
 }  // namespace kobble

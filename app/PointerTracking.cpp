@@ -2,17 +2,14 @@
 #include "app/PointerTracking.h"
 
 #include "app/App.h"
+#include "app/GameFlow.h"
+#include "app/MainMenuScreen.h"
 #include "app/PlayerTypesScreen.h"
 #include "app/Repaint.h"
 #include "computer/Versus.h"
-#include "ui/GameScreens.h"
-#include "ui/MainMenu.h"
-#include "ui/PlayerTypes.h"
 
 namespace kobble {
 namespace {
-
-constexpr Rect kReturnToGame{150, 300, 450, 340};
 
 bool IsGameScreen(ScreenState state) {
     return state == ScreenState::LevelGame || state == ScreenState::VersusGame ||
@@ -22,32 +19,32 @@ bool IsGameScreen(ScreenState state) {
 void ShowCurrentCursor(App& app) { app.platform.SetCursor(app.flags.currentCursor); }
 
 void HighlightMainMenu(App& app, Point p) {
-    const int button = MainMenuButtonAt(app.mainMenuRegions, p);
+    const MainMenuButton button = MainMenuButtonAt(app.mainMenuRegions, p);
     if (button == app.flags.hoverButton) return;
     app.flags.hoverButton = button;
-    DrawMenuButtons(app);
+    ShowMenuButtons(app);
 }
 
 void HighlightPlayerTypes(App& app, Point p) {
     ShowCurrentCursor(app);
-    const int button = PlayerTypesButtonAt(p);
+    const PlayerTypesButton button = PlayerTypesButtonAt(p);
     if (button == app.flags.playerTypesHover) return;
     app.flags.playerTypesHover = button;
-    DrawPlayerTypesButtons(app);
+    DrawPlayerTypesButtons(app.platform.Screen(), button);
 }
 
 void HighlightReturnToGame(App& app, Point p) {
-    const int hover = app.flags.levelSummaryFromGame == 1 && kReturnToGame.Contains(p) ? 1 : 0;
+    const bool hover = app.flags.levelSummaryFromGame && ReturnToGameButton.Contains(p);
     if (hover == app.flags.summaryHover) return;
     app.flags.summaryHover = hover;
-    DrawReturnToGame(app);
+    DrawReturnToGame(app.platform.Screen(), hover);
 }
 
 void TrackCheckButton(App& app, Point p) {
-    const int lit = CheckButton.Contains(p) && !IsBoardEmpty(app.game.board) ? 1 : 0;
+    const bool lit = CheckButton.Contains(p) && !IsBoardEmpty(app.game.board);
     if (lit == app.flags.checkButtonLit) return;
     app.flags.checkButtonLit = lit;
-    DrawCheckButton(app);
+    DrawCheckButton(app.platform.Screen(), lit);
 }
 
 bool PromptShown(const App& app) {
@@ -56,10 +53,12 @@ bool PromptShown(const App& app) {
 }
 
 void TrackPrompt(App& app, Point p) {
-    const int hover = YesButton.Contains(p) ? 1 : NoButton.Contains(p) ? 2 : 0;
+    const PromptHover hover = YesButton.Contains(p)  ? PromptHover::Yes
+                              : NoButton.Contains(p) ? PromptHover::No
+                                                     : PromptHover::None;
     if (hover == app.flags.promptHover) return;
     app.flags.promptHover = hover;
-    DrawPlayAgainPrompt(app);
+    RedrawPlayAgainPrompt(app);
 }
 
 }  // namespace

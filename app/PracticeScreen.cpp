@@ -1,41 +1,53 @@
 // Practice Mode: one scored board, the no-Singles doubling, the high-score entry or the prompt.
 #include "app/PracticeScreen.h"
 
+#include "app/Animations.h"
 #include "app/App.h"
 #include "app/GameFlow.h"
+#include "app/HighScoreEntry.h"
+#include "app/ScreenMoveView.h"
 #include "rules/Deal.h"
 #include "rules/Scoring.h"
-#include "ui/GameScreens.h"
-#include "ui/Screen.h"
 
 namespace kobble {
 namespace {
 
-// The Practice list, and the panel mode that draws the score lines without Level Mode's goals box.
-constexpr int kPracticeMode = static_cast<int>(ScreenState::PracticeGame);
+void DrawPracticeList(App& app) {
+    DrawHighScoreList(app.platform.Screen(), app.game, app.scores.practiceScores, ScoreTableKind::Practice);
+}
 
 void EndPracticeGame(App& app) {
     ApplyPracticeNoSinglesBonus(app.game.state);
-    DrawScorePanel(app, kPracticeMode);
+    DrawScorePanel(app.platform.Screen(), app.game, PanelMode::Practice);
     EndSinglePlayerGame(app, ScreenState::PracticeGame, app.game.state.score, 0);
 }
+
+bool BoardCleared(const App& app) { return IsBoardEmpty(app.game.board); }
+bool PromptLive(const App& app) { return !app.flags.textEntryActive; }
+
+void AfterPracticeMove(App& app, const MoveResult& move, ScreenMoveView&) {
+    if (move.boardCleared) EndPracticeGame(app);
+}
+
+constexpr GameScreenClicks kPracticeClicks{ScoreMode::Practice, PanelMode::Practice, BoardCleared, PromptLive,
+                                           StartPracticeGame, nullptr, AfterPracticeMove};
 
 }  // namespace
 
 void OpenPracticeMode(App& app) {
     app.flags.screenState = ScreenState::PracticeGame;
-    app.flags.hoverButton = 0;
+    app.flags.hoverButton = NoMainMenuButton;
     ClearScreen(app);
-    DrawHighScoreList(app, kPracticeMode);
+    DrawPracticeList(app);
     StartPracticeGame(app);
 }
 
 void StartPracticeGame(App& app) {
     NewPracticeGame(app.game, app.random);
-    app.flags.textEntryActive = 0;
-    EraseBoard(app);  // the deal asked for the fill intro
-    DrawBoard(app);
-    DrawScorePanel(app, kPracticeMode);
+    app.flags.textEntryActive = false;
+    EraseBoard(app.platform.Screen());  // the deal asked for the fill intro
+    ShowBoard(app);
+    DrawScorePanel(app.platform.Screen(), app.game, PanelMode::Practice);
 }
 
 void RestartPracticeBoard(App& app) {
@@ -43,21 +55,12 @@ void RestartPracticeBoard(App& app) {
     StartPracticeGame(app);
 }
 
-void HandlePracticeClick(App& app, Point p) {
-    if (IsBoardEmpty(app.game.board)) {
-        if (app.flags.textEntryActive == 0) HandlePlayAgainClick(app, p, StartPracticeGame);
-        return;
-    }
-    ScreenMoveView view(app, kPracticeMode);
-    const ClickResult click =
-        HandleBoardClick(app.game, HumanMoveContext(app, ScoreMode::Practice), view, p.x, p.y);
-    if (click.kind == ClickResult::Executed && click.executed.boardCleared) EndPracticeGame(app);
-}
+void HandlePracticeClick(App& app, Point p) { HandleGameScreenClick(app, p, kPracticeClicks); }
 
 void RepaintPracticeGame(App& app) {
     ClearScreen(app);
     RepaintBoardOrPrompt(app, false);
-    DrawHighScoreList(app, kPracticeMode);
+    DrawPracticeList(app);
 }
 
 }  // namespace kobble

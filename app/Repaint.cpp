@@ -3,14 +3,13 @@
 
 #include "app/App.h"
 #include "app/GameFlow.h"
+#include "app/HighScoreEntry.h"
 #include "app/LevelScreen.h"
+#include "app/MainMenuScreen.h"
 #include "app/PlayerTypesScreen.h"
 #include "app/PracticeScreen.h"
 #include "app/Startup.h"
-#include "app/TextEntry.h"
 #include "app/VersusScreen.h"
-#include "ui/MainMenu.h"
-#include "ui/Screen.h"
 
 namespace kobble {
 namespace {
@@ -23,7 +22,7 @@ void HandleMainMenuClick(App& app, Point p) {
         case VersusModeButton: OpenPlayerTypes(app); break;
         case PracticeModeButton: OpenPracticeMode(app); break;
         case QuitButton:
-            if (app.options.demoModeEnabled == 1) {
+            if (app.options.demoModeEnabled) {
                 app.timers.Stop(AttractTimer);
                 app.timers.Stop(DemoStepTimer);
             }
@@ -57,7 +56,6 @@ void HandleGameClick(App& app, Point p) {
 
 void RepaintMainMenu(App& app) {
     ClearScreen(app);
-    app.flags.hoverButton = 0;
     app.timers.Stop(DemoStepTimer);
     app.timers.Stop(AttractTimer);
     ShowMainMenu(app);
@@ -67,16 +65,16 @@ void RepaintMainMenu(App& app) {
 
 void RestartAttractTimer(App& app) {
     app.timers.Stop(AttractTimer);
-    if (app.options.demoModeEnabled == 1) app.timers.Start(AttractTimer, kIdleIntervalMs, app.platform.Now());
+    if (app.options.demoModeEnabled) app.timers.Start(AttractTimer, kIdleIntervalMs, app.platform.Now());
 }
 
 void RepaintScreen(App& app) {
-    if (app.flags.splashPending == 1) ShowSplash(app);
-    if (app.flags.menuNotYetShown == 1 && app.flags.screenState != ScreenState::EmailGameOpened) {
+    if (app.flags.splashPending) ShowSplash(app);
+    if (app.flags.menuNotYetShown && app.flags.screenState != ScreenState::EmailGameOpened) {
         ClearScreen(app);
         app.flags.screenState = ScreenState::MainMenu;
-        app.flags.menuNotYetShown = 0;
-        app.flags.boardRefillPending = 0;
+        app.flags.menuNotYetShown = false;
+        app.flags.boardRefillPending = false;
         ShowMainMenu(app);
         return;
     }
@@ -126,7 +124,6 @@ void HandleEscape(App& app) {
         // The high-score entry stays armed: a later Enter still records the score.
         case ScreenState::PlayerTypes:
         case ScreenState::HighScoreNameEntry:
-            app.flags.hoverButton = 0;
             ShowMainMenu(app);
             break;
         default: break;

@@ -3,6 +3,8 @@
 
 #include "app/App.h"
 #include "app/LaunchSteps.h"
+#include "app/Sound.h"
+#include "ui/MainMenu.h"
 #include "ui/Screen.h"
 
 namespace kobble {
@@ -30,9 +32,9 @@ void CheckColorDepth(App& app) {
 
 void StartUp(App& app) {
     app.flags.screenState = ScreenState::PracticeGame;
-    app.options.creditsAnimation = 2;
-    app.flags.splashPending = 1;
-    app.flags.levelSummaryFromGame = 0;
+    app.options.creditsAnimation = CreditsAnimation::Animating;
+    app.flags.splashPending = true;
+    app.flags.levelSummaryFromGame = false;
     app.site = LoadSiteConfig(app.config.dataDirectory);
     WriteInstallRecords(app);
     ReadSettings(app);
@@ -41,23 +43,22 @@ void StartUp(App& app) {
     // A scores-file launch never gets here: main runs the collation without a window.
     if (OpenEmailGameLaunch(app)) {
         app.flags.screenState = ScreenState::EmailGameOpened;
-        app.flags.menuNotYetShown = 0;
+        app.flags.menuNotYetShown = false;
     }
     LoadHighScores(app);
     app.mainMenuRegions = BuildMainMenuRegions();
 }
 
 void ShowSplash(App& app) {
-    ClearScreen(app);
-    app.platform.Screen().StretchBitmap(SplashBitmap, {0, 0, ClientWidth, ClientHeight}, {0, 0, 599, 349});
-    app.flags.splashPending = 0;
-    PlayEffect(app, "start.wav");
+    DrawSplash(app.platform.Screen());
+    app.flags.splashPending = false;
+    PlayEffect(app, Sounds::Start);
     for (int wait = 0; wait < 10; ++wait) app.platform.Sleep(500);
 }
 
 void ExitProgram(App& app) {
-    if (app.options.soundOn == 1) app.platform.PlaySound("exit.wav", true);
-    app.platform.SetCursor(0);
+    if (app.options.soundOn) app.platform.PlaySound(Sounds::Exit, true);
+    app.platform.SetCursor(Cursors::Arrow);
     CloseProgram(app);
 }
 

@@ -5,12 +5,10 @@ namespace kobble {
 
 struct App;
 
-inline constexpr int SplashBitmap = 205;
-
 // The start-up sequence up to the first repaint.
 void StartUp(App& app);
 
-// The first part of a repaint while SplashPending is 1: bitmap 205, "start.wav", five seconds.
+// The first part of a repaint while the splash is pending: the splash picture, its sound, five seconds.
 void ShowSplash(App& app);
 
 // Quit button and Ctrl+X: "exit.wav" to its end, the standard arrow, the window goes.

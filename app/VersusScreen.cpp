@@ -1,21 +1,16 @@
 // Versus Mode: a game with the chosen seats, turns through the computer seats, the winner.
 #include "app/VersusScreen.h"
 
+#include "app/Animations.h"
 #include "app/App.h"
 #include "app/GameFlow.h"
+#include "app/ScreenMoveView.h"
 #include "app/SettingsState.h"
 #include "computer/Versus.h"
 #include "rules/Deal.h"
-#include "ui/GameScreens.h"
-#include "ui/Screen.h"
 
 namespace kobble {
 namespace {
-
-constexpr int kVersusMode = static_cast<int>(ScreenState::VersusGame);
-constexpr int kSeatOneCursor = 143;
-
-bool Fast(const App& app) { return app.options.fastAnimation == 1; }
 
 void ShowVersusOutcome(App& app, const VersusOutcome& outcome) {
     if (!outcome.gameOver) return;
@@ -27,15 +22,26 @@ void ShowVersusOutcome(App& app, const VersusOutcome& outcome) {
 void StartVersusGame(App& app) {
     app.game.state.versusGameOver = false;
     ClearScreen(app);
-    DrawModeCaption(app, kVersusMode);
-    app.flags.currentCursor = kSeatOneCursor;
-    app.platform.SetCursor(kSeatOneCursor);
+    Canvas& canvas = app.platform.Screen();
+    DrawModeCaption(canvas, PanelMode::Versus);
+    app.flags.currentCursor = SeatCursor(1);
+    app.platform.SetCursor(app.flags.currentCursor);
     NewVersusGame(app.game, app.random);
-    DrawBoard(app);
-    DrawScorePanel(app, kVersusMode);
-    ScreenMoveView view(app, kVersusMode);
-    ShowVersusOutcome(app, StartVersusTurns(app.game, view, Fast(app)));
+    ShowBoard(app);
+    DrawScorePanel(canvas, app.game, PanelMode::Versus);
+    ScreenMoveView view(app, PanelMode::Versus);
+    ShowVersusOutcome(app, StartVersusTurns(app.game, view, app.options.fastAnimation));
 }
+
+bool GameOver(const App& app) { return IsVersusGameOver(app.game); }
+bool PromptLive(const App&) { return true; }
+
+void ContinueAfterMove(App& app, const MoveResult& move, ScreenMoveView& view) {
+    ShowVersusOutcome(app, AfterVersusMove(app.game, move, view, app.options.fastAnimation));
+}
+
+constexpr GameScreenClicks kVersusClicks{ScoreMode::Seats, PanelMode::Versus, GameOver, PromptLive,
+                                         StartVersusGame, nullptr, ContinueAfterMove};
 
 }  // namespace
 
@@ -45,25 +51,15 @@ void StartVersusFromPlayerTypes(App& app) {
     StartVersusGame(app);
 }
 
-void HandleVersusClick(App& app, Point p) {
-    if (IsVersusGameOver(app.game)) {
-        HandlePlayAgainClick(app, p, StartVersusGame);
-        return;
-    }
-    const int seat = app.game.state.currentSeat;
-    ScreenMoveView view(app, kVersusMode);
-    const ClickResult click =
-        HandleBoardClick(app.game, HumanMoveContext(app, ScoreMode::Seats, seat), view, p.x, p.y);
-    if (click.kind != ClickResult::Executed || click.executed.size == 0) return;
-    ShowVersusOutcome(app, AfterVersusMove(app.game, click.executed, view, Fast(app)));
-}
+void HandleVersusClick(App& app, Point p) { HandleGameScreenClick(app, p, kVersusClicks); }
 
 void RepaintVersusGame(App& app) {
     ClearScreen(app);
     RepaintBoardOrPrompt(app, true);
-    DrawModeCaption(app, kVersusMode);
-    DrawScorePanel(app, kVersusMode);
-    DrawVersusNames(app);
+    Canvas& canvas = app.platform.Screen();
+    DrawModeCaption(canvas, PanelMode::Versus);
+    DrawScorePanel(canvas, app.game, PanelMode::Versus);
+    DrawVersusNames(canvas, app.game);
 }
 
 }  // namespace kobble

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/App.h"
+#include "app/ScreenMoveView.h"
 #include "platform/TestPlatform.h"
 #include "rules/Move.h"
 #include "ui/GameScreens.h"
@@ -50,9 +51,9 @@ void BM_RemovalAnimation(benchmark::State& state) {
     for (auto _ : state) {
         app.game = kobble::Game{};
         app.game.board = FullBoardWithFive();
-        kobble::DrawBoard(app);
+        kobble::DrawBoard(platform.Screen(), app.game.board);
         kobble::SelectAt(app.game, 1, 10);
-        TimedView view(app, 4);
+        TimedView view(app, kobble::PanelMode::Practice);
         kobble::ExecuteMove(app.game, {kobble::ScoreMode::Practice, 1, kobble::kShownMoveFrames, false}, view);
         const double seconds = std::chrono::duration<double>(view.end - view.start).count();
         state.SetIterationTime(seconds);

@@ -1,7 +1,6 @@
 # Builds <build>/resources: the font with its licence, the generated pictures (every scale) and sounds.
 set(KOBBLE_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)
 file(GLOB KOBBLE_GENERATOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.py)
-set(KOBBLE_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with PIL for the art generator")
 
 add_custom_command(
   OUTPUT ${KOBBLE_RESOURCE_DIR}/art.stamp

@@ -64,7 +64,7 @@ public:
     // it has finished. A missing file plays nothing.
     virtual void PlaySound(const std::string& fileName, bool wait) = 0;
 
-    // Cursor by resource id (143, 144, 146, 147, 148); 0 is the standard arrow.
+    // A cursor of the catalogue (the generated Cursors names); Cursors::Arrow is the standard arrow.
     virtual void SetCursor(int cursorId) = 0;
     virtual Point PointerPosition() = 0;  // logical client pixels
     virtual void WarpPointer(Point to) = 0;

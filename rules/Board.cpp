@@ -1,17 +1,9 @@
-// Board operations: pointer lookup, flood fill, selection marks, gravity and column closing.
+// Board operations: cell lookup, flood fill, selection marks, gravity and column closing.
 #include "rules/Board.h"
 
 namespace kobble {
 
 namespace {
-
-constexpr int kPitch = 34;
-constexpr int kCellOffset = 32;
-
-int CellIndexAtPixel(int v, int highest) {
-    const int index = (v + kCellOffset) / kPitch;
-    return (index < 0 || index > highest) ? 0 : index;
-}
 
 bool IsPiece(int v) { return v >= Orange && v <= Green; }
 
@@ -21,11 +13,9 @@ bool IsPlayCell(int column, int row) {
     return column >= 1 && column <= kPlaySize && row >= 1 && row <= kPlaySize;
 }
 
-int ColumnAtPixel(int x) { return CellIndexAtPixel(x, kPlaySize); }
-int RowAtPixel(int y) { return CellIndexAtPixel(y, kPlaySize); }
-
-int CellValueAtPixel(const Board& board, int x, int y) {
-    return board[CellIndexAtPixel(x, kBoardCells - 1)][CellIndexAtPixel(y, kBoardCells - 1)];
+int CellValue(const Board& board, int column, int row) {
+    const bool onGrid = column >= 0 && column < kBoardCells && row >= 0 && row < kBoardCells;
+    return onGrid ? board[column][row] : Empty;
 }
 
 int MarkGroup(Board& board, int markValue, int column, int row) {

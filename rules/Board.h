@@ -15,8 +15,8 @@ inline constexpr int kColourCount = 4;
 inline constexpr int kSelectedOffset = 4;
 
 // board[column][row]; column 1 is the leftmost, row 1 the top, row 10 the bottom.
-// Column 0, column 11, row 0 and row 11 always hold Empty: neighbour tests and the
-// pointer lookup rely on that instead of bounds checks.
+// Column 0, column 11, row 0 and row 11 always hold Empty: neighbour tests and clicks on
+// the margins rely on that instead of bounds checks.
 struct Board {
     std::array<std::array<int, kBoardCells>, kBoardCells> cell{};
 
@@ -36,10 +36,8 @@ struct ClosedColumns {
 
 bool IsPlayCell(int column, int row);
 
-// Pointer to cell: pixels outside the play area read as the Empty border.
-int ColumnAtPixel(int x);
-int RowAtPixel(int y);
-int CellValueAtPixel(const Board& board, int x, int y);
+// The value of any cell of the grid; cells off the 12 x 12 grid read as Empty, like its border.
+int CellValue(const Board& board, int column, int row);
 
 // Flood fill from a cell already holding markValue over neighbours holding markValue - 4
 // (left, right, up, down); returns the cells marked, the start cell not counted.

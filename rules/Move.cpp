@@ -102,11 +102,11 @@ void DropSelection(Board& board, MoveView& view) {
     ClearSelection(board);
 }
 
-ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& view, int x, int y) {
+ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& view, int column, int row) {
     ClickResult result;
     if (!ClickAccepted(game, context)) return result;
     GameState& s = game.state;
-    const int v = CellValueAtPixel(game.board, x, y);
+    const int v = CellValue(game.board, column, row);
     if (v > kSelectedOffset) {
         result.kind = ClickResult::Executed;
         result.executed = ExecuteMove(game, context, view);
@@ -118,7 +118,7 @@ ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& v
         result.kind = ClickResult::Cleared;
     } else {
         DropSelection(game.board, view);
-        SelectAt(game, ColumnAtPixel(x), RowAtPixel(y));
+        SelectAt(game, column, row);
         if (s.selectedComboSize > 0) view.ShowSelection(game.board, true);
         result.kind = ClickResult::Selected;
     }

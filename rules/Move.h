@@ -52,13 +52,13 @@ MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view);
 // When a Combo is selected it is drawn back as unselected and the marks are cleared.
 void DropSelection(Board& board, MoveView& view);
 
-// The human's click on the board at client pixel (x, y): a piece selects its Combo, the
+// The human's click on cell (column, row), any cell of the grid or off it: a piece selects its Combo, the
 // selected Combo executes, anything else clears the selection. Ignored on an empty board
 // and after a Versus game ended.
 struct ClickResult {
     enum Kind { Ignored, Cleared, Selected, Executed } kind = Ignored;
     MoveResult executed;  // when kind == Executed
 };
-ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& view, int x, int y);
+ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& view, int column, int row);
 
 }  // namespace kobble

@@ -10,6 +10,8 @@
 #include "rules/Levels.h"
 #include "rules/Scoring.h"
 #include "scores/SettingsFile.h"
+#include "ui/GameScreens.h"
+#include "ui/Screen.h"
 #include "platform/DataDirectory.h"
 
 namespace kobble {
@@ -48,14 +50,14 @@ TEST_F(LevelTest, CheckButtonSummaryReturnsToTheUnchangedLevel) {
         const Game before = app->game;
         Click(kCheck);
         EXPECT_EQ(app->flags.screenState, ScreenState::LevelSummary);
-        EXPECT_EQ(app->flags.levelSummaryFromGame, 1);
+        EXPECT_TRUE(app->flags.levelSummaryFromGame);
         if (byEscape) {
             Press(Key::Escape);
         } else {
             Click(kReturnToGame);
         }
         EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
-        EXPECT_EQ(app->flags.levelSummaryFromGame, 0);
+        EXPECT_FALSE(app->flags.levelSummaryFromGame);
         EXPECT_EQ(app->game.board, before.board);
         EXPECT_EQ(app->game.state, before.state);
         TearDown();
@@ -83,13 +85,30 @@ TEST_F(LevelTest, AFailedLevelWithoutATopScoreEndsWithThePromptAndYesStartsAgain
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
     EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
-    EXPECT_EQ(app->flags.textEntryActive, 0);
+    EXPECT_FALSE(app->flags.textEntryActive);
     EXPECT_TRUE(IsBoardEmpty(app->game.board));
     Click(kCheck);  // no summary once the board is empty
     EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
     Click(testing::kYes);
     EXPECT_EQ(app->game.state.level, 1);
     EXPECT_FALSE(IsBoardEmpty(app->game.board));
+}
+
+TEST_F(LevelTest, ARepaintOfAFailedGameShowsThePromptBesideTheLevelPanelAndItsGoals) {
+    OpenLevel();
+    app->game.board = testing::SinglePieceBoard(3);
+    Click(kColumnOneBottom);
+    Click(kColumnOneBottom);
+    ASSERT_TRUE(IsBoardEmpty(app->game.board));
+    Repaint();
+    EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
+    Canvas expected(1, KOBBLE_TEST_RESOURCES);
+    ClearScreen(expected);
+    DrawPlayAgainPrompt(expected, true, PromptHover::None);
+    DrawScorePanel(expected, app->game, PanelMode::Level);
+    DrawLevelCaption(expected, app->game.state.level);
+    DrawGoalsBox(expected, app->game.state, false);
+    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), testing::CanvasPixels(expected));
 }
 
 TEST_F(LevelTest, AFailedLevelWithATopScoreOpensTheLevelNameEntry) {
@@ -99,7 +118,7 @@ TEST_F(LevelTest, AFailedLevelWithATopScoreOpensTheLevelNameEntry) {
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
     EXPECT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
-    EXPECT_EQ(app->flags.textEntryPurpose, 1);
+    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::LevelScore);
     TypeText("Lev");
     Press(Key::Enter);
     const ScoreEntry expected{"Lev", -100 + ColumnBonus(1), 1};  // a Single, one column emptied

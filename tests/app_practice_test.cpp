@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameScreenFixture.h"
+#include "ui_test_support.h"
 #include "platform/DataDirectory.h"
 #include "rules/Scoring.h"
 #include "scores/ScoresFile.h"
@@ -34,21 +35,29 @@ protected:
 
 TEST_F(PracticeTest, MenuButtonDealsAFreshBoardWithTheFillIntro) {
     StartToMenu();
-    app->flags.textEntryActive = 1;
+    app->flags.textEntryActive = true;
     Click(kPracticeModeButton);
     EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
-    EXPECT_EQ(app->flags.textEntryActive, 0);
+    EXPECT_FALSE(app->flags.textEntryActive);
     EXPECT_FALSE(IsBoardEmpty(app->game.board));
     EXPECT_EQ(app->game.state.score, 0);
     EXPECT_EQ(app->game.state.columnCount, kPlaySize);
+}
+
+TEST_F(PracticeTest, TheNameEntryRefusesTheScoresFilesEndMark) {
+    PlayPracticeGame(INT_MIN / 2);
+    TypeText("\xff" "A\xff" "b");
+    EXPECT_EQ(app->flags.typedText, "Ab");
+    TypeText("\xfe");  // the bytes beside it are ordinary Latin-1 letters
+    EXPECT_EQ(app->flags.typedText, "Ab\xfe");
 }
 
 TEST_F(PracticeTest, AScoreBeatingTheTenthEntryOpensTheNameEntryAndEnterStoresIt) {
     PlayPracticeGame(INT_MIN / 2);
     const int score = app->game.state.score;
     EXPECT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
-    EXPECT_EQ(app->flags.textEntryActive, 1);
-    EXPECT_EQ(app->flags.textEntryPurpose, 4);
+    EXPECT_TRUE(app->flags.textEntryActive);
+    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::PracticeScore);
 
     TypeText("Abcdefghijkl");  // twelve characters: the last two are dropped
     EXPECT_EQ(app->flags.typedText, "Abcdefghij");
@@ -57,8 +66,8 @@ TEST_F(PracticeTest, AScoreBeatingTheTenthEntryOpensTheNameEntryAndEnterStoresIt
     Press(Key::Enter);
 
     EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
-    EXPECT_EQ(app->flags.textEntryActive, 0);
-    EXPECT_EQ(app->flags.textEntryPurpose, 0);
+    EXPECT_FALSE(app->flags.textEntryActive);
+    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::None);
     EXPECT_TRUE(app->flags.typedText.empty());
     const ScoreEntry expected{"Abcdefghi", score, 0};
     EXPECT_EQ(app->scores.practiceScores.entries[0], expected);
@@ -71,7 +80,7 @@ TEST_F(PracticeTest, EscapeKeepsTheEntryArmedAndALaterEnterRecordsUnderTheDefaul
     const int score = app->game.state.score;
     Press(Key::Escape);
     EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
-    EXPECT_EQ(app->flags.textEntryActive, 1);
+    EXPECT_TRUE(app->flags.textEntryActive);
     EXPECT_EQ(app->scores.practiceScores.entries[0].name, "Old");
 
     Press(Key::Enter);
@@ -79,7 +88,7 @@ TEST_F(PracticeTest, EscapeKeepsTheEntryArmedAndALaterEnterRecordsUnderTheDefaul
     EXPECT_EQ(app->scores.practiceScores.entries[0], expected);
     EXPECT_EQ(StoredScores().practiceScores.entries[0], expected);
     EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
-    EXPECT_EQ(app->flags.textEntryActive, 0);
+    EXPECT_FALSE(app->flags.textEntryActive);
 }
 
 TEST_F(PracticeTest, TextTypedOnTheMenuAfterEscapeContinuesTheName) {
@@ -91,18 +100,22 @@ TEST_F(PracticeTest, TextTypedOnTheMenuAfterEscapeContinuesTheName) {
     EXPECT_EQ(app->scores.practiceScores.entries[0].name, "Annie");
 }
 
-TEST_F(PracticeTest, AnArmedEntryRecordsItsOwnGameEvenAfterAVersusGameStarted) {
+TEST_F(PracticeTest, AnArmedEntryRecordsItsOwnGameAndLeavesTheBoardOfAGameStartedMeanwhile) {
     PlayPracticeGame(INT_MIN / 2);
     const int score = app->game.state.score;
     Press(Key::Escape);
     Click(testing::kVersusModeButton);
     Click(testing::kStartGame);
     ASSERT_EQ(app->flags.screenState, ScreenState::VersusGame);
+    const Board versusBoard = app->game.board;
+    platform->Screen().FillRect({0, 0, ClientWidth, ClientHeight}, {0, 0, 0});
     Press(Key::Enter);
     EXPECT_EQ(app->scores.practiceScores.entries[0].score, score);
-    // The finished Practice game is what shows: its clicks reach the prompt only.
+    // The finished Practice game's screen is drawn: the prompt and the Practice list.
     EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
-    EXPECT_TRUE(IsBoardEmpty(app->game.board));
+    EXPECT_TRUE(testing::AnyLit(platform->Screen(), YesButton));
+    EXPECT_TRUE(testing::AnyLit(platform->Screen(), HighScoreTitleLine));
+    EXPECT_EQ(app->game.board, versusBoard) << "Enter records a score; it does not wipe another game's board";
 }
 
 TEST_F(PracticeTest, AScoreEqualToTheTenthEntryShowsThePromptAndLeavesTheTable) {
@@ -114,7 +127,7 @@ TEST_F(PracticeTest, AScoreEqualToTheTenthEntryShowsThePromptAndLeavesTheTable) 
     PlayPracticeGame(score);
     EXPECT_EQ(app->game.state.score, score);
     EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
-    EXPECT_EQ(app->flags.textEntryActive, 0);
+    EXPECT_FALSE(app->flags.textEntryActive);
     EXPECT_EQ(app->scores.practiceScores.entries[9].name, "Old");
 
     Click(kYes);
@@ -163,7 +176,7 @@ TEST_F(PracticeTest, PromptButtonsAreIgnoredWhileAnEntryIsArmed) {
     Press(Key::Escape);
     Click(kPracticeModeButton);  // a new game disarms it
     app->game.board = Board{};
-    app->flags.textEntryActive = 1;
+    app->flags.textEntryActive = true;
     Click(kYes);
     EXPECT_TRUE(IsBoardEmpty(app->game.board));
     EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);

@@ -104,29 +104,29 @@ TEST_F(ScreenTest, CheckButtonLightsOnlyWhileThePointerIsOverItOnARunningLevel) 
     StartToMenu();
     Click(testing::kLevelModeButton);
     MoveTo(kCheck);
-    EXPECT_EQ(app->flags.checkButtonLit, 1);
+    EXPECT_TRUE(app->flags.checkButtonLit);
     MoveTo({470, 170});
-    EXPECT_EQ(app->flags.checkButtonLit, 1);
+    EXPECT_TRUE(app->flags.checkButtonLit);
     MoveTo(kOffEverything);
-    EXPECT_EQ(app->flags.checkButtonLit, 0);
+    EXPECT_FALSE(app->flags.checkButtonLit);
     MoveTo(kCheck);
     app->game.board = Board{};  // the level's board empties: the next move unlights it
     MoveTo(kCheck);
-    EXPECT_EQ(app->flags.checkButtonLit, 0);
+    EXPECT_FALSE(app->flags.checkButtonLit);
 }
 
 TEST_F(ScreenTest, PromptButtonsLightOnlyWhileThePromptShows) {
     StartToMenu();
     Click(testing::kPracticeModeButton);
     MoveTo(testing::kYes);
-    EXPECT_EQ(app->flags.promptHover, 0);  // a running game: the board lies there
+    EXPECT_EQ(app->flags.promptHover, PromptHover::None);  // a running game: the board lies there
     app->game.board = Board{};
     MoveTo(testing::kYes);
-    EXPECT_EQ(app->flags.promptHover, 1);
+    EXPECT_EQ(app->flags.promptHover, PromptHover::Yes);
     MoveTo(testing::kNo);
-    EXPECT_EQ(app->flags.promptHover, 2);
+    EXPECT_EQ(app->flags.promptHover, PromptHover::No);
     MoveTo(kOffEverything);
-    EXPECT_EQ(app->flags.promptHover, 0);
+    EXPECT_EQ(app->flags.promptHover, PromptHover::None);
 }
 
 TEST_F(ScreenTest, EveryPointerMoveOnAVersusGameShowsTheSeatsCursorAgain) {
@@ -141,33 +141,33 @@ TEST_F(ScreenTest, EveryPointerMoveOnAVersusGameShowsTheSeatsCursorAgain) {
     EXPECT_EQ(platform->cursors, (std::vector<int>{app->flags.currentCursor, app->flags.currentCursor}));
     Press(Key::Escape);
     EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
-    EXPECT_EQ(app->flags.currentCursor, 0);
+    EXPECT_EQ(app->flags.currentCursor, Cursors::Arrow);
 }
 
 TEST_F(ScreenTest, MenuStyleButtonsFollowThePointer) {
     StartToMenu();
     MoveTo({48, 119});
-    EXPECT_EQ(app->flags.hoverButton, 1);
+    EXPECT_EQ(app->flags.hoverButton, LevelModeButton);
     MoveTo({146, 168});
-    EXPECT_EQ(app->flags.hoverButton, 2);
+    EXPECT_EQ(app->flags.hoverButton, VersusModeButton);
     MoveTo(kOffEverything);
-    EXPECT_EQ(app->flags.hoverButton, 0);
+    EXPECT_EQ(app->flags.hoverButton, NoMainMenuButton);
 
     Click(testing::kVersusModeButton);
     MoveTo(testing::kStartGame);
-    EXPECT_EQ(app->flags.playerTypesHover, 1);
+    EXPECT_EQ(app->flags.playerTypesHover, PlayerTypesButton::StartGame);
     MoveTo({400, 325});
-    EXPECT_EQ(app->flags.playerTypesHover, 2);
+    EXPECT_EQ(app->flags.playerTypesHover, PlayerTypesButton::MainMenu);
     MoveTo(kOffEverything);
-    EXPECT_EQ(app->flags.playerTypesHover, 0);
+    EXPECT_EQ(app->flags.playerTypesHover, PlayerTypesButton::None);
 
     Press(Key::Escape);
     Click(testing::kLevelModeButton);
     Click(kCheck);
     MoveTo({300, 320});
-    EXPECT_EQ(app->flags.summaryHover, 1);
+    EXPECT_TRUE(app->flags.summaryHover);
     MoveTo(kOffEverything);
-    EXPECT_EQ(app->flags.summaryHover, 0);
+    EXPECT_FALSE(app->flags.summaryHover);
 }
 
 TEST_F(ScreenTest, PointerMovesAndButtonPressesOnTheMenuPostponeTheAttractDemo) {

@@ -30,8 +30,8 @@ TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInTenSteps) {
     EXPECT_EQ(platform->sounds[0].at, 0u);
     EXPECT_EQ(platform->sleeps, std::vector<int>(10, 500));
     EXPECT_EQ(platform->now, 5000u);
-    EXPECT_EQ(app->flags.splashPending, 0);
-    EXPECT_EQ(app->flags.menuNotYetShown, 0);
+    EXPECT_FALSE(app->flags.splashPending);
+    EXPECT_FALSE(app->flags.menuNotYetShown);
     EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
     // The idle timer runs from the menu's drawing.
     EXPECT_TRUE(app->timers.IsRunning(AttractTimer));
@@ -49,7 +49,7 @@ TEST_F(StartupTest, MenuShowsEveryButtonBitmap) {
 
 TEST_F(StartupTest, SoundOffSplashIsSilentButStillWaits) {
     StartUp(*app);
-    app->options.soundOn = 0;
+    app->options.soundOn = false;
     platform->Push(ExposeEvent());
     HandleNextEvent(*app);
     EXPECT_TRUE(platform->sounds.empty());
@@ -115,7 +115,7 @@ TEST_F(StartupTest, ClickElsewhereOnTheMenuRestartsTheIdleTimerOnlyWithDemoMode)
     platform->Push(ClickEvent({300, 320}));
     Drain();
     EXPECT_EQ(app->timers.NextDeadline(), std::optional<std::uint64_t>(50000));
-    app->options.demoModeEnabled = 0;
+    app->options.demoModeEnabled = false;
     platform->Push(ClickEvent({300, 320}));
     Drain();
     EXPECT_FALSE(app->timers.IsRunning(AttractTimer));

@@ -1,4 +1,4 @@
-// Board operations: pointer lookup, groups, gravity, column closing, invariants.
+// Board operations: cell lookup, groups, gravity, column closing, invariants.
 #include <gtest/gtest.h>
 
 #include "rules/Move.h"
@@ -10,20 +10,12 @@ namespace {
 using test::BoardFromBottomRows;
 using test::BoardFromRows;
 
-TEST(BoardPixels, GuttersBelongToTheCellOnTheirLeftAndBorderReadsEmpty) {
-    struct Case { int pixel; int index; };
-    const Case cases[] = {{0, 0}, {1, 0}, {2, 1}, {35, 1}, {36, 2}, {339, 10}, {341, 10},
-                          {342, 0}, {343, 0}, {-40, 0}, {1000, 0}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(ColumnAtPixel(c.pixel), c.index) << c.pixel;
-        EXPECT_EQ(RowAtPixel(c.pixel), c.index) << c.pixel;
-    }
+TEST(BoardCells, TheBorderAndCellsOffTheGridReadEmpty) {
     Board board = BoardFromRows(std::vector<std::string>(10, "1234123412"));
-    EXPECT_EQ(CellValueAtPixel(board, 2, 2), 1);
-    EXPECT_EQ(CellValueAtPixel(board, 36, 340), 2);
-    EXPECT_EQ(CellValueAtPixel(board, 1, 100), Empty);
-    EXPECT_EQ(CellValueAtPixel(board, 343, 100), Empty);  // column 11: the border
-    EXPECT_EQ(CellValueAtPixel(board, 5000, -5000), Empty);
+    EXPECT_EQ(CellValue(board, 1, 1), 1);
+    EXPECT_EQ(CellValue(board, 2, 10), 2);
+    for (const auto& [column, row] : {std::pair{0, 5}, {11, 5}, {5, 0}, {5, 11}, {12, 5}, {-1, 5}, {5, 1000}})
+        EXPECT_EQ(CellValue(board, column, row), Empty) << column << "," << row;
 }
 
 TEST(BoardSelection, DiagonalsNeverJoinAndSizesCountEveryPiece) {

@@ -98,31 +98,30 @@ TEST(HumanClicks, SelectMoveClearAndExecute) {
     game.state.columnCount = 2;
     RecordingView view;
     const MoveContext practice{};
-    auto at = [](int cell) { return 34 * cell - 16; };
 
-    EXPECT_EQ(HandleBoardClick(game, practice, view, at(1), at(10)).kind, ClickResult::Selected);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, 1, 10).kind, ClickResult::Selected);
     EXPECT_EQ(game.state.selectedComboSize, 3);
     // Another piece only moves the selection.
-    EXPECT_EQ(HandleBoardClick(game, practice, view, at(2), at(9)).kind, ClickResult::Selected);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, 2, 9).kind, ClickResult::Selected);
     EXPECT_EQ(game.state.selectedComboSize, 1);
     EXPECT_EQ(view.selectionsRestored, 1);
     // Empty cell and off the board clear it.
-    EXPECT_EQ(HandleBoardClick(game, practice, view, at(5), at(5)).kind, ClickResult::Cleared);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, 5, 5).kind, ClickResult::Cleared);
     EXPECT_EQ(game.state.selectedComboSize, 0);
     EXPECT_EQ(FindSelectedValue(game.board), 0);
-    EXPECT_EQ(HandleBoardClick(game, practice, view, 500, 20).kind, ClickResult::Cleared);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, 15, 1).kind, ClickResult::Cleared);
     // Same piece twice: select, then execute the stored selection even from another cell of it.
-    HandleBoardClick(game, practice, view, at(1), at(9));
-    const ClickResult done = HandleBoardClick(game, practice, view, at(2), at(10));
+    HandleBoardClick(game, practice, view, 1, 9);
+    const ClickResult done = HandleBoardClick(game, practice, view, 2, 10);
     ASSERT_EQ(done.kind, ClickResult::Executed);
     EXPECT_EQ(done.executed.move, (MoveRecord{1, 9, 1}));
     EXPECT_EQ(done.executed.size, 3);
     EXPECT_EQ(done.executed.columns, 1);
     EXPECT_EQ(game.state.score, 20 + 25);
     // The Single left: executing it clears the board; clicks are then ignored.
-    HandleBoardClick(game, practice, view, at(1), at(10));
-    EXPECT_TRUE(HandleBoardClick(game, practice, view, at(1), at(10)).executed.boardCleared);
-    EXPECT_EQ(HandleBoardClick(game, practice, view, at(1), at(10)).kind, ClickResult::Ignored);
+    HandleBoardClick(game, practice, view, 1, 10);
+    EXPECT_TRUE(HandleBoardClick(game, practice, view, 1, 10).executed.boardCleared);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, 1, 10).kind, ClickResult::Ignored);
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 // and the play-again prompt.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
+#include "app/Animations.h"
+#include "app/GameFlow.h"
+#include "app/ScreenMoveView.h"
 #include "computer/ComputerMove.h"
 #include "rules/Move.h"
+#include "ui/Catalogue.h"
 #include "ui/GameScreens.h"
 #include "ui/Screen.h"
 #include "ui_test_support.h"
@@ -49,7 +54,7 @@ TEST_F(BoardDrawingTest, EraseCellWithGuttersCoversItsGridSquareAndTheMarginsAtR
     };
     for (const EraseCase& c : cases) {
         PaintWhite();
-        EraseCell(*app, c.column, c.row, true);
+        EraseCell(Screen(), c.column, c.row, true);
         const Rect& b = c.blackened;
         const Rect visible{std::max(b.left, 0), std::max(b.top, 0), b.right, b.bottom};
         EXPECT_TRUE(AllBlack(Screen(), visible)) << c.column << "," << c.row;
@@ -64,7 +69,7 @@ TEST_F(BoardDrawingTest, EraseCellWithGuttersCoversItsGridSquareAndTheMarginsAtR
 
 TEST_F(BoardDrawingTest, EraseCellWithoutGuttersLeavesTheGutters) {
     PaintWhite();
-    EraseCell(*app, 3, 5, false);
+    EraseCell(Screen(), 3, 5, false);
     EXPECT_TRUE(AllBlack(Screen(), CellArea(3, 5)));
     EXPECT_EQ(Screen().LogicalPixel(102, 140), (Rgb{255, 255, 255}));
     EXPECT_EQ(Screen().LogicalPixel(75, 170), (Rgb{255, 255, 255}));
@@ -72,7 +77,7 @@ TEST_F(BoardDrawingTest, EraseCellWithoutGuttersLeavesTheGutters) {
 
 TEST_F(BoardDrawingTest, EraseBoardBlackensEverythingLeftOfThePanelAndAboveTheBottomMargin) {
     PaintWhite();
-    EraseBoard(*app);
+    EraseBoard(Screen());
     EXPECT_TRUE(AllBlack(Screen(), {0, 0, 376, 344}));
     EXPECT_EQ(Screen().LogicalPixel(376, 100), (Rgb{255, 255, 255}));
     EXPECT_EQ(Screen().LogicalPixel(100, 344), (Rgb{255, 255, 255}));
@@ -80,55 +85,58 @@ TEST_F(BoardDrawingTest, EraseBoardBlackensEverythingLeftOfThePanelAndAboveTheBo
 
 // ---- spin frames ----
 
-TEST(SpinFrameIcons, FollowTheCatalogueOfEachFrameSet) {
-    struct Case {
-        int colour, frame, icon;
-    };
-    const Case cases[] = {
-        {1, 1, 31240},  {1, 2, 31239},  {1, 3, 31241},  {1, 44, 31282}, {1, 45, 31285}, {1, 46, 31284},
-        {1, 47, 31286}, {1, 51, 31290}, {1, 52, 31343}, {2, 1, 31342},  {2, 2, 31497},  {2, 52, 31547},
-        {3, 1, 31548},  {3, 52, 31599}, {4, 1, 31396},  {4, 2, 31448},  {4, 50, 31496}, {4, 51, 31446},
-        {4, 52, 31447}, {5, 1, 31344},  {10, 52, 31395}, {0, 1, 0},      {1, 0, 0},      {1, 53, 0},
-        {3, -1, 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(SpinFrameIcon(c.colour, c.frame), c.icon) << c.colour << "/" << c.frame;
+TEST(SpinFrameIcons, EachColourAndWhiteHasFiftyTwoDistinctFramesAndNothingOutsideThem) {
+    std::set<int> ids;
+    for (int colour = 1; colour <= 5; ++colour)
+        for (int frame = 1; frame <= LastSpinFrame; ++frame) ids.insert(SpinFrameIcon(colour, frame));
+    EXPECT_EQ(ids.size(), 5u * LastSpinFrame);
+    EXPECT_EQ(ids.count(0), 0u);
+    EXPECT_EQ(SpinFrameIcon(Orange, 1), Pictures::SpinFrames[0][0]);
+    EXPECT_EQ(SpinFrameIcon(Green, 52), Pictures::SpinFrames[3][51]);
+    for (int value = 5; value <= 10; ++value) EXPECT_EQ(SpinFrameIcon(value, 7), SpinFrameIcon(5, 7)) << value;
+    const std::pair<int, int> outside[] = {{0, 1}, {1, 0}, {1, 53}, {3, -1}, {-2, 5}};
+    for (auto [colour, frame] : outside) EXPECT_EQ(SpinFrameIcon(colour, frame), 0) << colour << "/" << frame;
 }
 
 TEST_F(BoardDrawingTest, SpinFrameNumberingsOfTheBoardAndOfFreePositionsDifferByOne) {
     const Rect cell = CellArea(2, 2);
-    DrawSpinFrame(*app, 2, 2, Blue, 43, SpinDirection::Grow);
+    DrawSpinFrame(Screen(), 2, 2, Blue, 43, SpinDirection::Grow);
     EXPECT_TRUE(AllBlack(Screen(), cell)) << "Grow 43 on the board is past the full piece";
-    DrawSpinFrame(*app, 2, 2, Blue, 42, SpinDirection::Grow);
+    DrawSpinFrame(Screen(), 2, 2, Blue, 42, SpinDirection::Grow);
     EXPECT_TRUE(AnyLit(Screen(), cell)) << "Grow 42 on the board is the full piece";
-    DrawSpinFrame(*app, 2, 2, Blue, 0, SpinDirection::Shrink);
+    DrawSpinFrame(Screen(), 2, 2, Blue, 0, SpinDirection::Shrink);
     EXPECT_TRUE(AllBlack(Screen(), cell)) << "Shrink 0 only erases";
 
-    DrawSpinFrameAt(*app, {400, 200}, Blue, 43, SpinDirection::Grow);
+    DrawSpinFrameAt(Screen(), {400, 200}, Blue, 43, SpinDirection::Grow);
     reference->DrawIcon(SpinFrameIcon(Blue, 1), 400, 200);
     EXPECT_EQ(FirstDifference(Screen(), *reference, {400, 200, 432, 232}), "") << "Grow 43 at a position: frame 1";
-    DrawSpinFrameAt(*app, {400, 200}, Blue, 0, SpinDirection::Shrink);
+    DrawSpinFrameAt(Screen(), {400, 200}, Blue, 0, SpinDirection::Shrink);
     EXPECT_TRUE(AllBlack(Screen(), {400, 200, 432, 232}));
 }
 
 TEST_F(BoardDrawingTest, FrameColourZeroDrawsNothingAndSelectedValuesDrawWhite) {
-    DrawSpinFrame(*app, 1, 1, Empty, 42, SpinDirection::Grow);
+    DrawSpinFrame(Screen(), 1, 1, Empty, 42, SpinDirection::Grow);
     EXPECT_TRUE(AllBlack(Screen(), CellArea(1, 1)));
     for (int value = 5; value <= 10; ++value) {
-        DrawSpinFrame(*app, 1, 1, value, 1, SpinDirection::Shrink);
+        DrawSpinFrame(Screen(), 1, 1, value, 1, SpinDirection::Shrink);
         reference->FillRect(CellArea(1, 1), {0, 0, 0});
         reference->DrawIcon(SpinFrameIcon(5, 1), 2, 2);
         EXPECT_EQ(FirstDifference(Screen(), *reference, CellArea(1, 1)), "") << value;
     }
 }
 
-TEST_F(BoardDrawingTest, InAVersusGameEveryFrameSetsTheSeatCursorAgain) {
-    app->flags.currentCursor = 146;
-    DrawSpinFrame(*app, 1, 1, Orange, 5, SpinDirection::Shrink);
+TEST_F(BoardDrawingTest, InAVersusGameEveryRemovalFrameSetsTheSeatCursorAgain) {
+    const int seatThree = Cursors::Seats[2];
+    app->flags.currentCursor = seatThree;
+    Board board = FiveComboBoard();
+    board[1][10] += kSelectedOffset;
+    ScreenMoveView view(*app, PanelMode::Versus);
+    view.DrawRemovalFrame(board, Orange + kSelectedOffset, 5);
     EXPECT_TRUE(platform->cursors.empty()) << "outside Versus the cursor is left alone";
     app->flags.screenState = ScreenState::VersusGame;
-    DrawSpinFrame(*app, 1, 1, Orange, 5, SpinDirection::Shrink);
-    DrawSpinFrame(*app, 1, 1, Orange, 6, SpinDirection::Grow);
-    EXPECT_EQ(platform->cursors, (std::vector<int>{146, 146}));
+    view.DrawRemovalFrame(board, Orange + kSelectedOffset, 5);
+    view.DrawRemovalFrame(board, Orange + kSelectedOffset, 6);
+    EXPECT_EQ(platform->cursors, (std::vector<int>{seatThree, seatThree}));
 }
 
 // ---- whole board ----
@@ -137,10 +145,10 @@ TEST_F(BoardDrawingTest, AnEmptyBoardLeavesAHundredBlackCellsWithOrWithoutTheFil
     for (bool fill : {false, true}) {
         Screen().FillRect({0, 0, 340, 340}, {255, 255, 255});
         // Dealing erases the board first: the animation leaves Empty cells of its diagonal alone.
-        if (fill) EraseBoard(*app);
+        if (fill) EraseBoard(Screen());
         app->game.board = Board{};
         app->game.state.fillAnimationPending = fill;
-        DrawBoard(*app);
+        ShowBoard(*app);
         for (int row = 1; row <= 10; ++row)
             for (int column = 1; column <= 10; ++column)
                 EXPECT_TRUE(AllBlack(Screen(), CellArea(column, row))) << column << "," << row << " fill " << fill;
@@ -151,7 +159,7 @@ TEST_F(BoardDrawingTest, AnEmptyBoardLeavesAHundredBlackCellsWithOrWithoutTheFil
 TEST_F(BoardDrawingTest, StillPiecesMatchTheirPictures) {
     app->game.board = FiveComboBoard();
     app->game.board[7][10] += kSelectedOffset;
-    DrawBoard(*app);
+    DrawBoard(Screen(), app->game.board);
     for (int column = 1; column <= 10; ++column) {
         const int value = app->game.board[column][10];
         reference->DrawIcon(PieceIcon(value), 34 * column - 32, 308);
@@ -166,7 +174,7 @@ TEST_F(BoardDrawingTest, TheFillAnimationGrowsOneDiagonalWithoutPausingAndEndsWi
     const bool mainDiagonal = copy() % 2 == 0;
     app->game.state.fillAnimationPending = true;
     const int presentsBefore = platform->presents;
-    DrawBoard(*app);
+    ShowBoard(*app);
     EXPECT_FALSE(app->game.state.fillAnimationPending);
     EXPECT_TRUE(platform->sleeps.empty());
     EXPECT_EQ(platform->presents - presentsBefore, 52) << "every step reaches the window";
@@ -206,8 +214,8 @@ TEST(SelectionPause, FollowsTheComboSizeAndTheSpeedOption) {
 TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
     app->game.board = FiveComboBoard();
     SelectAt(app->game, 1, 10);
-    DrawBoard(*app);
-    AnimateSelection(*app, 5, SelectionDirection::Select);
+    DrawBoard(Screen(), app->game.board);
+    AnimateSelection(*app, app->game.board, 5, SelectionDirection::Select);
     EXPECT_EQ(platform->sleeps, std::vector<int>(43, 5));
     reference->DrawIcon(SpinFrameIcon(5, 1), 0, 0);
     reference->DrawIcon(PieceIcon(Blue), 40, 0);
@@ -219,15 +227,15 @@ TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
     }
 
     platform->sleeps.clear();
-    app->options.fastAnimation = 1;
-    AnimateSelection(*app, 5, SelectionDirection::Restore);
+    app->options.fastAnimation = true;
+    AnimateSelection(*app, app->game.board, 5, SelectionDirection::Restore);
     EXPECT_EQ(platform->sleeps, std::vector<int>(43, 1));
 }
 
 // Records the removal frames the move asks for, and what the screen shows after frame 0.
 class RecordingView : public ScreenMoveView {
 public:
-    RecordingView(App& app, int mode) : ScreenMoveView(app, mode), app_(app) {}
+    RecordingView(App& app, PanelMode mode) : ScreenMoveView(app, mode), app_(app) {}
     void DrawRemovalFrame(const Board& board, int value, int frame) override {
         ScreenMoveView::DrawRemovalFrame(board, value, frame);
         frames.push_back(frame);
@@ -255,9 +263,9 @@ TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
         platform->sleeps.clear();
         app->game = Game{};
         app->game.board = FiveComboBoard();
-        DrawBoard(*app);
+        DrawBoard(Screen(), app->game.board);
         SelectAt(app->game, 3, 10);
-        RecordingView view(*app, 4);
+        RecordingView view(*app, PanelMode::Practice);
         const MoveResult result = ExecuteMove(app->game, {ScoreMode::Practice, 1, kShownMoveFrames, c.fast}, view);
         EXPECT_EQ(result.size, 5);
         EXPECT_EQ(view.frames, Counting(44));
@@ -271,7 +279,7 @@ TEST_F(BoardDrawingTest, AComboOfFiftyIsRemovedWithoutPauses) {
         for (int r = 1; r <= 10; ++r) app->game.board[c][r] = r > 5 ? Orange : Blue;
     SelectAt(app->game, 1, 10);
     ASSERT_EQ(app->game.state.selectedComboSize, 50);
-    ScreenMoveView view(*app, 4);
+    ScreenMoveView view(*app, PanelMode::Practice);
     ExecuteMove(app->game, {ScoreMode::Practice, 1, kShownMoveFrames, false}, view);
     EXPECT_TRUE(platform->sleeps.empty());
 }
@@ -282,11 +290,11 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesInFivePixelStepsThenRunsFiftyThreeFr
     app->game.state.currentSeat = 1;
     app->flags.screenState = ScreenState::VersusGame;
     platform->pointer = {300, 20};
-    RecordingView view(*app, 2);
+    RecordingView view(*app, PanelMode::Versus);
     ComputerMove(app->game, 1, view, false);
 
     ASSERT_FALSE(platform->warps.empty());
-    const Point target{34 * 1 - 16, 34 * 10 - 16};
+    const Point target = CellCentre(1, 10);
     EXPECT_EQ(platform->warps.back(), target);
     Point from{300, 20};
     for (const Point& p : platform->warps) {
@@ -301,17 +309,18 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesInFivePixelStepsThenRunsFiftyThreeFr
               std::vector<int>(glideSteps, 20));
     EXPECT_EQ(std::vector<int>(platform->sleeps.begin() + glideSteps, platform->sleeps.end()), std::vector<int>(53, 5));
     EXPECT_EQ(view.frames, Counting(53));
-    EXPECT_EQ(platform->cursors.front(), 143) << "the shape is set before the glide";
-    EXPECT_EQ(app->flags.currentCursor, 143);
+    EXPECT_EQ(platform->cursors.front(), Cursors::Seats[0]) << "the shape is set before the glide";
+    EXPECT_EQ(app->flags.currentCursor, Cursors::Seats[0]);
 }
 
 TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKind) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 143}, {2, 144}, {3, 146}, {4, 147}, {5, 148}};
+    const std::pair<int, int> cases[] = {{0, Cursors::Arrow},     {1, Cursors::Seats[0]}, {2, Cursors::Seats[1]},
+                                         {3, Cursors::Seats[2]}, {4, Cursors::Seats[3]}, {5, Cursors::Hint}};
     for (auto [kind, cursor] : cases) {
         platform->cursors.clear();
         platform->warps.clear();
-        platform->pointer = {34 * 2 - 16, 34 * 2 - 16};
-        ScreenMoveView(*app, 1).GlidePointer(2, 2, kind);
+        platform->pointer = CellCentre(2, 2);
+        ScreenMoveView(*app, PanelMode::Level).GlidePointer(2, 2, kind);
         EXPECT_EQ(platform->cursors, std::vector<int>{cursor}) << kind;
         EXPECT_TRUE(platform->warps.empty()) << "already on the centre: no step";
     }
@@ -331,34 +340,35 @@ protected:
 };
 
 TEST_F(PromptTest, ShowDrawsTheTitleAndBothButtonsInRed) {
-    app->flags.promptHover = 2;
+    app->flags.promptHover = PromptHover::No;
     ShowPlayAgainPrompt(*app);
-    EXPECT_EQ(app->flags.promptHover, 0);
+    EXPECT_EQ(app->flags.promptHover, PromptHover::None);
     EXPECT_FALSE(app->flags.promptTitlePending);
-    for (int i = 0; i < 22; ++i) reference->DrawIcon(i == 0 ? 142 : 31608 + i, 30 + 32 * (i % 11), 20 + 32 * (i / 11));
-    DrawTilesOnReference({134, 31601, 136, 137}, {105, 100});
-    DrawTilesOnReference({138, 139, 140, 141}, {213, 103});
+    for (int i = 0; i < 22; ++i)
+        reference->DrawIcon(Pictures::PromptTitleTiles[i], 30 + 32 * (i % 11), 20 + 32 * (i / 11));
+    DrawTilesOnReference(Pictures::YesTiles, {105, 100});
+    DrawTilesOnReference(Pictures::NoTiles, {213, 103});
     EXPECT_EQ(FirstDifference(Screen(), *reference, {0, 0, 340, 340}), "");
 }
 
-TEST_F(PromptTest, HoverLightsOneButtonAndLeavesTheOtherAsItWasUntilHoverReturnsToZero) {
+TEST_F(PromptTest, HoverLightsOneButtonAndLeavesTheOtherAsItWasUntilTheHoverEnds) {
     ShowPlayAgainPrompt(*app);
     Screen().FillRect(kTitleArea, {0, 0, 0});
-    app->flags.promptHover = 2;
-    DrawPlayAgainPrompt(*app);
-    app->flags.promptHover = 1;
-    DrawPlayAgainPrompt(*app);
-    DrawTilesOnReference({31604, 31605, 31606, 31607}, {213, 103});
-    DrawTilesOnReference({31600, 135, 31602, 31603}, {105, 100});
+    app->flags.promptHover = PromptHover::No;
+    RedrawPlayAgainPrompt(*app);
+    app->flags.promptHover = PromptHover::Yes;
+    RedrawPlayAgainPrompt(*app);
+    DrawTilesOnReference(Pictures::NoTilesWhite, {213, 103});
+    DrawTilesOnReference(Pictures::YesTilesWhite, {105, 100});
     EXPECT_EQ(FirstDifference(Screen(), *reference, kYesArea), "");
     EXPECT_EQ(FirstDifference(Screen(), *reference, kNoArea), "") << "No stays white";
     EXPECT_TRUE(AllBlack(Screen(), kTitleArea)) << "the title is drawn once per ShowPlayAgainPrompt";
 
-    app->flags.promptHover = 0;
-    DrawPlayAgainPrompt(*app);
+    app->flags.promptHover = PromptHover::None;
+    RedrawPlayAgainPrompt(*app);
     reference->FillRect({0, 0, 340, 340}, {0, 0, 0});
-    DrawTilesOnReference({134, 31601, 136, 137}, {105, 100});
-    DrawTilesOnReference({138, 139, 140, 141}, {213, 103});
+    DrawTilesOnReference(Pictures::YesTiles, {105, 100});
+    DrawTilesOnReference(Pictures::NoTiles, {213, 103});
     EXPECT_EQ(FirstDifference(Screen(), *reference, kYesArea), "");
     EXPECT_EQ(FirstDifference(Screen(), *reference, kNoArea), "");
 }

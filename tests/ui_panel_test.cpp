@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/Move.h"
+#include "ui/Catalogue.h"
 #include "ui/GameScreens.h"
 #include "ui/PanelText.h"
 #include "ui_test_support.h"
@@ -44,7 +45,7 @@ Game VersusGame() {
 struct LinesCase {
     const char* what;
     Game game;
-    int mode;
+    PanelMode mode;
     std::optional<std::string> columnBonus;
     std::string combo;
     std::string score;
@@ -79,17 +80,17 @@ TEST(ScoreLines, ReadAsTheModeAndTheSelectionSay) {
     constexpr Rgb LightBlue = TextColour::LightBlue;
     constexpr Rgb Magenta = TextColour::Magenta;
     const LinesCase cases[] = {
-        {"Level, nothing selected", LevelGame(0, 0), 1, std::nullopt, " Current Combo: 0: 0", " Your Score: 1234", Orange},
-        {"Level, a Single", LevelGame(3, 9), 1, std::nullopt, " Current Combo: 1: -100", " Your Score: 1234", Orange},
-        {"Level, four emptying two columns", LevelGame(1, 10), 1, " Column Bonus: 2: 75", " Current Combo: 4: 44",
+        {"Level, nothing selected", LevelGame(0, 0), PanelMode::Level, std::nullopt, " Current Combo: 0: 0", " Your Score: 1234", Orange},
+        {"Level, a Single", LevelGame(3, 9), PanelMode::Level, std::nullopt, " Current Combo: 1: -100", " Your Score: 1234", Orange},
+        {"Level, four emptying two columns", LevelGame(1, 10), PanelMode::Level, " Column Bonus: 2: 75", " Current Combo: 4: 44",
          " Your Score: 1234", Orange},
-        {"Practice alike", LevelGame(1, 10), 4, " Column Bonus: 2: 75", " Current Combo: 4: 44", " Your Score: 1234",
+        {"Practice alike", LevelGame(1, 10), PanelMode::Practice, " Column Bonus: 2: 75", " Current Combo: 4: 44", " Your Score: 1234",
          Orange},
-        {"Versus, seat 2 selects its own blue three", VersusSelecting(1), 2, std::nullopt,
+        {"Versus, seat 2 selects its own blue three", VersusSelecting(1), PanelMode::Versus, std::nullopt,
          " Current Combo: 3: 40 (2X)", " Current Player Score: 80", LightBlue},
-        {"Versus, seat 2 selects an orange three", VersusSelecting(4), 2, std::nullopt, " Current Combo: 3: 20",
+        {"Versus, seat 2 selects an orange three", VersusSelecting(4), PanelMode::Versus, std::nullopt, " Current Combo: 3: 20",
          " Current Player Score: 80", LightBlue},
-        {"Versus, seat 3 (computer) has just played its own colour", VersusAfterComputer(), 2, std::nullopt,
+        {"Versus, seat 3 (computer) has just played its own colour", VersusAfterComputer(), PanelMode::Versus, std::nullopt,
          " Last Combo: 2: 8 (2X)", " Last Player Score: 44", Magenta},
     };
     for (const LinesCase& c : cases) {
@@ -132,8 +133,8 @@ TEST(HighScoreRows, LabelRankScoreNameAndLevel) {
     EXPECT_EQ(HighScoreRowText(1, {"Ann", 4500, 7}, true), "  #1: 4500 - Ann, Level 7");
     EXPECT_EQ(HighScoreRowText(10, {"Bo", 900, 0}, false), " #10: 900 - Bo");
     EXPECT_EQ(HighScoreRowText(10, {"NONE", 0, 0}, false), " #10: 0 ");
-    EXPECT_EQ(HighScoreTitle(1), " Level Mode High Scores:  :)");
-    EXPECT_EQ(HighScoreTitle(4), " Practice Mode High Scores  :)");
+    EXPECT_EQ(HighScoreTitle(ScoreTableKind::Level), " Level Mode High Scores:  :)");
+    EXPECT_EQ(HighScoreTitle(ScoreTableKind::Practice), " Practice Mode High Scores  :)");
 }
 
 TEST(GoalsCount, IsPaddedAndColouredByHowManyGoalsAreMet) {
@@ -156,10 +157,10 @@ constexpr Rect kVisiblePanel{376, 0, ClientWidth, ClientHeight};
 
 TEST_F(PanelDrawingTest, ScoreLinesStandInTheirRectanglesAndAnOldBonusLineIsErased) {
     app->game = LevelGame(1, 10);
-    DrawScorePanel(*app, 1);
+    DrawScorePanel(Screen(), app->game, PanelMode::Level);
     app->game.state.selectedComboColumns = 0;
     app->game.state.selectedComboSize = 0;
-    DrawScorePanel(*app, 1);
+    DrawScorePanel(Screen(), app->game, PanelMode::Level);
     EXPECT_TRUE(AllBlack(Screen(), kColumnBonusLine));
     reference->DrawText(" Current Combo: 0: 0", kComboLine, PanelFont, TextColour::Orange, TextAlign::Left);
     reference->DrawText(" Your Score: 1234", kScoreLine, PanelFont, TextColour::Orange, TextAlign::Left);
@@ -170,7 +171,7 @@ TEST_F(PanelDrawingTest, TheHighScoreListShowsTitleRowsAndScoreLines) {
     app->scores.practiceScores = EmptyScoreTable();
     app->scores.practiceScores.entries[0] = {"Ann", 900, 0};
     app->game = LevelGame(0, 0);
-    DrawHighScoreList(*app, 4);
+    DrawHighScoreList(Screen(), app->game, app->scores.practiceScores, ScoreTableKind::Practice);
     reference->DrawText(" Practice Mode High Scores  :)", {378, 5, 610, 35}, PanelFont, TextColour::Orange,
                         TextAlign::Left);
     for (int rank = 1; rank <= 10; ++rank) {
@@ -185,7 +186,7 @@ TEST_F(PanelDrawingTest, TheHighScoreListShowsTitleRowsAndScoreLines) {
 TEST_F(PanelDrawingTest, VersusPanelListsTheSeatsAndTheCurrentSeatsLines) {
     app->game = VersusSelecting(1);
     Screen().FillRect({376, 70, ClientWidth, 280}, {255, 255, 255});  // stale pixels the panel must erase
-    DrawScorePanel(*app, 2);
+    DrawScorePanel(Screen(), app->game, PanelMode::Versus);
     const PieceCounts pieces = CountPieces(app->game.board);
     int seat = 1;
     for (const SeatLine& line : BuildVersusSeatLines(app->game, pieces)) {
@@ -200,26 +201,23 @@ TEST_F(PanelDrawingTest, VersusPanelListsTheSeatsAndTheCurrentSeatsLines) {
 
 TEST_F(PanelDrawingTest, GoalsBoxCountAndCheckButton) {
     app->game.state.goals = {12, 10, 2, 100, 1000};  // nothing played yet: the two "at most" goals are met
-    DrawGoalsBox(*app);
-    reference->StretchBitmap(206, {405, 60, 515, 182}, {0, 0, 110, 122});
+    DrawGoalsBox(Screen(), app->game.state, false);
+    reference->StretchBitmap(Pictures::GoalsBox, {405, 60, 515, 182}, {0, 0, 110, 122});
     reference->DrawText("  2 / 5  ", {405, 110, 515, 140}, DisplayFont36, TextColour::Red, TextAlign::Center,
                         TextColour::Black);
     EXPECT_EQ(FirstDifference(Screen(), *reference, {400, 55, 520, 190}), "");
 
-    app->flags.checkButtonLit = 1;
-    DrawCheckButton(*app);
-    reference->StretchBitmap(208, {417, 154, 503, 180}, {0, 0, 86, 26});
+    DrawCheckButton(Screen(), true);
+    reference->StretchBitmap(Pictures::CheckButtonLit, {417, 154, 503, 180}, {0, 0, 86, 26});
     EXPECT_EQ(FirstDifference(Screen(), *reference, {400, 55, 520, 190}), "");
-    DrawGoalsBox(*app);
+    DrawGoalsBox(Screen(), app->game.state, true);
     EXPECT_EQ(FirstDifference(Screen(), *reference, {400, 55, 520, 190}), "") << "a redrawn box keeps the lit button";
 }
 
 TEST_F(PanelDrawingTest, CaptionsDrawTheLevelNumberAndTheModeName) {
-    DrawLevelCaption(*app, 12);
-    DrawModeCaption(*app, 2);
-    reference->DrawIcon(195, 400, 10);
-    reference->DrawIcon(194, 432, 10);
-    reference->DrawIcon(193, 464, 10);
+    DrawLevelCaption(Screen(), 12);
+    DrawModeCaption(Screen(), PanelMode::Versus);
+    for (int i = 0; i < 3; ++i) reference->DrawIcon(Pictures::LevelTiles[i], 400 + 32 * i, 10);
     reference->DrawText("12", {505, 10, 535, 42}, DisplayFont36, TextColour::White, TextAlign::Left, TextColour::Black);
     reference->DrawText("Versus Mode", {360, 2, 585, 60}, DisplayFont48, TextColour::Green, TextAlign::Center,
                         TextColour::Black);

@@ -1,6 +1,9 @@
 // The Level Summary, the Versus winner's flashing text, the high-score entry screen and its echo.
 #include <gtest/gtest.h>
 
+#include "app/Animations.h"
+#include "app/HighScoreEntry.h"
+#include "app/LevelScreen.h"
 #include "rules/Levels.h"
 #include "ui/GameScreens.h"
 #include "ui/TextColours.h"
@@ -27,10 +30,10 @@ protected:
 TEST_F(ScreensTest, SummaryEntersItsStateAndRemembersWhetherItWasOpenedFromTheGame) {
     struct Case {
         int verdict;
-        int fromGame;
+        bool fromGame;
         std::vector<std::string> sounds;
     };
-    const Case cases[] = {{0, 1, {}}, {1, 0, {"cheers.wav"}}, {-2, 0, {}}};
+    const Case cases[] = {{0, true, {}}, {1, false, {"cheers.wav"}}, {-2, false, {}}};
     for (const Case& c : cases) {
         platform->sounds.clear();
         app->flags.screenState = ScreenState::LevelGame;
@@ -39,7 +42,7 @@ TEST_F(ScreensTest, SummaryEntersItsStateAndRemembersWhetherItWasOpenedFromTheGa
         EXPECT_EQ(app->flags.levelSummaryFromGame, c.fromGame) << c.verdict;
         EXPECT_EQ(SoundFiles(), c.sounds) << c.verdict;
     }
-    app->options.soundOn = 0;
+    app->options.soundOn = false;
     platform->sounds.clear();
     ShowLevelSummary(*app, 1, "x");
     EXPECT_TRUE(platform->sounds.empty());
@@ -70,8 +73,7 @@ TEST_F(ScreensTest, ReturnToGameTurnsWhiteUnderThePointer) {
     const Rect line{30, 300, 570, 340};
     reference->DrawText("Return to Game", line, DisplayFont36, TextColour::Orange, TextAlign::Center, TextColour::Black);
     EXPECT_EQ(FirstDifference(Screen(), *reference, line), "");
-    app->flags.summaryHover = 1;
-    DrawReturnToGame(*app);
+    DrawReturnToGame(Screen(), true);
     reference->DrawText("Return to Game", line, DisplayFont36, TextColour::White, TextAlign::Center, TextColour::Black);
     EXPECT_EQ(FirstDifference(Screen(), *reference, line), "");
 }
@@ -126,8 +128,8 @@ TEST_F(ScreensTest, WinnerFlashAlternatesColourAndBlack) {
 TEST_F(ScreensTest, EntryScreenSetsThePurposeAndPlaysItsSound) {
     app->game.state.score = 2500;
     app->game.state.singlesCount = 0;
-    ShowHighScoreEntryScreen(*app, 4);
-    EXPECT_EQ(app->flags.textEntryPurpose, 4);
+    OpenHighScoreEntry(*app, ScreenState::PracticeGame, 2500, 0);
+    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::PracticeScore);
     EXPECT_EQ(SoundFiles(), std::vector<std::string>{"cheers.wav"});
     reference->DrawText("No Singles - Double Score Bonus!", {30, 185, 560, 220}, DisplayFont36, TextColour::Cyan,
                         TextAlign::Center, TextColour::Black);
@@ -137,8 +139,8 @@ TEST_F(ScreensTest, EntryScreenSetsThePurposeAndPlaysItsSound) {
 
     platform->sounds.clear();
     app->game.state.stats.overallScore = 501;
-    ShowHighScoreEntryScreen(*app, 1);
-    EXPECT_EQ(app->flags.textEntryPurpose, 1);
+    OpenHighScoreEntry(*app, ScreenState::LevelGame, 501, 3);
+    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::LevelScore);
     EXPECT_EQ(SoundFiles(), std::vector<std::string>{"cheers2.wav"});
     reference->FillRect({0, 0, ClientWidth, ClientHeight}, {0, 0, 0});
     reference->DrawText("Overall Rating:  Beginner", {60, 225, 560, 275}, DisplayFont36, TextColour::Orange,
@@ -146,20 +148,19 @@ TEST_F(ScreensTest, EntryScreenSetsThePurposeAndPlaysItsSound) {
     EXPECT_EQ(FirstDifference(Screen(), *reference, {60, 225, 560, 275}), "");
 }
 
-TEST_F(ScreensTest, EntryScreenForAnotherModeDrawsNothing) {
+TEST_F(ScreensTest, EntryScreenRepaintWithoutAnArmedScoreDrawsNothing) {
     platform->sounds.clear();
-    ShowHighScoreEntryScreen(*app, 2);
+    Screen().FillRect({0, 0, ClientWidth, ClientHeight}, {255, 255, 255});
+    RepaintHighScoreEntry(*app);
     EXPECT_TRUE(AllBlack(Screen(), {0, 0, ClientWidth, ClientHeight}));
-    EXPECT_EQ(app->flags.textEntryPurpose, 0);
+    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::None);
     EXPECT_TRUE(platform->sounds.empty());
 }
 
 TEST_F(ScreensTest, TypedTextEchoLeavesNothingOfALongerTextBehind) {
     const Rect echo{250, 281, 550, 330};
-    app->flags.typedText = "Wigglet123";
-    DrawTypedText(*app);
-    app->flags.typedText = "Wig";
-    DrawTypedText(*app);
+    DrawTypedText(Screen(), "Wigglet123");
+    DrawTypedText(Screen(), "Wig");
     reference->DrawText("Wig", echo, DisplayFont36, TextColour::TextBlue, TextAlign::Left, TextColour::Black);
     EXPECT_EQ(FirstDifference(Screen(), *reference, echo), "");
 }

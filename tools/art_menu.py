@@ -85,7 +85,7 @@ def menu_background(scale):
         s.add(piece_layer(s, colour, 32, angle=x * 0.05), (x, y))
     maker_logo(s, (300, 318))
     small_print(s, 336)
-    return {('bmp', 200): s.finish(opaque=True)}
+    return {('bmp', catalogue.MENU_BACKGROUND): s.finish(opaque=True)}
 
 
 # ---- bitmap 205: the splash ------------------------------------------------------------------
@@ -111,7 +111,7 @@ def splash(scale):
                (200, 220, 255), (90, 130, 255), outline=(10, 10, 60), outline_w=1.0, shine=False)
     maker_logo(s, (300, 300))
     small_print(s, 330, (140, 140, 150))
-    return {('bmp', 205): s.finish(opaque=True)}
+    return {('bmp', catalogue.SPLASH): s.finish(opaque=True)}
 
 
 # ---- menu buttons ---------------------------------------------------------------------------

@@ -184,10 +184,10 @@ def confirm_box(scale, lit):
 
 def panel_boxes(scale):
     return {
-        ('bmp', 206): goals_box(scale),
-        ('bmp', 207): check_button(scale, 'rest'),
-        ('bmp', 208): check_button(scale, 'lit'),
-        ('bmp', 210): confirm_box(scale, False),
-        ('bmp', 211): confirm_box(scale, True),
-        ('bmp', 212): Image.new('RGBA', (122 * scale, 109 * scale), (0, 0, 0, 255)),
+        ('bmp', catalogue.GOALS_BOX): goals_box(scale),
+        ('bmp', catalogue.CHECK_BUTTON['rest']): check_button(scale, 'rest'),
+        ('bmp', catalogue.CHECK_BUTTON['lit']): check_button(scale, 'lit'),
+        ('bmp', catalogue.CONFIRM_BOX['rest']): confirm_box(scale, False),
+        ('bmp', catalogue.CONFIRM_BOX['lit']): confirm_box(scale, True),
+        ('bmp', catalogue.CONFIRM_BOX['blank']): Image.new('RGBA', (122 * scale, 109 * scale), (0, 0, 0, 255)),
     }

@@ -56,12 +56,19 @@ STICK_FIGURES = {'colour': [178, 181, 182, 183], 'white': [199, 196, 197, 198]}
 COMPUTERS = [192, 188, 189, 190]
 CROSSED_CIRCLES = {'colour': [185, 186], 'white': [193, 194]}  # 3P, 4P
 SPARE_FIGURES = {184: 'white figure', 191: 'white computer', 195: 'orange figure'}
+
+# Single bitmaps the game draws by name.
+SPLASH = 205
+MENU_BACKGROUND = 200
+GOALS_BOX = 206
+CHECK_BUTTON = {'rest': 207, 'lit': 208}
+CONFIRM_BOX = {'rest': 210, 'lit': 211, 'blank': 212}
 COMPUTER_SCREEN = (32, 22)  # where the menu draws a piece on a computer picture
 
 BITMAP_SIZES = {
-    205: (600, 350), 200: (600, 350),
-    206: (111, 123), 207: (87, 27), 208: (87, 27),
-    210: (122, 109), 211: (122, 109), 212: (122, 109),
+    SPLASH: (600, 350), MENU_BACKGROUND: (600, 350),
+    GOALS_BOX: (111, 123), CHECK_BUTTON['rest']: (87, 27), CHECK_BUTTON['lit']: (87, 27),
+    CONFIRM_BOX['rest']: (122, 109), CONFIRM_BOX['lit']: (122, 109), CONFIRM_BOX['blank']: (122, 109),
 }
 for _normal, _white, _w, _h, *_rest in MENU_BUTTONS:
     BITMAP_SIZES[_normal] = BITMAP_SIZES[_white] = (_w, _h)

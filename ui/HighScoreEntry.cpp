@@ -1,13 +1,11 @@
 // The congratulations screen on which a new high score's name is typed, and the typed name's echo.
-#include "app/App.h"
+#include "scores/ScoreTable.h"
 #include "ui/GameScreens.h"
 #include "ui/Screen.h"
 #include "ui/TextColours.h"
 
 namespace kobble {
 namespace {
-
-constexpr Rect kTypedText{250, 281, 550, 330};
 
 void Centred(Canvas& canvas, const std::string& text, Rect area, const FontSpec& font, Rgb colour) {
     canvas.DrawText(text, area, font, colour, TextAlign::Center, TextColour::Black);
@@ -35,33 +33,32 @@ void DrawPracticeFigures(Canvas& canvas, const GameState& s) {
 
 }  // namespace
 
-void ShowHighScoreEntryScreen(App& app, int table) {
-    if (table != 1 && table != 4) return;
-    const bool level = table == 1;
+void DrawHighScoreEntryScreen(Canvas& canvas, const GameState& state, ScoreTableKind table,
+                              const std::string& typedText) {
+    const bool level = table == ScoreTableKind::Level;
     const std::string mode = level ? "Level Mode" : "Practice Mode";
-    app.flags.textEntryPurpose = table;
-    ClearScreen(app);
-    Canvas& canvas = app.platform.Screen();
+    ClearScreen(canvas);
     Centred(canvas, mode + " Top Scores", {60, 5, 560, 55}, DisplayFont48, TextColour::Red);
     canvas.DrawText("Congratulations!\nYou've made the " + mode + " High Score list!!", {10, 60, 580, 130},
                     DisplayFont36, TextColour::Green, TextAlign::WrapCenter, TextColour::Black);
     if (level) {
-        DrawLevelFigures(canvas, app.game.state);
+        DrawLevelFigures(canvas, state);
     } else {
-        DrawPracticeFigures(canvas, app.game.state);
+        DrawPracticeFigures(canvas, state);
     }
-    PlayEffect(app, level ? "cheers2.wav" : "cheers.wav");
     canvas.DrawText("Enter your name: ", {20, 280, 250, 325}, DisplayFont36, TextColour::White, TextAlign::Left,
                     TextColour::Black);
-    DrawTypedText(app);
+    DrawTypedText(canvas, typedText);
 }
 
-void DrawTypedText(App& app) {
-    Canvas& canvas = app.platform.Screen();
+void DrawTypedText(Canvas& canvas, const std::string& typedText) {
     // The whole rectangle is blackened first, so a shortened text leaves nothing behind.
-    canvas.FillRect(kTypedText, TextColour::Black);
-    canvas.DrawText(app.flags.typedText, kTypedText, DisplayFont36, TextColour::TextBlue, TextAlign::Left,
-                    TextColour::Black);
+    canvas.FillRect(TypedTextArea, TextColour::Black);
+    canvas.DrawText(typedText, TypedTextArea, DisplayFont36, TextColour::TextBlue, TextAlign::Left, TextColour::Black);
+}
+
+void EraseTypedText(Canvas& canvas, const std::string& typedText) {
+    canvas.DrawText(typedText, TypedTextArea, DisplayFont36, TextColour::Black, TextAlign::Left, TextColour::Black);
 }
 
 }  // namespace kobble

@@ -1,8 +1,8 @@
 // The Level Summary: the five goals with this level's and the whole game's figures, and the verdict.
 #include <array>
 
-#include "app/App.h"
 #include "rules/Levels.h"
+#include "ui/Catalogue.h"
 #include "ui/GameScreens.h"
 #include "ui/Screen.h"
 #include "ui/TextColours.h"
@@ -11,8 +11,6 @@ namespace kobble {
 namespace {
 
 constexpr FontSpec kRowFont{24, 8, 550, false};
-constexpr int kCheckIcon = 31632;
-constexpr Rect kVerdictLine{30, 300, 570, 340};
 
 struct SummaryRow {
     const char* category;
@@ -56,7 +54,7 @@ void DrawRows(Canvas& canvas, const GameState& state) {
         const int top = 140 + 32 * i;
         const int bottom = top + 25;
         Text(canvas, row.category, {10, top, 160, bottom}, kRowFont, TextColour::White, TextAlign::Left);
-        canvas.DrawIcon(kCheckIcon, 192, 138 + 32 * i);
+        canvas.DrawIcon(Pictures::DashIcon, 192, 138 + 32 * i);
         // Transparent, so that the marker beside it stays whole.
         canvas.DrawText(row.relation + std::to_string(row.goal), {200, top, 300, bottom}, kRowFont,
                         TextColour::TextBlue, TextAlign::Left);
@@ -71,25 +69,22 @@ void DrawRows(Canvas& canvas, const GameState& state) {
 
 }  // namespace
 
-void DrawReturnToGame(App& app) {
-    Text(app.platform.Screen(), "Return to Game", kVerdictLine, DisplayFont36,
-         app.flags.summaryHover == 1 ? TextColour::White : TextColour::Orange, TextAlign::Center);
+void DrawReturnToGame(Canvas& canvas, bool lit) {
+    Text(canvas, "Return to Game", VerdictLine, DisplayFont36, lit ? TextColour::White : TextColour::Orange,
+         TextAlign::Center);
 }
 
-void ShowLevelSummary(App& app, int verdict, const std::string& message) {
-    app.flags.screenState = ScreenState::LevelSummary;
-    app.flags.levelSummaryFromGame = verdict == 0 ? 1 : 0;
-    ClearScreen(app);
-    Canvas& canvas = app.platform.Screen();
+void DrawLevelSummary(Canvas& canvas, const GameState& state, int verdict, const std::string& message,
+                      bool returnLit) {
+    ClearScreen(canvas);
     DrawHeadings(canvas);
-    DrawRows(canvas, app.game.state);
+    DrawRows(canvas, state);
     if (verdict == 0) {
-        DrawReturnToGame(app);
+        DrawReturnToGame(canvas, returnLit);
     } else if (verdict == 1) {
-        PlayEffect(app, "cheers.wav");
-        Text(canvas, message, kVerdictLine, DisplayFont36, TextColour::Green, TextAlign::Center);
+        Text(canvas, message, VerdictLine, DisplayFont36, TextColour::Green, TextAlign::Center);
     } else {
-        Text(canvas, message, kVerdictLine, DisplayFont30, TextColour::Red, TextAlign::Center);
+        Text(canvas, message, VerdictLine, DisplayFont30, TextColour::Red, TextAlign::Center);
     }
 }
 

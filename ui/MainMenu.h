@@ -3,14 +3,15 @@
 
 #include <array>
 
-#include "platform/Geometry.h"
+#include "platform/Canvas.h"
+#include "ui/Layout.h"
 
 namespace kobble {
 
-struct App;
-
+// The buttons in table order; NoMainMenuButton when the pointer is on none.
 enum MainMenuButton : int {
-    LevelModeButton = 1,
+    NoMainMenuButton = 0,
+    LevelModeButton,
     VersusModeButton,
     SplitScreenButton,
     PracticeModeButton,
@@ -21,25 +22,16 @@ enum MainMenuButton : int {
     QuitButton,
 };
 
-inline constexpr int MainMenuBackground = 200;
-inline constexpr int MainMenuButtonCount = 9;
-
-// A click area: a closed polygon, tested with the winding rule.
-struct PolygonRegion {
-    std::array<Point, 4> corners;
-    bool Contains(Point p) const;
-};
-
 // Built once at start-up from the corner lists.
 using MainMenuRegions = std::array<PolygonRegion, MainMenuButtonCount>;
 MainMenuRegions BuildMainMenuRegions();
 
-// The number (1..9) of the button whose region holds p, tested in table order; 0 for none.
-int MainMenuButtonAt(const MainMenuRegions& regions, Point p);
+// The button whose region holds p, tested in table order.
+MainMenuButton MainMenuButtonAt(const MainMenuRegions& regions, Point p);
 
-// Stretches the background over the client area, enters MainMenu and draws the buttons.
-void ShowMainMenu(App& app);
-// Draws the nine buttons for the current HoverButton; restarts the idle timer, ends the blink.
-void DrawMenuButtons(App& app);
+// The background stretched over the client area, then the buttons.
+void DrawMainMenu(Canvas& canvas, MainMenuButton lit);
+// The nine buttons, the one under the pointer white.
+void DrawMenuButtons(Canvas& canvas, MainMenuButton lit);
 
 }  // namespace kobble

@@ -40,11 +40,11 @@ bool VersusComboDoubled(const Game& game) {
     return judged == s.currentSeat;
 }
 
-ScoreLines BuildScoreLines(const Game& game, int mode) {
+ScoreLines BuildScoreLines(const Game& game, PanelMode mode) {
     const GameState& s = game.state;
     ScoreLines lines;
     if (s.selectedComboColumns > 0) lines.columnBonus = " Column Bonus: " + ColumnBonusText(s.selectedComboColumns);
-    if (mode == 2) {
+    if (mode == PanelMode::Versus) {
         const bool computer = SeatIsComputer(game, s.currentSeat);
         lines.combo = (computer ? " Last Combo: " : " Current Combo: ") +
                       ComboText(s.selectedComboSize, VersusComboDoubled(game));
@@ -68,8 +68,8 @@ std::vector<SeatLine> BuildVersusSeatLines(const Game& game, const PieceCounts& 
     return lines;
 }
 
-std::string HighScoreTitle(int table) {
-    return table == 1 ? " Level Mode High Scores:  :)" : " Practice Mode High Scores  :)";
+std::string HighScoreTitle(ScoreTableKind table) {
+    return table == ScoreTableKind::Level ? " Level Mode High Scores:  :)" : " Practice Mode High Scores  :)";
 }
 
 std::string HighScoreRowText(int rank, const ScoreEntry& entry, bool levelTable) {

@@ -8,6 +8,8 @@
 #include "platform/Geometry.h"
 #include "rules/Game.h"
 #include "scores/ScoreTable.h"
+#include "scores/ScoresFile.h"
+#include "ui/GameScreens.h"
 #include "ui/TextColours.h"
 
 namespace kobble {
@@ -27,8 +29,8 @@ struct ScoreLines {
     std::string score;
     Rgb colour;
 };
-// Panel mode 1 or 4 (Level, Practice) and 2 (Versus).
-ScoreLines BuildScoreLines(const Game& game, int mode);
+// Level and Practice show the one player's lines, Versus the seat to move's.
+ScoreLines BuildScoreLines(const Game& game, PanelMode mode);
 
 struct SeatLine {
     std::string text;
@@ -37,8 +39,8 @@ struct SeatLine {
 // The Versus seat lines of seats 1..playerCount; a seat whose colour is gone is Grey.
 std::vector<SeatLine> BuildVersusSeatLines(const Game& game, const PieceCounts& pieces);
 
-// The high-score list's title for table 1 (Level) or 4 (Practice), and its rows.
-std::string HighScoreTitle(int table);
+// The high-score list's title and its rows.
+std::string HighScoreTitle(ScoreTableKind table);
 std::string HighScoreRowText(int rank, const ScoreEntry& entry, bool levelTable);
 
 // The goals box count, "  g / 5  ", Green at 5, Red below 3, TextBlue otherwise.

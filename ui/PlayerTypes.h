@@ -1,19 +1,21 @@
 // The Versus set-up screen "Choose the player types": seat pictures, buttons, the computer piece.
 #pragma once
 
+#include "platform/Canvas.h"
+#include "rules/Seats.h"
+
 namespace kobble {
 
-struct App;
+enum class PlayerTypesButton { None, StartGame, MainMenu };
 
-// Rebuilds the seat names and draws the whole screen; fresh (opened from the main menu) first
-// gives every computer seat a new strategy. Sets ScreenState PlayerTypes.
-void DrawPlayerTypes(App& app, bool fresh);
+// The whole screen for the seats as they are.
+void DrawPlayerTypes(Canvas& canvas, const Seats& seats, PlayerTypesButton lit);
 
-// "Start Game" and "Main Menu", the one named by playerTypesHover in white.
-void DrawPlayerTypesButtons(App& app);
+// "Start Game" and "Main Menu", the one under the pointer white.
+void DrawPlayerTypesButtons(Canvas& canvas, PlayerTypesButton lit);
 
-// The white piece grows again on the monitor of a seat that has just become a computer; seats 3
-// and 4 together when one click made both computers (second = 0 for one seat).
-void AnimateComputerPiece(App& app, int seat, int secondSeat = 0);
+// Frame 0..52 of the white piece growing again on a seat's monitor (frame 0 blackens it first).
+inline constexpr int ComputerPieceFrames = 52;
+void DrawComputerPieceFrame(Canvas& canvas, int seat, int frame);
 
 }  // namespace kobble

@@ -1,19 +1,27 @@
-// ClearScreen and PlayEffect.
+// ClearScreen and the splash.
 #include "ui/Screen.h"
 
-#include "app/App.h"
+#include "ui/Catalogue.h"
+#include "ui/Layout.h"
 
 namespace kobble {
+namespace {
 
-void ClearScreen(App& app) {
-    Canvas& canvas = app.platform.Screen();
-    for (int row = 0; row < 11; ++row) {
-        for (int column = 0; column < 21; ++column) canvas.DrawIcon(BlackIcon, 32 * column, 32 * row);
+constexpr int kTileColumns = 21;
+constexpr int kTileRows = 11;
+
+}  // namespace
+
+void ClearScreen(Canvas& canvas) {
+    for (int row = 0; row < kTileRows; ++row) {
+        for (int column = 0; column < kTileColumns; ++column)
+            canvas.DrawIcon(Pictures::BlackSquare, CellSize * column, CellSize * row);
     }
 }
 
-void PlayEffect(App& app, const std::string& fileName) {
-    if (app.options.soundOn == 1) app.platform.PlaySound(fileName, false);
+void DrawSplash(Canvas& canvas) {
+    ClearScreen(canvas);
+    canvas.StretchBitmap(Pictures::Splash, ClientArea, FullBitmapPart);
 }
 
 }  // namespace kobble

@@ -1,18 +1,14 @@
-// Whole-screen drawing shared by every screen change, and the game's sound effects.
+// Whole-screen drawing shared by every screen change.
 #pragma once
 
-#include <string>
+#include "platform/Canvas.h"
 
 namespace kobble {
 
-struct App;
-
-inline constexpr int BlackIcon = 31236;  // the all-black square, the universal eraser
-
 // Paints the whole client area black with the black square icon in a 21 x 11 grid at 32-pixel pitch.
-void ClearScreen(App& app);
+void ClearScreen(Canvas& canvas);
 
-// Plays a sound effect asynchronously when SoundOn is 1.
-void PlayEffect(App& app, const std::string& fileName);
+// The splash picture over the whole client area.
+void DrawSplash(Canvas& canvas);
 
 }  // namespace kobble

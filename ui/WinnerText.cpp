@@ -1,17 +1,11 @@
-// The end of a Versus game: the winner's or the tie's text, flashing, with its sound.
+// The end of a Versus game: the winner's or the tie's text in the winner's colour.
 #include <array>
 
-#include "app/App.h"
 #include "ui/GameScreens.h"
-#include "ui/Screen.h"
 #include "ui/TextColours.h"
 
 namespace kobble {
 namespace {
-
-constexpr Rect kWinnerArea{2, 175, 385, 225};
-constexpr int kFlashes = 6;
-constexpr int kFlashPauseMs = 150;
 
 Rgb WinnerColour(const WinnerDecision& decision) {
     static constexpr std::array<Rgb, 4> kSeatColours{TextColour::Orange, TextColour::PureBlue, TextColour::Magenta,
@@ -22,20 +16,11 @@ Rgb WinnerColour(const WinnerDecision& decision) {
 
 }  // namespace
 
-void ShowWinner(App& app, const WinnerDecision& decision) {
-    if (!decision.tie && !decision.sound.empty()) PlayEffect(app, decision.sound);
-    const Rgb colour = WinnerColour(decision);
-    Canvas& canvas = app.platform.Screen();
-    auto draw = [&](Rgb c) {
-        // Blackened whole: descenders reach below the text's own black cell.
-        canvas.FillRect(kWinnerArea, TextColour::Black);
-        canvas.DrawText(decision.text, kWinnerArea, DisplayFont36, c, TextAlign::Center, TextColour::Black);
-    };
-    draw(colour);
-    for (int i = 1; i <= kFlashes; ++i) {
-        app.platform.Sleep(kFlashPauseMs);
-        draw(i % 2 == 1 ? TextColour::Black : colour);
-    }
+void DrawWinnerText(Canvas& canvas, const WinnerDecision& decision, bool shown) {
+    // Blackened whole: descenders reach below the text's own black cell.
+    canvas.FillRect(WinnerArea, TextColour::Black);
+    canvas.DrawText(decision.text, WinnerArea, DisplayFont36, shown ? WinnerColour(decision) : TextColour::Black,
+                    TextAlign::Center, TextColour::Black);
 }
 
 }  // namespace kobble

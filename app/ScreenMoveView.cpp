@@ -1,9 +1,11 @@
 // The move sequence on the real screen: pointer glides, animations, sounds, pauses and redraws.
+#include "app/ScreenMoveView.h"
+
 #include <cstdlib>
 
+#include "app/Animations.h"
 #include "app/App.h"
-#include "ui/GameScreens.h"
-#include "ui/Screen.h"
+#include "app/Sound.h"
 
 namespace kobble {
 namespace {
@@ -25,11 +27,11 @@ void SetPointerShape(App& app, int kind) {
 
 }  // namespace
 
-ScreenMoveView::ScreenMoveView(App& app, int panelMode) : app_(app), panelMode_(panelMode) {}
+ScreenMoveView::ScreenMoveView(App& app, PanelMode panelMode) : app_(app), panelMode_(panelMode) {}
 
 void ScreenMoveView::GlidePointer(int column, int row, int kind) {
     SetPointerShape(app_, kind);
-    const Point target{34 * column - 16, 34 * row - 16};
+    const Point target = CellCentre(column, row);
     Point at = app_.platform.PointerPosition();
     for (;;) {
         const int dx = GlideStep(at.x, target.x);
@@ -44,30 +46,27 @@ void ScreenMoveView::GlidePointer(int column, int row, int kind) {
 void ScreenMoveView::ShowSelection(const Board& board, bool selected) {
     const int value = FindSelectedValue(board);
     if (value == 0) return;
-    AnimateSelectionOf(app_, board, value, selected ? SelectionDirection::Select : SelectionDirection::Restore);
+    AnimateSelection(app_, board, value, selected ? SelectionDirection::Select : SelectionDirection::Restore);
 }
 
 void ScreenMoveView::PlaySound(const std::string& file) { PlayEffect(app_, file); }
 
 void ScreenMoveView::DrawRemovalFrame(const Board& board, int selectedValue, int frame) {
-    for (int row = 1; row <= kPlaySize; ++row) {
-        for (int column = 1; column <= kPlaySize; ++column) {
-            if (board[column][row] == selectedValue)
-                DrawSpinFrame(app_, column, row, selectedValue - kSelectedOffset, frame, SpinDirection::Shrink);
-        }
-    }
+    kobble::DrawRemovalFrame(app_.platform.Screen(), board, selectedValue, frame);
+    KeepSeatCursor(app_);
 }
 
 void ScreenMoveView::Pause(int ms) {
     if (ms > 0) app_.platform.Sleep(ms);
 }
 
-void ScreenMoveView::DrawBoard(const Board& board) { DrawBoardOf(app_, board); }
+void ScreenMoveView::DrawBoard(const Board& board) { ShowBoardOf(app_, board); }
 
 void ScreenMoveView::DrawScores() {
-    // Practice (4) shows the same score lines as Level Mode (1) but has no goals box.
-    DrawScorePanel(app_, panelMode_);
-    if (panelMode_ == 1) DrawGoalsBox(app_);
+    Canvas& canvas = app_.platform.Screen();
+    // Practice shows the same score lines as Level Mode but has no goals box.
+    DrawScorePanel(canvas, app_.game, panelMode_);
+    if (panelMode_ == PanelMode::Level) DrawGoalsBox(canvas, app_.game.state, app_.flags.checkButtonLit);
 }
 
 void ScreenMoveView::ShowSeatToMove(int seat) { SetPointerShape(app_, seat); }

@@ -1,0 +1,75 @@
+// Pacing of the screen's animations: each step is drawn by ui/ and then shown or paused here.
+#include "app/Animations.h"
+
+#include "app/App.h"
+#include "app/Sound.h"
+#include "ui/PlayerTypes.h"
+
+namespace kobble {
+namespace {
+
+constexpr int kWinnerFlashes = 6;
+constexpr int kWinnerFlashPauseMs = 150;
+
+// Every piece on one diagonal grows from nothing while the others appear at once.
+void PlayFillAnimation(App& app, const Board& board) {
+    const bool mainDiagonal = app.random() % 2 == 0;
+    for (int step = 1; step <= FillSteps; ++step) {
+        DrawFillStep(app.platform.Screen(), board, mainDiagonal, step);
+        KeepSeatCursor(app);
+        // No pause between steps, but each is shown: the canvas reaches the window only when presented.
+        app.platform.Present();
+    }
+}
+
+}  // namespace
+
+void KeepSeatCursor(App& app) {
+    if (app.flags.screenState == ScreenState::VersusGame) app.platform.SetCursor(app.flags.currentCursor);
+}
+
+void ShowBoardOf(App& app, const Board& board) {
+    if (app.game.state.fillAnimationPending) {
+        PlayFillAnimation(app, board);
+        app.game.state.fillAnimationPending = false;
+        return;
+    }
+    DrawBoard(app.platform.Screen(), board);
+}
+
+void ShowBoard(App& app) { ShowBoardOf(app, app.game.board); }
+
+int SelectionPauseMs(int size, bool fastAnimation) {
+    if (fastAnimation || size > 30) return 1;
+    return 5 - size / 10;
+}
+
+void AnimateSelection(App& app, const Board& board, int value, SelectionDirection direction) {
+    for (int step = 1; step <= SelectionSteps; ++step) {
+        DrawSelectionStep(app.platform.Screen(), board, value, direction, step);
+        KeepSeatCursor(app);
+        // The size is read at every step: a click on an empty cell has zeroed it before restoring.
+        app.platform.Sleep(SelectionPauseMs(app.game.state.selectedComboSize, app.options.fastAnimation));
+    }
+}
+
+void AnimateComputerPiece(App& app, int seat, int secondSeat) {
+    const int pauseMs = secondSeat == 0 ? 4 : 3;
+    for (int frame = 0; frame <= ComputerPieceFrames; ++frame) {
+        for (int s : {seat, secondSeat}) {
+            if (s != 0) DrawComputerPieceFrame(app.platform.Screen(), s, frame);
+        }
+        if (frame > 0) app.platform.Sleep(pauseMs);
+    }
+}
+
+void ShowWinner(App& app, const WinnerDecision& decision) {
+    if (!decision.tie && !decision.sound.empty()) PlayEffect(app, decision.sound);
+    DrawWinnerText(app.platform.Screen(), decision, true);
+    for (int i = 1; i <= kWinnerFlashes; ++i) {
+        app.platform.Sleep(kWinnerFlashPauseMs);
+        DrawWinnerText(app.platform.Screen(), decision, i % 2 == 0);
+    }
+}
+
+}  // namespace kobble

@@ -1,0 +1,28 @@
+// The end of a Level or Practice game: a score that makes its table opens the name entry, whose
+// Enter records it and shows the finished game.
+#pragma once
+
+#include "app/ScreenState.h"
+
+namespace kobble {
+
+struct App;
+
+inline constexpr int kHighScoreNameLength = 10;
+
+// A Level or Practice game is over: a score that makes the mode's table opens the name entry, any
+// other is offered to the table (which ignores it) and the finished game is shown.
+void EndSinglePlayerGame(App& app, ScreenState mode, int score, int level);
+
+// The congratulations screen and the name entry. The score and level are kept with the armed entry,
+// so that an Enter after Escape (the player may have started another game meanwhile) still records
+// the score that earned the place.
+void OpenHighScoreEntry(App& app, ScreenState mode, int score, int level);
+
+// Enter on an armed entry: the name (or the default one) goes into the table with the kept score.
+void CommitHighScore(App& app);
+
+// The repaint of HighScoreNameEntry: the screen again, with the text typed so far.
+void RepaintHighScoreEntry(App& app);
+
+}  // namespace kobble

@@ -1,0 +1,30 @@
+// The move sequence on the real screen: pointer glides, animations, sounds, pauses and redraws.
+#pragma once
+
+#include "rules/MoveView.h"
+#include "ui/GameScreens.h"
+
+namespace kobble {
+
+struct App;
+
+class ScreenMoveView : public MoveView {
+public:
+    // panelMode: the score panel a move redraws: Level (with the goals box), Practice, Versus (its
+    // seat lines included).
+    ScreenMoveView(App& app, PanelMode panelMode);
+    void GlidePointer(int column, int row, int kind) override;
+    void ShowSelection(const Board& board, bool selected) override;
+    void PlaySound(const std::string& file) override;
+    void DrawRemovalFrame(const Board& board, int selectedValue, int frame) override;
+    void Pause(int ms) override;
+    void DrawBoard(const Board& board) override;
+    void DrawScores() override;
+    void ShowSeatToMove(int seat) override;
+
+private:
+    App& app_;
+    PanelMode panelMode_;
+};
+
+}  // namespace kobble

@@ -1,0 +1,12 @@
+// PlayEffect.
+#include "app/Sound.h"
+
+#include "app/App.h"
+
+namespace kobble {
+
+void PlayEffect(App& app, const std::string& fileName) {
+    if (app.options.soundOn) app.platform.PlaySound(fileName, false);
+}
+
+}  // namespace kobble

@@ -1,0 +1,120 @@
+// Where everything lies on the client area: the board's cells and every screen's buttons and boxes,
+// read alike by the drawing and by the hit-testing, so the two never disagree.
+#pragma once
+
+#include <array>
+
+#include "platform/Geometry.h"
+
+namespace kobble {
+
+// ---- the board: cell (column, row) is a 32 x 32 picture at (34 column - 32, 34 row - 32) ----
+inline constexpr int CellPitch = 34;
+inline constexpr int CellSize = 32;
+
+struct CellIndex {
+    int column = 0;
+    int row = 0;
+    bool operator==(const CellIndex&) const = default;
+};
+
+constexpr Point CellCorner(int column, int row) { return {CellPitch * column - CellSize, CellPitch * row - CellSize}; }
+constexpr Point CellCentre(int column, int row) {
+    return {CellPitch * column - CellSize / 2, CellPitch * row - CellSize / 2};
+}
+// The cell under a point; points off the 12 x 12 grid read as cell (0, 0)'s border.
+CellIndex CellAt(Point p);
+
+// The whole client area, and the part of a full-window bitmap (600 x 350) stretched over it.
+inline constexpr Rect ClientArea{0, 0, ClientWidth, ClientHeight};
+inline constexpr Rect FullBitmapPart{0, 0, 599, 349};
+
+// ---- Play Another Game?? ----
+inline constexpr Point PromptTitleAt{30, 20};
+inline constexpr int PromptTitleRowLength = 11;
+inline constexpr Rect YesButton{105, 110, 169, 146};
+inline constexpr Rect NoButton{213, 110, 277, 146};
+inline constexpr Point YesTilesAt{105, 100};
+inline constexpr Point NoTilesAt{213, 103};
+
+// ---- the score panel, erased cell by cell on the board's grid ----
+inline constexpr int PanelLeft = 378;
+inline constexpr int PanelRight = 610;
+inline constexpr int FirstPanelColumn = 12;
+inline constexpr int LastPanelColumn = 19;
+inline constexpr Rect ColumnBonusLine{PanelLeft, 272, PanelRight, 292};
+inline constexpr Rect ComboLine{PanelLeft, 295, PanelRight, 315};
+inline constexpr Rect ScoreLine{PanelLeft, 318, PanelRight, 338};
+inline constexpr Rect HighScoreTitleLine{PanelLeft, 5, PanelRight, 35};
+constexpr Rect HighScoreRowLine(int rank) { return {PanelLeft, 15 + 23 * rank, PanelRight, 35 + 23 * rank}; }
+constexpr Rect SeatLineArea(int seat) { return {PanelLeft, 40 + 30 * seat, PanelRight, 60 + 30 * seat}; }
+inline constexpr Rect GoalsBoxArea{405, 60, 515, 182};
+inline constexpr Rect GoalsCountLine{405, 110, 515, 140};
+inline constexpr Rect CheckButton{417, 154, 509, 180};
+inline constexpr Rect CheckButtonArt{417, 154, 503, 180};  // 86 x 26 of the 87 x 27 picture
+inline constexpr Point LevelTilesAt{400, 10};
+inline constexpr Rect LevelNumberArea{505, 10, 535, 42};
+inline constexpr Rect ModeCaptionArea{360, 2, 585, 60};
+inline constexpr Rect WinnerArea{2, 175, 385, 225};
+
+// ---- Level Summary ----
+inline constexpr Rect ReturnToGameButton{150, 300, 450, 340};
+inline constexpr Rect VerdictLine{30, 300, 570, 340};  // also where "Return to Game" is written
+
+// ---- high-score name entry ----
+inline constexpr Rect TypedTextArea{250, 281, 550, 330};
+
+// ---- Choose the player types ----
+struct SeatPlaces {
+    Rect label;
+    Point human;       // the stick figure, a 96 x 96 picture and click area
+    Point computer;    // the computer, likewise
+    Point monitor;     // the piece on the computer's screen
+    Point notPlaying;  // seats 3 and 4: the crossed circle; (0, 0) for seats 1 and 2
+};
+inline constexpr std::array<SeatPlaces, 4> PlayerTypesSeats = {{
+    {{10, 53, 180, 93}, {20, 89}, {120, 89}, {152, 111}, {}},
+    {{10, 182, 180, 225}, {20, 215}, {120, 215}, {152, 237}, {}},
+    {{253, 53, 480, 93}, {250, 89}, {350, 89}, {382, 111}, {475, 89}},
+    {{253, 182, 480, 225}, {250, 215}, {350, 215}, {382, 237}, {475, 215}},
+}};
+inline constexpr int SeatPictureSize = 96;
+constexpr Rect SeatPictureArea(Point topLeft) {
+    return {topLeft.x, topLeft.y, topLeft.x + SeatPictureSize, topLeft.y + SeatPictureSize};
+}
+inline constexpr Rect PlayerTypesTitle{20, 0, 575, 75};
+inline constexpr Rect StartGameButton{75, 305, 230, 345};
+inline constexpr Rect PlayerTypesMenuButton{300, 305, 500, 345};
+
+// ---- the main menu: each button's picture rectangle and its click region's corners ----
+inline constexpr int MainMenuButtonCount = 9;
+inline constexpr std::array<Rect, MainMenuButtonCount> MainMenuButtonArt = {{
+    {11, 87, 85, 152},
+    {103, 139, 188, 197},
+    {197, 184, 280, 246},
+    {321, 186, 418, 249},
+    {425, 139, 523, 168},
+    {34, 229, 102, 287},
+    {482, 229, 560, 285},
+    {328, 22, 350, 45},
+    {530, 91, 586, 120},
+}};
+inline constexpr std::array<std::array<Point, 4>, MainMenuButtonCount> MainMenuButtonCorners = {{
+    {{{13, 90}, {85, 90}, {85, 150}, {13, 150}}},
+    {{{104, 140}, {188, 140}, {188, 195}, {113, 195}}},
+    {{{199, 189}, {282, 189}, {282, 247}, {199, 247}}},
+    {{{324, 189}, {418, 189}, {418, 247}, {324, 247}}},
+    {{{424, 139}, {522, 139}, {522, 168}, {424, 168}}},
+    {{{35, 232}, {102, 229}, {102, 285}, {35, 285}}},
+    {{{484, 232}, {560, 229}, {560, 285}, {484, 285}}},
+    {{{329, 22}, {350, 22}, {350, 43}, {329, 43}}},
+    {{{531, 91}, {587, 91}, {587, 117}, {531, 117}}},
+}};
+
+// A click area: a closed polygon, tested with the winding rule.
+struct PolygonRegion {
+    std::array<Point, 4> corners;
+    bool Contains(Point p) const;
+};
+
+}  // namespace kobble
