@@ -1,6 +1,8 @@
 // Versus turns, the demos played through the rules, the hint and the replays of recorded moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "computer/ComputerMove.h"
 #include "computer/Demo.h"
 #include "computer/Hint.h"
@@ -9,6 +11,7 @@
 #include "rules/Deal.h"
 #include "rules/Scoring.h"
 #include "rules_test_support.h"
+#include "ui/CaptionColours.h"
 
 namespace kobble {
 namespace {
@@ -150,7 +153,32 @@ TEST(Demos, VersusDemoLandsEverySelectionAndLeavesPieces) {
     EXPECT_EQ(at173[1].kind, DemoActionKind::SetCursor);
     EXPECT_EQ(at173[1].seat, 3);
     EXPECT_EQ(DemoScript(kDemoVersusMode, 233).back().kind, DemoActionKind::End);
-    EXPECT_EQ(DemoTitle(kDemoVersusMode), "Versus Mode Demo");
+    EXPECT_EQTEST(Demos, CaptionsNameTheirColourAndTheScreenPaintsItAsTheDemosDid) {
+    struct Case {
+        int item;
+        int tick;
+        CaptionColour colour;
+        Rgb rgb;
+    };
+    const Case cases[] = {
+        {kDemoGameplay, 1, CaptionColour::Green, {0, 255, 0}},
+        {kDemoLevelMode, 2, CaptionColour::Orange, {255, 128, 0}},
+        {kDemoVersusMode, 77, CaptionColour::Orange, {255, 128, 0}},
+        {kDemoVersusMode, 95, CaptionColour::Blue, {0, 0, 255}},
+        {kDemoVersusMode, 113, CaptionColour::Purple, {192, 0, 192}},
+        {kDemoVersusMode, 131, CaptionColour::Green, {0, 255, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<DemoAction> actions = DemoScript(c.item, c.tick);
+        const auto on = std::find_if(actions.begin(), actions.end(),
+                                     [](const DemoAction& a) { return a.kind == DemoActionKind::CaptionOn; });
+        ASSERT_NE(on, actions.end()) << c.item << " at " << c.tick;
+        EXPECT_EQ(on->colour, c.colour) << c.item << " at " << c.tick;
+        EXPECT_EQ(CaptionRgb(on->colour), c.rgb) << c.item << " at " << c.tick;
+    }
+}
+
+(DemoTitle(kDemoVersusMode), "Versus Mode Demo");
 }
 
 TEST(Hint, PointsAtTheOrangePairAndChangesNothing) {
