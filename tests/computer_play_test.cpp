@@ -10,6 +10,7 @@
 #include "computer/Versus.h"
 #include "rules/Deal.h"
 #include "rules/Scoring.h"
+#include "computer_test_support.h"
 #include "rules_test_support.h"
 #include "ui/CaptionColours.h"
 
@@ -17,6 +18,8 @@ namespace kobble {
 namespace {
 
 using test::BoardFromBottomRows;
+using test::RecordGame;
+using test::Recorded;
 using test::RecordingView;
 
 using test::SeatsOf;
@@ -153,7 +156,10 @@ TEST(Demos, VersusDemoLandsEverySelectionAndLeavesPieces) {
     EXPECT_EQ(at173[1].kind, DemoActionKind::SetCursor);
     EXPECT_EQ(at173[1].seat, 3);
     EXPECT_EQ(DemoScript(kDemoVersusMode, 233).back().kind, DemoActionKind::End);
-    EXPECT_EQTEST(Demos, CaptionsNameTheirColourAndTheScreenPaintsItAsTheDemosDid) {
+    EXPECT_EQ(DemoTitle(kDemoVersusMode), "Versus Mode Demo");
+}
+
+TEST(Demos, CaptionsNameTheirColourAndTheScreenPaintsItAsTheDemosDid) {
     struct Case {
         int item;
         int tick;
@@ -178,9 +184,6 @@ TEST(Demos, VersusDemoLandsEverySelectionAndLeavesPieces) {
     }
 }
 
-(DemoTitle(kDemoVersusMode), "Versus Mode Demo");
-}
-
 TEST(Hint, PointsAtTheOrangePairAndChangesNothing) {
     Game game;
     game.board = BoardFromBottomRows({"3331100000"});
@@ -191,29 +194,6 @@ TEST(Hint, PointsAtTheOrangePairAndChangesNothing) {
     EXPECT_EQ(view.glides, std::vector<std::string>{"4,10,5"});
     EXPECT_EQ(view.selectionsRestored, 1);
     EXPECT_EQ(game.board, BoardFromBottomRows({"3331100000"}));
-}
-
-// A four-computer game recorded move by move, as the e-mail game's unseen turns do.
-struct Recorded {
-    Board initial;
-    Game played;
-    MoveHistory history;
-};
-
-Recorded RecordGame(unsigned seed) {
-    std::mt19937 rng(seed);
-    Recorded r;
-    r.played.seats = SeatsOf(4, {1, 2, 3, 4});
-    DealRandomBoard(r.played.board, rng);
-    r.initial = r.played.board;
-    int seat = 1;
-    int last = 1;
-    while (seat > 0 && !IsBoardEmpty(r.played.board)) {
-        last = seat;
-        seat = ComputerMoveQuiet(r.played, seat, r.history);
-    }
-    r.history.seatToMove = last;
-    return r;
 }
 
 TEST(Replays, RebuildScoresReachesThePlayedPosition) {
