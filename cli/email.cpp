@@ -17,15 +17,15 @@ std::string SeatsJson(const EmailGame& g) {
         out += "    {\"seat\": " + std::to_string(s + 1) + ", \"type\": " + std::to_string(g.seatTypes[s]) +
                ", \"address\": " + JsonString(g.emailAddress[s]) + ", \"name\": " + JsonString(g.emailPlayerName[s]) +
                ", \"chat\": " + JsonString(g.chatMessage[s]) +
-               ", \"lastMoveIndex\": " + std::to_string(g.lastMoveIndex[s]) + "}";
+               ", \"lastMoveIndex\": " + std::to_string(g.history.lastMoveIndex[s]) + "}";
     }
     return out + "\n  ]";
 }
 
 std::string MovesJson(const EmailGame& g) {
     std::string out = "[";
-    for (std::int32_t i = 0; i < g.moveCount; ++i) {
-        const EmailMove& m = g.moveHistory[static_cast<std::size_t>(i)];
+    for (std::int32_t i = 0; i < g.history.moveCount; ++i) {
+        const MoveRecord& m = g.history.moves[static_cast<std::size_t>(i)];
         out += i == 0 ? "" : ", ";
         out += "{\"column\": " + std::to_string(m.column) + ", \"row\": " + std::to_string(m.row) +
                ", \"seat\": " + std::to_string(m.seat) + "}";
@@ -63,7 +63,7 @@ int RunEmail(const std::vector<std::string>& args) {
     const EmailGame& g = parsed.game;
     std::printf("{\n  \"playerCount\": %d,\n  \"seatToMove\": %d,\n  \"moveCount\": %d,\n  \"seats\": %s,\n"
                 "  \"moves\": %s,\n  \"initialBoard\": \"%s\"\n}\n",
-                PlayerCount(g), g.seatToMove, g.moveCount, SeatsJson(g).c_str(), MovesJson(g).c_str(),
+                PlayerCount(g), g.history.seatToMove, g.history.moveCount, SeatsJson(g).c_str(), MovesJson(g).c_str(),
                 BoardDigits(g).c_str());
     return 0;
 }

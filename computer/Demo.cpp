@@ -10,16 +10,16 @@ namespace kobble {
 
 namespace {
 
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kOrange{255, 128, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kPurple{192, 0, 192};
+constexpr CaptionColour kGreen = CaptionColour::Green;
+constexpr CaptionColour kOrange = CaptionColour::Orange;
+constexpr CaptionColour kBlue = CaptionColour::Blue;
+constexpr CaptionColour kPurple = CaptionColour::Purple;
 
 struct Caption {
     int on;
     int off;
     const char* text;
-    Rgb colour;
+    CaptionColour colour;
     int seat;  // cursor set with the caption (demo 3), 0 for none
 };
 

@@ -8,12 +8,8 @@
 
 namespace kobble {
 
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    bool operator==(const Rgb&) const = default;
-};
+// The colour a caption is written in; the screen maps it to its own pixel colour.
+enum class CaptionColour { Green, Orange, Blue, Purple };
 
 enum class DemoActionKind {
     CaptionOn,   // draw text in colour in the caption area; seat > 0 also sets that seat's cursor
@@ -31,7 +27,7 @@ struct DemoAction {
     int row = 0;
     int seat = 0;          // demo 3: the seat whose cursor is shown (glide kind) or set
     std::string text;      // captions
-    Rgb colour;            // captions
+    CaptionColour colour = CaptionColour::Green;  // captions
 };
 
 inline constexpr int kDemoGameplay = 1;

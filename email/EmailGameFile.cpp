@@ -20,6 +20,9 @@ constexpr TextField kAddressField{4, 64, kEmailAddressLength};
 constexpr TextField kNameField{260, 64, kEmailNameLength};
 constexpr TextField kChatField{516, 84, kChatMessageLength};
 
+// The record holds the whole history, one byte per field of each entry.
+constexpr std::size_t kHistoryEntries = kMaxRecordedMoves;
+
 constexpr std::size_t kSeatTypesAt = 852;
 constexpr std::size_t kLastMoveAt = 856;
 constexpr std::size_t kMoveCountAt = 860;
@@ -82,18 +85,19 @@ std::string CheckSeats(const EmailGame& g) {
         if (t < -1 || t > 4) return "a seat type is outside -1..4";
     }
     if (PlayerCount(g) < 2) return "fewer than two seats are in play";
-    if (g.moveCount < 0 || g.moveCount > static_cast<std::int32_t>(kEmailMaxMoves)) return "the move count is outside 0..100";
-    for (std::int32_t last : g.lastMoveIndex) {
-        if (last < -1 || last >= g.moveCount) return "a seat's last move index is outside the history";
+    const MoveHistory& h = g.history;
+    if (h.moveCount < 0 || h.moveCount > kMaxRecordedMoves) return "the move count is outside 0..100";
+    for (std::int32_t last : h.lastMoveIndex) {
+        if (last < -1 || last >= h.moveCount) return "a seat's last move index is outside the history";
     }
-    if (!InPlay(g.seatTypes, g.seatToMove)) return "the seat to move is not in play";
+    if (!InPlay(g.seatTypes, h.seatToMove)) return "the seat to move is not in play";
     return {};
 }
 
 std::string CheckHistory(const std::vector<std::uint8_t>& b, const EmailGame& g) {
-    for (std::size_t i = 0; i < kEmailMaxMoves; ++i) {
-        const EmailMove& m = g.moveHistory[i];
-        if (static_cast<std::int32_t>(i) < g.moveCount) {
+    for (std::size_t i = 0; i < kHistoryEntries; ++i) {
+        const MoveRecord& m = g.history.moves[i];
+        if (static_cast<std::int32_t>(i) < g.history.moveCount) {
             if (!OnBoard(m.column) || !OnBoard(m.row)) return "a move lies outside the board";
             if (!InPlay(g.seatTypes, m.seat)) return "a move names a seat not in play";
         } else if (Get8(b, kColumnsAt + i) != -1 || Get8(b, kRowsAt + i) != 10 || Get8(b, kSeatsAt + i) != -1) {
@@ -118,14 +122,14 @@ EmailGame GameFromRecord(const std::vector<std::uint8_t>& b) {
         g.emailPlayerName[s] = GetText(b, kNameField, s);
         g.chatMessage[s] = GetText(b, kChatField, s);
         g.seatTypes[s] = Get8(b, kSeatTypesAt + s);
-        g.lastMoveIndex[s] = Get8(b, kLastMoveAt + s);
+        g.history.lastMoveIndex[s] = Get8(b, kLastMoveAt + s);
     }
-    g.moveCount = Get32(b, kMoveCountAt);
-    for (std::size_t i = 0; i < kEmailMaxMoves; ++i) {
-        g.moveHistory[i] = {Get8(b, kColumnsAt + i) + 1, 10 - Get8(b, kRowsAt + i), Get8(b, kSeatsAt + i) + 1};
+    g.history.moveCount = Get32(b, kMoveCountAt);
+    for (std::size_t i = 0; i < kHistoryEntries; ++i) {
+        g.history.moves[i] = {Get8(b, kColumnsAt + i) + 1, 10 - Get8(b, kRowsAt + i), Get8(b, kSeatsAt + i) + 1};
     }
     // Wraps rather than overflows for a hostile 2^31 - 1; the check then finds no such seat.
-    g.seatToMove = static_cast<std::int32_t>(static_cast<std::uint32_t>(Get32(b, kSeatToMoveAt)) + 1u);
+    g.history.seatToMove = static_cast<std::int32_t>(static_cast<std::uint32_t>(Get32(b, kSeatToMoveAt)) + 1u);
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = Get8(b, BoardByte(c, r)) + 1;
     }
@@ -154,16 +158,16 @@ std::vector<std::uint8_t> EmailGameRecord(const EmailGame& game) {
         PutText(b, kNameField, s, game.emailPlayerName[s]);
         PutText(b, kChatField, s, game.chatMessage[s]);
         Put8(b, kSeatTypesAt + s, game.seatTypes[s]);
-        Put8(b, kLastMoveAt + s, game.lastMoveIndex[s]);
+        Put8(b, kLastMoveAt + s, game.history.lastMoveIndex[s]);
     }
-    Put32(b, kMoveCountAt, game.moveCount);
-    for (std::size_t i = 0; i < kEmailMaxMoves; ++i) {
-        const EmailMove& m = game.moveHistory[i];
+    Put32(b, kMoveCountAt, game.history.moveCount);
+    for (std::size_t i = 0; i < kHistoryEntries; ++i) {
+        const MoveRecord& m = game.history.moves[i];
         Put8(b, kColumnsAt + i, m.column - 1);
         Put8(b, kRowsAt + i, 10 - m.row);
         Put8(b, kSeatsAt + i, m.seat - 1);
     }
-    Put32(b, kSeatToMoveAt, game.seatToMove - 1);
+    Put32(b, kSeatToMoveAt, game.history.seatToMove - 1);
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) Put8(b, BoardByte(c, r), game.initialBoard[c][r] - 1);
     }

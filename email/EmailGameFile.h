@@ -9,36 +9,26 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Board.h"
+#include "rules/MoveRecord.h"
+
 namespace kobble {
 
 inline constexpr std::size_t kEmailRecordSize = 1268;
-inline constexpr std::size_t kEmailMaxMoves = 100;
 inline constexpr std::size_t kEmailAddressLength = 63;  // longest text each field keeps; a NUL follows
 inline constexpr std::size_t kEmailNameLength = 63;
 inline constexpr std::size_t kChatMessageLength = 79;
 
-// One executed move: the clicked cell of the Combo and the seat (1..4) that played it. (0, 0, 0)
-// marks an entry not in use.
-struct EmailMove {
-    std::int32_t column = 0;
-    std::int32_t row = 0;
-    std::int32_t seat = 0;
-    bool operator==(const EmailMove&) const = default;
-};
-
-// Everything an Email Challenge carries, in the game's own orientation and values. Arrays indexed
-// by seat hold seats 1..4 at 0..3; the board is [column][row] with the play area 1..10 and an empty
-// border, as the rules' Board.
+// The record an Email Challenge travels as, in the game's own orientation and values: the fields
+// of the file, no more. Arrays indexed by seat hold seats 1..4 at 0..3. The game works on the
+// EmailChallenge it converts to (email/EmailChallenge.h).
 struct EmailGame {
     std::array<std::string, 4> emailAddress;
     std::array<std::string, 4> emailPlayerName;
     std::array<std::string, 4> chatMessage;  // "NONE": no message
     std::array<std::int32_t, 4> seatTypes{-1, -1, -1, -1};  // -1 absent, 0 human, 1..4 computer
-    std::array<std::int32_t, 4> lastMoveIndex{-1, -1, -1, -1};
-    std::int32_t moveCount = 0;
-    std::array<EmailMove, kEmailMaxMoves> moveHistory{};
-    std::int32_t seatToMove = 1;
-    std::array<std::array<std::int32_t, 12>, 12> initialBoard{};
+    MoveHistory history;  // unused entries (0, 0, 0)
+    Board initialBoard;   // as dealt
     bool operator==(const EmailGame&) const = default;
 };
 

@@ -8,14 +8,19 @@ namespace {
 
 constexpr const char* kColourNames[] = {"Orange", "Blue", "Purple", "Green"};
 
-const MailSeat& Seat(const MailGame& game, int seat) { return game.seats.at(static_cast<std::size_t>(seat - 1)); }
+std::size_t Index(int seat) { return static_cast<std::size_t>(seat - 1); }
 
-int ClampedPlayerCount(const MailGame& game) { return std::clamp(game.playerCount, 2, 4); }
+const PlayerSlot& Slot(const EmailChallenge& challenge, int seat) { return challenge.game.seats.slots.at(Index(seat)); }
+const std::string& Address(const EmailChallenge& challenge, int seat) { return challenge.addresses.at(Index(seat)); }
+const std::string& Name(const EmailChallenge& challenge, int seat) { return challenge.playerNames.at(Index(seat)); }
+int Score(const EmailChallenge& challenge, int seat) { return Slot(challenge, seat).score; }
 
-std::vector<MailRecipient> HumanRecipients(const MailGame& game) {
+int ClampedPlayerCount(const EmailChallenge& challenge) { return std::clamp(challenge.game.seats.playerCount, 2, 4); }
+
+std::vector<MailRecipient> HumanRecipients(const EmailChallenge& challenge) {
     std::vector<MailRecipient> to;
-    for (int s = 1; s <= ClampedPlayerCount(game); ++s) {
-        if (Seat(game, s).type == 0) to.push_back({Seat(game, s).address, RecipientClass::To});
+    for (int s = 1; s <= ClampedPlayerCount(challenge); ++s) {
+        if (Slot(challenge, s).type == kSeatHuman) to.push_back({Address(challenge, s), RecipientClass::To});
     }
     return to;
 }
@@ -78,35 +83,36 @@ std::string LaterMoveBody(const SiteConfig& site, std::mt19937& rng) {
 }
 
 // Seats 1..playerCount, highest score first; equal scores keep seat order.
-std::vector<int> SeatsByScore(const MailGame& game) {
+std::vector<int> SeatsByScore(const EmailChallenge& challenge) {
     std::vector<int> order;
-    for (int s = 1; s <= ClampedPlayerCount(game); ++s) order.push_back(s);
+    for (int s = 1; s <= ClampedPlayerCount(challenge); ++s) order.push_back(s);
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return Seat(game, a).score > Seat(game, b).score; });
+                     [&](int a, int b) { return Score(challenge, a) > Score(challenge, b); });
     return order;
 }
 
 // Competition ranking: one more than the number of seats with a strictly higher score.
-std::string PlaceLabel(const MailGame& game, int seat) {
+std::string PlaceLabel(const EmailChallenge& challenge, int seat) {
     static constexpr const char* kLabels[] = {"   1st: ", "   2nd: ", "   3rd: ", "   4th: "};
     int higher = 0;
-    for (int s = 1; s <= ClampedPlayerCount(game); ++s) higher += Seat(game, s).score > Seat(game, seat).score;
+    for (int s = 1; s <= ClampedPlayerCount(challenge); ++s) higher += Score(challenge, s) > Score(challenge, seat);
     return kLabels[higher];
 }
 
-std::string SummaryLine(const MailGame& game, int seat) {
-    const MailSeat& s = Seat(game, seat);
-    const std::string& shown = s.type == 0 ? s.address : s.name;
-    return PlaceLabel(game, seat) + "Player " + std::to_string(seat) + " (" + kColourNames[seat - 1] + ") " + shown +
-           " -> " + std::to_string(s.score) + "\r\n";
+// A human by address, a computer by its name ("Computer 1").
+std::string SummaryLine(const EmailChallenge& challenge, int seat) {
+    const bool human = Slot(challenge, seat).type == kSeatHuman;
+    const std::string& shown = human ? Address(challenge, seat) : Name(challenge, seat);
+    return PlaceLabel(challenge, seat) + "Player " + std::to_string(seat) + " (" + kColourNames[seat - 1] + ") " +
+           shown + " -> " + std::to_string(Score(challenge, seat)) + "\r\n";
 }
 
 }  // namespace
 
-MailMessage NewGameMail(const MailGame& game, const SiteConfig& site) {
+MailMessage NewGameMail(const EmailChallenge& challenge, const SiteConfig& site) {
     std::string body = "A ZORTA Kobble Email Challenge has been made.  The contestants in this game are: \r\n\r\n";
-    for (int s = 1; s <= ClampedPlayerCount(game); ++s) {
-        body += "Player " + std::to_string(s) + ": " + Seat(game, s).name + " (" + kColourNames[s - 1] + ")\r\n";
+    for (int s = 1; s <= ClampedPlayerCount(challenge); ++s) {
+        body += "Player " + std::to_string(s) + ": " + Name(challenge, s) + " (" + kColourNames[s - 1] + ")\r\n";
     }
     body += "\r\nPC Users Please Note: You must run ZORTA Kobble once before playing an email game.  "
             "If you do not have ZORTA Kobble, you can get the fast download version at: " +
@@ -115,30 +121,30 @@ MailMessage NewGameMail(const MailGame& game, const SiteConfig& site) {
             "please insert a game disc containing ZORTA Kobble.   For information about where to obtain the ZORTA "
             "Moonvault version of ZORTA Kobble, go to: " +
             site.sitePage + "\r\n\r\n" + "\r\n ";
-    return {"New ZORTA Kobble Email Game", body, HumanRecipients(game), std::nullopt};
+    return {"New ZORTA Kobble Email Game", body, HumanRecipients(challenge), std::nullopt};
 }
 
-MailMessage MoveMail(const MailGame& game, int seat, const std::filesystem::path& workFile, const SiteConfig& site,
-                     std::mt19937& rng) {
-    const std::string body =
-        game.moveCount < ClampedPlayerCount(game) ? FirstMoveBody(site) : LaterMoveBody(site, rng);
-    return {"ZORTA Kobble Email - It's your move :)", body, {{Seat(game, seat).address, RecipientClass::To}},
+MailMessage MoveMail(const EmailChallenge& challenge, int seat, const std::filesystem::path& workFile,
+                     const SiteConfig& site, std::mt19937& rng) {
+    const bool everySeatMoved = challenge.history.moveCount >= ClampedPlayerCount(challenge);
+    const std::string body = everySeatMoved ? LaterMoveBody(site, rng) : FirstMoveBody(site);
+    return {"ZORTA Kobble Email - It's your move :)", body, {{Address(challenge, seat), RecipientClass::To}},
             MailAttachment{workFile, "turn.kbl"}};
 }
 
-MailMessage GameSummaryMail(const MailGame& game, const SiteConfig& site) {
-    const std::vector<int> order = SeatsByScore(game);
-    const bool tie = Seat(game, order[0]).score == Seat(game, order[1]).score;
+MailMessage GameSummaryMail(const EmailChallenge& challenge, const SiteConfig& site) {
+    const std::vector<int> order = SeatsByScore(challenge);
+    const bool tie = Score(challenge, order[0]) == Score(challenge, order[1]);
     std::string body = std::string("This ZORTA Kobble Email Challenge has been completed.  Congratulations to the winner") +
                        (tie ? "s" : "") + "!!\r\n" +
                        "\r\nWhether YOU won or lost, play another game and show others whether it was luck, skill, "
                        "or just a fluke.\r\n\r\n";
-    for (int seat : order) body += SummaryLine(game, seat);
+    for (int seat : order) body += SummaryLine(challenge, seat);
     body += "\r\nPlay another game, challenge more friends, and tell everyone you know about this game.\r\n"
             "You have the power to let people know about Kobble!\r\n"
             "Kobble can make you famous too: Post your high scores online for everyone to see!!\r\n"
             "\r\n ";
-    std::vector<MailRecipient> recipients = HumanRecipients(game);
+    std::vector<MailRecipient> recipients = HumanRecipients(challenge);
     recipients.push_back({site.statisticsMailbox, RecipientClass::Bcc});
     return {"ZORTA Kobble Game Summary", body, recipients, std::nullopt};
 }

@@ -1,39 +1,26 @@
 // The texts of the game's mails: the e-mail game announcement, turn and summary mails, and the scores mail.
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <random>
 #include <string>
 
+#include "email/EmailChallenge.h"
 #include "email/MailMessage.h"
 #include "system/SiteConfig.h"
 
 namespace kobble {
 
-// What the e-mail game mails need of one seat.
-struct MailSeat {
-    int type = -1;          // -1 absent, 0 human, 1..4 computer strategy
-    std::string name;       // the display name ("Computer 1" for a computer seat)
-    std::string address;    // the e-mail address of a human seat
-    int score = 0;
-};
-
-// What the e-mail game mails need of the game: seats 1..4 at index 0..3.
-struct MailGame {
-    int playerCount = 2;
-    int moveCount = 0;
-    std::array<MailSeat, 4> seats;
-};
-
-MailMessage NewGameMail(const MailGame& game, const SiteConfig& site);
+// The e-mail game mails read the challenge: types, playerCount and scores from its seats, the rest
+// by seat from its addresses and player names.
+MailMessage NewGameMail(const EmailChallenge& challenge, const SiteConfig& site);
 
 // The turn mail to seat (1..4) carrying workFile as "turn.kbl"; once every seat has moved the
 // opener and the tip are drawn from rng.
-MailMessage MoveMail(const MailGame& game, int seat, const std::filesystem::path& workFile,
+MailMessage MoveMail(const EmailChallenge& challenge, int seat, const std::filesystem::path& workFile,
                      const SiteConfig& site, std::mt19937& rng);
 
-MailMessage GameSummaryMail(const MailGame& game, const SiteConfig& site);
+MailMessage GameSummaryMail(const EmailChallenge& challenge, const SiteConfig& site);
 
 // The scores file as stored on disk, mailed as "scores.qel" to the score mailbox.
 MailMessage ScoresMail(const std::filesystem::path& scoresFile, const SiteConfig& site);

@@ -10,17 +10,17 @@ int SendAndReport(const MailContext& context, const MailMessage& message, const 
     return 0;
 }
 
-int sendNewGameMail(const MailContext& context, const MailGame& game) {
-    return SendAndReport(context, NewGameMail(game, context.site), kNewGameMailCaller);
+int sendNewGameMail(const MailContext& context, const EmailChallenge& challenge) {
+    return SendAndReport(context, NewGameMail(challenge, context.site), kNewGameMailCaller);
 }
 
-int sendMoveMail(const MailContext& context, const MailGame& game, int seat, const std::filesystem::path& workFile,
+int sendMoveMail(const MailContext& context, const EmailChallenge& challenge, int seat, const std::filesystem::path& workFile,
                  std::mt19937& rng) {
-    return SendAndReport(context, MoveMail(game, seat, workFile, context.site, rng), kMoveMailCaller);
+    return SendAndReport(context, MoveMail(challenge, seat, workFile, context.site, rng), kMoveMailCaller);
 }
 
-int sendGameSummary(const MailContext& context, const MailGame& game) {
-    return SendAndReport(context, GameSummaryMail(game, context.site), kGameSummaryMailCaller);
+int sendGameSummary(const MailContext& context, const EmailChallenge& challenge) {
+    return SendAndReport(context, GameSummaryMail(challenge, context.site), kGameSummaryMailCaller);
 }
 
 int sendScores(const MailContext& context, const std::filesystem::path& scoresFile) {

@@ -1,11 +1,12 @@
 // Fuzzes the e-mail game reader: an input starting with 'R' is a decoded record (so the field checks
 // are reached without a valid checksum), any other input is a whole file. An accepted game must
-// write and read back unchanged.
+// write and read back unchanged, and come back unchanged through the game the e-mail flow plays on.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "email/EmailChallenge.h"
 #include "email/EmailGameFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,5 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed.ok()) return 0;
     const kobble::ParsedEmailGame again = kobble::ParseEmailGameRecord(kobble::EmailGameRecord(parsed.game));
     if (!again.ok() || !(again.game == parsed.game)) __builtin_trap();
+    if (!(kobble::ToEmailRecord(kobble::FromEmailRecord(parsed.game)) == parsed.game)) __builtin_trap();
     return 0;
 }

@@ -6,7 +6,7 @@
 namespace kobble {
 
 // The clicked cell of the Combo and the seat that played it; (0, 0, 0) is an unused entry.
-// Shared by the e-mail history, replays, demos and kobble-tool.
+// Shared by the e-mail game file, replays, demos and kobble-tool.
 struct MoveRecord {
     int column = 0;
     int row = 0;

@@ -1,6 +1,8 @@
 // Versus turns, the demos played through the rules, the hint and the replays of recorded moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "computer/ComputerMove.h"
 #include "computer/Demo.h"
 #include "computer/Hint.h"
@@ -8,12 +10,16 @@
 #include "computer/Versus.h"
 #include "rules/Deal.h"
 #include "rules/Scoring.h"
+#include "computer_test_support.h"
 #include "rules_test_support.h"
+#include "ui/CaptionColours.h"
 
 namespace kobble {
 namespace {
 
 using test::BoardFromBottomRows;
+using test::RecordGame;
+using test::Recorded;
 using test::RecordingView;
 
 using test::SeatsOf;
@@ -153,6 +159,31 @@ TEST(Demos, VersusDemoLandsEverySelectionAndLeavesPieces) {
     EXPECT_EQ(DemoTitle(kDemoVersusMode), "Versus Mode Demo");
 }
 
+TEST(Demos, CaptionsNameTheirColourAndTheScreenPaintsItAsTheDemosDid) {
+    struct Case {
+        int item;
+        int tick;
+        CaptionColour colour;
+        Rgb rgb;
+    };
+    const Case cases[] = {
+        {kDemoGameplay, 1, CaptionColour::Green, {0, 255, 0}},
+        {kDemoLevelMode, 2, CaptionColour::Orange, {255, 128, 0}},
+        {kDemoVersusMode, 77, CaptionColour::Orange, {255, 128, 0}},
+        {kDemoVersusMode, 95, CaptionColour::Blue, {0, 0, 255}},
+        {kDemoVersusMode, 113, CaptionColour::Purple, {192, 0, 192}},
+        {kDemoVersusMode, 131, CaptionColour::Green, {0, 255, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<DemoAction> actions = DemoScript(c.item, c.tick);
+        const auto on = std::find_if(actions.begin(), actions.end(),
+                                     [](const DemoAction& a) { return a.kind == DemoActionKind::CaptionOn; });
+        ASSERT_NE(on, actions.end()) << c.item << " at " << c.tick;
+        EXPECT_EQ(on->colour, c.colour) << c.item << " at " << c.tick;
+        EXPECT_EQ(CaptionRgb(on->colour), c.rgb) << c.item << " at " << c.tick;
+    }
+}
+
 TEST(Hint, PointsAtTheOrangePairAndChangesNothing) {
     Game game;
     game.board = BoardFromBottomRows({"3331100000"});
@@ -163,29 +194,6 @@ TEST(Hint, PointsAtTheOrangePairAndChangesNothing) {
     EXPECT_EQ(view.glides, std::vector<std::string>{"4,10,5"});
     EXPECT_EQ(view.selectionsRestored, 1);
     EXPECT_EQ(game.board, BoardFromBottomRows({"3331100000"}));
-}
-
-// A four-computer game recorded move by move, as the e-mail game's unseen turns do.
-struct Recorded {
-    Board initial;
-    Game played;
-    MoveHistory history;
-};
-
-Recorded RecordGame(unsigned seed) {
-    std::mt19937 rng(seed);
-    Recorded r;
-    r.played.seats = SeatsOf(4, {1, 2, 3, 4});
-    DealRandomBoard(r.played.board, rng);
-    r.initial = r.played.board;
-    int seat = 1;
-    int last = 1;
-    while (seat > 0 && !IsBoardEmpty(r.played.board)) {
-        last = seat;
-        seat = ComputerMoveQuiet(r.played, seat, r.history);
-    }
-    r.history.seatToMove = last;
-    return r;
 }
 
 TEST(Replays, RebuildScoresReachesThePlayedPosition) {

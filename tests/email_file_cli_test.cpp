@@ -47,9 +47,9 @@ TEST_F(FilesCliTest, EmailFileAsJson) {
     EmailGame g;
     g.seatTypes = {0, 3, -1, -1};
     g.emailAddress = {"a@example.com", "Computer 1", "NONE", "NONE"};
-    g.moveCount = 1;
-    g.moveHistory[0] = {3, 7, 2};
-    g.lastMoveIndex = {-1, 0, -1, -1};
+    g.history.moveCount = 1;
+    g.history.moves[0] = {3, 7, 2};
+    g.history.lastMoveIndex = {-1, 0, -1, -1};
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = r == 1 ? 4 : 1;
     }

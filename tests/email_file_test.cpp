@@ -21,12 +21,12 @@ EmailGame SampleGame() {
     g.emailPlayerName = {"Ann", "Bob", "NONE", "NONE"};
     g.chatMessage = {"NONE", "good luck", "NONE", "NONE"};
     g.seatTypes = {0, 0, -1, -1};
-    g.lastMoveIndex = {2, 1, -1, -1};
-    g.moveCount = 3;
-    g.moveHistory[0] = {1, 10, 1};
-    g.moveHistory[1] = {3, 7, 2};
-    g.moveHistory[2] = {10, 1, 1};
-    g.seatToMove = 2;
+    g.history.lastMoveIndex = {2, 1, -1, -1};
+    g.history.moveCount = 3;
+    g.history.moves[0] = {1, 10, 1};
+    g.history.moves[1] = {3, 7, 2};
+    g.history.moves[2] = {10, 1, 1};
+    g.history.seatToMove = 2;
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = (c * 3 + r) % 4 + 1;
     }

@@ -108,13 +108,12 @@ protected:
     }
     ReceivedMail Received(int number) { return ParseReceived(scratch / "server", number, scratch / "parsed" / std::to_string(number)); }
 
-    static MailGame TwoHumansAndComputer() {
-        MailGame game;
-        game.playerCount = 3;
-        game.moveCount = 1;
-        game.seats[0] = {0, "ann@example.org", "ann@example.org", 300};
-        game.seats[1] = {1, "Computer 1", "", 500};
-        game.seats[2] = {0, "bob@example.net", "bob@example.net", 120};
+    static EmailChallenge TwoHumansAndComputer() {
+        EmailChallenge game;
+        game.game.seats = Seats{3, {{{kSeatHuman, {}, 300}, {1, {}, 500}, {kSeatHuman, {}, 120}, {}}}};
+        game.history.moveCount = 1;
+        game.addresses = {"ann@example.org", "", "bob@example.net", ""};
+        game.playerNames = {"ann@example.org", "Computer 1", "bob@example.net", ""};
         return game;
     }
 
@@ -155,7 +154,7 @@ TEST_F(MailDeliveryTest, ScoresMailArrivesWithTheFileAsScoresQel) {
 }
 
 TEST_F(MailDeliveryTest, NewGameMailReachesEveryHumanAndOnlyThem) {
-    const MailGame game = TwoHumansAndComputer();
+    const EmailChallenge game = TwoHumansAndComputer();
     EXPECT_EQ(sendNewGameMail(Context(), game), 1);
     ASSERT_EQ(server.MessageCount(), 1);
     const ReceivedMail m = Received(1);
@@ -168,7 +167,7 @@ TEST_F(MailDeliveryTest, NewGameMailReachesEveryHumanAndOnlyThem) {
 }
 
 TEST_F(MailDeliveryTest, MoveMailCarriesTheWorkFileAsTurnKbl) {
-    const MailGame game = TwoHumansAndComputer();
+    const EmailChallenge game = TwoHumansAndComputer();
     const auto work = scratch / "data" / "kobble-email-1a2b3c";
     WriteFileBytes(work, AwkwardBytes());
     std::mt19937 rng(7);
@@ -187,7 +186,7 @@ TEST_F(MailDeliveryTest, MoveMailCarriesTheWorkFileAsTurnKbl) {
 
 TEST_F(MailDeliveryTest, SummaryGoesToTheStatisticsMailboxUnseenByThePlayers) {
     site.statisticsMailbox = "stats@example.com";
-    const MailGame game = TwoHumansAndComputer();
+    const EmailChallenge game = TwoHumansAndComputer();
     EXPECT_EQ(sendGameSummary(Context(), game), 1);
 
     ASSERT_EQ(server.MessageCount(), 1);
@@ -204,9 +203,9 @@ TEST_F(MailDeliveryTest, SummaryGoesToTheStatisticsMailboxUnseenByThePlayers) {
 
 TEST_F(MailDeliveryTest, FailuresGiveTheirCodeAndTheCallersMessage) {
     site.supportSite = "https://support.example.com/";
-    const MailGame game = TwoHumansAndComputer();
-    MailGame refused = game;
-    refused.seats[2].address = "refused.player@example.net";
+    const EmailChallenge game = TwoHumansAndComputer();
+    EmailChallenge refused = game;
+    refused.addresses[2] = "refused.player@example.net";
 
     // A work file that is gone: refused before anything is sent.
     std::mt19937 rng(1);

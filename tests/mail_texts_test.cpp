@@ -43,14 +43,16 @@ TEST(MailExitStatus, SendmailStatusesMapToResultCodes) {
     for (const auto& [status, code] : cases) EXPECT_EQ(MailResultFromExitStatus(status), code) << status;
 }
 
-MailGame Game(std::vector<int> scores) {
-    MailGame game;
-    game.playerCount = static_cast<int>(scores.size());
+// Human seats 1..n with these scores, each named by its address pN@example.com; the others absent.
+EmailChallenge Game(std::vector<int> scores) {
+    EmailChallenge challenge;
+    challenge.game.seats = Seats{static_cast<int>(scores.size()), {}};
     for (std::size_t i = 0; i < scores.size(); ++i) {
         const std::string address = "p" + std::to_string(i + 1) + "@example.com";
-        game.seats[i] = {0, address, address, scores[i]};
+        challenge.game.seats.slots[i] = {kSeatHuman, {}, scores[i]};
+        challenge.addresses[i] = challenge.playerNames[i] = address;
     }
-    return game;
+    return challenge;
 }
 
 std::string RankingLines(const std::string& body) {
@@ -85,8 +87,10 @@ TEST(GameSummaryMail, CompetitionRankingAndWinnerWording) {
 }
 
 TEST(GameSummaryMail, HumansAreToAndTheStatisticsMailboxIsBlind) {
-    MailGame game = Game({10, 20, 30});
-    game.seats[1] = {2, "Computer 2", "", 20};
+    EmailChallenge game = Game({10, 20, 30});
+    game.game.seats[2].type = 2;
+    game.playerNames[1] = "Computer 2";
+    game.addresses[1] = "";
     SiteConfig site;
     site.statisticsMailbox = "stats@example.com";
     const MailMessage m = GameSummaryMail(game, site);
@@ -125,8 +129,8 @@ TEST(MoveMail, FirstRoundCarriesNoTipAndDrawsNothing) {
     SiteConfig site;
     site.downloadPage = "D";
     site.sitePage = "S";
-    MailGame game = Game({0, 0, 0});
-    game.moveCount = 2;
+    EmailChallenge game = Game({0, 0, 0});
+    game.history.moveCount = 2;
     std::mt19937 rng(3);
     const std::mt19937 before = rng;
     const MailMessage m = MoveMail(game, 2, "/data/kobble-email-x", site, rng);
@@ -150,8 +154,8 @@ TEST(MoveMail, FirstRoundCarriesNoTipAndDrawsNothing) {
 TEST(MoveMail, LaterTurnsDrawOpenerThenTip) {
     SiteConfig site;
     site.onlineScoresPage = "https://www.example.com/scores/top_scores.htm";
-    MailGame game = Game({0, 0});
-    game.moveCount = 2;
+    EmailChallenge game = Game({0, 0});
+    game.history.moveCount = 2;
     const std::string middle =
         "Are you winning??  Are you losing??  It all can change with one move.\r\n\r\nPC users: Double Click on the "
         "Kobble Turn file attachment to continue the game and make your move.\r\n\r\nZORTA Moonvault users: Close "

@@ -1,0 +1,33 @@
+// The Email Challenge as the game plays it, and its one conversion to and from the mailed record.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "email/EmailGameFile.h"
+#include "rules/Game.h"
+#include "rules/MoveRecord.h"
+
+namespace kobble {
+
+// The rules' game, seats and move history, with what the mails and the panel need of each seat.
+// Arrays indexed by seat hold seats 1..4 at 0..3.
+struct EmailChallenge {
+    Game game;            // the position, the seats (types, playerCount, scores) and the seat to move
+    Board initialBoard;   // as dealt; opening a file replays the history from it
+    MoveHistory history;  // every move since the deal, each seat's latest and the seat to receive the file
+    std::array<std::string, 4> addresses;    // a computer seat's is its name, an absent seat's "NONE"
+    std::array<std::string, 4> playerNames;  // shown in the panel and the mails
+    std::array<std::string, 4> chatMessages; // "NONE": no message
+};
+
+// A received record as a game about to be replayed: the board as dealt, the seat to move about
+// to play, every score 0 (RebuildScores sets them), playerCount the seats in play.
+EmailChallenge FromEmailRecord(const EmailGame& record);
+
+// The record to mail: the texts, the dealt board, the history and each seat's type as it stands
+// (an absent seat is type -1). The position, the scores and the seat shown as moving are left
+// behind: the receiver rebuilds them.
+EmailGame ToEmailRecord(const EmailChallenge& challenge);
+
+}  // namespace kobble

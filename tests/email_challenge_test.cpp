@@ -1,0 +1,153 @@
+// The Email Challenge and its record: records come back unchanged through the game, an opened record
+// carries its seats, history and board, and a mailed game reopens at the position it was played to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "computer/Replay.h"
+#include "computer_test_support.h"
+#include "email/EmailChallenge.h"
+#include "email/EmailGameFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataDirectory.h"
+#include "scores/FileCodec.h"
+#include "TempDataDir.h"
+
+namespace kobble {
+namespace {
+
+const std::filesystem::path kCorpus =
+    std::filesystem::path(KOBBLE_TEST_FIXTURES) / ".." / ".." / "fuzz" / "corpus" / "fuzz_email_game_file";
+
+// Seats of these types, a history of moves by the seats in turn and a dealt board whose every cell
+// names its own place.
+EmailGame Record(std::array<std::int32_t, 4> types, int moves, int seatToMove) {
+    EmailGame g;
+    g.seatTypes = types;
+    for (std::size_t s = 0; s < 4; ++s) {
+        const bool absent = types[s] == kSeatAbsent;
+        g.emailAddress[s] = absent ? "NONE" : "p" + std::to_string(s + 1) + "@example.com";
+        g.emailPlayerName[s] = absent ? "NONE" : "Player " + std::to_string(s + 1);
+        g.chatMessage[s] = s == 1 ? "good luck" : "NONE";
+    }
+    std::vector<int> inPlay;
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (types[seat - 1] != kSeatAbsent) inPlay.push_back(seat);
+    }
+    for (int i = 0; i < moves; ++i) {
+        const int seat = inPlay[static_cast<std::size_t>(i) % inPlay.size()];
+        EXPECT_TRUE(RecordMove(g.history, {i % 10 + 1, 10 - i % 7, seat}));
+    }
+    g.history.seatToMove = seatToMove;
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = (c * 3 + r) % 4 + 1;
+    }
+    return g;
+}
+
+TEST(EmailChallenge, ValidRecordsComeBackByteForByteThroughTheGame) {
+    const auto turnFile = decodeBlock(ReadWholeFile(kCorpus / "turn.kbl").value());
+    ASSERT_TRUE(turnFile.ok()) << turnFile.error;
+    const std::string bare = ReadWholeFile(kCorpus / "record.bin").value().substr(1);  // after the fuzzer's 'R'
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"the seed turn file", turnFile.data},
+        {"the seed record", std::vector<std::uint8_t>(bare.begin(), bare.end())},
+        {"two humans before the first move", EmailGameRecord(Record({0, 0, -1, -1}, 0, 1))},
+        {"four seats, two of them computers", EmailGameRecord(Record({3, 0, 1, 0}, 9, 2))},
+        {"a full history", EmailGameRecord(Record({0, 0, 0, -1}, kMaxRecordedMoves, 3))},
+        {"an absent seat between seats in play", EmailGameRecord(Record({0, -1, 0, -1}, 4, 3))},
+    };
+    for (const auto& c : cases) {
+        const ParsedEmailGame parsed = ParseEmailGameRecord(c.bytes);
+        ASSERT_TRUE(parsed.ok()) << c.what << ": " << parsed.error;
+        const EmailGame again = ToEmailRecord(FromEmailRecord(parsed.game));
+        EXPECT_EQ(again, parsed.game) << c.what;
+        EXPECT_EQ(EmailGameRecord(again), c.bytes) << c.what;
+    }
+}
+
+TEST(EmailChallenge, OpenedRecordCarriesItsSeatsHistoryAndBoard) {
+    struct Case {
+        const char* what;
+        std::array<std::int32_t, 4> types;
+        int moves;
+        int seatToMove;
+        int playerCount;
+    };
+    const Case cases[] = {
+        {"two humans", {0, 0, -1, -1}, 3, 2, 2},
+        {"two humans and a computer", {0, 2, 0, -1}, 5, 3, 3},
+        {"four humans", {0, 0, 0, 0}, 0, 1, 4},
+        {"two humans and two computers", {3, 0, 4, 0}, 12, 4, 4},
+    };
+    for (const Case& c : cases) {
+        const EmailGame record = Record(c.types, c.moves, c.seatToMove);
+        const EmailChallenge opened = FromEmailRecord(record);
+        const Game& game = opened.game;
+        EXPECT_EQ(game.seats.playerCount, c.playerCount) << c.what;
+        for (int seat = 1; seat <= 4; ++seat) {
+            EXPECT_EQ(game.seats[seat].type, c.types[seat - 1]) << c.what << ", seat " << seat;
+            EXPECT_EQ(game.seats[seat].score, 0) << c.what << ", seat " << seat;
+        }
+        EXPECT_EQ(game.state.currentSeat, c.seatToMove) << c.what;
+        EXPECT_EQ(opened.history.seatToMove, c.seatToMove) << c.what;
+        EXPECT_EQ(opened.history.moveCount, c.moves) << c.what;
+        EXPECT_EQ(opened.history, record.history) << c.what;
+        EXPECT_EQ(opened.initialBoard, record.initialBoard) << c.what;
+        EXPECT_EQ(game.board, record.initialBoard) << c.what;  // the position before the replay
+        EXPECT_EQ(game.state.selectedComboSize, 0) << c.what;
+        EXPECT_EQ(opened.addresses, record.emailAddress) << c.what;
+        EXPECT_EQ(opened.playerNames, record.emailPlayerName) << c.what;
+        EXPECT_EQ(opened.chatMessages, record.chatMessage) << c.what;
+    }
+}
+
+TEST(EmailChallenge, RecordLeavesThePositionScoresAndShownSeatBehind) {
+    const EmailGame record = Record({0, 1, 0, -1}, 4, 1);
+    EmailChallenge playing = FromEmailRecord(record);
+    playing.game.board = Board{};
+    playing.game.seats[1].score = 120;
+    playing.game.state.currentSeat = 3;
+    EXPECT_EQ(ToEmailRecord(playing), record);
+
+    const EmailChallenge reopened = FromEmailRecord(ToEmailRecord(playing));
+    EXPECT_EQ(reopened.game.board, record.initialBoard);
+    EXPECT_EQ(reopened.game.seats[1].score, 0);
+    EXPECT_EQ(reopened.game.state.currentSeat, 1);
+}
+
+class EmailChallengeFileTest : public testing::TempDataDir {};
+
+TEST_F(EmailChallengeFileTest, MailedGameReopensAtThePlayedPositionWithItsScores) {
+    for (unsigned seed : {11u, 12u}) {
+        const test::Recorded r = test::RecordGame(seed);
+        EmailChallenge sent;
+        sent.game = r.played;
+        sent.initialBoard = r.initial;
+        sent.history = r.history;
+        sent.addresses = sent.playerNames = {"Computer 1", "Computer 2", "Computer 3", "Computer 4"};
+        sent.chatMessages = {"NONE", "NONE", "NONE", "NONE"};
+        const auto file = writeEmailGameFile(ToEmailRecord(sent), DataDirectory());
+        ASSERT_TRUE(file.has_value());
+
+        EmailGame received;
+        ASSERT_TRUE(readEmailGameFile(*file, received));
+        EmailChallenge opened = FromEmailRecord(received);
+        ReplayState replay;
+        const RebuildResult rebuilt = RebuildScores(opened.game, opened.history, replay);
+        ASSERT_TRUE(rebuilt.valid) << rebuilt.error;
+        EXPECT_EQ(opened.game.board, r.played.board) << seed;
+        for (int seat = 1; seat <= 4; ++seat) {
+            EXPECT_EQ(opened.game.seats[seat].score, r.played.seats[seat].score) << seed << ", seat " << seat;
+        }
+        EXPECT_EQ(opened.playerNames, sent.playerNames);
+    }
+}
+
+}  // namespace
+}  // namespace kobble

@@ -1,0 +1,11 @@
+// The pixel colours of the demo captions.
+#pragma once
+
+#include "computer/Demo.h"
+#include "platform/Geometry.h"
+
+namespace kobble {
+
+Rgb CaptionRgb(CaptionColour colour);
+
+}  // namespace kobble
