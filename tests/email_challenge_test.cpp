@@ -18,8 +18,7 @@
 namespace kobble {
 namespace {
 
-const std::filesystem::path kCorpus =
-    std::filesystem::path(KOBBLE_TEST_FIXTURES) / ".." / ".." / "fuzz" / "corpus" / "fuzz_email_game_file";
+const std::filesystem::path kCorpus = std::filesystem::path(KOBBLE_FUZZ_CORPUS) / "fuzz_email_game_file";
 
 // Seats of these types, a history of moves by the seats in turn and a dealt board whose every cell
 // names its own place.
