@@ -14,21 +14,21 @@ void Centred(Canvas& canvas, const std::string& text, Rect area, const FontSpec&
 void DrawLevelFigures(Canvas& canvas, const GameState& s) {
     Centred(canvas,
             "Your Score: " + std::to_string(s.stats.overallScore) + "   Highest Level: " + std::to_string(s.level),
-            {60, 145, 560, 180}, DisplayFont30, TextColour::Cyan);
+            EntryFirstFigure, DisplayFont30, TextColour::Cyan);
     Centred(canvas,
             "Biggest Combo: " + std::to_string(s.stats.overallBiggestCombo) +
                 "   Number of Singles: " + std::to_string(s.stats.overallSingles),
-            {60, 185, 560, 215}, DisplayFont30, TextColour::Cyan);
+            EntrySecondFigure, DisplayFont30, TextColour::Cyan);
     Centred(canvas, "Overall Rating: " + std::string(ratingTitle(RatingLadder::Level, s.stats.overallScore)),
-            {60, 225, 560, 275}, DisplayFont36, TextColour::Orange);
+            EntryRating, DisplayFont36, TextColour::Orange);
 }
 
 void DrawPracticeFigures(Canvas& canvas, const GameState& s) {
-    Centred(canvas, "Your Score: " + std::to_string(s.score), {60, 145, 560, 180}, DisplayFont36, TextColour::Cyan);
+    Centred(canvas, "Your Score: " + std::to_string(s.score), EntryFirstFigure, DisplayFont36, TextColour::Cyan);
     if (s.singlesCount == 0)
-        Centred(canvas, "No Singles - Double Score Bonus!", {30, 185, 560, 220}, DisplayFont36, TextColour::Cyan);
+        Centred(canvas, "No Singles - Double Score Bonus!", EntryNoSinglesLine, DisplayFont36, TextColour::Cyan);
     Centred(canvas, "Practice Mode Rating: " + std::string(ratingTitle(RatingLadder::Practice, s.score)),
-            {60, 225, 560, 275}, DisplayFont36, TextColour::Orange);
+            EntryRating, DisplayFont36, TextColour::Orange);
 }
 
 }  // namespace
@@ -38,15 +38,15 @@ void DrawHighScoreEntryScreen(Canvas& canvas, const GameState& state, ScoreTable
     const bool level = table == ScoreTableKind::Level;
     const std::string mode = level ? "Level Mode" : "Practice Mode";
     ClearScreen(canvas);
-    Centred(canvas, mode + " Top Scores", {60, 5, 560, 55}, DisplayFont48, TextColour::Red);
-    canvas.DrawText("Congratulations!\nYou've made the " + mode + " High Score list!!", {10, 60, 580, 130},
+    Centred(canvas, mode + " Top Scores", EntryTitle, DisplayFont48, TextColour::Red);
+    canvas.DrawText("Congratulations!\nYou've made the " + mode + " High Score list!!", EntryCongratulations,
                     DisplayFont36, TextColour::Green, TextAlign::WrapCenter, TextColour::Black);
     if (level) {
         DrawLevelFigures(canvas, state);
     } else {
         DrawPracticeFigures(canvas, state);
     }
-    canvas.DrawText("Enter your name: ", {20, 280, 250, 325}, DisplayFont36, TextColour::White, TextAlign::Left,
+    canvas.DrawText("Enter your name: ", EntryNamePrompt, DisplayFont36, TextColour::White, TextAlign::Left,
                     TextColour::Black);
     DrawTypedText(canvas, typedText);
 }

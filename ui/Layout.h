@@ -57,11 +57,37 @@ inline constexpr Rect LevelNumberArea{505, 10, 535, 42};
 inline constexpr Rect ModeCaptionArea{360, 2, 585, 60};
 inline constexpr Rect WinnerArea{2, 175, 385, 225};
 
-// ---- Level Summary ----
+// ---- Level Summary: a heading over each column, then one row per goal ----
+inline constexpr Rect SummaryTitle{90, 15, 535, 80};
+inline constexpr Rect CategoryHeading{10, 80, 160, 130};
+inline constexpr Rect GoalHeading{175, 80, 275, 130};
+inline constexpr Rect CurrentHeading{325, 80, 425, 130};
+inline constexpr Rect OverallHeading{475, 80, 575, 130};
+struct SummaryRowPlaces {
+    Rect category;
+    Point marker;  // the dash before the goal
+    Rect goal;
+    Rect current;
+    Rect overall;
+};
+// Row 0..4.
+constexpr SummaryRowPlaces SummaryRow(int row) {
+    const int top = 140 + 32 * row;
+    const int bottom = top + 25;
+    return {{10, top, 160, bottom}, {192, top - 2}, {200, top, 300, bottom}, {325, top, 425, bottom},
+            {475, top, 575, bottom}};
+}
 inline constexpr Rect ReturnToGameButton{150, 300, 450, 340};
 inline constexpr Rect VerdictLine{30, 300, 570, 340};  // also where "Return to Game" is written
 
 // ---- high-score name entry ----
+inline constexpr Rect EntryTitle{60, 5, 560, 55};
+inline constexpr Rect EntryCongratulations{10, 60, 580, 130};
+inline constexpr Rect EntryFirstFigure{60, 145, 560, 180};   // the score
+inline constexpr Rect EntrySecondFigure{60, 185, 560, 215};  // Level Mode's combo and Singles line
+inline constexpr Rect EntryNoSinglesLine{30, 185, 560, 220};  // Practice Mode's doubling
+inline constexpr Rect EntryRating{60, 225, 560, 275};
+inline constexpr Rect EntryNamePrompt{20, 280, 250, 325};
 inline constexpr Rect TypedTextArea{250, 281, 550, 330};
 
 // ---- Choose the player types ----

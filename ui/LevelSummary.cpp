@@ -12,7 +12,7 @@ namespace {
 
 constexpr FontSpec kRowFont{24, 8, 550, false};
 
-struct SummaryRow {
+struct GoalRow {
     const char* category;
     const char* relation;  // shown before the goal
     int goal;
@@ -22,7 +22,7 @@ struct SummaryRow {
     bool overallMayBeRecord;  // the overall figure is white when this level set it
 };
 
-std::array<SummaryRow, 5> SummaryRows(const GameState& state) {
+std::array<GoalRow, 5> GoalRows(const GameState& state) {
     const LevelGoals& g = state.goals;
     const LevelStatistics& s = state.stats;
     const std::array<bool, 5> met = GoalResults(state);
@@ -41,29 +41,27 @@ void Text(Canvas& canvas, const std::string& text, Rect area, const FontSpec& fo
 }
 
 void DrawHeadings(Canvas& canvas) {
-    Text(canvas, "Level Summary", {90, 15, 535, 80}, DisplayFont48, TextColour::TextBlue, TextAlign::Center);
-    Text(canvas, "Category", {10, 80, 160, 130}, DisplayFont36, TextColour::White, TextAlign::Left);
-    Text(canvas, "Goal", {175, 80, 275, 130}, DisplayFont36, TextColour::White, TextAlign::Center);
-    Text(canvas, "Current", {325, 80, 425, 130}, DisplayFont36, TextColour::White, TextAlign::Center);
-    Text(canvas, "Overall", {475, 80, 575, 130}, DisplayFont36, TextColour::White, TextAlign::Center);
+    Text(canvas, "Level Summary", SummaryTitle, DisplayFont48, TextColour::TextBlue, TextAlign::Center);
+    Text(canvas, "Category", CategoryHeading, DisplayFont36, TextColour::White, TextAlign::Left);
+    Text(canvas, "Goal", GoalHeading, DisplayFont36, TextColour::White, TextAlign::Center);
+    Text(canvas, "Current", CurrentHeading, DisplayFont36, TextColour::White, TextAlign::Center);
+    Text(canvas, "Overall", OverallHeading, DisplayFont36, TextColour::White, TextAlign::Center);
 }
 
 void DrawRows(Canvas& canvas, const GameState& state) {
     int i = 0;
-    for (const SummaryRow& row : SummaryRows(state)) {
-        const int top = 140 + 32 * i;
-        const int bottom = top + 25;
-        Text(canvas, row.category, {10, top, 160, bottom}, kRowFont, TextColour::White, TextAlign::Left);
-        canvas.DrawIcon(Pictures::DashIcon, 192, 138 + 32 * i);
+    for (const GoalRow& row : GoalRows(state)) {
+        const SummaryRowPlaces places = SummaryRow(i++);
+        Text(canvas, row.category, places.category, kRowFont, TextColour::White, TextAlign::Left);
+        canvas.DrawIcon(Pictures::DashIcon, places.marker.x, places.marker.y);
         // Transparent, so that the marker beside it stays whole.
-        canvas.DrawText(row.relation + std::to_string(row.goal), {200, top, 300, bottom}, kRowFont,
-                        TextColour::TextBlue, TextAlign::Left);
-        Text(canvas, std::to_string(row.current), {325, top, 425, bottom}, kRowFont,
+        canvas.DrawText(row.relation + std::to_string(row.goal), places.goal, kRowFont, TextColour::TextBlue,
+                        TextAlign::Left);
+        Text(canvas, std::to_string(row.current), places.current, kRowFont,
              row.met ? TextColour::TextBlue : TextColour::Red, TextAlign::Center);
         const bool record = row.overallMayBeRecord && row.overall == row.current;
-        Text(canvas, std::to_string(row.overall), {475, top, 575, bottom}, kRowFont,
+        Text(canvas, std::to_string(row.overall), places.overall, kRowFont,
              record ? TextColour::White : TextColour::TextBlue, TextAlign::Center);
-        ++i;
     }
 }
 
