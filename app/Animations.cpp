@@ -28,16 +28,14 @@ void KeepSeatCursor(App& app) {
     if (app.flags.screenState == ScreenState::VersusGame) app.platform.SetCursor(app.flags.currentCursor);
 }
 
-void ShowBoardOf(App& app, const Board& board) {
+void ShowBoard(App& app) {
     if (app.game.state.fillAnimationPending) {
-        PlayFillAnimation(app, board);
+        PlayFillAnimation(app, app.game.board);
         app.game.state.fillAnimationPending = false;
         return;
     }
-    DrawBoard(app.platform.Screen(), board);
+    DrawBoard(app.platform.Screen(), app.game.board);
 }
-
-void ShowBoard(App& app) { ShowBoardOf(app, app.game.board); }
 
 int SelectionPauseMs(int size, bool fastAnimation) {
     if (fastAnimation || size > 30) return 1;

@@ -12,7 +12,6 @@ struct App;
 
 // The game's board, with the dealing animation when a fresh deal asked for it (and that asked no more).
 void ShowBoard(App& app);
-void ShowBoardOf(App& app, const Board& board);
 // Grows the selected Combo (cells holding value) white, or back to its colour.
 void AnimateSelection(App& app, const Board& board, int value, SelectionDirection direction);
 // The pause after each selection step: 1 ms when fast or above 30 pieces, else 5 - size / 10.

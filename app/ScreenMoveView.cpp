@@ -60,7 +60,9 @@ void ScreenMoveView::Pause(int ms) {
     if (ms > 0) app_.platform.Sleep(ms);
 }
 
-void ScreenMoveView::DrawBoard(const Board& board) { ShowBoardOf(app_, board); }
+// The still pieces only: a view changes nothing of the game, so a deal's pending intro is left to the
+// screen that dealt it.
+void ScreenMoveView::DrawBoard(const Board& board) { kobble::DrawBoard(app_.platform.Screen(), board); }
 
 void ScreenMoveView::DrawScores() {
     Canvas& canvas = app_.platform.Screen();

@@ -197,6 +197,18 @@ TEST_F(BoardDrawingTest, TheFillAnimationGrowsOneDiagonalWithoutPausingAndEndsWi
     }
 }
 
+TEST_F(BoardDrawingTest, TheMovesViewDrawsStillPiecesAndLeavesAPendingDealIntroAlone) {
+    app->game.board = FiveComboBoard();
+    app->game.state.fillAnimationPending = true;
+    const Game before = app->game;
+    const int presentsBefore = platform->presents;
+    ScreenMoveView(*app, PanelMode::Practice).DrawBoard(app->game.board);
+    EXPECT_EQ(app->game.state, before.state) << "a view changes nothing of the game";
+    EXPECT_EQ(platform->presents, presentsBefore) << "no intro played";
+    DrawBoard(*reference, app->game.board);
+    EXPECT_EQ(FirstDifference(Screen(), *reference, {0, 0, 340, 340}), "");
+}
+
 // ---- selection and removal pacing ----
 
 struct PauseCase {
