@@ -47,7 +47,7 @@ MailGame Game(std::vector<int> scores) {
     MailGame game;
     game.playerCount = static_cast<int>(scores.size());
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        const std::string address = "p" + std::to_string(i + 1) + "@example.com";
+        const std::string address = std::string("p").append(std::to_string(i + 1)).append("@example.com");
         game.seats[i] = {0, address, address, scores[i]};
     }
     return game;
