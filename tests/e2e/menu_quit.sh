@@ -8,7 +8,7 @@ mkdir -p "$shots"
 "$KOBBLE_BINARY" --scale 1 &
 game=$!
 E2E_PIDS+=("$game")
-win=$(wait_window)
+win=$(wait_window "$game")
 
 # The splash is a picture (waited for until it is not nearly black); the menu replaces it.
 wait_menu "$win"

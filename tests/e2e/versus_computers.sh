@@ -8,7 +8,7 @@ mkdir -p "$shots"
 KOBBLE_SEED=5 "$KOBBLE_BINARY" --scale 1 &
 game=$!
 E2E_PIDS+=("$game")
-win=$(wait_window)
+win=$(wait_window "$game")
 wait_menu "$win"
 
 click "$win" 146 168

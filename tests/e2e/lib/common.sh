@@ -59,11 +59,13 @@ start_xvfb() {
 }
 display_ready() { xdpyinfo >/dev/null 2>&1; }
 
-# Waits until a window named "ZORTA Kobble PC" is mapped; prints its id.
+# wait_window PID: waits until the game (process PID) maps its window, named "ZORTA Kobble PC";
+# prints the window's id. Fails at once when the game ends first.
 wait_window() {
-  wait_until "$E2E_WAIT" "the game's window to appear" game_window >/dev/null
-  game_window
+  wait_until "$E2E_WAIT" "the game's window to appear" window_or_end "$1" >/dev/null
+  game_window || fail "the game (process $1) ended before its window appeared"
 }
+window_or_end() { game_window || process_ended "$1"; }
 game_window() {
   local id
   id=$(xdotool search --onlyvisible --name '^ZORTA Kobble PC$' 2>/dev/null | head -n 1 || true)
