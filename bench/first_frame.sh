@@ -6,12 +6,12 @@ set -euo pipefail
 build=${1:-build}
 source "$(dirname "$0")/../tests/e2e/lib/common.sh"
 start_xvfb
+first_frame_logged() { grep -q first-frame "$1" 2>/dev/null; }
 # The first start installs the desktop records; the runs measured are ordinary starts.
-KOBBLE_REPORT_FIRST_FRAME=1 timeout 20 "$build/kobble" --scale 1 2>"$E2E_TMP/warm.log" &
+KOBBLE_REPORT_FIRST_FRAME=1 "$build/kobble" --scale 1 2>"$E2E_TMP/warm.log" &
 warm=$!
-for _ in $(seq 500); do grep -q first-frame "$E2E_TMP/warm.log" 2>/dev/null && break; sleep 0.02; done
-kill "$warm" 2>/dev/null || true
-wait "$warm" 2>/dev/null || true
+wait_until "$E2E_WAIT" "the first start's first frame" first_frame_logged "$E2E_TMP/warm.log"
+stop_process "$warm"
 for scale in 1 3; do
   times=()
   for _ in 1 2 3 4 5; do
@@ -19,9 +19,8 @@ for scale in 1 3; do
     started=$(date +%s%N)
     KOBBLE_REPORT_FIRST_FRAME=1 "$build/kobble" --scale "$scale" 2>"$log" &
     pid=$!
-    for _ in $(seq 200); do grep -q first-frame "$log" 2>/dev/null && break; sleep 0.02; done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    wait_until "$E2E_WAIT" "a first frame at scale $scale" first_frame_logged "$log"
+    stop_process "$pid"
     shown=$(awk '/first-frame-realtime-ns/ {print $2}' "$log")
     [ -n "$shown" ] || fail "no frame was shown at scale $scale"
     times+=($(( (shown - started) / 1000000 )))

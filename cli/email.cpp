@@ -3,43 +3,34 @@
 #include <string>
 
 #include "cli/Commands.h"
-#include "cli/JsonText.h"
+#include "cli/JsonOutput.h"
 #include "email/EmailGameFile.h"
 #include "platform/AtomicFile.h"
+#include "rules/Board.h"
 
 namespace kobble::cli {
 namespace {
 
-std::string SeatsJson(const EmailGame& g) {
-    std::string out = "[";
+Json SeatsJson(const EmailGame& g) {
+    Json seats = Json::array();
     for (std::size_t s = 0; s < 4; ++s) {
-        out += s == 0 ? "\n" : ",\n";
-        out += "    {\"seat\": " + std::to_string(s + 1) + ", \"type\": " + std::to_string(g.seatTypes[s]) +
-               ", \"address\": " + JsonString(g.emailAddress[s]) + ", \"name\": " + JsonString(g.emailPlayerName[s]) +
-               ", \"chat\": " + JsonString(g.chatMessage[s]) +
-               ", \"lastMoveIndex\": " + std::to_string(g.history.lastMoveIndex[s]) + "}";
+        seats.push_back({{"seat", s + 1},
+                         {"type", g.seatTypes[s]},
+                         {"address", GameText(g.emailAddress[s])},
+                         {"name", GameText(g.emailPlayerName[s])},
+                         {"chat", GameText(g.chatMessage[s])},
+                         {"lastMoveIndex", g.history.lastMoveIndex[s]}});
     }
-    return out + "\n  ]";
+    return seats;
 }
 
-std::string MovesJson(const EmailGame& g) {
-    std::string out = "[";
+Json MovesJson(const EmailGame& g) {
+    Json moves = Json::array();
     for (std::int32_t i = 0; i < g.history.moveCount; ++i) {
         const MoveRecord& m = g.history.moves[static_cast<std::size_t>(i)];
-        out += i == 0 ? "" : ", ";
-        out += "{\"column\": " + std::to_string(m.column) + ", \"row\": " + std::to_string(m.row) +
-               ", \"seat\": " + std::to_string(m.seat) + "}";
+        moves.push_back({{"column", m.column}, {"row", m.row}, {"seat", m.seat}});
     }
-    return out + "]";
-}
-
-// 100 digits, row 1 to row 10, each row's columns 1 to 10: the board form kobble-tool replay takes.
-std::string BoardDigits(const EmailGame& g) {
-    std::string out;
-    for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 10; ++c) out += static_cast<char>('0' + g.initialBoard[c][r]);
-    }
-    return out;
+    return moves;
 }
 
 }  // namespace
@@ -61,10 +52,13 @@ int RunEmail(const std::vector<std::string>& args) {
         return 2;
     }
     const EmailGame& g = parsed.game;
-    std::printf("{\n  \"playerCount\": %d,\n  \"seatToMove\": %d,\n  \"moveCount\": %d,\n  \"seats\": %s,\n"
-                "  \"moves\": %s,\n  \"initialBoard\": \"%s\"\n}\n",
-                PlayerCount(g), g.history.seatToMove, g.history.moveCount, SeatsJson(g).c_str(), MovesJson(g).c_str(),
-                BoardDigits(g).c_str());
+    PrintJson({{"playerCount", PlayerCount(g)},
+               {"seatToMove", g.history.seatToMove},
+               {"moveCount", g.history.moveCount},
+               {"seats", SeatsJson(g)},
+               {"moves", MovesJson(g)},
+               {"initialBoard", BoardDigits(g.initialBoard)}},
+              true);
     return 0;
 }
 

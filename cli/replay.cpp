@@ -1,10 +1,10 @@
 // kobble-tool replay: plays a list of moves on a given board through the game's own rules, prints JSON.
-#include <cstdio>
 #include <map>
 #include <random>
 #include <sstream>
 
 #include "cli/Commands.h"
+#include "cli/JsonOutput.h"
 #include "cli/RulesArgs.h"
 #include "computer/Versus.h"
 #include "rules/Levels.h"
@@ -85,37 +85,46 @@ struct Replay {
     }
 };
 
-void PrintJson(const Replay& r) {
+Json LevelJson(const GameState& s) {
+    const LevelStatistics& t = s.stats;
+    return {{"level", s.level},
+            {"levelScore", t.levelScore},
+            {"levelSingles", t.levelSingles},
+            {"levelCombos", t.levelCombos},
+            {"levelBiggestCombo", t.levelBiggestCombo},
+            {"levelBiggestColumnBonus", t.levelBiggestColumnBonus},
+            {"overallScore", t.overallScore},
+            {"overallSingles", t.overallSingles},
+            {"overallCombos", t.overallCombos},
+            {"overallBiggestCombo", t.overallBiggestCombo},
+            {"overallBiggestColumnBonus", t.overallBiggestColumnBonus},
+            {"qualified", IsLevelQualified(s)},
+            {"goalsMet", GoalsMet(s)}};
+}
+
+Json ReplayJson(const Replay& r) {
     const GameState& s = r.game.state;
-    std::printf("{\"board\":\"%s\",\"score\":%d,\"singlesCount\":%d,\"columnCount\":%d,"
-                "\"currentSeat\":%d,\"gameOver\":%s",
-                BoardDigits(r.game.board).c_str(), s.score, s.singlesCount, s.columnCount,
-                r.mode == Mode::Versus ? s.currentSeat : 1, r.Over() ? "true" : "false");
+    Json out = {{"board", BoardDigits(r.game.board)},
+                {"score", s.score},
+                {"singlesCount", s.singlesCount},
+                {"columnCount", s.columnCount},
+                {"currentSeat", r.mode == Mode::Versus ? s.currentSeat : 1},
+                {"gameOver", r.Over()}};
     if (r.mode == Mode::Versus) {
-        std::printf(",\"seats\":[");
+        Json& seats = out["seats"] = Json::array();
         for (int seat = 1; seat <= r.game.seats.playerCount; ++seat)
-            std::printf("%s{\"type\":%d,\"score\":%d}", seat > 1 ? "," : "",
-                        r.game.seats[seat].type, r.game.seats[seat].score);
-        std::printf("]");
+            seats.push_back({{"type", r.game.seats[seat].type}, {"score", r.game.seats[seat].score}});
     }
-    if (r.mode == Mode::Level) {
-        const LevelStatistics& t = s.stats;
-        std::printf(",\"level\":{\"level\":%d,\"levelScore\":%d,\"levelSingles\":%d,\"levelCombos\":%d,"
-                    "\"levelBiggestCombo\":%d,\"levelBiggestColumnBonus\":%d,\"overallScore\":%d,"
-                    "\"overallSingles\":%d,\"overallCombos\":%d,\"overallBiggestCombo\":%d,"
-                    "\"overallBiggestColumnBonus\":%d,\"qualified\":%s,\"goalsMet\":%d}",
-                    s.level, t.levelScore, t.levelSingles, t.levelCombos, t.levelBiggestCombo,
-                    t.levelBiggestColumnBonus, t.overallScore, t.overallSingles, t.overallCombos,
-                    t.overallBiggestCombo, t.overallBiggestColumnBonus,
-                    IsLevelQualified(s) ? "true" : "false", GoalsMet(s));
+    if (r.mode == Mode::Level) out["level"] = LevelJson(s);
+    Json& moves = out["moves"] = Json::array();
+    for (const Executed& e : r.view.moves) {
+        moves.push_back({{"seat", e.move.seat},
+                         {"column", e.move.column},
+                         {"row", e.move.row},
+                         {"size", e.size},
+                         {"columns", e.columns}});
     }
-    std::printf(",\"moves\":[");
-    for (size_t i = 0; i < r.view.moves.size(); ++i) {
-        const Executed& e = r.view.moves[i];
-        std::printf("%s{\"seat\":%d,\"column\":%d,\"row\":%d,\"size\":%d,\"columns\":%d}", i ? "," : "",
-                    e.move.seat, e.move.column, e.move.row, e.size, e.columns);
-    }
-    std::printf("]}\n");
+    return out;
 }
 
 bool ParseMode(const std::string& text, Mode& mode) {
@@ -169,7 +178,7 @@ int RunReplay(const std::vector<std::string>& args) {
         error = r.Play(moves[i], i);
         if (!error.empty()) return Fail("replay", error);
     }
-    PrintJson(r);
+    PrintJson(ReplayJson(r), false);
     return 0;
 }
 

@@ -3,22 +3,22 @@
 #include <string>
 
 #include "cli/Commands.h"
-#include "cli/JsonText.h"
+#include "cli/JsonOutput.h"
 #include "platform/AtomicFile.h"
 #include "scores/ScoresFile.h"
 
 namespace kobble::cli {
 namespace {
 
-std::string TableJson(const ScoreTable& table, RatingLadder ladder) {
-    std::string out = "[";
+Json TableJson(const ScoreTable& table, RatingLadder ladder) {
+    Json rows = Json::array();
     for (const ScoreEntry& e : table.entries) {
-        if (out.size() > 1) out += ",";
-        out += "\n    {\"name\": " + JsonString(e.name) + ", \"score\": " + std::to_string(e.score);
-        if (ladder == RatingLadder::Level) out += ", \"level\": " + std::to_string(e.level);
-        out += ", \"rating\": " + JsonString(ratingTitle(ladder, e.score).substr(1)) + "}";
+        Json row = {{"name", GameText(e.name)}, {"score", e.score}};
+        if (ladder == RatingLadder::Level) row["level"] = e.level;
+        row["rating"] = GameText(ratingTitle(ladder, e.score).substr(1));
+        rows.push_back(std::move(row));
     }
-    return out + "\n  ]";
+    return rows;
 }
 
 }  // namespace
@@ -38,9 +38,10 @@ int RunScores(const std::vector<std::string>& args) {
         std::fprintf(stderr, "kobble-tool scores: %s does not decode: %s\n", args[0].c_str(), decoded.error.c_str());
         return 2;
     }
-    std::printf("{\n  \"edition\": %d,\n  \"level\": %s,\n  \"practice\": %s\n}\n", decoded.editionCode,
-                TableJson(decoded.tables.levelScores, RatingLadder::Level).c_str(),
-                TableJson(decoded.tables.practiceScores, RatingLadder::Practice).c_str());
+    PrintJson({{"edition", decoded.editionCode},
+               {"level", TableJson(decoded.tables.levelScores, RatingLadder::Level)},
+               {"practice", TableJson(decoded.tables.practiceScores, RatingLadder::Practice)}},
+              true);
     return 0;
 }
 

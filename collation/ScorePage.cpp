@@ -27,8 +27,14 @@ std::string DateText(const CollationDate& d) {
     return std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year);
 }
 
+// A label and a number, appended in place: GCC 12 at -O3 falsely warns (-Wrestrict) about "text" + std::string.
+std::string Numbered(std::string label, const std::string& number) {
+    label += number;
+    return label;
+}
+
 std::vector<Cell> Cells(MasterTable table, std::size_t k, const MasterEntry& e) {
-    const std::string place = "#" + std::to_string(k);
+    const std::string place = Numbered("#", std::to_string(k));
     const std::string score = std::to_string(e.score);
     const std::string name = HtmlEscaped(e.name);
     switch (table) {
@@ -39,7 +45,7 @@ std::vector<Cell> Cells(MasterTable table, std::size_t k, const MasterEntry& e) 
             return {{place, "8%"},  {score, "15%"}, {name, "18%"}, {std::to_string(e.fourth), "16%"},
                     {PlatformText(e.platform), "27%"}, {DateText(e.date), "16%"}};
         default:
-            return {{place, "8%"},  {score, "15%"}, {name, "18%"}, {"Level " + std::to_string(e.fourth), "16%"},
+            return {{place, "8%"},  {score, "15%"}, {name, "18%"}, {Numbered("Level ", std::to_string(e.fourth)), "16%"},
                     {PlatformText(e.platform), "27%"}, {DateText(e.date), "16%"}};
     }
 }

@@ -110,9 +110,9 @@ std::size_t CountCodeRange(std::string_view text) {
 }  // namespace
 
 std::string encodeBlock(const std::uint8_t* data, std::size_t n) {
-    std::vector<std::uint8_t> work(n + kHeaderBytes, 0);
+    std::vector<std::uint8_t> work(kHeaderBytes, 0);
+    work.insert(work.end(), data, data + n);
     StoreWord(work, 4, static_cast<std::uint32_t>(n));
-    for (std::size_t i = 0; i < n; ++i) work[kHeaderBytes + i] = data[i];
     const std::uint32_t checksum = ShiftWords(work, 0);
     StoreWord(work, 0, checksum);
     ShiftWords(work, checksum);

@@ -53,9 +53,13 @@ ScoreTable& TableFor(ScoreTables& tables, ScoreTableKind mode) {
 std::string ScoresText(const ScoreTables& tables) {
     std::string text = std::string(kEditionCode) + "\n\n";
     for (const ScoreEntry& e : tables.levelScores.entries) text += EntryLines(e.name, e.level, e.score);
-    text += "\n" + EmptyTimedBlock() + "\n";
+    // Appended piece by piece: GCC 12 at -O3 falsely warns (-Wrestrict) about "\n" + std::string.
+    text += '\n';
+    text += EmptyTimedBlock();
+    text += '\n';
     for (const ScoreEntry& e : tables.practiceScores.entries) text += EntryLines(e.name, 0, e.score);
-    text += "\n" + EmptyTimedBlock();
+    text += '\n';
+    text += EmptyTimedBlock();
     return text;
 }
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package the game, its tests and its tools need (as root); skips what is there.
 set -euo pipefail
+# Recommends are not installed, so what the tests use of them is listed: xauth (xvfb-run needs it) and
+# libfile-mimeinfo-perl (xdg-mime asks its mimetype for a file's type when no desktop is running).
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pil python3-numpy zlib1g-dev fonts-liberation fonts-dancingscript
-  xvfb xdotool imagemagick x11-utils
-  msmtp python3-aiosmtpd xdg-utils shared-mime-info desktop-file-utils xdg-user-dirs
+  xvfb xauth xdotool imagemagick x11-utils
+  msmtp python3-aiosmtpd xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils xdg-user-dirs
   chromium
 )
 missing=()

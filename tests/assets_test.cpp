@@ -77,7 +77,7 @@ Manifest ReadManifest() {
 }
 
 std::filesystem::path PicturePath(const std::string& kind, int id, int scale) {
-  return kArt / ("s" + std::to_string(scale)) / (kind + "_" + std::to_string(id) + ".png");
+  return kArt / std::string("s").append(std::to_string(scale)) / (kind + "_" + std::to_string(id) + ".png");
 }
 
 // ---- a small PNG reader: 8-bit RGB or RGBA, non-interlaced, as the generator writes ----

@@ -1,6 +1,9 @@
 // The four strategies: their edge cases, and agreement with a cell-by-cell marking of the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "computer/Strategies.h"
 #include "rules/Deal.h"
 #include "rules/Move.h"
@@ -97,20 +100,27 @@ ChosenCell MarkingLookAhead(Board board, const Seats& seats, int seat) {
     return chosen;
 }
 
-ChosenCell MarkingChoice(const Board& board, const Seats& seats, int seat, int strategy) {
+// Strategy 2's colour: the most pieces, the lowest colour on a tie.
+int MostCommonColour(const Board& board) {
     const PieceCounts n = CountPieces(board);
+    int target = 1;
+    for (int k = 2; k <= 4; ++k) if (n[k] > n[target]) target = k;
+    return target;
+}
+
+// Strategy 3's colour: the fewest pieces of a colour still on the board, the lowest on a tie.
+int RarestColour(const Board& board) {
+    const PieceCounts n = CountPieces(board);
+    int target = 1;
+    while (target < 4 && n[target] == 0) ++target;
+    for (int k = 2; k <= 4; ++k) if (n[k] < n[target] && n[k] >= 1) target = k;
+    return target;
+}
+
+ChosenCell MarkingChoice(const Board& board, const Seats& seats, int seat, int strategy) {
     switch (strategy) {
-        case 2: {
-            int target = 1;
-            for (int k = 2; k <= 4; ++k) if (n[k] > n[target]) target = k;
-            return MarkingLargestOf(board, target, -200);
-        }
-        case 3: {
-            int target = 1;
-            while (target < 4 && n[target] == 0) ++target;
-            for (int k = 2; k <= 4; ++k) if (n[k] < n[target] && n[k] >= 1) target = k;
-            return MarkingLargestOf(board, target, -201);
-        }
+        case 2: return MarkingLargestOf(board, MostCommonColour(board), -200);
+        case 3: return MarkingLargestOf(board, RarestColour(board), -201);
         case 4: {
             const int next = NextSeat(board, seats, seat);
             if (next > 0 && (seats[next].type == 1 || seats[next].type == 4))
@@ -197,20 +207,41 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"LookAheadLeavesLargest", {"1312000000"}, 2, 4, {4, 4, 4, 4}, {2, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Strategies, ChoosingChangesNothing) {
-    std::mt19937 rng(99);
-    Game game;
-    DealRandomBoard(game.board, rng);
-    game.seats = SeatsOf(4, {4, 4, 4, 4});
-    for (int s = 1; s <= 4; ++s) game.seats[s].score = 100 * s;
-    game.state.score = 77;
-    SelectAt(game, 3, 3);
-    ClearSelection(game.board);  // callers clear the selection first; its figures stay
-    const Game before = game;
-    for (int strategy = 1; strategy <= 4; ++strategy) ChooseMove(game.board, game.seats, 2, strategy);
-    EXPECT_EQ(game.board, before.board);
-    EXPECT_EQ(game.state, before.state);
-    EXPECT_EQ(game.seats, before.seats);
+// The group marked from a cell, the cell itself not counted (as MarkGroup counts).
+int GroupAt(Board board, int c, int r) { return MarkCandidate(board, c, r); }
+
+int LargestGroupOf(const Board& board, int colour) {
+    int largest = -1;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c)
+            if (board[c][r] == colour) largest = std::max(largest, GroupAt(board, c, r));
+    return largest;
+}
+
+// Whatever the strategy and seat, the chosen cell holds a piece, so clicking it is a move. The
+// colour strategies pick their colour's largest group, whichever seat asks.
+TEST(Strategies, ChooseAPieceOfTheStrategysColour) {
+    const Seats seats = SeatsOf(4, {4, 1, 4, 1});  // strategy 4 looks ahead for seats 1 and 3
+    std::vector<Board> boards = SampleBoards();
+    boards.push_back(BoardFromBottomRows({"3000000000"}));                // one piece
+    boards.push_back(BoardFromBottomRows({"1212121212"}));                // only Singles
+    boards.push_back(BoardFromBottomRows({"1342000000"}));                // seat 1's look-ahead falls back
+    for (const Board& board : boards) {
+        for (int strategy = 1; strategy <= 4; ++strategy) {
+            for (int seat = 1; seat <= 4; ++seat) {
+                const ChosenCell cell = ChooseMove(board, seats, seat, strategy);
+                const std::string where = BoardDigits(board) + " strategy " + std::to_string(strategy) +
+                                          " seat " + std::to_string(seat);
+                ASSERT_TRUE(IsPlayCell(cell.column, cell.row)) << where;
+                const int colour = board[cell.column][cell.row];
+                EXPECT_NE(colour, Empty) << where;
+                if (strategy != 2 && strategy != 3) continue;
+                EXPECT_EQ(colour, strategy == 2 ? MostCommonColour(board) : RarestColour(board)) << where;
+                EXPECT_EQ(GroupAt(board, cell.column, cell.row), LargestGroupOf(board, colour)) << where;
+                EXPECT_EQ(cell, ChooseMove(board, seats, 1, strategy)) << where;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // kobble-tool encode, decode, scores and email on real files, good and bad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "email/EmailGameFile.h"
 #include "platform/DataDirectory.h"
@@ -12,11 +14,24 @@
 namespace kobble {
 namespace {
 
+using nlohmann::json;
+
 class FilesCliTest : public testing::TempDataDir {
 protected:
     ProcessResult Tool(std::vector<std::string> args, const std::string& input = {}) {
         args.insert(args.begin(), KOBBLE_TOOL_BINARY);
         return RunProcess(args, input);
+    }
+    // A command that must succeed, its output read as JSON (null when it is none). The output
+    // is plain ASCII: game text beyond it comes as \u escapes.
+    json ToolJson(const std::vector<std::string>& args) {
+        const ProcessResult r = Tool(args);
+        EXPECT_EQ(r.exitStatus, 0) << r.output;
+        EXPECT_TRUE(std::all_of(r.output.begin(), r.output.end(), [](char c) { return c > 0 && c < 0x7F; }))
+            << r.output;
+        json value = json::parse(r.output, nullptr, false);
+        EXPECT_FALSE(value.is_discarded()) << "not JSON: " << r.output;
+        return value.is_discarded() ? json() : value;
     }
 };
 
@@ -34,32 +49,48 @@ TEST_F(FilesCliTest, EncodeAndDecodeRoundTripThroughStandardStreams) {
 TEST_F(FilesCliTest, ScoresFileAsJson) {
     ScoreTables t{EmptyScoreTable(), EmptyScoreTable()};
     insertIntoTable(t.levelScores, "Ann \"A\"", 501, 4);
+    insertIntoTable(t.practiceScores, "Zo\xeb", 3160, 0);  // Latin-1 e with diaeresis
     const auto file = DataDirectory() / kScoresFileName;
     ASSERT_TRUE(saveScores(t, file));
-    const auto r = Tool({"scores", file.string()});
-    ASSERT_EQ(r.exitStatus, 0);
-    EXPECT_NE(r.output.find(R"({"name": "Ann \"A\"", "score": 501, "level": 4, "rating": "Beginner"})"),
-              std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("\"edition\": 1"), std::string::npos);
+    json out = ToolJson({"scores", file.string()});
+    EXPECT_EQ(out["edition"], 1) << out;
+    ASSERT_EQ(out["level"].size(), t.levelScores.entries.size()) << out;
+    EXPECT_EQ(out["level"][0], json({{"name", "Ann \"A\""}, {"score", 501}, {"level", 4}, {"rating", "Beginner"}}));
+    ASSERT_EQ(out["practice"].size(), t.practiceScores.entries.size()) << out;
+    EXPECT_EQ(out["practice"][0]["name"], "Zo\u00eb");  // as UTF-8
+    EXPECT_EQ(out["practice"][0]["score"], 3160);
+    EXPECT_FALSE(out["practice"][0].contains("level"));  // Practice entries have none
+    EXPECT_EQ(out["practice"][0]["rating"], std::string(ratingTitle(RatingLadder::Practice, 3160).substr(1)));
 }
 
 TEST_F(FilesCliTest, EmailFileAsJson) {
     EmailGame g;
     g.seatTypes = {0, 3, -1, -1};
     g.emailAddress = {"a@example.com", "Computer 1", "NONE", "NONE"};
+    g.emailPlayerName = {"Andr\xe9", "Computer 1", "NONE", "NONE"};
+    g.chatMessage = {"Hi \"you\"\tthere", "NONE", "NONE", "NONE"};
     g.history.moveCount = 1;
     g.history.moves[0] = {3, 7, 2};
     g.history.lastMoveIndex = {-1, 0, -1, -1};
+    g.history.seatToMove = 1;
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = r == 1 ? 4 : 1;
     }
     const auto file = writeEmailGameFile(g, DataDirectory());
     ASSERT_TRUE(file);
-    const auto r = Tool({"email", file->string()});
-    ASSERT_EQ(r.exitStatus, 0);
-    EXPECT_NE(r.output.find("\"playerCount\": 2"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find(R"("moves": [{"column": 3, "row": 7, "seat": 2}])"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("\"initialBoard\": \"4444444444111"), std::string::npos) << r.output;
+    json out = ToolJson({"email", file->string()});
+    EXPECT_EQ(out["playerCount"], 2) << out;
+    EXPECT_EQ(out["seatToMove"], 1);
+    EXPECT_EQ(out["moveCount"], 1);
+    EXPECT_EQ(out["moves"], json::array({{{"column", 3}, {"row", 7}, {"seat", 2}}}));
+    EXPECT_EQ(out["initialBoard"], std::string(10, '4') + std::string(90, '1'));
+    ASSERT_EQ(out["seats"].size(), 4u);
+    EXPECT_EQ(out["seats"][0], json({{"seat", 1}, {"type", 0}, {"address", "a@example.com"}, {"name", "Andr\u00e9"},
+                                     {"chat", "Hi \"you\"\tthere"}, {"lastMoveIndex", -1}}));
+    EXPECT_EQ(out["seats"][1]["type"], 3);
+    EXPECT_EQ(out["seats"][1]["lastMoveIndex"], 0);
+    EXPECT_EQ(out["seats"][3]["seat"], 4);
+    EXPECT_EQ(out["seats"][3]["type"], -1);
 }
 
 TEST_F(FilesCliTest, BadFilesSayWhyWithStatusTwo) {

@@ -48,7 +48,7 @@ EmailChallenge Game(std::vector<int> scores) {
     EmailChallenge challenge;
     challenge.game.seats = Seats{static_cast<int>(scores.size()), {}};
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        const std::string address = "p" + std::to_string(i + 1) + "@example.com";
+        const std::string address = std::string("p").append(std::to_string(i + 1)).append("@example.com");
         challenge.game.seats.slots[i] = {kSeatHuman, {}, scores[i]};
         challenge.addresses[i] = challenge.playerNames[i] = address;
     }

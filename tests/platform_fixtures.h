@@ -35,7 +35,7 @@ public:
     // logical position of each physical pixel's centre, so every scale shows the same picture.
     void WritePicture(const std::string& prefix, int id, int scale, int w, int h,
                       const std::function<Rgba(double, double)>& paint) const {
-        const auto dir = path_ / "art" / ("s" + std::to_string(scale));
+        const auto dir = path_ / "art" / std::string("s").append(std::to_string(scale));
         std::filesystem::create_directories(dir);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * scale, h * scale, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < s->h; ++y)

@@ -95,12 +95,25 @@ TEST_F(ScoresFileTest, InsertScoreRewritesTheFileAndClearEmptiesIt) {
     EXPECT_EQ(reread, (ScoreTables{EmptyScoreTable(), EmptyScoreTable()}));
 }
 
+// Ten entries named <prefix>0 to <prefix>9 with the level line and scores counting down from top.
+std::string TenEntries(const char* prefix, int level, int top) {
+    std::string text;
+    for (int i = 0; i < 10; ++i) {
+        text += prefix;
+        text += std::to_string(i);
+        text += '\n';
+        text += std::to_string(level);
+        text += '\n';
+        text += std::to_string(top - i);
+        text += '\n';
+    }
+    return text;
+}
+
 TEST_F(ScoresFileTest, AnotherEditionsTimedBlocksAreIgnoredAndWrittenBackEmpty) {
-    std::string timed;
-    for (int i = 0; i < 10; ++i) timed += "Tim" + std::to_string(i) + "\n3\n" + std::to_string(9000 - i) + "\n";
-    std::string level, practice;
-    for (int i = 0; i < 10; ++i) level += "L" + std::to_string(i) + "\n4\n" + std::to_string(800 - i) + "\n";
-    for (int i = 0; i < 10; ++i) practice += "P" + std::to_string(i) + "\n0\n" + std::to_string(600 - i) + "\n";
+    const std::string timed = TenEntries("Tim", 3, 9000);
+    const std::string level = TenEntries("L", 4, 800);
+    const std::string practice = TenEntries("P", 0, 600);
     Write(FileWithText("2\n\n" + level + "\n" + timed + "\n" + practice + "\n" + timed));
     ScoreTables t;
     loadScores(t, File());
@@ -134,17 +147,18 @@ TEST_F(ScoresFileTest, ForeignTextsReadLineByLine) {
     struct Case {
         const char* what;
         std::string text;
-        ScoreEntry levelFirst, levelSecond;
+        ScoreEntry levelFirst;
+        ScoreEntry levelSecond{"Old", 1, 1};  // by default what the table held: the file does not reach it
     };
-    const ScoreEntry before{"Old", 1, 1};
+    const ScoreEntry before = Case{}.levelSecond;
     const Case cases[] = {
-        {"lines missing keep values", "1\n\nShort\n5\n", {"Short", 1, 5}, before},
-        {"long name cut to 15", "1\n\nAVeryLongNameIndeed\n2\n30\n", {"AVeryLongNameIn", 30, 2}, before},
+        {"lines missing keep values", "1\n\nShort\n5\n", {"Short", 1, 5}},
+        {"long name cut to 15", "1\n\nAVeryLongNameIndeed\n2\n30\n", {"AVeryLongNameIn", 30, 2}},
         // the number line keeps 19 digits, which clamp; the next line is still the score
         {"line over 19 cut, rest dropped", "1\n\nN\n12345678901234567890123\n7\nM\n", {"N", 7, INT32_MAX}, {"M", 1, 1}},
-        {"no digits read as 0", "1\n\nX\nabc\n-15x\n", {"X", -15, 0}, before},
-        {"255 stops reading", "1\n\nA\n1\n10\n\xFF" "B\n2\n20\n", {"A", 10, 1}, before},
-        {"huge numbers clamp", "1\n\nH\n99999999999\n-99999999999\n", {"H", INT32_MIN, INT32_MAX}, before},
+        {"no digits read as 0", "1\n\nX\nabc\n-15x\n", {"X", -15, 0}},
+        {"255 stops reading", "1\n\nA\n1\n10\n\xFF" "B\n2\n20\n", {"A", 10, 1}},
+        {"huge numbers clamp", "1\n\nH\n99999999999\n-99999999999\n", {"H", INT32_MIN, INT32_MAX}},
     };
     for (const Case& c : cases) {
         Write(FileWithText(c.text));

@@ -10,7 +10,7 @@ ScoreTable TableOf(std::initializer_list<std::int32_t> scores) {
     ScoreTable t = EmptyScoreTable();
     std::size_t place = 0;
     for (std::int32_t s : scores) {
-        t.entries[place] = {"P" + std::to_string(place + 1), s, 0};
+        t.entries[place] = {std::string("P").append(std::to_string(place + 1)), s, 0};
         ++place;
     }
     return t;

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 namespace {
+
+using nlohmann::json;
 
 int RunTool(const std::string& args, std::string* out) {
     const std::string cmd = std::string(KOBBLE_TOOL_BINARY) + " " + args + " 2>&1";
@@ -21,44 +25,92 @@ std::string BottomRow(const std::string& row) { return std::string(90, '0') + ro
 const std::string kLevel1 =
     "4214431412134332131312212422242131144244144212224322344232333232332122121332433213232343111112111421";
 
-TEST(ToolReplay, PracticeScoresAndEndsWithTheNoSinglesDoubling) {
+// Runs a command that must succeed and reads what it printed as one JSON value (null when it is none).
+json ToolJson(const std::string& args) {
     std::string out;
-    ASSERT_EQ(RunTool("replay --mode practice --board " + BottomRow("1122000000") +
-                          " --moves '1,10 1,10'", &out), 0) << out;
+    EXPECT_EQ(RunTool(args, &out), 0) << args << "\n" << out;
+    json value = json::parse(out, nullptr, false);
+    EXPECT_FALSE(value.is_discarded()) << "not JSON: " << out;
+    return value.is_discarded() ? json() : value;
+}
+
+json Move(int seat, int column, int row, int size, int columns) {
+    return {{"seat", seat}, {"column", column}, {"row", row}, {"size", size}, {"columns", columns}};
+}
+
+const std::string kCleared(100, '0');
+
+TEST(ToolReplay, PracticeScoresAndEndsWithTheNoSinglesDoubling) {
+    json out = ToolJson("replay --mode practice --board " + BottomRow("1122000000") + " --moves '1,10 1,10'");
     // 4 + 75 twice, then doubled: no Single was played.
-    EXPECT_NE(out.find("\"score\":316"), std::string::npos) << out;
-    EXPECT_NE(out.find("\"gameOver\":true"), std::string::npos) << out;
-    EXPECT_NE(out.find("\"columnCount\":0"), std::string::npos) << out;
-    EXPECT_NE(out.find("{\"seat\":1,\"column\":1,\"row\":10,\"size\":2,\"columns\":2}"), std::string::npos);
+    EXPECT_EQ(out["score"], 316) << out;
+    EXPECT_EQ(out["singlesCount"], 0);
+    EXPECT_EQ(out["columnCount"], 0);
+    EXPECT_EQ(out["currentSeat"], 1);
+    EXPECT_EQ(out["gameOver"], true);
+    EXPECT_EQ(out["board"], kCleared);
+    EXPECT_EQ(out["moves"], json::array({Move(1, 1, 10, 2, 2), Move(1, 1, 10, 2, 2)}));
+    EXPECT_FALSE(out.contains("seats"));
+    EXPECT_FALSE(out.contains("level"));
+}
+
+TEST(ToolReplay, AnUnfinishedGameReportsTheBoardLeft) {
+    json out = ToolJson("replay --mode practice --board " + BottomRow("1122000000") + " --moves '1,10'");
+    EXPECT_EQ(out["score"], 79) << out;
+    EXPECT_EQ(out["columnCount"], 2);
+    EXPECT_EQ(out["gameOver"], false);
+    EXPECT_EQ(out["board"], BottomRow("2200000000"));
+    EXPECT_EQ(out["moves"], json::array({Move(1, 1, 10, 2, 2)}));
 }
 
 TEST(ToolReplay, LevelReportsStatisticsQualificationAndGoals) {
-    std::string out;
-    ASSERT_EQ(RunTool("replay --mode level --level 3 --board " + BottomRow("1200000000") +
-                          " --moves '2,10 1,10'", &out), 0) << out;
-    EXPECT_NE(out.find("\"levelSingles\":2"), std::string::npos) << out;
-    EXPECT_NE(out.find("\"levelScore\":-150"), std::string::npos) << out;
-    EXPECT_NE(out.find("\"qualified\":false"), std::string::npos) << out;
-    EXPECT_NE(out.find("\"goalsMet\":2"), std::string::npos) << out;  // Singles and Total Combos
+    json out = ToolJson("replay --mode level --level 3 --board " + BottomRow("1200000000") + " --moves '2,10 1,10'");
+    const json expected = {{"level", 3},
+                           {"levelScore", -150},
+                           {"levelSingles", 2},
+                           {"levelCombos", 2},
+                           {"levelBiggestCombo", 0},
+                           {"levelBiggestColumnBonus", 1},
+                           {"overallScore", -150},
+                           {"overallSingles", 2},
+                           {"overallCombos", 2},
+                           {"overallBiggestCombo", 0},
+                           {"overallBiggestColumnBonus", 1},
+                           {"qualified", false},
+                           {"goalsMet", 2}};  // Singles and Total Combos
+    EXPECT_EQ(out["level"], expected) << out;
+    EXPECT_EQ(out["score"], -150);
+    EXPECT_EQ(out["singlesCount"], 2);
+    EXPECT_EQ(out["moves"], json::array({Move(1, 2, 10, 1, 1), Move(1, 1, 10, 1, 1)}));
 }
 
 TEST(ToolReplay, AllComputerVersusPlaysOutWithoutMoves) {
-    std::string out;
-    ASSERT_EQ(RunTool("replay --mode versus --types 1,2,3,4 --moves '' --board " + kLevel1, &out), 0) << out;
-    EXPECT_NE(out.find("\"gameOver\":true"), std::string::npos) << out;
-    EXPECT_NE(out.find("\"seats\":[{\"type\":1,"), std::string::npos) << out;
-    EXPECT_NE(out.find("{\"seat\":1,"), std::string::npos);
-    EXPECT_NE(out.find("{\"seat\":4,"), std::string::npos);
+    json out = ToolJson("replay --mode versus --types 1,2,3,4 --moves '' --board " + kLevel1);
+    EXPECT_EQ(out["gameOver"], true) << out;
+    EXPECT_EQ(out["board"], kCleared);
+    ASSERT_EQ(out["seats"].size(), 4u) << out;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(out["seats"][s]["type"], s + 1);
+    // Every piece went in some move, the seats took their turns from seat 1 on, and each seat moved.
+    int pieces = 0;
+    std::set<int> movers;
+    for (const json& m : out["moves"]) {
+        pieces += m["size"].get<int>();
+        movers.insert(m["seat"].get<int>());
+    }
+    EXPECT_EQ(pieces, 100);
+    EXPECT_EQ(movers, (std::set<int>{1, 2, 3, 4}));
+    ASSERT_GE(out["moves"].size(), 4u);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(out["moves"][s]["seat"], s + 1);
 }
 
 TEST(ToolReplay, VersusComputersMoveBetweenTheHumansMoves) {
-    std::string out;
     // Seat 1 human, seat 2 a computer: the human's move, then the computer's.
-    ASSERT_EQ(RunTool("replay --mode versus --types 0,1,-1,-1 --moves '1,10' --board " +
-                          BottomRow("1122110000"), &out), 0) << out;
-    EXPECT_NE(out.find("\"moves\":[{\"seat\":1,\"column\":1,\"row\":10,\"size\":2,\"columns\":2},{\"seat\":2,"),
-              std::string::npos) << out;
-    EXPECT_NE(out.find("\"currentSeat\":1"), std::string::npos) << out;
+    json out = ToolJson("replay --mode versus --types 0,1,-1,-1 --moves '1,10' --board " + BottomRow("1122110000"));
+    EXPECT_EQ(out["moves"], json::array({Move(1, 1, 10, 2, 2), Move(2, 1, 10, 2, 2)})) << out;
+    EXPECT_EQ(out["seats"], json::array({{{"type", 0}, {"score", 83}}, {{"type", 1}, {"score", 83}}}));
+    EXPECT_EQ(out["currentSeat"], 1);
+    EXPECT_EQ(out["gameOver"], false);
+    EXPECT_EQ(out["board"], BottomRow("1100000000"));
 }
 
 TEST(ToolReplay, RefusesBadInputWithStatusTwo) {

@@ -8,16 +8,12 @@ mkdir -p "$shots"
 "$KOBBLE_BINARY" --scale 1 &
 game=$!
 E2E_PIDS+=("$game")
-win=$(wait_window)
+win=$(wait_window "$game")
 
-sleep 1.5
-screenshot "$win" "$shots/splash.png"
-non_black=$(convert "$shots/splash.png" -threshold 5% -format '%[fx:int(mean*100)]' info:)
-[ "$non_black" -gt 5 ] || fail "the splash is (nearly) black"
-
-# The splash lasts five seconds; then the menu.
-sleep 5
-screenshot "$win" "$shots/main_menu.png"
+# The splash is a picture (waited for until it is not nearly black); the menu replaces it.
+wait_menu "$win"
+cp "$E2E_TMP/splash.png" "$shots/splash.png"
+cp "$E2E_TMP/menu.png" "$shots/main_menu.png"
 size=$(identify -format '%wx%h' "$shots/main_menu.png")
 [ "$size" = "598x348" ] || fail "window content is $size, expected 598x348"
 
@@ -27,11 +23,8 @@ for centre in "48 119" "146 168" "239 215" "370 218" "474 153" "68 258" "521 257
   [ "$(pixel "$shots/main_menu.png" "$1" "$2")" != "0,0,0" ] || fail "menu button at ($1, $2) is black"
 done
 
-changed=$(compare -metric AE "$shots/splash.png" "$shots/main_menu.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 1000 ] || fail "the menu did not replace the splash"
-
-# An idle menu blocks in its event loop: over three seconds it uses next to no CPU (a spinning loop
-# would use all three).
+# An idle menu blocks in its event loop: over three seconds of measuring it uses next to no CPU (a
+# spinning loop would use all three).
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 before=$(cpu_ticks)
 sleep 3
@@ -39,6 +32,6 @@ used=$(( $(cpu_ticks) - before ))
 [ "$used" -lt 30 ] || fail "the idle menu used $used clock ticks of CPU in 3 s"
 
 click "$win" 558 104
-wait_exit "$game" 10
+wait_exit "$game"
 [ "$EXIT_STATUS" = "0" ] || fail "Quit ended the game with status $EXIT_STATUS"
 echo "menu_quit: splash, menu and Quit passed"

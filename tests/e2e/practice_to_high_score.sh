@@ -10,39 +10,36 @@ mkdir -p "$shots"
 KOBBLE_SEED=8 "$KOBBLE_BINARY" --scale 1 &
 game=$!
 E2E_PIDS+=("$game")
-win=$(wait_window)
-sleep 6  # the splash
+win=$(wait_window "$game")
+wait_menu "$win"
 
 click "$win" 370 218
-wait_lit "$win" 18 324 20  # the dealt board
-screenshot "$win" "$shots/practice_game.png"
-[ "$(pixel "$shots/practice_game.png" 18 324)" != "0,0,0" ] || fail "the Practice board is not shown"
+wait_lit "$win" 18 324  # the dealt board
+wait_settled "$win" "$shots/practice_game.png"
 
 # The board is empty exactly when its bottom-left cell is; clicks there after the end do nothing.
-xdotool mousemove --window "$win" 18 324
-for pair in $(seq 100); do
-  xdotool click --repeat 2 --delay 120 1
-  sleep 0.3
-  [ $((pair % 4)) -eq 0 ] || continue
-  screenshot "$win" "$E2E_TMP/board.png"
+# Each click (one selects, the next plays the selection) waits for the screen to stand still.
+xdotool mousemove --sync --window "$win" 18 324
+for click in $(seq 200); do
+  xdotool click 1
+  wait_settled "$win" "$E2E_TMP/board.png"
   [ "$(pixel "$E2E_TMP/board.png" 18 324)" = "0,0,0" ] && break
 done
-[ "$pair" -lt 100 ] || fail "the board was not cleared after 100 moves"
-sleep 0.5
-screenshot "$win" "$shots/practice_name_entry.png"
+[ "$click" -lt 200 ] || fail "the board was not cleared after 200 clicks"
+cp "$E2E_TMP/board.png" "$shots/practice_name_entry.png"
 
 xdotool type --delay 50 "Tester"
-sleep 0.3
-screenshot "$win" "$shots/practice_name_typed.png"
+wait_change "$win" "$shots/practice_name_entry.png" "$shots/practice_name_typed.png" "the typed name to show" 100
 xdotool key Return
-sleep 0.5
-screenshot "$win" "$shots/practice_over.png"
 
-scores=$("$KOBBLE_TOOL" scores "$KOBBLE_DATA_DIR/zk_ts.qel")
-echo "$scores" | python3 -c '
+# The name is stored in the Practice table with the game's positive score.
+scores_hold_name() {
+  "$KOBBLE_TOOL" scores "$KOBBLE_DATA_DIR/zk_ts.qel" 2>/dev/null | /usr/bin/python3 -c '
 import json, sys
-data = json.load(sys.stdin)
-text = json.dumps(data)
-assert "Tester" in text, "the name is not in the scores file"
-' || fail "the Practice table does not hold the typed name: $scores"
-echo "practice_to_high_score: $pair moves, name stored"
+table = json.load(sys.stdin)["practice"]
+sys.exit(0 if any(e["name"] == "Tester" and e["score"] > 0 for e in table) else 1)
+'
+}
+wait_until "$E2E_WAIT" "the Practice table in the scores file to hold the typed name" scores_hold_name
+wait_settled "$win" "$shots/practice_over.png"
+echo "practice_to_high_score: board cleared in $click clicks, name stored"

@@ -8,36 +8,27 @@ mkdir -p "$shots"
 KOBBLE_SEED=5 "$KOBBLE_BINARY" --scale 1 &
 game=$!
 E2E_PIDS+=("$game")
-win=$(wait_window)
-sleep 6  # the splash
+win=$(wait_window "$game")
+wait_menu "$win"
 
 click "$win" 146 168
-sleep 0.5
+wait_change "$win" "$E2E_TMP/menu.png" "$E2E_TMP/player_types_first.png" "the player-types screen"
 click "$win" 168 137  # seat 1 becomes a computer (seats 2..4 are computers by default)
-sleep 0.8
-screenshot "$win" "$shots/player_types.png"
+wait_change "$win" "$E2E_TMP/player_types_first.png" "$shots/player_types.png" \
+  "seat 1 to show as a computer" 100
 click "$win" 150 325  # Start Game
 
-# The game is over when the screen stops changing (computers move without pause), the board's
-# upper rows are gone (the prompt stands there) and coloured text fills the winner's area.
+# The game is over when the screen stands still for a second (computers move without such a pause),
+# the board's upper rows are gone (the prompt stands there) and coloured text fills the winner's area.
 coloured_text() {
   convert "$1" -crop 383x50+2+175 +repage -colorspace HSL -channel G -separate \
     -format '%[fx:maxima]' info: | awk '{ exit !($1 > 0.5) }'
 }
-screenshot "$win" "$E2E_TMP/previous.png"
-for _ in $(seq 50); do
-  sleep 1
-  screenshot "$win" "$E2E_TMP/versus.png"
-  changed=$(compare -metric AE "$E2E_TMP/previous.png" "$E2E_TMP/versus.png" null: 2>&1 || true)
-  cp "$E2E_TMP/versus.png" "$E2E_TMP/previous.png"
-  [ "${changed%% *}" -eq 0 ] || continue
-  [ "$(pixel "$E2E_TMP/versus.png" 18 160)" = "0,0,0" ] || continue
-  if coloured_text "$E2E_TMP/versus.png"; then
-    sleep 1.5  # the text's flashing
-    screenshot "$win" "$shots/versus_winner.png"
-    echo "versus_computers: the game ended with a winner's text"
-    exit 0
-  fi
-done
-screenshot "$win" "$shots/versus_winner.png"
-fail "no winner's text within 50 s"
+game_over() {
+  screen_settled "$win" "$E2E_TMP/versus.png" 1 &&
+    [ "$(pixel "$E2E_TMP/versus.png" 18 160)" = "0,0,0" ] && coloured_text "$E2E_TMP/versus.png"
+}
+# A whole game of four computers: longer than one screen's wait.
+wait_until 120 "the game to end with a winner's text" game_over
+cp "$E2E_TMP/versus.png" "$shots/versus_winner.png"
+echo "versus_computers: the game ended with a winner's text"

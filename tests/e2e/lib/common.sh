@@ -5,11 +5,25 @@ set -euo pipefail
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 e2e_cleanup() {
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  # The last started first: the game goes before the X server it draws on.
+  local i
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do stop_process "${E2E_PIDS[i]}"; done
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
+
+# stop_process PID: asks a child to end, and makes it after ten seconds. A child already waited
+# for is left alone: its number may belong to another process by now.
+stop_process() {
+  local fields
+  fields=($(process_fields "$1")) || return 0
+  [ "${fields[1]}" = "$$" ] || return 0
+  kill "$1" 2>/dev/null || return 0
+  local tenths
+  for ((tenths = 0; tenths < 100; tenths++)); do process_ended "$1" && break; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -19,26 +33,43 @@ export HOME="$E2E_TMP/home" KOBBLE_DATA_DIR="$E2E_TMP/data" XDG_DATA_HOME="$E2E_
        KOBBLE_COLLATION_DIR="$E2E_TMP/collation" SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME" "$KOBBLE_DATA_DIR" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$KOBBLE_COLLATION_DIR"
 
-# Starts Xvfb on the first free display number from 90.
-start_xvfb() {
-  local n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  fail "Xvfb did not start"
+# How long any one wait may last before the test fails; generous, since the machine may be busy.
+E2E_WAIT=${E2E_WAIT:-30}
+
+# wait_until SECONDS WHAT COMMAND [ARGS...]: runs COMMAND until it succeeds, a tenth of a second
+# apart; fails ("waited SECONDS s for WHAT") once SECONDS have passed.
+wait_until() {
+  local limit=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited ${limit}s for $what"
+    sleep 0.1
+  done
 }
 
-# Waits until a window named "ZORTA Kobble PC" is mapped; prints its id.
+# Starts a private Xvfb. It picks a free display number itself and reports it (-displayfd): tests
+# that run at the same time, here or in other checkouts, never share or take over a display.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_until "$E2E_WAIT" "Xvfb to report its display number" test -s "$E2E_TMP/display"
+  export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  wait_until "$E2E_WAIT" "Xvfb accepting clients on $DISPLAY" display_ready
+}
+display_ready() { xdpyinfo >/dev/null 2>&1; }
+
+# wait_window PID: waits until the game (process PID) maps its window, named "ZORTA Kobble PC";
+# prints the window's id. Fails at once when the game ends first.
 wait_window() {
-  local id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name '^ZORTA Kobble PC$' 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  fail "the game's window did not appear"
+  wait_until "$E2E_WAIT" "the game's window to appear" window_or_end "$1" >/dev/null
+  game_window || fail "the game (process $1) ended before its window appeared"
+}
+window_or_end() { game_window || process_ended "$1"; }
+game_window() {
+  local id
+  id=$(xdotool search --onlyvisible --name '^ZORTA Kobble PC$' 2>/dev/null | head -n 1 || true)
+  [ -n "$id" ] && echo "$id"
 }
 
 # screenshot WINDOW FILE: the window's content as PNG.
@@ -49,34 +80,79 @@ pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
-# wait_lit WINDOW X Y SECONDS: waits until the pixel at (X, Y) of the window is not black.
-wait_lit() {
-  local win=$1 x=$2 y=$3 limit=$4
-  for _ in $(seq $((limit * 4))); do
-    screenshot "$win" "$E2E_TMP/poll.png"
-    [ "$(pixel "$E2E_TMP/poll.png" "$x" "$y")" != "0,0,0" ] && return 0
-    sleep 0.25
-  done
-  fail "nothing was drawn at ($x, $y) within ${limit}s"
+# differing_pixels FILE1 FILE2: how many pixels of two screenshots differ.
+differing_pixels() {
+  local out
+  out=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  echo "${out%% *}"
 }
 
-# click WINDOW X Y: a left click at window-relative physical pixels.
-click() {
-  xdotool mousemove --window "$1" "$2" "$3"
-  sleep 0.1
-  xdotool click 1
+# lit_percent FILE: the share of the screenshot, in percent, that is not (nearly) black.
+lit_percent() { convert "$1" -threshold 5% -format '%[fx:int(mean*100)]' info:; }
+
+# screen_settled WINDOW FILE [SECONDS]: true when two screenshots SECONDS (default 0.3) apart are the
+# same (no animation, deal or move is under way); the second stays in FILE.
+screen_settled() {
+  screenshot "$1" "$E2E_TMP/settling.png"
+  sleep "${3:-0.3}"
+  screenshot "$1" "$2"
+  [ "$(differing_pixels "$E2E_TMP/settling.png" "$2")" = 0 ]
 }
 
-# wait_exit PID SECONDS: waits for the process (a child of this shell) to end; sets EXIT_STATUS.
+# wait_settled WINDOW FILE: waits until the screen stands still; leaves it in FILE.
+wait_settled() { wait_until "$E2E_WAIT" "the screen to stand still" screen_settled "$1" "$2"; }
+
+# screen_changed WINDOW BEFORE FILE [PIXELS]: true when a screenshot (left in FILE) differs from the
+# screenshot BEFORE in more than PIXELS pixels (default 1000: a new screen, not a highlight).
+screen_changed() {
+  screenshot "$1" "$3"
+  [ "$(differing_pixels "$2" "$3")" -gt "${4:-1000}" ]
+}
+
+# wait_change WINDOW BEFORE FILE WHAT [PIXELS]: waits until the screen differs from the screenshot
+# BEFORE (as screen_changed) and stands still; leaves it in FILE. WHAT names the change for the failure.
+wait_change() { wait_until "$E2E_WAIT" "$4" changed_and_settled "$1" "$2" "$3" "${5:-1000}"; }
+changed_and_settled() {
+  screen_settled "$1" "$3" && [ "$(differing_pixels "$2" "$3")" -gt "$4" ]
+}
+
+# wait_menu WINDOW: waits for the splash (a picture, not a black window) and then for the main menu
+# that replaces it; leaves them in $E2E_TMP/splash.png and $E2E_TMP/menu.png.
+wait_menu() {
+  wait_until "$E2E_WAIT" "the splash to be drawn" splash_shown "$1"
+  wait_change "$1" "$E2E_TMP/splash.png" "$E2E_TMP/menu.png" "the main menu to replace the splash"
+}
+splash_shown() {
+  screenshot "$1" "$E2E_TMP/splash.png"
+  [ "$(lit_percent "$E2E_TMP/splash.png")" -gt 5 ]
+}
+
+# wait_lit WINDOW X Y: waits until the pixel at (X, Y) of the window is not black.
+wait_lit() { wait_until "$E2E_WAIT" "something drawn at ($2, $3)" pixel_lit "$@"; }
+pixel_lit() {
+  screenshot "$1" "$E2E_TMP/poll.png"
+  [ "$(pixel "$E2E_TMP/poll.png" "$2" "$3")" != "0,0,0" ]
+}
+
+# click WINDOW X Y: a left click at window-relative physical pixels, once the pointer is there.
+click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+
+# wait_exit PID: waits for the process (a child of this shell) to end; sets EXIT_STATUS.
 wait_exit() {
-  local pid=$1 limit=$2
-  for _ in $(seq $((limit * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = "Z" ]; then
-      EXIT_STATUS=0
-      wait "$pid" || EXIT_STATUS=$?
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "process $pid did not end within ${limit}s"
+  wait_until "$E2E_WAIT" "process $1 to end" process_ended "$1"
+  EXIT_STATUS=0
+  wait "$1" || EXIT_STATUS=$?
+}
+# process_fields PID: the fields of /proc/PID/stat after the command's name (state, parent, ...);
+# fails when there is no such process.
+process_fields() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  echo "${stat##*) }"
+}
+# A child that ended stays a zombie (state Z) until waited for.
+process_ended() {
+  local fields
+  fields=($(process_fields "$1")) || return 0
+  [ "${fields[0]}" = Z ]
 }
