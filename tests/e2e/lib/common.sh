@@ -11,6 +11,7 @@ e2e_cleanup() {
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
+trap "exit 1" HUP INT PIPE TERM  # a stopped test still stops its game and X server
 
 # stop_process PID: asks a child to end, and makes it after ten seconds. A child already waited
 # for is left alone: its number may belong to another process by now.
