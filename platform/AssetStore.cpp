@@ -84,8 +84,12 @@ AssetStore::~AssetStore() {
 
 std::filesystem::path AssetStore::PictureFile(PictureKind kind, int id) const {
     static constexpr std::array<const char*, 3> prefix{"icon_", "bmp_", "cur_"};
-    return resourceDir_ / "art" / ("s" + std::to_string(scale_)) /
-           (prefix[static_cast<int>(kind)] + std::to_string(id) + ".png");
+    // Appended piece by piece: GCC 12 misreads the inlined concatenation as an overlapping copy.
+    std::string scaleFolder = "s";
+    scaleFolder.append(std::to_string(scale_));
+    std::string name = prefix[static_cast<int>(kind)];
+    name.append(std::to_string(id)).append(".png");
+    return resourceDir_ / "art" / scaleFolder / name;
 }
 
 SDL_Surface* AssetStore::Picture(PictureKind kind, int id) {

@@ -27,8 +27,9 @@ EmailGame Record(std::array<std::int32_t, 4> types, int moves, int seatToMove) {
     g.seatTypes = types;
     for (std::size_t s = 0; s < 4; ++s) {
         const bool absent = types[s] == kSeatAbsent;
-        g.emailAddress[s] = absent ? "NONE" : "p" + std::to_string(s + 1) + "@example.com";
-        g.emailPlayerName[s] = absent ? "NONE" : "Player " + std::to_string(s + 1);
+        const std::string number = std::to_string(s + 1);
+        g.emailAddress[s] = absent ? "NONE" : std::string("p").append(number).append("@example.com");
+        g.emailPlayerName[s] = absent ? "NONE" : std::string("Player ").append(number);
         g.chatMessage[s] = s == 1 ? "good luck" : "NONE";
     }
     std::vector<int> inPlay;
