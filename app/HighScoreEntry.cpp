@@ -16,7 +16,7 @@ ScreenState ModeOf(TextEntryPurpose purpose) {
 // The congratulations screen and its cheer, for the armed entry's table; nothing for any other purpose.
 void ShowEntryScreen(App& app) {
     const TextEntryPurpose purpose = app.flags.textEntryPurpose;
-    if (purpose != TextEntryPurpose::LevelScore && purpose != TextEntryPurpose::PracticeScore) {
+    if (!IsHighScorePurpose(purpose)) {
         ClearScreen(app);
         return;
     }
@@ -25,6 +25,10 @@ void ShowEntryScreen(App& app) {
 }
 
 }  // namespace
+
+bool IsHighScorePurpose(TextEntryPurpose purpose) {
+    return purpose == TextEntryPurpose::LevelScore || purpose == TextEntryPurpose::PracticeScore;
+}
 
 void EndSinglePlayerGame(App& app, ScreenState mode, int score, int level) {
     if (qualifies(TableFor(app.scores, TableOf(mode)), score)) {

@@ -2,13 +2,15 @@
 // Enter records it and shows the finished game.
 #pragma once
 
+#include "app/App.h"
 #include "app/ScreenState.h"
 
 namespace kobble {
 
-struct App;
-
 inline constexpr int kHighScoreNameLength = 10;
+
+// The purposes of a Level or Practice high-score name.
+bool IsHighScorePurpose(TextEntryPurpose purpose);
 
 // A Level or Practice game is over: a score that makes the mode's table opens the name entry, any
 // other is offered to the table (which ignores it) and the finished game is shown.

@@ -11,10 +11,6 @@ constexpr unsigned char kBackspace = 8;
 // The scores file ends its names with byte 255: a name holding it would cut every later load.
 constexpr unsigned char kNameEndMark = 255;
 
-bool IsHighScorePurpose(TextEntryPurpose purpose) {
-    return purpose == TextEntryPurpose::LevelScore || purpose == TextEntryPurpose::PracticeScore;
-}
-
 }  // namespace
 
 void HandleChar(App& app, unsigned char c) {
