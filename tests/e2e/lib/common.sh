@@ -61,10 +61,26 @@ start_xvfb() {
 display_ready() { xdpyinfo >/dev/null 2>&1; }
 
 # wait_window PID: waits until the game (process PID) maps its window, named "ZORTA Kobble PC";
-# prints the window's id. Fails at once when the game ends first.
+# prints the window's id. Fails at once when the game ends first; when the window is late, says
+# where the game and its children stand.
 wait_window() {
-  wait_until "$E2E_WAIT" "the game's window to appear" window_or_end "$1" >/dev/null
+  local deadline=$((SECONDS + 2 * E2E_WAIT))
+  until window_or_end "$1" >/dev/null; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      describe_process "$1"
+      fail "waited $((2 * E2E_WAIT))s for the game's window to appear"
+    fi
+    sleep 0.1
+  done
   game_window || fail "the game (process $1) ended before its window appeared"
+}
+describe_process() {
+  local child
+  echo "game $1: state $(process_fields "$1" | cut -d' ' -f1), waiting in $(cat "/proc/$1/wchan" 2>/dev/null)" >&2
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+    echo "  child $child: $({ tr '\0' ' ' <"/proc/$child/cmdline"; } 2>/dev/null)" >&2
+  done
+  echo "  windows: $(xdotool search --name 'ZORTA' 2>/dev/null | tr '\n' ' ')" >&2
 }
 window_or_end() { game_window || process_ended "$1"; }
 game_window() {
