@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "SleepingPlatform.h"
 #include "app/App.h"
 #include "app/ScreenMoveView.h"
-#include "platform/TestPlatform.h"
 #include "rules/Move.h"
 #include "ui/GameScreens.h"
 
@@ -16,11 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class SleepingPlatform : public kobble::TestPlatform {
-public:
-    using TestPlatform::TestPlatform;
-    void Sleep(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-};
+using kobble::bench::SleepingPlatform;
 
 // Times the animation alone: from the Combo's sound (just before the first frame) to the board's redraw.
 class TimedView : public kobble::ScreenMoveView {
