@@ -36,12 +36,7 @@ public:
         Click(kColumnOneBottom);
         Click(kColumnOneBottom);
     }
-    bool Untouched(Rect area) const {
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                if (!(platform->Screen().LogicalPixel(x, y) == kSentinel)) return false;
-        return true;
-    }
+    bool Untouched(Rect area) const { return testing::AllOfColour(platform->Screen(), area, kSentinel); }
 };
 
 TEST_F(CommandsTest, CtrlCEmptiesBothTablesAndShowsThemAgainWhereAScreenListsThem) {
@@ -64,7 +59,7 @@ TEST_F(CommandsTest, CtrlCEmptiesBothTablesAndShowsThemAgainWhereAScreenListsThe
         {"Level under way", [](CommandsTest& t) { t.Click(testing::kLevelModeButton); }, ScreenState::LevelGame,
          false},
         {"main menu", [](CommandsTest&) {}, ScreenState::MainMenu, false},
-        {"Options", [](CommandsTest& t) { t.Click({474, 153}); }, ScreenState::Options, false},
+        {"Options", [](CommandsTest& t) { t.Click(testing::kOptionsButton); }, ScreenState::Options, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "GameScreenFixture.h"
-#include "app/ShortcutCommands.h"
 #include "platform/DataDirectory.h"
 #include "ui/Layout.h"
 #include "ui/TextColours.h"
@@ -16,17 +15,17 @@
 namespace kobble {
 namespace {
 
-using testing::kColumnOneBottom;
 using testing::kPracticeModeButton;
 
-constexpr Point kOptionsButton{474, 153};
-constexpr Point kSplitScreenButton{239, 215};
+using testing::kOptionsButton;
+using testing::kSplitScreenButton;
+using testing::kViewShortcutKeys;
+
 constexpr Point kSoundOn{350, 85};
 constexpr Point kSoundOff{470, 85};
 constexpr Point kFast{350, 228};
 constexpr Point kNormal{490, 228};
 constexpr Point kReturnToMenu{297, 310};
-constexpr Point kViewShortcutKeys{140, 267};
 constexpr Point kShortcutReturn{297, 316};
 constexpr Point kNoticeReturn{297, 300};
 constexpr Point kOffEverything{590, 5};
@@ -65,12 +64,7 @@ public:
     }
 
     // Nothing has been drawn over the sentinel colour filled into the area.
-    bool Untouched(Rect area) const {
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                if (!(platform->Screen().LogicalPixel(x, y) == kSentinel)) return false;
-        return true;
-    }
+    bool Untouched(Rect area) const { return testing::AllOfColour(platform->Screen(), area, kSentinel); }
 
     // Whether a piece drawn in the square at `at` is white (as much blue as red) or coloured.
     bool WhitePieceAt(Point at) const {
@@ -331,9 +325,11 @@ TEST_F(OptionsTest, EachTextButtonIsRedrawnOncePerChangeOfItsHover) {
         {"View Shortcut Keys", options, kViewShortcutKeys, {250, 260}, ViewShortcutKeysButton,
          [](const App& a) { return a.flags.optionsHover == OptionsScreenButton::ShortcutKeys; }},
         {"Return to the Options Screen",
-         [](OptionsTest& t) { t.Click(kOptionsButton);
+         [](OptionsTest& t) {
+             t.Click(kOptionsButton);
              t.Click(kViewShortcutKeys);
-             t.MoveTo(kOffEverything); },
+             t.MoveTo(kOffEverything);
+         },
          kShortcutReturn, {100, 330}, ShortcutReturnButton, [](const App& a) { return a.flags.shortcutHover; }},
         {"the notice's Return to the Main Menu", [](OptionsTest& t) { t.Click(kSplitScreenButton); }, kNoticeReturn,
          {100, 285}, NoticeReturnButton, [](const App& a) { return a.flags.noticeHover; }},

@@ -22,9 +22,6 @@ using testing::kPracticeModeButton;
 using testing::kVersusModeButton;
 
 constexpr Point kCheckButton{460, 167};
-constexpr Point kOptionsButton{474, 153};
-constexpr Point kViewShortcutKeys{140, 267};
-constexpr Point kSplitScreenButton{239, 215};
 
 // FNV-1a over the physical pixels.
 std::uint64_t Fingerprint(const Canvas& canvas) {
@@ -70,14 +67,14 @@ protected:
             Click(kVersusModeButton);
             ASSERT_EQ(app->flags.screenState, ScreenState::PlayerTypes);
         } else if (screen == "options") {
-            Click(kOptionsButton);
+            Click(testing::kOptionsButton);
             ASSERT_EQ(app->flags.screenState, ScreenState::Options);
         } else if (screen == "shortcut_keys") {
-            Click(kOptionsButton);
-            Click(kViewShortcutKeys);
+            Click(testing::kOptionsButton);
+            Click(testing::kViewShortcutKeys);
             ASSERT_EQ(app->flags.screenState, ScreenState::ShortcutKeys);
         } else if (screen == "split_screen_notice") {
-            Click(kSplitScreenButton);
+            Click(testing::kSplitScreenButton);
             ASSERT_EQ(app->flags.screenState, ScreenState::SplitScreenNotice);
         } else if (screen == "high_score_entry") {
             FillTable(app->scores.practiceScores, INT_MIN / 2);
