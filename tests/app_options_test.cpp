@@ -339,6 +339,11 @@ TEST_F(OptionsTest, EachTextButtonIsRedrawnOncePerChangeOfItsHover) {
         StartToMenu();
         c.reach(*this);
         EXPECT_FALSE(c.lit(*app));
+        // Lit and unlit again, the button looks exactly as it did.
+        const auto unlit = testing::CanvasPixels(platform->Screen());
+        MoveTo(c.on);
+        MoveTo(kOffEverything);
+        EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == unlit);
         MoveTo(c.on);
         EXPECT_TRUE(c.lit(*app));
         EXPECT_TRUE(HasColour(c.drawnIn, TextColour::White));

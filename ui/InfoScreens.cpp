@@ -49,9 +49,11 @@ void DrawSplitScreenNotice(Canvas& canvas, bool returnLit) {
     DrawNoticeReturn(canvas, returnLit);
 }
 
+// On black: drawn over itself without a background, the white text's soft edges would stay round the
+// magenta one.
 void DrawNoticeReturn(Canvas& canvas, bool lit) {
     canvas.DrawText("Return to the Main Menu", NoticeReturnButton, DisplayFont36,
-                    lit ? TextColour::White : TextColour::Magenta, TextAlign::Center);
+                    lit ? TextColour::White : TextColour::Magenta, TextAlign::Center, TextColour::Black);
 }
 
 }  // namespace kobble

@@ -11,7 +11,7 @@ void DrawShortcutKeys(Canvas& canvas, bool returnLit);
 void DrawShortcutReturn(Canvas& canvas, bool lit);
 
 void DrawSplitScreenNotice(Canvas& canvas, bool returnLit);
-// "Return to the Main Menu" alone, over what is there.
+// "Return to the Main Menu" alone, on black.
 void DrawNoticeReturn(Canvas& canvas, bool lit);
 
 }  // namespace kobble
