@@ -30,12 +30,12 @@ for scale in 1 2; do
 
   # "  FF" of Sound Effects: the row changes on screen, the file not yet.
   click "$win" $(at 470 85)
-  wait_change "$win" "$options" "$E2E_TMP/sound_off.png" "the sound row to turn off" 20
+  wait_change "$win" "$options" "$shots/options_sound_off@$scale.png" "the sound row to turn off" 20
   [ "$(sound_setting)" = 1 ] || fail "a change of an option saved the settings"
 
   # "Return to the Main Menu" saves.
   click "$win" $(at 297 310)
-  wait_change "$win" "$E2E_TMP/sound_off.png" "$E2E_TMP/menu_again.png" "the main menu"
+  wait_change "$win" "$shots/options_sound_off@$scale.png" "$E2E_TMP/menu_again.png" "the main menu"
   wait_until "$E2E_WAIT" "the settings file to hold sound off" test "$(sound_setting)" = 0
 
   # Back again: "  N" turns the sound on, Escape leaves without saving.
