@@ -33,7 +33,20 @@ void BM_ToggleOptionRow(benchmark::State& state) {
     state.counters["ratio"] = ratioSum / static_cast<double>(state.iterations());
 }
 
+// The same 52 pauses without drawing: the part of the ratio that the timer slack alone makes.
+void BM_RowSleepsAlone(benchmark::State& state) {
+    const int pause = kobble::OptionRowPauseMs(state.range(0) == 1);
+    double ratioSum = 0;
+    for (auto _ : state) {
+        const double seconds = kobble::bench::TimeSleeps(kobble::OptionToggleFrames, pause);
+        state.SetIterationTime(seconds);
+        ratioSum += seconds / (kobble::OptionToggleFrames * pause / 1000.0);
+    }
+    state.counters["ratio"] = ratioSum / static_cast<double>(state.iterations());
+}
+
 // Arg 0: Normal (7 ms pauses), 1: Fast (2 ms).
+BENCHMARK(BM_RowSleepsAlone)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToggleOptionRow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

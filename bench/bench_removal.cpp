@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "SleepingPlatform.h"
 #include "app/App.h"
@@ -63,10 +62,7 @@ void BM_SleepsAlone(benchmark::State& state) {
     const int pause = kobble::RemovalPauseMs(5, false);
     double ratioSum = 0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        for (int frame = 0; frame < kobble::kShownMoveFrames; ++frame)
-            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = kobble::bench::TimeSleeps(kobble::kShownMoveFrames, pause);
         state.SetIterationTime(seconds);
         ratioSum += seconds / (kobble::kShownMoveFrames * pause / 1000.0);
     }
