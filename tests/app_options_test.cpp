@@ -294,6 +294,24 @@ TEST_F(OptionsTest, ShortcutKeysComeBackToTheOptionsWithTheButtonUnderThePointer
     EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
 }
 
+// The shortcut keys' repaint keeps the lit way back under a resting pointer; the notice's starts unlit.
+TEST_F(OptionsTest, RepaintsKeepOnlyTheShortcutKeysHover) {
+    StartToMenu();
+    Click(kOptionsButton);
+    Click(kViewShortcutKeys);
+    MoveTo(kShortcutReturn);
+    Repaint();
+    EXPECT_TRUE(app->flags.shortcutHover);
+    EXPECT_TRUE(HasColour(ShortcutReturnButton, TextColour::White));
+    Press(Key::Escape);
+    Press(Key::Escape);
+    Click(kSplitScreenButton);
+    MoveTo(kNoticeReturn);
+    Repaint();
+    EXPECT_FALSE(app->flags.noticeHover);
+    EXPECT_FALSE(HasColour(NoticeReturnButton, TextColour::White));
+}
+
 TEST_F(OptionsTest, TheSplitScreenNoticeLeavesByItsButtonOrEscape) {
     StartToMenu();
     Click(kSplitScreenButton);
