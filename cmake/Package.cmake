@@ -32,6 +32,7 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake CONTENT "\
 set(KOBBLE_PROGRAMS \"$<TARGET_FILE:kobble>\" \"$<TARGET_FILE:kobble-tool>\")
 set(KOBBLE_OTHER_DEPENDS fonts-liberation)
+set(KOBBLE_SHLIBDEPS_DIR \"${CMAKE_BINARY_DIR}/shlibdeps\")
 include(\"${CMAKE_SOURCE_DIR}/cmake/PackageDepends.cmake\")
 ")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
