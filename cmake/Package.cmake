@@ -38,7 +38,8 @@ include(\"${CMAKE_SOURCE_DIR}/cmake/PackageDepends.cmake\")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
 
 # Games belong in /usr/games by Debian's policy; these go to /usr/bin, where every shell (root's and
-# sudo's included) finds `kobble` and `kobble-tool`, and lintian is told so.
-install(FILES ${CMAKE_SOURCE_DIR}/data/deb/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kobble)
+# sudo's included) finds `kobble` and `kobble-tool`, and lintian is told so. Only the .deb carries
+# that note: it is added to the package's staging folder, not to every `cmake --install`.
+set(CPACK_KOBBLE_LINTIAN_OVERRIDES ${CMAKE_SOURCE_DIR}/data/deb/lintian-overrides)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/PackageStaging.cmake)
 include(CPack)
