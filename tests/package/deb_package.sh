@@ -45,6 +45,7 @@ share="$tmp/root/usr/share"
 desktop-file-validate "$share/applications/kobble.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --explain "$share/metainfo/io.github.kobble.Kobble.metainfo.xml" ||
   fail "appstreamcli validate"
+appstreamcli validate-tree --no-net "$tmp/root" >/dev/null || fail "appstreamcli validate-tree (metainfo with its desktop entry)"
 for page in man6/kobble.6.gz man1/kobble-tool.1.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man --warnings $page: $warnings"
