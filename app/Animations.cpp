@@ -25,7 +25,8 @@ void PlayFillAnimation(App& app, const Board& board) {
 }  // namespace
 
 void KeepSeatCursor(App& app) {
-    if (app.flags.screenState == ScreenState::VersusGame) app.platform.SetCursor(app.flags.currentCursor);
+    if (app.flags.screenState == ScreenState::VersusGame || app.flags.screenState == ScreenState::EmailGame)
+        app.platform.SetCursor(app.flags.currentCursor);
 }
 
 void ShowBoard(App& app) {

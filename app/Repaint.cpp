@@ -2,6 +2,8 @@
 #include "app/Repaint.h"
 
 #include "app/App.h"
+#include "app/EmailSetupScreen.h"
+#include "app/EmailTurn.h"
 #include "app/GameFlow.h"
 #include "app/HighScoreEntry.h"
 #include "app/InfoScreens.h"
@@ -25,6 +27,7 @@ void HandleMainMenuClick(App& app, Point p) {
         case SplitScreenButton: OpenSplitScreenNotice(app); break;
         case PracticeModeButton: OpenPracticeMode(app); break;
         case OptionsButton: OpenOptions(app); break;
+        case KobbleEmailButton: OpenEmailSetup(app); break;
         case QuitButton:
             if (app.options.demoModeEnabled) {
                 app.timers.Stop(AttractTimer);
@@ -54,6 +57,7 @@ void HandleGameClick(App& app, Point p) {
         case ScreenState::LevelGame: HandleLevelClick(app, p); break;
         case ScreenState::VersusGame: HandleVersusClick(app, p); break;
         case ScreenState::PracticeGame: HandlePracticeClick(app, p); break;
+        case ScreenState::EmailGame: HandleEmailGameClick(app, p); break;
         default: break;
     }
 }
@@ -94,6 +98,11 @@ void RepaintScreen(App& app) {
         case ScreenState::PracticeGame: RepaintPracticeGame(app); break;
         case ScreenState::VersusGame: RepaintVersusGame(app); break;
         case ScreenState::HighScoreNameEntry: RepaintHighScoreEntry(app); break;
+        case ScreenState::EmailSetup: RepaintEmailSetup(app); break;
+        case ScreenState::EmailGameOpened: RepaintEmailGameOpened(app); break;
+        case ScreenState::EmailNameEntry: RepaintEmailNameEntry(app); break;
+        case ScreenState::EmailGame: RepaintEmailGame(app); break;
+        case ScreenState::EmailTurnOver: RepaintEmailTurnOver(app); break;
         default:
             break;
     }
@@ -121,6 +130,7 @@ void HandleMenuClick(App& app, Point p) {
         case ScreenState::SplitScreenNotice: HandleSplitScreenNoticeClick(app, p); break;
         case ScreenState::Options: HandleOptionsClick(app, p); break;
         case ScreenState::ShortcutKeys: HandleShortcutKeysClick(app, p); break;
+        case ScreenState::EmailSetup: HandleEmailSetupClick(app, p); break;
         default: break;
     }
 }
@@ -129,7 +139,12 @@ void HandleEscape(App& app) {
     switch (app.flags.screenState) {
         case ScreenState::LevelGame:
         case ScreenState::VersusGame:
-        case ScreenState::PracticeGame: LeaveGameScreen(app); break;
+        case ScreenState::PracticeGame:
+        case ScreenState::EmailGameOpened:
+        case ScreenState::EmailGame:
+        case ScreenState::EmailTurnOver: LeaveGameScreen(app); break;
+        case ScreenState::EmailSetup: LeaveEmailSetup(app); break;
+        case ScreenState::EmailNameEntry: SkipEmailName(app); break;
         case ScreenState::LevelSummary: ReturnToLevel(app); break;
         case ScreenState::ShortcutKeys: LeaveShortcutKeys(app); break;
         // Leaving the options screen by Escape keeps the changed options unsaved.

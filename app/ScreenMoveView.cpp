@@ -5,6 +5,7 @@
 
 #include "app/Animations.h"
 #include "app/App.h"
+#include "app/EmailTurn.h"
 #include "app/Sound.h"
 
 namespace kobble {
@@ -65,6 +66,11 @@ void ScreenMoveView::Pause(int ms) {
 void ScreenMoveView::DrawBoard(const Board& board) { kobble::DrawBoard(app_.platform.Screen(), board); }
 
 void ScreenMoveView::DrawScores() {
+    if (panelMode_ == PanelMode::Email || panelMode_ == PanelMode::EmailReplay ||
+        panelMode_ == PanelMode::EmailTurnOver) {
+        DrawEmailPanel(app_, panelMode_);
+        return;
+    }
     Canvas& canvas = app_.platform.Screen();
     // Practice shows the same score lines as Level Mode but has no goals box.
     DrawScorePanel(canvas, app_.game, panelMode_);

@@ -2,6 +2,8 @@
 #include "app/TextEntry.h"
 
 #include "app/App.h"
+#include "app/EmailSetupScreen.h"
+#include "app/EmailTurn.h"
 #include "app/HighScoreEntry.h"
 
 namespace kobble {
@@ -14,7 +16,16 @@ constexpr unsigned char kNameEndMark = 255;
 }  // namespace
 
 void HandleChar(App& app, unsigned char c) {
-    if (!app.flags.textEntryActive || !IsHighScorePurpose(app.flags.textEntryPurpose)) return;
+    if (!app.flags.textEntryActive) return;
+    if (app.flags.textEntryPurpose == TextEntryPurpose::EmailAddress) {
+        TypeAddressChar(app, c);
+        return;
+    }
+    if (app.flags.textEntryPurpose == TextEntryPurpose::EmailName) {
+        TypeEmailNameChar(app, c);
+        return;
+    }
+    if (!IsHighScorePurpose(app.flags.textEntryPurpose)) return;
     std::string& text = app.flags.typedText;
     Canvas& canvas = app.platform.Screen();
     if (c == kBackspace) {
@@ -30,7 +41,13 @@ void HandleChar(App& app, unsigned char c) {
 
 void HandleEnter(App& app) {
     if (!app.flags.textEntryActive) return;
-    if (IsHighScorePurpose(app.flags.textEntryPurpose)) CommitHighScore(app);
+    switch (app.flags.textEntryPurpose) {
+        case TextEntryPurpose::LevelScore:
+        case TextEntryPurpose::PracticeScore: CommitHighScore(app); break;
+        case TextEntryPurpose::EmailAddress: CommitAddressRow(app); break;
+        case TextEntryPurpose::EmailName: CommitEmailName(app); break;
+        case TextEntryPurpose::None: break;
+    }
 }
 
 }  // namespace kobble

@@ -48,7 +48,8 @@ enum class PromptHover { None, Yes, No };
 void DrawPlayAgainPrompt(Canvas& canvas, bool withTitle, PromptHover hover);
 
 // ---- score panel ----
-enum class PanelMode { Level, Versus, Practice, Email };
+// Email: the e-mail game in progress; EmailTurnOver and EmailReplay its other two panels.
+enum class PanelMode { Level, Versus, Practice, Email, EmailTurnOver, EmailReplay };
 void DrawScorePanel(Canvas& canvas, const Game& game, PanelMode mode);
 // The table's title and ten rows, then the Level score lines below them.
 void DrawHighScoreList(Canvas& canvas, const Game& game, const ScoreTable& table, ScoreTableKind kind);
