@@ -287,6 +287,117 @@ TEST_F(EmailFlowTest, ForgedFilesOpenTheMainMenuAndChangeNothing) {
     EXPECT_EQ(MailCount(), 0);
 }
 
+// A record of `moves` moves, each at the bottom-left cell by the seat whose turn it was, each seat's
+// chat message naming it (seat 2's "NONE").
+EmailGame PlayedRecord(std::array<std::int32_t, 4> types, int moves, std::uint32_t seed) {
+    EmailGame g;
+    g.seatTypes = types;
+    std::mt19937 rng(seed);
+    DealRandomBoard(g.initialBoard, rng);
+    Game game;
+    game.board = g.initialBoard;
+    game.seats.playerCount = PlayerCount(g);
+    for (int s = 1; s <= 4; ++s) {
+        const std::size_t i = static_cast<std::size_t>(s - 1);
+        game.seats[s].type = types[i];
+        const bool absent = types[i] == kSeatAbsent;
+        g.emailAddress[i] = absent ? "NONE" : "p" + std::to_string(s) + "@example.com";
+        g.emailPlayerName[i] = absent ? "NONE" : "P" + std::to_string(s);
+        g.chatMessage[i] = absent || s == 2 ? "NONE" : "from seat " + std::to_string(s);
+    }
+    NullMoveView silent;
+    int seat = 1;
+    for (int i = 0; i < moves; ++i) {
+        SelectAt(game, 1, 10);
+        ExecuteMove(game, {ScoreMode::Seats, seat, 0, true}, silent);
+        RecordMove(g.history, {1, 10, seat});
+        seat = NextSeat(game.board, game.seats, seat);
+    }
+    g.history.seatToMove = seat;
+    return g;
+}
+
+TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
+    const struct {
+        const char* what;
+        int moves;
+        bool nameEntry;
+        int animated;                      // moves replayed with animation and sound
+        std::vector<std::string> chats;    // messages shown, in order
+    } cases[] = {
+        {"the third seat's first turn", 2, true, 2, {"from seat 1"}},
+        {"the first seat's second turn", 3, false, 2, {"from seat 3"}},
+        {"the third seat's second turn", 5, false, 2, {"from seat 1"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const EmailGame record = PlayedRecord({0, 0, 0, -1}, c.moves, 9);
+        const std::string name = "catchup" + std::to_string(++n);
+        const std::filesystem::path file = dir / (name + ".kbl");
+        std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+        auto m = NewMachine(name, file.string());
+        ASSERT_EQ(m->app.flags.screenState == ScreenState::EmailNameEntry, c.nameEntry) << c.what;
+        if (c.nameEntry) m->Press(Key::Escape);  // the old name stays
+        ASSERT_EQ(m->app.flags.screenState, ScreenState::EmailGame) << c.what;
+        const int combos = static_cast<int>(std::count_if(m->platform.sounds.begin(), m->platform.sounds.end(),
+                                                          [](const auto& s) { return s.file.rfind("combo", 0) == 0; }));
+        EXPECT_EQ(combos, c.animated) << c.what;
+        std::vector<std::string> shown;
+        for (const auto& box : m->platform.messages) shown.push_back(box.text);
+        EXPECT_EQ(shown, c.chats) << c.what;
+        // The position is the whole history's, scores included.
+        Game expected;
+        expected.board = record.initialBoard;
+        expected.seats.playerCount = 3;
+        for (int s = 1; s <= 3; ++s) expected.seats[s].type = kSeatHuman;
+        NullMoveView silent;
+        for (int i = 0; i < record.history.moveCount; ++i) {
+            const MoveRecord& mv = record.history.moves[i];
+            SelectAt(expected, mv.column, mv.row);
+            ExecuteMove(expected, {ScoreMode::Seats, mv.seat, 0, true}, silent);
+        }
+        EXPECT_EQ(m->app.game.board, expected.board) << c.what;
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(m->app.game.seats[s].score, expected.seats[s].score) << c.what;
+        EXPECT_EQ(m->app.game.state.currentSeat, record.history.seatToMove) << c.what;
+    }
+}
+
+TEST_F(EmailFlowTest, LastHumanFinishesTheGameHereWithTheNoticeOnce) {
+    // Seat 2's colour has one piece: seat 1 takes it and is the last human, with a computer in seat 3.
+    EmailGame record = PlayedRecord({0, 0, 1, -1}, 0, 4);
+    record.emailPlayerName[2] = record.emailAddress[2] = "Computer 1";
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            if (record.initialBoard[c][r] == Blue) record.initialBoard[c][r] = Orange;
+    record.initialBoard[5][10] = Blue;
+    const std::filesystem::path file = dir / "last.kbl";
+    std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+    auto m = NewMachine("last", file.string());
+    m->Press(Key::Enter);
+    App& app = m->app;
+    ASSERT_EQ(app.flags.screenState, ScreenState::EmailGame);
+    m->Click(CellCentre(5, 10));
+    m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
+    m->Run(KeyEvent(Key::Enter));  // the chat box: both humans still had pieces
+    for (int moves = 0; moves < 100 && app.flags.screenState == ScreenState::EmailGame; ++moves) {
+        m->Click(CellCentre(1, 10));
+        m->Click(Centre(ConfirmMoveButton));
+    }
+    EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+    const auto count = [&](const std::string& start) {
+        return std::count_if(m->platform.messages.begin(), m->platform.messages.end(),
+                             [&](const auto& box) { return box.text.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(count("Since you are the last human player remaining"), 1);
+    EXPECT_EQ(count("This email game has been completed."), 1);
+    ASSERT_EQ(MailCount(), 1);  // no turn mail: only the summary
+    const Mail summary = Received(1);
+    EXPECT_EQ(summary.subject, "ZORTA Kobble Game Summary");
+    EXPECT_NE(summary.to.find("p1@example.com"), std::string::npos);
+    EXPECT_NE(summary.to.find("p2@example.com"), std::string::npos);
+    EXPECT_TRUE(summary.bcc);
+}
+
 // Two humans and a computer play a whole game, each turn opened from the last mail's attachment
 // on the machine of the player it went to.
 TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
