@@ -43,7 +43,7 @@ box_shown() {
 }
 # answer_boxes SHOT: waits until the screen stands still for a while; a box then is answered with
 # Enter (the first one kept as SHOT) and the wait starts again; returns once no box is left.
-long_settled() { screen_settled "$win" "$E2E_TMP/box.png" 1.5; }
+long_settled() { screen_settled "$win" "$E2E_TMP/box.png" 1; }
 answer_boxes() {
   while :; do
     wait_until 60 "the screen to stand still" long_settled
@@ -52,6 +52,20 @@ answer_boxes() {
     [ -f "$shots/$1" ] || cp "$E2E_TMP/box.png" "$shots/$1"
     xdotool key --window "$win" Return
   done
+}
+# greedy_choice FILE: "C R", the cell the greedy strategy picks for the seat to move on the
+# file's position (the dealt board with every recorded move played).
+greedy_choice() {
+  local json board moves seat
+  json=$("$KOBBLE_TOOL" email "$1")
+  board=$(/usr/bin/python3 -c 'import json,sys; print(json.load(sys.stdin)["initialBoard"])' <<<"$json")
+  moves=$(/usr/bin/python3 -c 'import json,sys; print(" ".join("%d,%d" % (m["column"], m["row"]) for m in json.load(sys.stdin)["moves"]))' <<<"$json")
+  seat=$(/usr/bin/python3 -c 'import json,sys; print(json.load(sys.stdin)["seatToMove"])' <<<"$json")
+  if [ -n "$moves" ]; then
+    board=$("$KOBBLE_TOOL" replay --mode practice --board "$board" --moves "$moves" |
+      /usr/bin/python3 -c 'import json,sys; print(json.load(sys.stdin)["board"])')
+  fi
+  "$KOBBLE_TOOL" choose --board "$board" --seat "$seat" --strategy 1
 }
 start_game() {  # start_game FOLDER [FILE]: the game's process id in $game, its window in $win
   KOBBLE_DATA_DIR="$1" KOBBLE_SEED=$RANDOM "$KOBBLE_BINARY" --scale 1 ${2:+"$2"} &
@@ -115,10 +129,16 @@ print(1 if g["moveCount"] < g["playerCount"] else 0)')
   # The catch-up: each chat message in its box, answered.
   answer_boxes chat_message_shown.png
   playing=1
+  played_here=0
   while [ "$playing" = 1 ]; do
     before=$(mails)
     wait_settled "$win" "$E2E_TMP/game.png"
-    click "$win" 18 324  # the bottom-left group
+    # The greedy choice on the position the file leads to; once the last human plays on here the
+    # computers' moves are not in the file, and the bottom-left group will do.
+    cell="1 10"
+    [ "$played_here" = 0 ] && cell=$(greedy_choice "$E2E_TMP/turn-$turn.kbl")
+    read -r column row <<<"$cell"
+    click "$win" $((34 * column - 16)) $((34 * row - 16))
     wait_change "$win" "$E2E_TMP/game.png" "$E2E_TMP/selected.png" "the selection and the Confirm Move box" 100
     [ -f "$shots/confirm_move.png" ] || cp "$E2E_TMP/selected.png" "$shots/confirm_move.png"
     click "$win" 471 139  # Confirm Move
@@ -126,6 +146,7 @@ print(1 if g["moveCount"] < g["playerCount"] else 0)')
     # screen stands still without a box (the move, the computers' turns and the mail are done).
     answer_boxes chat_dialog.png
     if [ "$(mails)" -gt "$before" ]; then playing=0; fi
+    played_here=1
   done
   wait_settled "$win" "$E2E_TMP/after.png"
   [ -f "$shots/turn_over.png" ] || cp "$E2E_TMP/after.png" "$shots/turn_over.png"
