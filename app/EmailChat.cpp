@@ -2,7 +2,7 @@
 #include "app/EmailChat.h"
 
 #include "app/App.h"
-#include "app/Startup.h"
+#include "app/TextEntry.h"
 #include "ui/EmailScreens.h"
 
 namespace kobble {
@@ -46,11 +46,7 @@ ChatAnswer TakeEvent(const Event& e, std::string& text) {
             if (e.key.key == Key::Escape) return ChatAnswer::NoMessage;
             return ChatAnswer::Pending;
         case Event::Kind::Char:
-            if (e.ch == 8) {
-                if (!text.empty()) text.pop_back();
-            } else if (e.ch >= 32 && e.ch != 127 && text.size() < kChatTyped) {
-                text.push_back(static_cast<char>(e.ch));
-            }
+            EditTypedText(text, e.ch, kChatTyped);
             return ChatAnswer::Pending;
         default: return ChatAnswer::Pending;
     }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/App.h"
+#include "app/GameFlow.h"
 #include "email/MailDelivery.h"
 
 namespace kobble {
@@ -47,6 +48,16 @@ int SendTurnFile(App& app, int seat) {
     std::error_code ignored;
     std::filesystem::remove(*file, ignored);
     return sent;
+}
+
+void LendSeatsToEmail(App& app) {
+    if (!app.email.versusSeats) app.email.versusSeats = app.game.seats;
+}
+
+void LeaveEmailScreens(App& app) {
+    if (app.email.versusSeats) app.game.seats = *app.email.versusSeats;
+    app.email.versusSeats.reset();
+    LeaveGameScreen(app);
 }
 
 int SendGameSummary(App& app) {

@@ -16,4 +16,9 @@ int SendNewGameMail(App& app);
 int SendTurnFile(App& app, int seat);
 int SendGameSummary(App& app);
 
+// Before an e-mail game takes over App::game: the Versus seats are kept aside (once).
+void LendSeatsToEmail(App& app);
+// Every way out of the e-mail screens: the Versus seats back, the standard arrow, the main menu.
+void LeaveEmailScreens(App& app);
+
 }  // namespace kobble

@@ -6,7 +6,6 @@
 #include "app/App.h"
 #include "app/EmailMail.h"
 #include "app/GameFlow.h"
-#include "app/MainMenuScreen.h"
 #include "app/TextEntry.h"
 #include "computer/ComputerMove.h"
 #include "email/ReceivedGame.h"
@@ -106,6 +105,7 @@ const EmailSeating& SeatingForRows(App& app) {
 
 void SeatTheGame(App& app, const EmailSeating& seating) {
     EmailChallenge& c = app.email.challenge;
+    LendSeatsToEmail(app);
     app.game = Game{};
     app.game.seats = seating.seats;
     app.game.state.currentSeat = 1;
@@ -182,7 +182,7 @@ void HandleEmailSetupClick(App& app, Point p) {
     switch (target) {
         case EmailSetupHover::Exit:
             HandleEnter(app);
-            ShowMainMenu(app);
+            LeaveEmailScreens(app);
             break;
         case EmailSetupHover::Start:
             HandleEnter(app);
@@ -202,7 +202,7 @@ void HighlightEmailSetup(App& app, Point p) {
 
 void LeaveEmailSetup(App& app) {
     StopTyping(app);
-    ShowMainMenu(app);
+    LeaveEmailScreens(app);
 }
 
 void CommitAddressRow(App& app) {
@@ -220,16 +220,8 @@ void TypeAddressChar(App& app, unsigned char c) {
         DrawAddressRowText(canvas, row, {}, true);
         app.email.promptShown = false;
     }
-    std::string& text = app.flags.typedText;
-    if (c == 8) {
-        if (text.empty()) return;
-        text.pop_back();
-    } else {
-        // Control characters would make an address no mail program takes; they are dropped.
-        if (c < 32 || c == 127 || text.size() >= kEmailAddressTyped) return;
-        text.push_back(static_cast<char>(c));
-    }
-    DrawAddressRowText(canvas, row, text, false);
+    if (EditTypedText(app.flags.typedText, c, kEmailAddressTyped))
+        DrawAddressRowText(canvas, row, app.flags.typedText, false);
 }
 
 void startEmailGame(App& app) {
@@ -254,7 +246,7 @@ void startEmailGame(App& app) {
         kCaption);
     app.email.seating.reset();
     StopTyping(app);
-    ShowMainMenu(app);
+    LeaveEmailScreens(app);
 }
 
 }  // namespace kobble

@@ -37,6 +37,9 @@ struct EmailPlay {
     bool lastHumanNoticeShown = false;
     bool caughtUp = false;           // the opened game's catch-up ran (once per run)
     ConfirmBoxState confirmBox = ConfirmBoxState::Hidden;
+    // The Versus seats of the settings while an e-mail game holds App::game's seats; they come back
+    // when the e-mail screens are left, so a later Versus game (and its saved settings) keeps them.
+    std::optional<Seats> versusSeats;
 };
 
 }  // namespace kobble

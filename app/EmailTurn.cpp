@@ -6,9 +6,9 @@
 #include "app/EmailChat.h"
 #include "app/EmailMail.h"
 #include "app/GameFlow.h"
-#include "app/MainMenuScreen.h"
 #include "app/ScreenMoveView.h"
 #include "app/Startup.h"
+#include "app/TextEntry.h"
 #include "computer/ComputerMove.h"
 #include "email/ReceivedGame.h"
 #include "ui/EmailScreens.h"
@@ -53,7 +53,7 @@ void EndEmailGame(App& app, bool summaryFirst) {
     if (summaryFirst) SendGameSummary(app);
     app.platform.ShowMessage(kCompleted, "ZORTA Kobble Email Challenge");
     if (!summaryFirst) SendGameSummary(app);
-    LeaveGameScreen(app);
+    LeaveEmailScreens(app);
 }
 
 // The others' moves since the player's own last one, each seat's message before its move.
@@ -195,6 +195,7 @@ bool openReceivedGame(App& app) {
     auto opened = OpenReceivedGame(app.config.launchArgument);
     if (!opened) return false;
     EmailPlay& email = app.email;
+    LendSeatsToEmail(app);
     app.game = opened->game;
     email.challenge = std::move(*opened);
     const MoveHistory& history = email.challenge.history;
@@ -234,7 +235,7 @@ void RepaintEmailNameEntry(App& app) {
 void RepaintEmailGame(App& app) {
     if (IsBoardEmpty(app.game.board)) {
         ClearScreen(app);
-        ShowMainMenu(app);
+        LeaveEmailScreens(app);
         return;
     }
     ShowEmailScreen(app, app.email.replaying ? PanelMode::EmailReplay : PanelMode::Email);
@@ -243,16 +244,8 @@ void RepaintEmailGame(App& app) {
 void RepaintEmailTurnOver(App& app) { ShowEmailScreen(app, PanelMode::EmailTurnOver); }
 
 void TypeEmailNameChar(App& app, unsigned char c) {
-    std::string& text = app.flags.typedText;
-    if (c == 8) {
-        if (text.empty()) return;
-        text.pop_back();
-    } else {
-        // The name travels to every player's screen and mail: printable characters only.
-        if (c < 32 || c == 127 || text.size() >= kEmailNameTyped) return;
-        text.push_back(static_cast<char>(c));
-    }
-    DrawEmailTypedName(app.platform.Screen(), text, false);
+    if (EditTypedText(app.flags.typedText, c, kEmailNameTyped))
+        DrawEmailTypedName(app.platform.Screen(), app.flags.typedText, false);
 }
 
 void CommitEmailName(App& app) {

@@ -2,6 +2,7 @@
 #include "app/Repaint.h"
 
 #include "app/App.h"
+#include "app/EmailMail.h"
 #include "app/EmailSetupScreen.h"
 #include "app/EmailTurn.h"
 #include "app/GameFlow.h"
@@ -142,7 +143,7 @@ void HandleEscape(App& app) {
         case ScreenState::PracticeGame:
         case ScreenState::EmailGameOpened:
         case ScreenState::EmailGame:
-        case ScreenState::EmailTurnOver: LeaveGameScreen(app); break;
+        case ScreenState::EmailTurnOver: LeaveEmailScreens(app); break;
         case ScreenState::EmailSetup: LeaveEmailSetup(app); break;
         case ScreenState::EmailNameEntry: SkipEmailName(app); break;
         case ScreenState::LevelSummary: ReturnToLevel(app); break;

@@ -15,6 +15,17 @@ constexpr unsigned char kNameEndMark = 255;
 
 }  // namespace
 
+bool EditTypedText(std::string& text, unsigned char c, std::size_t limit) {
+    if (c == kBackspace) {
+        if (text.empty()) return false;
+        text.pop_back();
+        return true;
+    }
+    if (c < 32 || c == 127 || text.size() >= limit) return false;
+    text.push_back(static_cast<char>(c));
+    return true;
+}
+
 void HandleChar(App& app, unsigned char c) {
     if (!app.flags.textEntryActive) return;
     if (app.flags.textEntryPurpose == TextEntryPurpose::EmailAddress) {

@@ -28,7 +28,11 @@ std::string CheckTexts(const EmailGame& g) {
 
 std::string CheckLatestMoves(const EmailGame& g) {
     std::array<int, 4> latest{-1, -1, -1, -1};
-    for (int i = 0; i < g.history.moveCount; ++i) latest[static_cast<std::size_t>(g.history.moves[i].seat - 1)] = i;
+    for (int i = 0; i < g.history.moveCount; ++i) {
+        const int seat = g.history.moves[i].seat;
+        if (seat < 1 || seat > kMaxSeats) return "a move names no seat";
+        latest[static_cast<std::size_t>(seat - 1)] = i;
+    }
     if (latest != g.history.lastMoveIndex) return "a seat's last move index is not its latest move";
     return {};
 }
@@ -44,6 +48,7 @@ std::string CheckHistoryReplays(const EmailGame& g) {
     for (int i = 0; i < g.history.moveCount; ++i) {
         const MoveRecord& move = g.history.moves[i];
         if (seat < 1) return "a move comes after the game is over";
+        if (!IsPlayCell(move.column, move.row)) return "a move lies outside the board";
         if (move.seat != seat) return "a move is not by the seat whose turn it was";
         const int v = game.board[move.column][move.row];
         if (v < Orange || v > Green) return "a move is not on a piece";
@@ -65,6 +70,11 @@ bool IsValidEmailAddress(const std::string& address) {
 }
 
 std::string CheckReceivedGame(const EmailGame& record) {
+    // The record's own reader has checked the ranges; this check does not rely on it.
+    const int seatToMove = record.history.seatToMove;
+    if (seatToMove < 1 || seatToMove > kMaxSeats || record.history.moveCount < 0 ||
+        record.history.moveCount > kMaxRecordedMoves)
+        return "the seat to move or the move count is out of range";
     if (record.seatTypes[static_cast<std::size_t>(record.history.seatToMove - 1)] != kSeatHuman)
         return "the seat to move is not a human";
     for (const auto& check : {CheckTexts, CheckLatestMoves, CheckHistoryReplays}) {

@@ -192,6 +192,7 @@ TEST_F(EmailFlowTest, SeatingForFixedDrawsPlacesEveryEntryOnce) {
 
 TEST_F(EmailFlowTest, FailedAnnouncementLeavesNothingDealtAndRetryKeepsTheSeating) {
     auto a = NewMachine("a");
+    const Seats versusSeats = a->app.game.seats;
     a->app.site.transport.sendmailCommand = {"/bin/false"};
     SetUpGame(*a, 2, 2, {"ann@example.org", "bob@example.net"});
     EXPECT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
@@ -203,6 +204,10 @@ TEST_F(EmailFlowTest, FailedAnnouncementLeavesNothingDealtAndRetryKeepsTheSeatin
     a->Click(Centre(EmailStartButton));
     EXPECT_EQ(a->app.email.seating, firstSeating);
     EXPECT_FALSE(AnyWorkFileLeft(dir / "a"));
+    // Leaving gives the Versus seats of the settings back.
+    a->Press(Key::Escape);
+    EXPECT_EQ(a->app.flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(a->app.game.seats, versusSeats);
 }
 
 TEST_F(EmailFlowTest, FailedMoveMailKeepsTheSetUpAndDeletesTheWorkFile) {
@@ -398,6 +403,56 @@ TEST_F(EmailFlowTest, LastHumanFinishesTheGameHereWithTheNoticeOnce) {
     EXPECT_TRUE(summary.bcc);
 }
 
+TEST_F(EmailFlowTest, ChatBoxKeysAndButtons) {
+    const std::string typed79(79, 'x');
+    const struct {
+        const char* what;
+        std::vector<Event> events;  // in the chat box
+        std::string sent;           // the mover's message in the mailed file; "" for the suggestion
+    } cases[] = {
+        {"Enter sends the suggestion", {KeyEvent(Key::Enter)}, ""},
+        {"OK sends the suggestion", {ClickEvent(Centre(ChatOkButton))}, ""},
+        {"Escape sends none", {KeyEvent(Key::Escape)}, "NONE"},
+        {"the other button sends none", {ClickEvent(Centre(ChatNoMessageButton))}, "NONE"},
+        {"a click beside the buttons does nothing", {ClickEvent({300, 180}), KeyEvent(Key::Escape)}, "NONE"},
+        {"the text is edited and cut at 79", {}, typed79},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const EmailGame record = PlayedRecord({0, 0, -1, -1}, 0, 3);
+        const std::string name = "chat" + std::to_string(++n);
+        const std::filesystem::path file = dir / (name + ".kbl");
+        std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+        auto m = NewMachine(name, file.string());
+        m->Press(Key::Enter);
+        m->Click(CellCentre(1, 10));
+        m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
+        std::vector<Event> events = c.events;
+        if (events.empty()) {
+            for (int i = 0; i < 90; ++i) events.push_back(CharEvent(8));
+            for (int i = 0; i < 85; ++i) events.push_back(CharEvent(i % 2 ? '\n' : 'x'));
+            for (int i = 0; i < 85; ++i) events.push_back(CharEvent('x'));
+            events.push_back(KeyEvent(Key::Enter));
+        }
+        for (const Event& e : events) m->platform.Push(e);
+        m->Run(KeyEvent(Key::Other));
+        ASSERT_EQ(m->app.flags.screenState, ScreenState::EmailTurnOver) << c.what;
+        const std::string sent = m->app.email.challenge.chatMessages[0];
+        if (c.sent.empty()) {
+            bool suggestion = false;
+            for (int i = 1; i <= kChatSuggestionCount; ++i) suggestion = suggestion || sent == ChatSuggestion(i);
+            EXPECT_TRUE(suggestion) << c.what << ": " << sent;
+        } else {
+            EXPECT_EQ(sent, c.sent) << c.what;
+        }
+        // The file that went out carries the same message.
+        EmailGame mailed;
+        const std::filesystem::path got = SavedAttachment(MailCount(), name + "-out");
+        ASSERT_TRUE(readEmailGameFile(got, mailed)) << c.what;
+        EXPECT_EQ(mailed.chatMessage[0], sent) << c.what;
+    }
+}
+
 // Two humans and a computer play a whole game, each turn opened from the last mail's attachment
 // on the machine of the player it went to.
 TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
@@ -417,7 +472,6 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
     std::map<std::string, std::string> lastChat;  // what each player sent last
     int turn = 0;
     int handled = 1;
-    Seats finalSeats;
     std::array<std::string, 4> finalAddresses;
     bool summary = false;
     while (!summary && turn < 120) {
@@ -457,7 +511,6 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
             m->Run(KeyEvent(Key::Enter));
             ASSERT_EQ(app.email.challenge.history.lastMoveIndex[static_cast<std::size_t>(me - 1)], before);
         }
-        finalSeats = app.game.seats;
         finalAddresses = app.email.challenge.addresses;
         const std::string sent = app.email.challenge.chatMessages[static_cast<std::size_t>(me - 1)];
         if (sent != "NONE") lastChat[mail.to] = sent;
@@ -472,19 +525,23 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
     ASSERT_TRUE(summary);
     const Mail last = Received(handled);
     EXPECT_TRUE(last.bcc);  // for sendmail -t to take out of the message
-    // Every seat's line with its final score, best first.
-    std::vector<std::pair<int, std::string>> lines;
-    for (int seat = 1; seat <= finalSeats.playerCount; ++seat) {
-        const std::string line = "Player " + std::to_string(seat) + " (" +
-                                 std::array{"Orange", "Blue", "Purple", "Green"}[static_cast<std::size_t>(seat - 1)] +
-                                 ") " + finalAddresses[static_cast<std::size_t>(seat - 1)] + " -> " +
-                                 std::to_string(finalSeats[seat].score) + "\r\n";
-        const std::size_t at = last.body.find(line);
-        ASSERT_NE(at, std::string::npos) << line;
-        lines.push_back({finalSeats[seat].score, last.body.substr(at - 8, 8)});
+    // One line per seat, best first, each labelled by its competition rank.
+    static const char* kLabels[] = {"   1st: ", "   2nd: ", "   3rd: ", "   4th: "};
+    std::vector<int> scores;
+    std::vector<std::string> labels;
+    for (int seat = 1; seat <= 3; ++seat) {
+        const std::string head = "Player " + std::to_string(seat) + " (" +
+                                 std::array{"Orange", "Blue", "Purple"}[static_cast<std::size_t>(seat - 1)] + ") " +
+                                 finalAddresses[static_cast<std::size_t>(seat - 1)] + " -> ";
+        const std::size_t at = last.body.find(head);
+        ASSERT_NE(at, std::string::npos) << head;
+        scores.push_back(std::stoi(last.body.substr(at + head.size())));
+        labels.push_back(last.body.substr(at - 8, 8));
     }
-    std::sort(lines.begin(), lines.end(), std::greater<>());
-    EXPECT_EQ(lines.front().second, "   1st: ");
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        const auto higher = std::count_if(scores.begin(), scores.end(), [&](int other) { return other > scores[i]; });
+        EXPECT_EQ(labels[i], kLabels[higher]) << "seat " << i + 1;
+    }
     EXPECT_NE(last.to.find("ann@example.org"), std::string::npos);
     EXPECT_NE(last.to.find("bob@example.net"), std::string::npos);
 }

@@ -159,6 +159,14 @@ done
 for who in ann@example.org bob@example.net stats@example.com; do
   grep -qx "$who" "$server/msg-$summary.rcpt" || fail "the summary did not reach $who"
 done
-grep -q "   1st: " "$(parsed "$summary")/body" || fail "the summary has no winner"
+# The places are competition ranks of the listed scores, best first.
+/usr/bin/python3 - "$(parsed "$summary")/body" <<'PY' || fail "the summary's ranking is wrong"
+import re, sys
+lines = re.findall(r"   (\d)(?:st|nd|rd|th): Player \d \(\w+\) \S+(?: \d)? -> (-?\d+)\r\n", open(sys.argv[1], encoding="latin-1").read())
+scores = [int(s) for _, s in lines]
+assert len(lines) == 3 and scores == sorted(scores, reverse=True), lines
+assert all(int(place) == 1 + sum(o > int(s) for o in scores) for place, s in lines), lines
+PY
+[ -f "$shots/chat_message_shown.png" ] || fail "no chat message was shown to the other player"
 if grep -qi "^bcc" "$server/msg-$summary.eml"; then fail "the blind copy shows in the delivered mail"; fi
 echo "email_challenge: $turn turns, summary in mail $summary"
