@@ -194,19 +194,22 @@ bool openReceivedGame(App& app) {
     if (app.config.launchArgument.empty()) return false;
     auto opened = OpenReceivedGame(app.config.launchArgument);
     if (!opened) return false;
-    EmailPlay& email = app.email;
-    LendSeatsToEmail(app);
-    app.game = opened->game;
-    email.challenge = std::move(*opened);
-    const MoveHistory& history = email.challenge.history;
-    app.game.state.currentSeat = history.seatToMove;
-    app.game.state.columnCount = 10;
-    email.replay = {0, 1};
-    if (history.moveCount >= app.game.seats.playerCount) {
-        if (!RebuildScores(app.game, history, email.replay).valid) return false;
-        email.replay.position += 1;
+    // Rebuilt aside: the game on this machine changes only once the file has proved playable.
+    Game game = opened->game;
+    const MoveHistory& history = opened->history;
+    game.state.currentSeat = history.seatToMove;
+    game.state.columnCount = 10;
+    ReplayState replay{0, 1};
+    if (history.moveCount >= game.seats.playerCount) {
+        if (!RebuildScores(game, history, replay).valid) return false;
+        replay.position += 1;
     }
-    app.game.state.currentSeat = history.seatToMove;
+    game.state.currentSeat = history.seatToMove;
+    LendSeatsToEmail(app);
+    app.game = std::move(game);
+    EmailPlay& email = app.email;
+    email.challenge = std::move(*opened);
+    email.replay = replay;
     email.lastHumanNoticeShown = false;
     email.caughtUp = false;
     return true;

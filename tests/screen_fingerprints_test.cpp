@@ -76,6 +76,9 @@ protected:
         } else if (screen == "split_screen_notice") {
             Click(testing::kSplitScreenButton);
             ASSERT_EQ(app->flags.screenState, ScreenState::SplitScreenNotice);
+        } else if (screen == "email_setup") {
+            Click({68, 257});  // Kobble Email
+            ASSERT_EQ(app->flags.screenState, ScreenState::EmailSetup);
         } else if (screen == "high_score_entry") {
             FillTable(app->scores.practiceScores, INT_MIN / 2);
             Click(kPracticeModeButton);
@@ -105,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFingerprintTest,
                          ::testing::Combine(::testing::Values("menu", "practice_dealt", "level_dealt",
                                                               "level_summary", "player_types", "versus_dealt",
                                                               "high_score_entry", "options", "shortcut_keys",
-                                                              "split_screen_notice"),
+                                                              "split_screen_notice", "email_setup"),
                                             ::testing::Values(1, 2)));
 
 }  // namespace

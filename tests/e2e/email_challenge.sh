@@ -162,7 +162,7 @@ done
 # The places are competition ranks of the listed scores, best first.
 /usr/bin/python3 - "$(parsed "$summary")/body" <<'PY' || fail "the summary's ranking is wrong"
 import re, sys
-lines = re.findall(r"   (\d)(?:st|nd|rd|th): Player \d \(\w+\) \S+(?: \d)? -> (-?\d+)\r\n", open(sys.argv[1], encoding="latin-1").read())
+lines = re.findall(r"   (\d)(?:st|nd|rd|th): Player \d \(\w+\) \S+(?: \d)? -> (-?\d+)\r\n", open(sys.argv[1], encoding="latin-1", newline="").read())
 scores = [int(s) for _, s in lines]
 assert len(lines) == 3 and scores == sorted(scores, reverse=True), lines
 assert all(int(place) == 1 + sum(o > int(s) for o in scores) for place, s in lines), lines
