@@ -41,6 +41,10 @@ box_shown() {
   screen_settled "$1" "$E2E_TMP/box.png" 0.5
   [ "$(pixel "$E2E_TMP/box.png" 120 174)" = "192,192,192" ] && [ "$(pixel "$E2E_TMP/box.png" 480 174)" = "192,192,192" ]
 }
+start_lit() {
+  screenshot "$win" "$E2E_TMP/start.png"
+  [ "$(convert "$E2E_TMP/start.png" -crop 215x35+15+300 +repage -fill black +opaque white -format '%[fx:mean>0]' info:)" = 1 ]
+}
 # answer_boxes SHOT: waits until the screen stands still for a while; a box then is answered with
 # Enter (the first one kept as SHOT) and the wait starts again; returns once no box is left.
 long_settled() { screen_settled "$win" "$E2E_TMP/box.png" 1; }
@@ -89,7 +93,9 @@ wait_lit "$win" 230 165
 xdotool type --delay 30 "ann@example.org"
 click "$win" 100 205  # row 2 stores row 1 and starts row 2
 xdotool type --delay 30 "bob@example.net"
-sleep 0.5
+# The pointer on Start Game lights it once everything typed before has been taken.
+xdotool mousemove --sync --window "$win" 122 317
+wait_until "$E2E_WAIT" "Start Game to light" start_lit
 wait_settled "$win" "$shots/setup.png"
 click "$win" 122 317  # Start Game
 wait_until 60 "the announcement and the first move mail" more_mails_than 1
