@@ -28,6 +28,7 @@ TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInTenSteps) {
     EXPECT_EQ(platform->sounds[0].file, "start.wav");
     EXPECT_FALSE(platform->sounds[0].wait);
     EXPECT_EQ(platform->sounds[0].at, 0u);
+    EXPECT_EQ(platform->presentsBeforeSound[0], 1) << "the splash is shown, then its sound starts";
     EXPECT_EQ(platform->sleeps, std::vector<int>(10, 500));
     EXPECT_EQ(platform->now, 5000u);
     EXPECT_FALSE(app->flags.splashPending);
