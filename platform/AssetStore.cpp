@@ -74,7 +74,7 @@ std::uint32_t CanvasPixelFormat() { return SDL_PIXELFORMAT_XRGB8888; }
 void AssetStore::SurfaceFree::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 
 AssetStore::AssetStore(int scale, std::filesystem::path resourceDir)
-    : scale_(scale), resourceDir_(std::move(resourceDir)), ttfReady_(TTF_Init() == 0) {}
+    : scale_(scale), resourceDir_(std::move(resourceDir)) {}
 
 AssetStore::~AssetStore() {
     for (auto& [spec, font] : fonts_)
@@ -99,6 +99,14 @@ SDL_Surface* AssetStore::Picture(PictureKind kind, int id) {
     return it->second.get();
 }
 
+void AssetStore::DrawnOnce(PictureKind kind, int id) {
+    const auto it = pictures_.find(std::make_pair(kind, id));
+    if (it == pictures_.end() || it->second == nullptr) return;
+    const long long area = static_cast<long long>(it->second->w) * it->second->h;
+    const long long screen = static_cast<long long>(ClientWidth) * ClientHeight * scale_ * scale_;
+    if (area * 4 >= screen) pictures_.erase(it);
+}
+
 const LoadedFont& AssetStore::Font(const FontSpec& spec) {
     for (const auto& [known, font] : fonts_)
         if (known == spec) return font;
@@ -106,10 +114,14 @@ const LoadedFont& AssetStore::Font(const FontSpec& spec) {
     return fonts_.back().second;
 }
 
-LoadedFont AssetStore::OpenFont(const FontSpec& spec) const {
+LoadedFont AssetStore::OpenFont(const FontSpec& spec) {
     LoadedFont font;
     const int height = spec.height > 0 ? spec.height : DefaultPanelHeight;
     font.lineHeight = height * scale_;
+    if (!ttfTried_) {
+        ttfTried_ = true;
+        ttfReady_ = TTF_Init() == 0;
+    }
     if (!ttfReady_) return font;
     for (const auto& file : FaceFiles(spec, resourceDir_)) {
         font.face = TTF_OpenFont(file.c_str(), height);

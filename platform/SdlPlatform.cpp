@@ -13,6 +13,7 @@
 #include <map>
 
 #include "platform/AssetStore.h"
+#include "platform/Canvas.h"
 #include "platform/Latin1.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
@@ -33,7 +34,9 @@ struct SdlPlatform::Impl {
     bool audioOpen = false;
     std::map<std::string, Mix_Chunk*> sounds;  // kept: a chunk must outlive its playing
 
-    Impl(int s, const std::filesystem::path& res) : scale(s), canvas(std::make_unique<Canvas>(s, res)), cursorPictures(s, res) {}
+    bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
+
+    Impl(int s, const std::filesystem::path& res) : scale(s), cursorPictures(s, res) {}
 };
 
 namespace {
@@ -120,6 +123,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
     }
     auto impl = std::make_unique<Impl>(s, resourceDir);
     impl->window = window;
+    // Drawing straight into the window's own pixels saves a copy of the whole window in memory and
+    // at every frame; a display of another pixel format gets a canvas of its own, copied to it.
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    impl->drawsIntoWindow = shown != nullptr && shown->format->format == CanvasPixelFormat() &&
+                            shown->w == ClientWidth * s && shown->h == ClientHeight * s;
+    impl->canvas = impl->drawsIntoWindow ? std::make_unique<Canvas>(s, resourceDir, shown)
+                                         : std::make_unique<Canvas>(s, resourceDir);
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_SetCursor(impl->arrow);
     impl->pending.push_back(Make(Event::Kind::Expose));  // the first show paints, whatever the desktop sends
@@ -160,7 +170,14 @@ void SdlPlatform::Present() {
     if (impl_->window == nullptr) return;
     SDL_Surface* shown = SDL_GetWindowSurface(impl_->window);
     if (shown == nullptr) return;
-    SDL_BlitSurface(static_cast<SDL_Surface*>(impl_->canvas->NativeSurface()), nullptr, shown, nullptr);
+    if (!impl_->drawsIntoWindow) {
+        SDL_BlitSurface(static_cast<SDL_Surface*>(impl_->canvas->NativeSurface()), nullptr, shown, nullptr);
+    } else if (shown != impl_->canvas->NativeSurface()) {
+        // SDL made the window's pixels anew (the desktop changed the window's size): the canvas
+        // draws there from now on, and the game repaints what was lost.
+        impl_->canvas->Retarget(shown);
+        Queue(impl_->pending, Make(Event::Kind::Expose));
+    }
     SDL_UpdateWindowSurface(impl_->window);
     if (!impl_->firstFrameShown) {
         impl_->firstFrameShown = true;
@@ -347,6 +364,7 @@ bool SdlPlatform::OpenUrl(const std::string& url) { return StartDetached({"xdg-o
 
 void SdlPlatform::CloseWindow() {
     if (impl_->window == nullptr) return;
+    impl_->canvas->KeepOwnPixels();  // drawing may go on until the loop ends
     SDL_DestroyWindow(impl_->window);
     impl_->window = nullptr;
 }
