@@ -2,13 +2,11 @@
 #include "platform/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <deque>
 #include <map>
 
@@ -17,6 +15,7 @@
 #include "platform/Latin1.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
+#include "platform/SoundPlayer.h"
 
 namespace kobble {
 
@@ -29,31 +28,17 @@ struct SdlPlatform::Impl {
     std::map<int, SDL_Cursor*> cursors;
     SDL_Cursor* arrow = nullptr;
     int cursorId = 0;
-    bool firstFrameShown = false;
-    bool audioTried = false;
-    bool audioOpen = false;
-    std::map<std::string, Mix_Chunk*> sounds;  // kept: a chunk must outlive its playing
+    SoundPlayer sound;
 
     bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
 
-    Impl(int s, const std::filesystem::path& res) : scale(s), cursorPictures(s, res) {}
+    Impl(int s, const std::filesystem::path& res) : scale(s), cursorPictures(s, res), sound(res) {}
 };
 
 namespace {
 
-constexpr int SoundChannel = 0;
 constexpr int HotSpotX = 6;
 constexpr int HotSpotY = 7;
-
-// For the start-up benchmark: the wall-clock moment the first frame was shown, which the
-// benchmark compares with the moment it started the program.
-void ReportFirstFrame() {
-    if (std::getenv("KOBBLE_REPORT_FIRST_FRAME") == nullptr) return;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "first-frame-realtime-ns %lld\n",
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-}
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -139,11 +124,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
 SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 SdlPlatform::~SdlPlatform() {
-    if (impl_->audioOpen) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-    }
-    for (auto& [name, chunk] : impl_->sounds) Mix_FreeChunk(chunk);
     for (auto& [id, cursor] : impl_->cursors) SDL_FreeCursor(cursor);
     SDL_FreeCursor(impl_->arrow);
     if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
@@ -179,10 +159,6 @@ void SdlPlatform::Present() {
         Queue(impl_->pending, Make(Event::Kind::Expose));
     }
     SDL_UpdateWindowSurface(impl_->window);
-    if (!impl_->firstFrameShown) {
-        impl_->firstFrameShown = true;
-        ReportFirstFrame();
-    }
 }
 
 std::uint64_t SdlPlatform::Now() { return SDL_GetTicks64(); }
@@ -281,29 +257,9 @@ void SdlPlatform::Sleep(int ms) {
     PumpUntil(Now() + static_cast<std::uint64_t>(std::max(ms, 0)));
 }
 
-// Opened at the first sound; a machine without an audio device simply stays silent.
-bool SdlPlatform::EnsureAudio() {
-    if (impl_->audioTried) return impl_->audioOpen;
-    impl_->audioTried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(1);
-    impl_->audioOpen = true;
-    return true;
-}
-
 void SdlPlatform::PlaySound(const std::string& fileName, bool wait) {
-    if (!EnsureAudio()) return;
-    auto it = impl_->sounds.find(fileName);
-    if (it == impl_->sounds.end())
-        it = impl_->sounds.emplace(fileName, Mix_LoadWAV((impl_->canvas->ResourceDir() / fileName).c_str())).first;
-    if (it->second == nullptr) return;
-    // One channel: the new sound takes it over and cuts the one still playing.
-    if (Mix_PlayChannel(SoundChannel, it->second, 0) < 0) return;
-    while (wait && Mix_Playing(SoundChannel)) PumpUntil(Now() + 10);
+    if (!impl_->sound.Play(fileName)) return;
+    while (wait && impl_->sound.Playing()) PumpUntil(Now() + 10);
 }
 
 void SdlPlatform::SetCursor(int cursorId) {
