@@ -1,12 +1,13 @@
-// Loading pictures (SDL2_image) and faces (SDL2_ttf) once per scale, with substitute faces.
+// Loading pictures (libpng) and faces (SDL2_ttf) once per scale, with substitute faces.
 #include "platform/AssetStore.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <array>
 #include <string>
+
+#include "platform/PngFile.h"
 
 namespace kobble {
 namespace {
@@ -58,7 +59,7 @@ double WidthScale(TTF_Font* face, int wantedWidth) {
 }
 
 SDL_Surface* LoadPicture(const std::filesystem::path& file, PictureKind kind) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
+    SDL_Surface* raw = LoadPng(file);
     if (raw == nullptr) return nullptr;
     const bool alpha = kind != PictureKind::Bitmap;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, alpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : CanvasPixelFormat(), 0);
