@@ -59,13 +59,10 @@ double WidthScale(TTF_Font* face, int wantedWidth) {
 }
 
 SDL_Surface* LoadPicture(const std::filesystem::path& file, PictureKind kind) {
-    SDL_Surface* raw = LoadPng(file);
-    if (raw == nullptr) return nullptr;
     const bool alpha = kind != PictureKind::Bitmap;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, alpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : CanvasPixelFormat(), 0);
-    SDL_FreeSurface(raw);
-    if (converted != nullptr) SDL_SetSurfaceBlendMode(converted, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    return converted;
+    SDL_Surface* picture = LoadPng(file, alpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : CanvasPixelFormat());
+    if (picture != nullptr) SDL_SetSurfaceBlendMode(picture, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    return picture;
 }
 
 }  // namespace

@@ -6,13 +6,15 @@
 
 namespace kobble {
 
-SDL_Surface* LoadPng(const std::filesystem::path& file) {
+SDL_Surface* LoadPng(const std::filesystem::path& file, std::uint32_t format) {
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_XRGB8888) return nullptr;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return nullptr;
-    image.format = PNG_FORMAT_BGRA;
+    // Both formats keep a pixel's bytes in the order B, G, R, A (or unused) on a little-endian machine.
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
-                                                          static_cast<int>(image.height), 32, SDL_PIXELFORMAT_BGRA32);
+                                                          static_cast<int>(image.height), 32, format);
     if (surface == nullptr) {
         png_image_free(&image);
         return nullptr;
