@@ -58,10 +58,23 @@ double WidthScale(TTF_Font* face, int wantedWidth) {
     return (ratio < 1.0 - MarkedWidthDifference || ratio > 1.0 + MarkedWidthDifference) ? ratio : 1.0;
 }
 
+// True when every pixel of an ARGB8888 surface is fully opaque.
+bool Opaque(const SDL_Surface* picture) {
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 SDL_Surface* LoadPicture(const std::filesystem::path& file, PictureKind kind) {
     const bool alpha = kind != PictureKind::Bitmap;
     SDL_Surface* picture = LoadPng(file, alpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : CanvasPixelFormat());
-    if (picture != nullptr) SDL_SetSurfaceBlendMode(picture, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (picture == nullptr) return nullptr;
+    // An icon without a see-through pixel (the black eraser that clears every screen, the pieces)
+    // is copied, not blended: the same pixels at a fraction of the work.
+    SDL_SetSurfaceBlendMode(picture, alpha && !Opaque(picture) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     return picture;
 }
 
