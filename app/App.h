@@ -17,6 +17,7 @@
 #include "ui/GameScreens.h"
 #include "ui/MainMenu.h"
 #include "ui/PlayerTypes.h"
+#include "ui/TopScores.h"
 
 namespace kobble {
 
@@ -55,6 +56,10 @@ struct ScreenFlags {
     // The finished game's figures an armed high-score entry will record.
     int pendingScore = 0;
     int pendingLevel = 0;
+    // Top Scores: the lit button, the one mail a visit, and the form the first rows show.
+    ScoresButton topScoresHover = ScoresButton::None;
+    bool scoresSentThisVisit = false;
+    BestEntryForm topScoresBlinkPhase = BestEntryForm::Rating;
 };
 
 struct AppConfig {

@@ -6,6 +6,7 @@
 #include "app/MainMenuScreen.h"
 #include "app/PlayerTypesScreen.h"
 #include "app/Repaint.h"
+#include "app/TopScoresScreen.h"
 #include "computer/Versus.h"
 
 namespace kobble {
@@ -80,6 +81,7 @@ void HighlightMenuScreen(App& app, Point p) {
         case ScreenState::MainMenu: HighlightMainMenu(app, p); break;
         case ScreenState::PlayerTypes: HighlightPlayerTypes(app, p); break;
         case ScreenState::LevelSummary: HighlightReturnToGame(app, p); break;
+        case ScreenState::TopScores: HighlightTopScores(app, p); break;
         case ScreenState::Credits: ShowCurrentCursor(app); break;
         default: break;
     }

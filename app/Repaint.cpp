@@ -9,6 +9,7 @@
 #include "app/PlayerTypesScreen.h"
 #include "app/PracticeScreen.h"
 #include "app/Startup.h"
+#include "app/TopScoresScreen.h"
 #include "app/VersusScreen.h"
 
 namespace kobble {
@@ -21,6 +22,7 @@ void HandleMainMenuClick(App& app, Point p) {
         case LevelModeButton: OpenLevelMode(app); break;
         case VersusModeButton: OpenPlayerTypes(app); break;
         case PracticeModeButton: OpenPracticeMode(app); break;
+        case TopScoresButton: OpenTopScores(app); break;
         case QuitButton:
             if (app.options.demoModeEnabled) {
                 app.timers.Stop(AttractTimer);
@@ -87,6 +89,7 @@ void RepaintScreen(App& app) {
         case ScreenState::PracticeGame: RepaintPracticeGame(app); break;
         case ScreenState::VersusGame: RepaintVersusGame(app); break;
         case ScreenState::HighScoreNameEntry: RepaintHighScoreEntry(app); break;
+        case ScreenState::TopScores: RepaintTopScores(app); break;
         default:
             break;
     }
@@ -111,6 +114,7 @@ void HandleMenuClick(App& app, Point p) {
         case ScreenState::MainMenu: HandleMainMenuClick(app, p); break;
         case ScreenState::PlayerTypes: HandlePlayerTypesClick(app, p); break;
         case ScreenState::LevelSummary: HandleLevelSummaryClick(app, p); break;
+        case ScreenState::TopScores: HandleTopScoresClick(app, p); break;
         default: break;
     }
 }
@@ -121,6 +125,7 @@ void HandleEscape(App& app) {
         case ScreenState::VersusGame:
         case ScreenState::PracticeGame: LeaveGameScreen(app); break;
         case ScreenState::LevelSummary: ReturnToLevel(app); break;
+        case ScreenState::TopScores: LeaveTopScores(app); break;
         // The high-score entry stays armed: a later Enter still records the score.
         case ScreenState::PlayerTypes:
         case ScreenState::HighScoreNameEntry:
@@ -130,8 +135,10 @@ void HandleEscape(App& app) {
     }
 }
 
-// The attract cycle, the scripted demos and the top scores' blink that these ticks drive are not
-// part of the game yet; until they are, every tick is ignored, as ticks of unknown timers are.
-void HandleTimer(App&, int) {}
+// The attract cycle and the scripted demos that the other ticks drive are not part of the game yet;
+// until they are, their ticks are ignored, as ticks of unknown timers are.
+void HandleTimer(App& app, int timerId) {
+    if (timerId == TopScoresBlinkTimer) BlinkTopScores(app);
+}
 
 }  // namespace kobble

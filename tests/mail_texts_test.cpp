@@ -8,7 +8,7 @@
 #include "email/GameMails.h"
 #include "email/MailSender.h"
 #include "system/SiteConfig.h"
-#include "system/WebPage.h"
+#include "platform/WebPage.h"
 #include "tests/support/ScratchDir.h"
 
 namespace kobble {
