@@ -260,6 +260,7 @@ TEST(OpenWebPage, StartsTheOpenerWithTheAddressAsOneArgument) {
     EXPECT_EQ(openWebPage("--help", RecordingCommand(dir, (dir / "args2").string())), 0);
     EXPECT_EQ(openWebPage("", RecordingCommand(dir, (dir / "args2").string())), 0);
     EXPECT_EQ(openWebPage(address, {(dir / "no-such-browser").string()}), 0);
+    EXPECT_EQ(openWebPage(address, {"sh", "-c", "exit 3"}), 0);  // xdg-open's "no browser found"
     EXPECT_FALSE(std::filesystem::exists(dir / "args2"));
 }
 
