@@ -44,7 +44,7 @@ void GrowTitle(App& app) {
 void SendInScores(App& app) {
     if (app.flags.scoresSentThisVisit) return;
     app.flags.scoresSentThisVisit = true;
-    DrawTopScoresButtons(app.platform.Screen(), ButtonsLook(app));
+    drawTopScoresButtons(app.platform.Screen(), ButtonsLook(app));
     app.platform.Present();
     const MailSender sender(app.site.transport);
     sendScores(MailContext{sender, app.site, MessageBoxesOn(app.platform)}, app.config.dataDirectory / kScoresFileName);
@@ -63,7 +63,7 @@ void OpenOnlineScores(App& app) {
 
 void ResetScores(App& app) {
     clearAllScores(app.scores, app.config.dataDirectory / kScoresFileName);
-    ShowTopScores(app);
+    showTopScores(app);
 }
 
 }  // namespace
@@ -73,10 +73,10 @@ void OpenTopScores(App& app) {
     app.flags.hoverButton = NoMainMenuButton;
     app.flags.topScoresHover = ScoresButton::None;
     app.flags.scoresSentThisVisit = false;
-    ShowTopScores(app);
+    showTopScores(app);
 }
 
-void ShowTopScores(App& app) {
+void showTopScores(App& app) {
     ClearScreen(app);
     RestartBlink(app);
     const bool attract = app.flags.screenState == ScreenState::Demo;
@@ -89,13 +89,13 @@ void ShowTopScores(App& app) {
 }
 
 void RefreshTopScores(App& app) {
-    if (app.flags.screenState == ScreenState::TopScores) ShowTopScores(app);
+    if (app.flags.screenState == ScreenState::TopScores) showTopScores(app);
 }
 
 void RepaintTopScores(App& app) {
     app.flags.hoverButton = NoMainMenuButton;
     app.flags.topScoresHover = ScoresButton::None;
-    ShowTopScores(app);
+    showTopScores(app);
 }
 
 ScoresButton TopScoresButtonAt(Point p) {
@@ -119,7 +119,7 @@ void HighlightTopScores(App& app, Point p) {
     const ScoresButton button = TopScoresButtonAt(p);
     if (button == app.flags.topScoresHover) return;
     app.flags.topScoresHover = button;
-    DrawTopScoresButtons(app.platform.Screen(), ButtonsLook(app));
+    drawTopScoresButtons(app.platform.Screen(), ButtonsLook(app));
 }
 
 void BlinkTopScores(App& app) {

@@ -13,7 +13,7 @@ void OpenTopScores(App& app);
 // The whole screen from the current tables: the title's pieces grow, the blink starts again (only
 // while a table has a best score) and a cheer or a boo plays. In the state Demo (the attract mode's
 // showing) the state stays, and there are no buttons and no sound.
-void ShowTopScores(App& app);
+void showTopScores(App& app);
 // The tables changed under the screen (Ctrl+C empties them): while the Top Scores screen is shown it
 // is drawn again from the current tables; any other screen is left alone.
 void RefreshTopScores(App& app);

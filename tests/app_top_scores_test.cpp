@@ -311,7 +311,7 @@ TEST_F(TopScoresTest, RefreshRedrawsTheShownScreenFromTheCurrentTablesOnly) {
 TEST_F(TopScoresTest, TheAttractModesShowingHasNoButtonsNoSoundAndStaysDemo) {
     app->flags.screenState = ScreenState::Demo;
     platform->sounds.clear();
-    ShowTopScores(*app);
+    showTopScores(*app);
     EXPECT_EQ(app->flags.screenState, ScreenState::Demo);
     EXPECT_TRUE(platform->sounds.empty());
     for (const Rect& caption : TopScoresButtonCaptions)

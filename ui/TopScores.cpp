@@ -97,10 +97,10 @@ void DrawTopScoresTitlePieces(Canvas& canvas, int step) {
 void DrawTopScoresTables(Canvas& canvas, const TopScoresView& view) {
     DrawColumn(canvas, kLevelColumn, view.tables.levelScores, view.bestEntryForm);
     DrawColumn(canvas, kPracticeColumn, view.tables.practiceScores, view.bestEntryForm);
-    if (view.buttons) DrawTopScoresButtons(canvas, *view.buttons);
+    if (view.buttons) drawTopScoresButtons(canvas, *view.buttons);
 }
 
-void DrawTopScoresButtons(Canvas& canvas, const TopScoresButtonsLook& look) {
+void drawTopScoresButtons(Canvas& canvas, const TopScoresButtonsLook& look) {
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const auto button = static_cast<ScoresButton>(i + 1);
         Rgb colour = look.hover == button ? TextColour::White : kButtons[i].colour;

@@ -35,7 +35,7 @@ void DrawTopScoresTitlePieces(Canvas& canvas, int step);
 // Everything below the title: the headings, the ten rows of each table and the buttons when given.
 void DrawTopScoresTables(Canvas& canvas, const TopScoresView& view);
 
-void DrawTopScoresButtons(Canvas& canvas, const TopScoresButtonsLook& look);
+void drawTopScoresButtons(Canvas& canvas, const TopScoresButtonsLook& look);
 
 // The blink: in each table whose best score is not 0, the first row's form `shown` is blackened and
 // the other form drawn in its place.

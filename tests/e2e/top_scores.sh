@@ -77,22 +77,23 @@ open_top_scores() {
   wait_change "$1" "$E2E_TMP/before.png" "$3" "the Top Scores screen"
 }
 
+# launch SCALE: the game at that scale, up to its main menu; sets game and win.
+launch() {
+  "$KOBBLE_BINARY" --scale "$1" &
+  game=$!
+  E2E_PIDS+=("$game")
+  win=$(wait_window "$game")
+  wait_menu "$win"
+}
+
 # ---- scale 2: the screen as a player sees it on a large display ----
-"$KOBBLE_BINARY" --scale 2 &
-game=$!
-E2E_PIDS+=("$game")
-win=$(wait_window "$game")
-wait_menu "$win"
+launch 2
 open_top_scores "$win" 2 "$shots/top_scores_scale2.png"
 xdotool key ctrl+x
 wait_exit "$game"
 
 # ---- scale 1: the buttons ----
-"$KOBBLE_BINARY" --scale 1 &
-game=$!
-E2E_PIDS+=("$game")
-win=$(wait_window "$game")
-wait_menu "$win"
+launch 1
 open_top_scores "$win" 1 "$shots/top_scores_scale1.png"
 
 click "$win" 537 73  # Send in Scores
