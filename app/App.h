@@ -18,6 +18,7 @@
 #include "ui/MainMenu.h"
 #include "ui/OptionsScreen.h"
 #include "ui/PlayerTypes.h"
+#include "ui/TopScores.h"
 
 namespace kobble {
 
@@ -60,6 +61,10 @@ struct ScreenFlags {
     // The finished game's figures an armed high-score entry will record.
     int pendingScore = 0;
     int pendingLevel = 0;
+    // Top Scores: the lit button, the one mail a visit, and the form the first rows show.
+    ScoresButton topScoresHover = ScoresButton::None;
+    bool scoresSentThisVisit = false;
+    BestEntryForm topScoresBlinkPhase = BestEntryForm::Rating;
 };
 
 struct AppConfig {

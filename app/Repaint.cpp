@@ -11,6 +11,7 @@
 #include "app/PlayerTypesScreen.h"
 #include "app/PracticeScreen.h"
 #include "app/Startup.h"
+#include "app/TopScoresScreen.h"
 #include "app/VersusScreen.h"
 
 namespace kobble {
@@ -25,6 +26,7 @@ void HandleMainMenuClick(App& app, Point p) {
         case SplitScreenButton: OpenSplitScreenNotice(app); break;
         case PracticeModeButton: OpenPracticeMode(app); break;
         case OptionsButton: OpenOptions(app); break;
+        case TopScoresButton: OpenTopScores(app); break;
         case QuitButton:
             if (app.options.demoModeEnabled) {
                 app.timers.Stop(AttractTimer);
@@ -94,6 +96,7 @@ void RepaintScreen(App& app) {
         case ScreenState::PracticeGame: RepaintPracticeGame(app); break;
         case ScreenState::VersusGame: RepaintVersusGame(app); break;
         case ScreenState::HighScoreNameEntry: RepaintHighScoreEntry(app); break;
+        case ScreenState::TopScores: RepaintTopScores(app); break;
         default:
             break;
     }
@@ -121,6 +124,7 @@ void HandleMenuClick(App& app, Point p) {
         case ScreenState::SplitScreenNotice: HandleSplitScreenNoticeClick(app, p); break;
         case ScreenState::Options: HandleOptionsClick(app, p); break;
         case ScreenState::ShortcutKeys: HandleShortcutKeysClick(app, p); break;
+        case ScreenState::TopScores: HandleTopScoresClick(app, p); break;
         default: break;
     }
 }
@@ -132,6 +136,7 @@ void HandleEscape(App& app) {
         case ScreenState::PracticeGame: LeaveGameScreen(app); break;
         case ScreenState::LevelSummary: ReturnToLevel(app); break;
         case ScreenState::ShortcutKeys: LeaveShortcutKeys(app); break;
+        case ScreenState::TopScores: LeaveTopScores(app); break;
         // Leaving the options screen by Escape keeps the changed options unsaved.
         case ScreenState::SplitScreenNotice:
         case ScreenState::Options:
@@ -144,8 +149,10 @@ void HandleEscape(App& app) {
     }
 }
 
-// The attract cycle, the scripted demos and the top scores' blink that these ticks drive are not
-// part of the game yet; until they are, every tick is ignored, as ticks of unknown timers are.
-void HandleTimer(App&, int) {}
+// The attract cycle and the scripted demos that the other ticks drive are not part of the game yet;
+// until they are, their ticks are ignored, as ticks of unknown timers are.
+void HandleTimer(App& app, int timerId) {
+    if (timerId == TopScoresBlinkTimer) BlinkTopScores(app);
+}
 
 }  // namespace kobble

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/GameFlow.h"
 #include "app/ScreenMoveView.h"
+#include "app/TopScoresScreen.h"
 #include "computer/Hint.h"
 #include "computer/Versus.h"
 #include "platform/DataDirectory.h"
@@ -56,6 +57,7 @@ void ClearHighScores(App& app) {
     switch (app.flags.screenState) {
         case ScreenState::PracticeGame: ShowClearedPracticeTable(app); break;
         case ScreenState::LevelGame: ShowClearedLevelTable(app); break;
+        case ScreenState::TopScores: RefreshTopScores(app); break;
         default: break;
     }
 }
