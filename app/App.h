@@ -16,7 +16,9 @@
 #include "ui/Catalogue.h"
 #include "ui/GameScreens.h"
 #include "ui/MainMenu.h"
+#include "ui/OptionsScreen.h"
 #include "ui/PlayerTypes.h"
+#include "ui/TopScores.h"
 
 namespace kobble {
 
@@ -48,6 +50,10 @@ struct ScreenFlags {
     bool checkButtonLit = false;
     bool summaryHover = false;  // the Level Summary's "Return to Game"
     PlayerTypesButton playerTypesHover = PlayerTypesButton::None;
+    // The options screen and the two information screens of the menus.
+    OptionsScreenButton optionsHover = OptionsScreenButton::None;
+    bool shortcutHover = false;  // "Return to the Options Screen"
+    bool noticeHover = false;    // the split-screen notice's "Return to the Main Menu"
     // Text entry.
     bool textEntryActive = false;
     TextEntryPurpose textEntryPurpose = TextEntryPurpose::None;
@@ -55,6 +61,10 @@ struct ScreenFlags {
     // The finished game's figures an armed high-score entry will record.
     int pendingScore = 0;
     int pendingLevel = 0;
+    // Top Scores: the lit button, the one mail a visit, and the form the first rows show.
+    ScoresButton topScoresHover = ScoresButton::None;
+    bool scoresSentThisVisit = false;
+    BestEntryForm topScoresBlinkPhase = BestEntryForm::Rating;
 };
 
 struct AppConfig {
@@ -62,6 +72,7 @@ struct AppConfig {
     std::string launchArgument;           // first command-line argument, whole
     std::filesystem::path dataDirectory;  // settings, scores, version marker
     std::filesystem::path resourceDirectory;
+    std::string commandLine{};  // the whole command line as Ctrl+I shows it
 };
 
 struct App {

@@ -1,4 +1,4 @@
-// SDL2 window, event translation, software presentation, SDL2_mixer sound and colour cursors.
+// SDL2 window, event translation, software presentation, sound and colour cursors.
 #include "platform/SdlPlatform.h"
 
 #include <SDL.h>
@@ -14,8 +14,8 @@
 #include "platform/Canvas.h"
 #include "platform/Latin1.h"
 #include "platform/MessageBox.h"
-#include "platform/Process.h"
 #include "platform/SoundPlayer.h"
+#include "platform/WebPage.h"
 
 namespace kobble {
 
@@ -316,7 +316,11 @@ int SdlPlatform::BitsPerPixel() {
     return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
 }
 
-bool SdlPlatform::OpenUrl(const std::string& url) { return StartDetached({"xdg-open", url}); }
+void SdlPlatform::Restore() {
+    if (impl_->window != nullptr) SDL_RestoreWindow(impl_->window);
+}
+
+bool SdlPlatform::OpenUrl(const std::string& url) { return openWebPage(url) == 1; }
 
 void SdlPlatform::CloseWindow() {
     if (impl_->window == nullptr) return;
