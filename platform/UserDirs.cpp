@@ -29,9 +29,9 @@ std::string EnvOrEmpty(const char* name) {
 }  // namespace
 
 std::filesystem::path UserDirectory(std::string_view name, std::string_view dirsFile,
-                                    const std::filesystem::path& home) {
+                                    const std::filesystem::path& home, const std::filesystem::path& fallback) {
     const std::string key = "XDG_" + std::string(name) + "_DIR=";
-    std::filesystem::path found = home;
+    std::filesystem::path found = fallback;
     std::istringstream lines{std::string(dirsFile)};
     for (std::string line; std::getline(lines, line);) {
         const std::size_t start = line.find_first_not_of(" \t");
@@ -55,7 +55,7 @@ std::filesystem::path DesktopDirectory() {
     std::ifstream in(config / "user-dirs.dirs", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    return UserDirectory("DESKTOP", text.str(), home);
+    return UserDirectory("DESKTOP", text.str(), home, home / "Desktop");
 }
 
 }  // namespace kobble

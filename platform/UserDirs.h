@@ -8,12 +8,12 @@
 namespace kobble {
 
 // The folder that dirsFile (the text of user-dirs.dirs) gives XDG_<name>_DIR: "$HOME/..." or an
-// absolute path, later lines winning; home itself when the file does not name a usable one.
+// absolute path, later lines winning; fallback when the file does not name a usable one.
 std::filesystem::path UserDirectory(std::string_view name, std::string_view dirsFile,
-                                    const std::filesystem::path& home);
+                                    const std::filesystem::path& home, const std::filesystem::path& fallback);
 
 // The desktop folder of this user: from $XDG_CONFIG_HOME/user-dirs.dirs (else
-// ~/.config/user-dirs.dirs); empty when there is no home folder.
+// ~/.config/user-dirs.dirs), else ~/Desktop; empty when there is no home folder.
 std::filesystem::path DesktopDirectory();
 
 }  // namespace kobble

@@ -16,7 +16,7 @@ struct Case {
     const char* expected;
 };
 
-TEST(UserDirsTest, DesktopFolderFollowsTheFileAndFallsBackToHome) {
+TEST(UserDirsTest, DesktopFolderFollowsTheFileElseTheFallback) {
     const Case cases[] = {
         {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", "/home/p/Desktop"},
         {"# written by xdg-user-dirs-update\nXDG_DOWNLOAD_DIR=\"$HOME/Dl\"\nXDG_DESKTOP_DIR=\"$HOME/Bureau\"\n",
@@ -25,15 +25,15 @@ TEST(UserDirsTest, DesktopFolderFollowsTheFileAndFallsBackToHome) {
         {"XDG_DESKTOP_DIR=\"$HOME/My \\\"Desk\\\"\"\n", "/home/p/My \"Desk\""},
         {"XDG_DESKTOP_DIR=\"$HOME/A\"\nXDG_DESKTOP_DIR=\"$HOME/B\"\n", "/home/p/B"},
         {"XDG_DESKTOP_DIR=\"$HOME\"\n", "/home/p"},
-        {"", "/home/p"},
-        {"XDG_DESKTOP_DIR=\"relative/Desktop\"\n", "/home/p"},
-        {"XDG_DESKTOP_DIR=$HOME/Unquoted\n", "/home/p"},
-        {"XDG_DESKTOP_DIR=\"$HOME/Open\n", "/home/p"},
-        {"# XDG_DESKTOP_DIR=\"$HOME/Commented\"\n", "/home/p"},
-        {"MY_XDG_DESKTOP_DIR=\"$HOME/Other\"\n", "/home/p"},
+        {"", "/fallback"},
+        {"XDG_DESKTOP_DIR=\"relative/Desktop\"\n", "/fallback"},
+        {"XDG_DESKTOP_DIR=$HOME/Unquoted\n", "/fallback"},
+        {"XDG_DESKTOP_DIR=\"$HOME/Open\n", "/fallback"},
+        {"# XDG_DESKTOP_DIR=\"$HOME/Commented\"\n", "/fallback"},
+        {"MY_XDG_DESKTOP_DIR=\"$HOME/Other\"\n", "/fallback"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(UserDirectory("DESKTOP", c.file, "/home/p"), std::filesystem::path(c.expected)) << c.file;
+        EXPECT_EQ(UserDirectory("DESKTOP", c.file, "/home/p", "/fallback"), std::filesystem::path(c.expected)) << c.file;
     }
 }
 
@@ -51,7 +51,7 @@ TEST(UserDirsTest, DesktopDirectoryReadsTheConfigFolderOfTheEnvironment) {
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     EXPECT_EQ(DesktopDirectory(), home / "Schreibtisch");
     setenv("XDG_CONFIG_HOME", "relative", 1);
-    EXPECT_EQ(DesktopDirectory(), home) << "a relative XDG_CONFIG_HOME is ignored: ~/.config has no file";
+    EXPECT_EQ(DesktopDirectory(), home / "Desktop") << "a relative XDG_CONFIG_HOME is ignored: ~/.config has no file";
     unsetenv("HOME");
     EXPECT_EQ(DesktopDirectory(), std::filesystem::path()) << "no home, no desktop";
 
