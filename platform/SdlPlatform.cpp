@@ -1,7 +1,8 @@
-// SDL2 window, event translation, software presentation, sound and colour cursors.
+// SDL2 window, event translation, software presentation, SDL2_mixer sound and colour cursors.
 #include "platform/SdlPlatform.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <climits>
@@ -14,7 +15,6 @@
 #include "platform/Canvas.h"
 #include "platform/Latin1.h"
 #include "platform/MessageBox.h"
-#include "platform/SoundPlayer.h"
 #include "platform/WebPage.h"
 
 namespace kobble {
@@ -28,15 +28,20 @@ struct SdlPlatform::Impl {
     std::map<int, SDL_Cursor*> cursors;
     SDL_Cursor* arrow = nullptr;
     int cursorId = 0;
-    SoundPlayer sound;
-
     bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
+    bool audioTried = false;
+    bool audioOpen = false;
+    // Only the last sound played is kept (a chunk must outlive its playing); another sound replaces it.
+    Mix_Chunk* sound = nullptr;
+    std::string soundFile;
 
-    Impl(int s, const std::filesystem::path& res) : scale(s), cursorPictures(s, res), sound(res) {}
+    Impl(int s, const std::filesystem::path& res) : scale(s), cursorPictures(s, res) {}
 };
 
 namespace {
 
+constexpr int SoundChannel = 0;
+constexpr int SoundRate = 22050;  // the rate the game's sounds are made at: no resampling, half the memory
 constexpr int HotSpotX = 6;
 constexpr int HotSpotY = 7;
 
@@ -124,6 +129,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
 SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 SdlPlatform::~SdlPlatform() {
+    if (impl_->audioOpen) {
+        Mix_HaltChannel(-1);
+        Mix_FreeChunk(impl_->sound);
+        Mix_CloseAudio();
+    }
     for (auto& [id, cursor] : impl_->cursors) SDL_FreeCursor(cursor);
     SDL_FreeCursor(impl_->arrow);
     if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
@@ -257,9 +267,34 @@ void SdlPlatform::Sleep(int ms) {
     PumpUntil(Now() + static_cast<std::uint64_t>(std::max(ms, 0)));
 }
 
+// Opened at the first sound, once the splash is shown; a machine without an audio device simply
+// stays silent.
+bool SdlPlatform::EnsureAudio() {
+    if (impl_->audioTried) return impl_->audioOpen;
+    impl_->audioTried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(SoundRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(1);
+    impl_->audioOpen = true;
+    return true;
+}
+
 void SdlPlatform::PlaySound(const std::string& fileName, bool wait) {
-    if (!impl_->sound.Play(fileName)) return;
-    while (wait && impl_->sound.Playing()) PumpUntil(Now() + 10);
+    if (!EnsureAudio()) return;
+    if (impl_->sound == nullptr || impl_->soundFile != fileName) {
+        // Read when played, not at start-up; a missing file plays nothing and leaves the sound playing.
+        Mix_Chunk* chunk = Mix_LoadWAV((impl_->canvas->ResourceDir() / fileName).c_str());
+        if (chunk == nullptr) return;
+        Mix_FreeChunk(impl_->sound);  // cuts it, if it still plays
+        impl_->sound = chunk;
+        impl_->soundFile = fileName;
+    }
+    // One channel: the new sound takes it over and cuts the one still playing.
+    if (Mix_PlayChannel(SoundChannel, impl_->sound, 0) < 0) return;
+    while (wait && Mix_Playing(SoundChannel)) PumpUntil(Now() + 10);
 }
 
 void SdlPlatform::SetCursor(int cursorId) {

@@ -26,7 +26,7 @@ diff "$tmp/expected.txt" "$tmp/actual.txt" >&2 || fail "the package's files diff
 
 # Control: the libraries found by dpkg-shlibdeps, the panel's font, no maintainer scripts.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 fonts-liberation; do
+for needed in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 fonts-liberation; do
   [[ ", $depends" == *", $needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
