@@ -39,8 +39,6 @@ struct SdlPlatform::Impl {
 namespace {
 
 constexpr int SoundChannel = 0;
-constexpr int HotSpotX = 6;
-constexpr int HotSpotY = 7;
 
 // For the start-up benchmark: the wall-clock moment the first frame was shown, which the
 // benchmark compares with the moment it started the program.
@@ -298,7 +296,7 @@ void SdlPlatform::SetCursor(int cursorId) {
             SDL_Surface* picture = impl_->cursorPictures.Picture(PictureKind::Cursor, cursorId);
             const int s = impl_->scale;
             it = impl_->cursors
-                     .emplace(cursorId, picture ? SDL_CreateColorCursor(picture, HotSpotX * s, HotSpotY * s) : nullptr)
+                     .emplace(cursorId, picture ? SDL_CreateColorCursor(picture, CursorHotSpot.x * s, CursorHotSpot.y * s) : nullptr)
                      .first;
         }
         if (it->second != nullptr) cursor = it->second;
@@ -316,9 +314,8 @@ Point SdlPlatform::PointerPosition() {
     return {FloorDiv(gx - wx, impl_->scale), FloorDiv(gy - wy, impl_->scale)};
 }
 
-void SdlPlatform::WarpPointer(Point to) {
-    if (impl_->window != nullptr) SDL_WarpMouseInWindow(impl_->window, to.x * impl_->scale, to.y * impl_->scale);
-}
+// SDL hides the pointer only over its own window; elsewhere the desktop keeps showing it.
+void SdlPlatform::ShowPointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
 void SdlPlatform::ShowMessage(const std::string& text, const std::string& title) {
     if (impl_->window == nullptr) {

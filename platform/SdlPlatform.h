@@ -33,7 +33,7 @@ public:
     void PlaySound(const std::string& fileName, bool wait) override;
     void SetCursor(int cursorId) override;
     Point PointerPosition() override;
-    void WarpPointer(Point to) override;
+    void ShowPointer(bool shown) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void Minimize() override;
     int BitsPerPixel() override;
