@@ -2,12 +2,15 @@
 #include "platform/SdlPlatform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <map>
@@ -60,6 +63,46 @@ int DefaultScale() {
     return 1;
 }
 
+// The asked scale, or the largest below it whose window fits the usable display: a window larger
+// than the screen cannot be played.
+int FittingScale(int asked) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
+    int s = asked;
+    while (s > 1 && (ClientWidth * s > usable.w || ClientHeight * s > usable.h)) --s;
+    if (s != asked) std::fprintf(stderr, "kobble: scale %d does not fit the display; using %d\n", asked, s);
+    return s;
+}
+
+// With no display reachable SDL falls back to a driver without a screen, and the game would run in a
+// window nobody can see. A driver asked for by name (SDL_VIDEODRIVER) is taken as meant.
+bool WithoutScreen() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0') return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+void QuietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// libasound writes its configuration errors straight to standard error: a machine without a sound
+// device would get a dozen lines at every start. The game stays silent there instead.
+void SilenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (alsa == nullptr) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&QuietAlsaMessage);
+    dlclose(alsa);
+}
+
+// KOBBLE_VERBOSE=1 asks for one line about a missing sound device.
+void ReportNoSound() {
+    const char* verbose = std::getenv("KOBBLE_VERBOSE");
+    if (verbose != nullptr && *verbose != '\0' && *verbose != '0')
+        std::fprintf(stderr, "kobble: no sound device (%s); playing silently\n", SDL_GetError());
+}
+
 Event Make(Event::Kind kind, Point point = {}) {
     Event e;
     e.kind = kind;
@@ -108,7 +151,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
         if (error != nullptr) *error = SDL_GetError();
         return nullptr;
     }
-    const int s = scale >= 1 && scale <= 4 ? scale : DefaultScale();
+    if (WithoutScreen()) {
+        if (error != nullptr) *error = "No display to open the game's window on (DISPLAY and WAYLAND_DISPLAY name none).";
+        SDL_Quit();
+        return nullptr;
+    }
+    const int s = scale >= 1 && scale <= 4 ? FittingScale(scale) : DefaultScale();
     SDL_Window* window = SDL_CreateWindow("ZORTA Kobble PC", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           ClientWidth * s, ClientHeight * s, 0);
     if (window == nullptr) {
@@ -125,6 +173,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
 }
 
 SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+void SdlPlatform::SetWindowIcon(const std::filesystem::path& picture) {
+    SDL_Surface* icon = IMG_Load(picture.c_str());
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
+}
 
 SdlPlatform::~SdlPlatform() {
     if (impl_->audioOpen) {
@@ -266,8 +321,13 @@ void SdlPlatform::Sleep(int ms) {
 bool SdlPlatform::EnsureAudio() {
     if (impl_->audioTried) return impl_->audioOpen;
     impl_->audioTried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SilenceAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportNoSound();
+        return false;
+    }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        ReportNoSound();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
