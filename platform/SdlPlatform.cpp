@@ -83,6 +83,15 @@ bool WithoutScreen() {
     return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+std::string NoDisplayMessage() {
+    const auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::string(variable) + (value != nullptr && *value != '\0' ? "=" + std::string(value) : " unset");
+    };
+    return "No display to open the game's window on (" + named("DISPLAY") + ", " + named("WAYLAND_DISPLAY") +
+           ", none could be opened).";
+}
+
 void QuietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 // libasound writes its configuration errors straight to standard error: a machine without a sound
@@ -152,7 +161,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
         return nullptr;
     }
     if (WithoutScreen()) {
-        if (error != nullptr) *error = "No display to open the game's window on (DISPLAY and WAYLAND_DISPLAY name none).";
+        if (error != nullptr) *error = NoDisplayMessage();
         SDL_Quit();
         return nullptr;
     }
