@@ -17,6 +17,7 @@
 #include "ui/Catalogue.h"
 #include "ui/GameScreens.h"
 #include "ui/MainMenu.h"
+#include "ui/OptionsScreen.h"
 #include "ui/PlayerTypes.h"
 
 namespace kobble {
@@ -49,6 +50,10 @@ struct ScreenFlags {
     bool checkButtonLit = false;
     bool summaryHover = false;  // the Level Summary's "Return to Game"
     PlayerTypesButton playerTypesHover = PlayerTypesButton::None;
+    // The options screen and the two information screens of the menus.
+    OptionsScreenButton optionsHover = OptionsScreenButton::None;
+    bool shortcutHover = false;  // "Return to the Options Screen"
+    bool noticeHover = false;    // the split-screen notice's "Return to the Main Menu"
     // Text entry.
     bool textEntryActive = false;
     TextEntryPurpose textEntryPurpose = TextEntryPurpose::None;
@@ -63,6 +68,7 @@ struct AppConfig {
     std::string launchArgument;           // first command-line argument, whole
     std::filesystem::path dataDirectory;  // settings, scores, version marker
     std::filesystem::path resourceDirectory;
+    std::string commandLine{};  // the whole command line as Ctrl+I shows it
 };
 
 struct App {

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "app/App.h"
+#include "app/OptionsScreen.h"
 #include "app/PracticeScreen.h"
 #include "app/Repaint.h"
+#include "app/ShortcutCommands.h"
 #include "app/Startup.h"
 #include "app/TextEntry.h"
 
@@ -74,7 +76,33 @@ void HandleCommand(App& app, int command) {
         case CmdRearmSplash:
             app.flags.splashPending = !app.flags.splashPending;
             break;
-        default:
+        case CmdToggleSound:
+            ToggleOption(app, OptionRow::Sound);
+            break;
+        case CmdToggleCredits:
+            ToggleOption(app, OptionRow::Credits);
+            break;
+        case CmdToggleDemo:
+            ToggleOption(app, OptionRow::Demo);
+            // On the menu the idle wait starts again from now, or stops with the demos.
+            if (app.flags.screenState == ScreenState::MainMenu) RestartAttractTimer(app);
+            break;
+        case CmdToggleSpeed:
+            if (app.flags.screenState == ScreenState::Options) ToggleOption(app, OptionRow::Speed);
+            break;
+        case CmdClearScores:
+            ClearHighScores(app);
+            break;
+        case CmdHint:
+            ShowHintOnBoard(app);
+            break;
+        case CmdVersion:
+            ShowVersionInfo(app);
+            break;
+        case CmdShowCommandLine:
+            ShowCommandLine(app);
+            break;
+        default:  // F1 and Ctrl+Alt+Shift+S are in the table but do nothing
             break;
     }
 }

@@ -4,8 +4,10 @@
 #include "app/App.h"
 #include "app/GameFlow.h"
 #include "app/HighScoreEntry.h"
+#include "app/InfoScreens.h"
 #include "app/LevelScreen.h"
 #include "app/MainMenuScreen.h"
+#include "app/OptionsScreen.h"
 #include "app/PlayerTypesScreen.h"
 #include "app/PracticeScreen.h"
 #include "app/Startup.h"
@@ -20,7 +22,9 @@ void HandleMainMenuClick(App& app, Point p) {
     switch (MainMenuButtonAt(app.mainMenuRegions, p)) {
         case LevelModeButton: OpenLevelMode(app); break;
         case VersusModeButton: OpenPlayerTypes(app); break;
+        case SplitScreenButton: OpenSplitScreenNotice(app); break;
         case PracticeModeButton: OpenPracticeMode(app); break;
+        case OptionsButton: OpenOptions(app); break;
         case QuitButton:
             if (app.options.demoModeEnabled) {
                 app.timers.Stop(AttractTimer);
@@ -82,6 +86,9 @@ void RepaintScreen(App& app) {
         case ScreenState::MainMenu:
         case ScreenState::Demo: RepaintMainMenu(app); break;
         case ScreenState::PlayerTypes: RepaintPlayerTypes(app); break;
+        case ScreenState::SplitScreenNotice: OpenSplitScreenNotice(app); break;
+        case ScreenState::Options: OpenOptions(app); break;
+        case ScreenState::ShortcutKeys: RepaintShortcutKeys(app); break;
         case ScreenState::LevelGame: RepaintLevelGame(app); break;
         case ScreenState::LevelSummary: RepaintLevelSummary(app); break;
         case ScreenState::PracticeGame: RepaintPracticeGame(app); break;
@@ -111,6 +118,9 @@ void HandleMenuClick(App& app, Point p) {
         case ScreenState::MainMenu: HandleMainMenuClick(app, p); break;
         case ScreenState::PlayerTypes: HandlePlayerTypesClick(app, p); break;
         case ScreenState::LevelSummary: HandleLevelSummaryClick(app, p); break;
+        case ScreenState::SplitScreenNotice: HandleSplitScreenNoticeClick(app, p); break;
+        case ScreenState::Options: HandleOptionsClick(app, p); break;
+        case ScreenState::ShortcutKeys: HandleShortcutKeysClick(app, p); break;
         default: break;
     }
 }
@@ -121,6 +131,10 @@ void HandleEscape(App& app) {
         case ScreenState::VersusGame:
         case ScreenState::PracticeGame: LeaveGameScreen(app); break;
         case ScreenState::LevelSummary: ReturnToLevel(app); break;
+        case ScreenState::ShortcutKeys: LeaveShortcutKeys(app); break;
+        // Leaving the options screen by Escape keeps the changed options unsaved.
+        case ScreenState::SplitScreenNotice:
+        case ScreenState::Options:
         // The high-score entry stays armed: a later Enter still records the score.
         case ScreenState::PlayerTypes:
         case ScreenState::HighScoreNameEntry:

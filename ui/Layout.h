@@ -120,6 +120,42 @@ inline constexpr Rect PlayerTypesTitle{20, 0, 575, 75};
 inline constexpr Rect StartGameButton{75, 305, 230, 345};
 inline constexpr Rect PlayerTypesMenuButton{300, 305, 500, 345};
 
+// ---- the options screen: four rows of two choices, then two buttons ----
+inline constexpr Rect OptionsTitle{60, 2, 535, 75};
+inline constexpr Point OptionsTitlePiece{218, 20};  // the title's O, grown as a piece
+struct OptionRowPlaces {
+    Rect label;
+    Rect firstText;    // "  N" (on), or "Fast"
+    Rect secondText;   // "  FF" (off), or "Normal"
+    Rect firstArea;    // where a click chooses the first
+    Rect secondArea;
+    Point firstPiece;  // the O of "  N"; the speed row has none
+    Point secondPiece;
+};
+// Sound, credits, demo, speed.
+inline constexpr std::array<OptionRowPlaces, 4> OptionRows = {{
+    {{10, 72, 275, 115}, {335, 73, 380, 110}, {449, 72, 500, 109}, {320, 66, 380, 103}, {435, 66, 500, 103},
+     {320, 71}, {435, 71}},
+    {{10, 117, 275, 160}, {335, 118, 380, 165}, {449, 117, 500, 164}, {320, 112, 380, 149}, {435, 112, 500, 149},
+     {320, 116}, {435, 116}},
+    {{10, 162, 275, 205}, {335, 163, 380, 210}, {449, 162, 500, 209}, {320, 158, 380, 195}, {435, 158, 500, 195},
+     {320, 161}, {435, 161}},
+    {{10, 207, 275, 250}, {321, 208, 380, 248}, {436, 207, 550, 248}, {321, 208, 380, 248}, {436, 207, 550, 248},
+     {}, {}},
+}};
+inline constexpr Rect ViewShortcutKeysButton{10, 250, 275, 285};
+inline constexpr Rect OptionsReturnButton{80, 295, 515, 325};
+
+// ---- the shortcut keys: a title, one line per key, the way back ----
+inline constexpr Rect ShortcutTitle{20, 2, 575, 50};
+constexpr Rect ShortcutLine(int index) { return {70, 50 + 30 * index, 530, 78 + 30 * index}; }
+inline constexpr Rect ShortcutReturnButton{60, 297, 535, 335};
+
+// ---- the split-screen notice ----
+inline constexpr Rect NoticeTitle{60, 15, 535, 115};
+inline constexpr Rect NoticeText{60, 125, 535, 260};
+inline constexpr Rect NoticeReturnButton{60, 280, 535, 320};
+
 // ---- the main menu: each button's picture rectangle and its click region's corners ----
 inline constexpr int MainMenuButtonCount = 9;
 inline constexpr std::array<Rect, MainMenuButtonCount> MainMenuButtonArt = {{

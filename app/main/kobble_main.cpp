@@ -9,6 +9,7 @@
 #include "app/CollationLaunch.h"
 #include "app/EventLoop.h"
 #include "app/LaunchSteps.h"
+#include "app/ShortcutCommands.h"
 #include "app/Startup.h"
 #include "platform/DataDirectory.h"
 #include "platform/ResourceDir.h"
@@ -124,7 +125,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform->SetWindowIcon(kobble::GameIconFile(resources));
-    kobble::App app(*platform, {GameSeed(), line->launchArgument, kobble::DataDirectory(), resources});
+    kobble::App app(*platform, {GameSeed(), line->launchArgument, kobble::DataDirectory(), resources,
+                                kobble::CommandLineText({argv, argv + argc})});
     kobble::StartUp(app);
     kobble::RunEventLoop(app);
     return 0;
