@@ -56,9 +56,9 @@ void TestPlatform::PlaySound(const std::string& fileName, bool wait) {
     presentsBeforeSound.push_back(presents);
 }
 
-void TestPlatform::WarpPointer(Point to) {
-    pointer = to;
-    warps.push_back(to);
+void TestPlatform::ShowPointer(bool shown) {
+    if (!shown && pointerShown) ++pointerHidings;
+    pointerShown = shown;
 }
 
 void TestPlatform::ShowMessage(const std::string& text, const std::string& title) { messages.push_back({text, title}); }
