@@ -51,7 +51,10 @@ std::optional<Event> TestPlatform::PollEvent() {
     return Take();
 }
 
-void TestPlatform::PlaySound(const std::string& fileName, bool wait) { sounds.push_back({fileName, wait, now}); }
+void TestPlatform::PlaySound(const std::string& fileName, bool wait) {
+    sounds.push_back({fileName, wait, now});
+    presentsBeforeSound.push_back(presents);
+}
 
 void TestPlatform::ShowPointer(bool shown) {
     if (!shown && pointerShown) ++pointerHidings;

@@ -56,6 +56,7 @@ public:
     std::uint64_t now = 0;
     std::uint64_t closeAt = UINT64_MAX;  // virtual time at which an idle loop is closed
     std::vector<Sound> sounds;
+    std::vector<int> presentsBeforeSound;  // for each sound, how many presents came before it
     std::vector<int> sleeps;
     std::vector<int> cursors;  // every shape set, in order
     Point pointer;             // follows mouse events taken
