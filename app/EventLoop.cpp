@@ -43,6 +43,8 @@ void Dispatch(App& app, const Event& event) {
 
 }  // namespace
 
+void DispatchEvent(App& app, const Event& event) { Dispatch(app, event); }
+
 bool HandleNextEvent(App& app) {
     if (!app.running) return false;
     const auto event = app.platform.WaitEvent(app.timers.NextDeadline());

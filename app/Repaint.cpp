@@ -2,6 +2,9 @@
 #include "app/Repaint.h"
 
 #include "app/App.h"
+#include "app/AttractCycle.h"
+#include "app/CreditsScreen.h"
+#include "app/DemoPlay.h"
 #include "app/GameFlow.h"
 #include "app/HighScoreEntry.h"
 #include "app/InfoScreens.h"
@@ -25,6 +28,7 @@ void HandleMainMenuClick(App& app, Point p) {
         case SplitScreenButton: OpenSplitScreenNotice(app); break;
         case PracticeModeButton: OpenPracticeMode(app); break;
         case OptionsButton: OpenOptions(app); break;
+        case CreditsButton: OpenCredits(app); break;
         case QuitButton:
             if (app.options.demoModeEnabled) {
                 app.timers.Stop(AttractTimer);
@@ -83,8 +87,13 @@ void RepaintScreen(App& app) {
         return;
     }
     switch (app.flags.screenState) {
-        case ScreenState::MainMenu:
-        case ScreenState::Demo: RepaintMainMenu(app); break;
+        case ScreenState::MainMenu: RepaintMainMenu(app); break;
+        case ScreenState::Demo: RepaintDemo(app); break;
+        // The running credits draw their next card over the cleared screen.
+        case ScreenState::Credits:
+            ClearScreen(app);
+            app.flags.hoverButton = NoMainMenuButton;
+            break;
         case ScreenState::PlayerTypes: RepaintPlayerTypes(app); break;
         case ScreenState::SplitScreenNotice: OpenSplitScreenNotice(app); break;
         case ScreenState::Options: OpenOptions(app); break;
@@ -132,6 +141,7 @@ void HandleEscape(App& app) {
         case ScreenState::PracticeGame: LeaveGameScreen(app); break;
         case ScreenState::LevelSummary: ReturnToLevel(app); break;
         case ScreenState::ShortcutKeys: LeaveShortcutKeys(app); break;
+        case ScreenState::Demo: LeaveDemo(app); break;
         // Leaving the options screen by Escape keeps the changed options unsaved.
         case ScreenState::SplitScreenNotice:
         case ScreenState::Options:
@@ -144,8 +154,13 @@ void HandleEscape(App& app) {
     }
 }
 
-// The attract cycle, the scripted demos and the top scores' blink that these ticks drive are not
-// part of the game yet; until they are, every tick is ignored, as ticks of unknown timers are.
-void HandleTimer(App&, int) {}
+void HandleTimer(App& app, int timerId) {
+    switch (timerId) {
+        case AttractTimer: StartNextAttractItem(app); break;
+        case DemoStepTimer: StepDemo(app); break;
+        case AttractTopScoresTimer: EndAttractTopScores(app); break;
+        default: break;
+    }
+}
 
 }  // namespace kobble
