@@ -14,11 +14,18 @@ namespace {
 
 constexpr int kDemoStepMs = 250;
 
-// The demos' moves as a player's, but never heard, whatever the sound option says.
+// The demos' moves as a player's, but never heard, whatever the sound option says. The panel shows a
+// one-player game's score lines without the Level goals; the Versus demo shows no score at all.
 class DemoMoveView final : public ScreenMoveView {
 public:
-    using ScreenMoveView::ScreenMoveView;
+    DemoMoveView(App& app, bool scoreShown) : ScreenMoveView(app, PanelMode::Practice), scoreShown_(scoreShown) {}
     void PlaySound(const std::string&) override {}
+    void DrawScores() override {
+        if (scoreShown_) ScreenMoveView::DrawScores();
+    }
+
+private:
+    bool scoreShown_;
 };
 
 void EndDemo(App& app, int item) {
@@ -44,8 +51,7 @@ void RunDemoAction(App& app, int item, const DemoAction& action) {
         case DemoActionKind::Glide:
         case DemoActionKind::Select:
         case DemoActionKind::Execute: {
-            // The panel shows a one-player game's score lines, without the Level goals.
-            DemoMoveView view(app, PanelMode::Practice);
+            DemoMoveView view(app, DemoShowsScore(item));
             PlayDemoAction(app.game, item, action, view, app.options.fastAnimation);
             break;
         }

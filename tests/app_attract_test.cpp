@@ -147,12 +147,15 @@ TEST_F(AttractTest, TheGameplayDemoClearsItsBoardAndShowsTheScoreOfItsMoves) {
     StartToMenu();
     int scoreShown = 0;
     bool cleared = false;
+    bool panelShown = false;
     RunDemo(kDemoGameplay, [&](int tick) {
         if (tick != 216) return;
         cleared = IsBoardEmpty(app->game.board);
         scoreShown = app->game.state.score;
+        panelShown = HasColour(ScoreLine, TextColour::Orange);
     });
     EXPECT_TRUE(cleared);
+    EXPECT_TRUE(panelShown);
     // What kobble-tool replay scores for the script's fourteen moves on demo board 1 (a Single among
     // them, so no doubling).
     EXPECT_EQ(scoreShown, 1137);
@@ -181,6 +184,7 @@ TEST_F(AttractTest, TheVersusDemoShowsTheSeatsCursorsLeavesPiecesAndRestoresTheA
         if (tick == 78 || tick == 96 || tick == 114 || tick == 132 || tick == 174) cursorAt.push_back(app->flags.currentCursor);
         if (tick == 232) piecesLeft = !IsBoardEmpty(app->game.board);
     });
+    EXPECT_FALSE(HasColour(ScoreLine, TextColour::Orange)) << "the Versus demo shows no score";
     EXPECT_EQ(cursorAt, (std::vector<int>{Cursors::Seats[0], Cursors::Seats[1], Cursors::Seats[2], Cursors::Seats[3],
                                           Cursors::Seats[2]}));
     EXPECT_TRUE(piecesLeft);

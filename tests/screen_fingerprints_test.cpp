@@ -22,6 +22,7 @@ using testing::kPracticeModeButton;
 using testing::kVersusModeButton;
 
 constexpr Point kCheckButton{460, 167};
+constexpr Point kCreditsSpiral{339, 33};
 
 // FNV-1a over the physical pixels.
 std::uint64_t Fingerprint(const Canvas& canvas) {
@@ -76,6 +77,14 @@ protected:
         } else if (screen == "split_screen_notice") {
             Click(testing::kSplitScreenButton);
             ASSERT_EQ(app->flags.screenState, ScreenState::SplitScreenNotice);
+        } else if (screen == "demo_gameplay") {
+            ReachDemoTick(1, 150);  // a caption, the panel and a board with columns cleared
+        } else if (screen == "demo_versus") {
+            ReachDemoTick(3, 120);  // seat 3's caption and its pointer's glide done
+        } else if (screen == "credits_still") {
+            ShowCreditsAt(CreditsAnimation::Still, 5000);  // card 4 with the sound pack's address
+        } else if (screen == "credits_animated") {
+            ShowCreditsAt(CreditsAnimation::Animating, 2000);  // card 1 with its pieces grown
         } else if (screen == "high_score_entry") {
             FillTable(app->scores.practiceScores, INT_MIN / 2);
             Click(kPracticeModeButton);
@@ -83,6 +92,27 @@ protected:
             TypeText("Ann");
             ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
         }
+    }
+
+    // Demo `item` of the attract mode after `tick` of its steps.
+    void ReachDemoTick(int item, int tick) {
+        app->flags.attractItem = item - 1;
+        while (app->flags.demoTick < tick && HandleNextEvent(*app)) {
+        }
+        ASSERT_EQ(app->flags.screenState, ScreenState::Demo);
+    }
+    // The credits from the title's spiral, the screen as it was `ms` into the show.
+    void ShowCreditsAt(CreditsAnimation form, std::uint64_t ms) {
+        app->options.creditsAnimation = form;
+        const std::uint64_t start = platform->now;
+        std::shared_ptr<Canvas::Snapshot> seen;
+        platform->afterSleep = [&] {
+            if (!seen && platform->now - start >= ms) seen = platform->Screen().Save(ClientArea);
+        };
+        Click(kCreditsSpiral);
+        platform->afterSleep = nullptr;
+        ASSERT_TRUE(seen);
+        platform->Screen().Restore(*seen);
     }
 };
 
@@ -105,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFingerprintTest,
                          ::testing::Combine(::testing::Values("menu", "practice_dealt", "level_dealt",
                                                               "level_summary", "player_types", "versus_dealt",
                                                               "high_score_entry", "options", "shortcut_keys",
-                                                              "split_screen_notice"),
+                                                              "split_screen_notice", "demo_gameplay", "demo_versus",
+                                                              "credits_still", "credits_animated"),
                                             ::testing::Values(1, 2)));
 
 }  // namespace
