@@ -7,6 +7,7 @@
 #include "app/DemoPlay.h"
 #include "app/GameFlow.h"
 #include "app/MainMenuScreen.h"
+#include "app/TopScoresScreen.h"
 #include "rules/Deal.h"
 
 namespace kobble {
@@ -24,9 +25,11 @@ void StopAttractShowing(App& app) {
     SetWindowCursor(app, Cursors::Arrow);
 }
 
+// The Top Scores screen without its buttons, its best entries blinking, for 30 s.
 void ShowAttractTopScores(App& app) {
     app.timers.Start(AttractTopScoresTimer, kAttractTopScoresMs, app.platform.Now());
     app.flags.hintBlink = 0;
+    showTopScores(app);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/EventLoop.h"
 #include "app/GameFlow.h"
 #include "app/MainMenuScreen.h"
+#include "app/PacedWait.h"
 #include "ui/Credits.h"
 
 namespace kobble {
@@ -29,16 +30,17 @@ ShownCard ShowCard(App& app, const CreditCard& card, CreditsForm form) {
     ShownCard shown{&card, {}};
     DrawCreditsHeading(canvas);
     DrawCreditCard(canvas, card, form, app.site.soundPackPage, true);
+    // What arrives meanwhile waits its turn: one event at each card change.
     if (form == CreditsForm::Still) {
-        app.platform.Sleep(card.stillHoldMs);
+        PacedWait(app, card.stillHoldMs, StaleInput::Keep);
         return shown;
     }
     shown.pieces = CreditCardPieces(canvas, card);
     for (int step = 1; step <= card.growSteps; ++step) {
         DrawCreditPiecesStep(canvas, card, shown.pieces, step);
-        app.platform.Sleep(card.growPauseMs);
+        PacedWait(app, card.growPauseMs, StaleInput::Keep);
     }
-    app.platform.Sleep(card.animatedHoldMs);
+    PacedWait(app, card.animatedHoldMs, StaleInput::Keep);
     return shown;
 }
 
@@ -55,7 +57,8 @@ bool IsEscape(const Event& event) {
 // One waiting event is handled; false when it ends the show: Escape, the window closing, or an event
 // that has taken the window to another screen (Enter recording a pending high score).
 bool LetOneEventThrough(App& app) {
-    const auto event = app.platform.PollEvent();
+    auto event = TakeHeldInput(app);
+    if (!event) event = app.platform.PollEvent();
     if (!event) return true;
     if (IsEscape(*event)) {
         ReturnToMenu(app);

@@ -8,6 +8,7 @@
 #include "app/OptionsScreen.h"
 #include "app/PlayerTypesScreen.h"
 #include "app/Repaint.h"
+#include "app/TopScoresScreen.h"
 #include "computer/Versus.h"
 
 namespace kobble {
@@ -85,6 +86,7 @@ void HighlightMenuScreen(App& app, Point p) {
         case ScreenState::SplitScreenNotice: HighlightSplitScreenNotice(app, p); break;
         case ScreenState::Options: HighlightOptions(app, p); break;
         case ScreenState::ShortcutKeys: HighlightShortcutKeys(app, p); break;
+        case ScreenState::TopScores: HighlightTopScores(app, p); break;
         case ScreenState::Credits: ShowCurrentCursor(app); break;
         default: break;
     }

@@ -14,6 +14,7 @@
 #include "app/PlayerTypesScreen.h"
 #include "app/PracticeScreen.h"
 #include "app/Startup.h"
+#include "app/TopScoresScreen.h"
 #include "app/VersusScreen.h"
 
 namespace kobble {
@@ -29,6 +30,7 @@ void HandleMainMenuClick(App& app, Point p) {
         case PracticeModeButton: OpenPracticeMode(app); break;
         case OptionsButton: OpenOptions(app); break;
         case CreditsButton: OpenCredits(app); break;
+        case TopScoresButton: OpenTopScores(app); break;
         case QuitButton:
             if (app.options.demoModeEnabled) {
                 app.timers.Stop(AttractTimer);
@@ -103,6 +105,7 @@ void RepaintScreen(App& app) {
         case ScreenState::PracticeGame: RepaintPracticeGame(app); break;
         case ScreenState::VersusGame: RepaintVersusGame(app); break;
         case ScreenState::HighScoreNameEntry: RepaintHighScoreEntry(app); break;
+        case ScreenState::TopScores: RepaintTopScores(app); break;
         default:
             break;
     }
@@ -130,6 +133,7 @@ void HandleMenuClick(App& app, Point p) {
         case ScreenState::SplitScreenNotice: HandleSplitScreenNoticeClick(app, p); break;
         case ScreenState::Options: HandleOptionsClick(app, p); break;
         case ScreenState::ShortcutKeys: HandleShortcutKeysClick(app, p); break;
+        case ScreenState::TopScores: HandleTopScoresClick(app, p); break;
         default: break;
     }
 }
@@ -142,6 +146,7 @@ void HandleEscape(App& app) {
         case ScreenState::LevelSummary: ReturnToLevel(app); break;
         case ScreenState::ShortcutKeys: LeaveShortcutKeys(app); break;
         case ScreenState::Demo: LeaveDemo(app); break;
+        case ScreenState::TopScores: LeaveTopScores(app); break;
         // Leaving the options screen by Escape keeps the changed options unsaved.
         case ScreenState::SplitScreenNotice:
         case ScreenState::Options:
@@ -159,6 +164,7 @@ void HandleTimer(App& app, int timerId) {
         case AttractTimer: StartNextAttractItem(app); break;
         case DemoStepTimer: StepDemo(app); break;
         case AttractTopScoresTimer: EndAttractTopScores(app); break;
+        case TopScoresBlinkTimer: BlinkTopScores(app); break;
         default: break;
     }
 }

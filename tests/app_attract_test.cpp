@@ -229,9 +229,8 @@ TEST_F(AttractTest, EscapeEndsADemoAtOnceAndTheNextItemFollowsIt) {
     EXPECT_EQ(app->flags.demoTick, 0);
     EXPECT_EQ(app->flags.currentCursor, Cursors::Arrow);
     EXPECT_FALSE(app->timers.IsRunning(DemoStepTimer));
-    const std::uint64_t left = platform->now;
+    EXPECT_EQ(app->timers.running.at(AttractTimer).due, platform->now + kIdleMs);
     StepUntil([&] { return app->flags.attractItem == kAttractTopScores; });
-    EXPECT_EQ(platform->now, left + kIdleMs);
     EXPECT_TRUE(InDemo());
 }
 
@@ -249,11 +248,36 @@ TEST_F(AttractTest, ClicksDuringADemoOrTheTopScoresDoNothing) {
 
     Press(Key::Escape);
     StartItemFromMenu(kAttractTopScores);
-    const std::uint64_t started = platform->now;
+    const std::uint64_t returnAt = app->timers.running.at(AttractTopScoresTimer).due;
     Click(testing::kPracticeModeButton);
     EXPECT_TRUE(InDemo());
     StepUntil([&] { return OnMenu(); });
-    EXPECT_EQ(platform->now, started + kIdleMs);
+    EXPECT_EQ(platform->now, returnAt);
+}
+
+TEST_F(AttractTest, TheTopScoresItemShowsTheTablesForThirtySecondsBlinkingOnlyABestScore) {
+    struct Case {
+        const char* what;
+        int bestPracticeScore;
+        bool blinks;
+    };
+    for (const Case& c : {Case{"empty tables", 0, false}, Case{"a best Practice score", 4000, true}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        StartToMenu();
+        app->scores.practiceScores.entries[0] = {"Ann", c.bestPracticeScore, 0};
+        StartItemFromMenu(kAttractTopScores);
+        const std::uint64_t shown = app->timers.running.at(AttractTopScoresTimer).due - kIdleMs;
+        EXPECT_TRUE(InDemo());
+        EXPECT_EQ(app->timers.IsRunning(TopScoresBlinkTimer), c.blinks);
+        const BestEntryForm first = app->flags.topScoresBlinkPhase;
+        Step();  // a second later
+        EXPECT_EQ(app->flags.topScoresBlinkPhase != first, c.blinks);
+        StepUntil([&] { return OnMenu(); });
+        EXPECT_EQ(platform->now, shown + kIdleMs);
+        EXPECT_FALSE(app->timers.IsRunning(TopScoresBlinkTimer));
+        EXPECT_TRUE(platform->sounds.empty());
+    }
 }
 
 TEST_F(AttractTest, ARepaintDuringTheAttractModeEndsItAndNothingOfItComesBackLater) {

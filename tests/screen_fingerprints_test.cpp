@@ -77,10 +77,18 @@ protected:
         } else if (screen == "split_screen_notice") {
             Click(testing::kSplitScreenButton);
             ASSERT_EQ(app->flags.screenState, ScreenState::SplitScreenNotice);
+        } else if (screen == "top_scores") {
+            FillTable(app->scores.levelScores, 12000);
+            app->scores.practiceScores.entries[0] = {"Ann", 4000, 0};
+            Click({520, 258});
+            ASSERT_EQ(app->flags.screenState, ScreenState::TopScores);
         } else if (screen == "demo_gameplay") {
             ReachDemoTick(1, 150);  // a caption, the panel and a board with columns cleared
         } else if (screen == "demo_versus") {
             ReachDemoTick(3, 120);  // seat 3's caption and its pointer's glide done
+        } else if (screen == "attract_top_scores") {
+            app->scores.practiceScores.entries[0] = {"Ann", 4000, 0};
+            ReachAttractItem(4);  // the tables without buttons
         } else if (screen == "credits_still") {
             ShowCreditsAt(CreditsAnimation::Still, 5000);  // card 4 with the sound pack's address
         } else if (screen == "credits_animated") {
@@ -94,9 +102,16 @@ protected:
         }
     }
 
+    // Attract item `item` as the idle menu starts it.
+    void ReachAttractItem(int item) {
+        app->flags.attractItem = item - 1;
+        while (app->flags.attractItem != item && HandleNextEvent(*app)) {
+        }
+        ASSERT_EQ(app->flags.screenState, ScreenState::Demo);
+    }
     // Demo `item` of the attract mode after `tick` of its steps.
     void ReachDemoTick(int item, int tick) {
-        app->flags.attractItem = item - 1;
+        ReachAttractItem(item);
         while (app->flags.demoTick < tick && HandleNextEvent(*app)) {
         }
         ASSERT_EQ(app->flags.screenState, ScreenState::Demo);
@@ -136,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFingerprintTest,
                                                               "level_summary", "player_types", "versus_dealt",
                                                               "high_score_entry", "options", "shortcut_keys",
                                                               "split_screen_notice", "demo_gameplay", "demo_versus",
-                                                              "credits_still", "credits_animated"),
+                                                              "credits_still", "credits_animated", "top_scores",
+                                                              "attract_top_scores"),
                                             ::testing::Values(1, 2)));
 
 }  // namespace
