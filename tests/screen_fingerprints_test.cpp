@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -139,6 +140,10 @@ TEST_P(ScreenFingerprintTest, ScreenShowsWhatWasApproved) {
     std::ostringstream value;
     value << std::hex << Fingerprint(platform->Screen());
     const std::string key = screen + "@" + std::to_string(Scale());
+    // Kept for a person to look at: build/screenshots/screens/KEY.png.
+    const std::filesystem::path pictures = std::filesystem::path(KOBBLE_BUILD_DIR) / "screenshots" / "screens";
+    std::filesystem::create_directories(pictures);
+    platform->Screen().SavePng(pictures / (key + ".png"));
     if (std::getenv("KOBBLE_PRINT_FINGERPRINTS") != nullptr) std::cout << key << " " << value.str() << "\n";
     const auto approved = ApprovedFingerprints();
     const auto it = approved.find(key);
