@@ -59,6 +59,8 @@ protected:
         while (InDemo()) {
             Step();
             if (InDemo()) {
+                // One step a tick: however long a step took, the ticks due meanwhile merged into one.
+                EXPECT_EQ(app->flags.demoTick, lastTick + 1);
                 lastTick = app->flags.demoTick;
                 if (atTick) atTick(lastTick);
             }
@@ -132,7 +134,10 @@ TEST_F(AttractTest, EachDemoEndsAtItsLastTickOnTheMenu) {
     StartToMenu();
     for (int item : {kDemoGameplay, kDemoLevelMode, kDemoVersusMode}) {
         SCOPED_TRACE(item);
+        const std::uint64_t idleFrom = platform->now;
         EXPECT_EQ(RunDemo(item) + 1, DemoEndTick(item));
+        // Glides and animations make some steps longer than 250 ms: the demo runs late, never skips.
+        EXPECT_GT(platform->now - idleFrom - kIdleMs, static_cast<std::uint64_t>(DemoEndTick(item)) * 250);
         EXPECT_TRUE(OnMenu());
         EXPECT_EQ(app->flags.demoTick, 0);
         EXPECT_FALSE(app->timers.IsRunning(DemoStepTimer));
