@@ -23,6 +23,7 @@ void StopAttractShowing(App& app) {
     app.flags.demoTick = 0;
     app.flags.hintBlink = 0;
     SetWindowCursor(app, Cursors::Arrow);
+    ClearDemoBoard(app);
 }
 
 // The Top Scores screen without its buttons, its best entries blinking, for 30 s.

@@ -30,6 +30,7 @@ private:
 
 void EndDemo(App& app, int item) {
     if (item == kDemoGameplay) NewDemoGame(app.game.state);
+    ClearDemoBoard(app);
     if (item == kDemoVersusMode) SetWindowCursor(app, Cursors::Arrow);
     app.flags.screenState = ScreenState::MainMenu;
     app.flags.demoTick = 0;
@@ -68,10 +69,13 @@ void StartDemo(App& app, int item) {
     DrawDemoTitle(app.platform.Screen(), item);
 }
 
+void ClearDemoBoard(App& app) { app.game.board = Board{}; }
+
 void StepDemo(App& app) {
     if (app.flags.screenState != ScreenState::Demo) {
         // A demo left another way (Enter recording a pending high score) has nothing more to step.
         app.timers.Stop(DemoStepTimer);
+        ClearDemoBoard(app);
         return;
     }
     DrawEscapeLine(app.platform.Screen(), app.flags.hintBlink % 4 != 0);

@@ -130,6 +130,18 @@ TEST_F(AttractTest, TheCycleRunsTheFiveItemsInTurnFromTheMenuSilentlyAndStartsAg
     EXPECT_TRUE(platform->sounds.empty());
 }
 
+TEST_F(AttractTest, TheCycleResumesWhereItStoppedAfterAGame) {
+    StartToMenu();
+    StepUntil([&] { return InDemo(); });
+    Press(Key::Escape);
+    Click(testing::kPracticeModeButton);
+    Click(CellCentre(1, 10));
+    Press(Key::Escape);  // the game is abandoned
+    ASSERT_TRUE(OnMenu());
+    StepUntil([&] { return InDemo(); });
+    EXPECT_EQ(app->flags.attractItem, kDemoLevelMode);
+}
+
 TEST_F(AttractTest, EachDemoEndsAtItsLastTickOnTheMenu) {
     StartToMenu();
     for (int item : {kDemoGameplay, kDemoLevelMode, kDemoVersusMode}) {
@@ -142,6 +154,7 @@ TEST_F(AttractTest, EachDemoEndsAtItsLastTickOnTheMenu) {
         EXPECT_EQ(app->flags.demoTick, 0);
         EXPECT_FALSE(app->timers.IsRunning(DemoStepTimer));
         EXPECT_TRUE(app->timers.IsRunning(AttractTimer));
+        EXPECT_TRUE(IsBoardEmpty(app->game.board)) << "the demo left its board behind";
     }
     EXPECT_EQ(DemoEndTick(kDemoGameplay), 217);
     EXPECT_EQ(DemoEndTick(kDemoLevelMode), 133);
@@ -231,6 +244,7 @@ TEST_F(AttractTest, EscapeEndsADemoAtOnceAndTheNextItemFollowsIt) {
     StepUntil([&] { return app->flags.demoTick == 80; });  // seat 1's cursor is the window's
     Press(Key::Escape);
     EXPECT_TRUE(OnMenu());
+    EXPECT_TRUE(IsBoardEmpty(app->game.board));
     EXPECT_EQ(app->flags.demoTick, 0);
     EXPECT_EQ(app->flags.currentCursor, Cursors::Arrow);
     EXPECT_FALSE(app->timers.IsRunning(DemoStepTimer));
