@@ -19,6 +19,7 @@ void TestPlatform::Sleep(int ms) {
     Present();
     sleeps.push_back(ms);
     now += static_cast<std::uint64_t>(std::max(ms, 0));
+    if (afterSleep) afterSleep();
 }
 
 Event TestPlatform::Take() {

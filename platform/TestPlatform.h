@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
     bool windowClosed = false;
     int bitsPerPixel = 24;
     bool openUrlSucceeds = true;
+    // Called after every Sleep: a test looks at the screen in the middle of a long animation.
+    std::function<void()> afterSleep;
 
 private:
     struct Queued {
