@@ -2,6 +2,7 @@
 #include "app/Animations.h"
 
 #include "app/App.h"
+#include "app/PacedWait.h"
 #include "app/Sound.h"
 #include "ui/PlayerTypes.h"
 
@@ -20,9 +21,16 @@ void PlayFillAnimation(App& app, const Board& board) {
         // No pause between steps, but each is shown: the canvas reaches the window only when presented.
         app.platform.Present();
     }
+    // The pieces came in under the pointer: clicks made meanwhile were aimed at no board.
+    PacedWait(app, 0, StaleInput::DropClicks);
 }
 
 }  // namespace
+
+void SetWindowCursor(App& app, int cursorId) {
+    app.flags.currentCursor = cursorId;
+    app.platform.SetCursor(cursorId);
+}
 
 void KeepSeatCursor(App& app) {
     if (app.flags.screenState == ScreenState::VersusGame || app.flags.screenState == ScreenState::EmailGame)
@@ -48,7 +56,8 @@ void AnimateSelection(App& app, const Board& board, int value, SelectionDirectio
         DrawSelectionStep(app.platform.Screen(), board, value, direction, step);
         KeepSeatCursor(app);
         // The size is read at every step: a click on an empty cell has zeroed it before restoring.
-        app.platform.Sleep(SelectionPauseMs(app.game.state.selectedComboSize, app.options.fastAnimation));
+        PacedWait(app, SelectionPauseMs(app.game.state.selectedComboSize, app.options.fastAnimation),
+                  StaleInput::Keep);
     }
 }
 
@@ -58,7 +67,7 @@ void AnimateComputerPiece(App& app, int seat, int secondSeat) {
         for (int s : {seat, secondSeat}) {
             if (s != 0) DrawComputerPieceFrame(app.platform.Screen(), s, frame);
         }
-        if (frame > 0) app.platform.Sleep(pauseMs);
+        if (frame > 0) PacedWait(app, pauseMs, StaleInput::Keep);
     }
 }
 
@@ -66,7 +75,7 @@ void ShowWinner(App& app, const WinnerDecision& decision) {
     if (!decision.tie && !decision.sound.empty()) PlayEffect(app, decision.sound);
     DrawWinnerText(app.platform.Screen(), decision, true);
     for (int i = 1; i <= kWinnerFlashes; ++i) {
-        app.platform.Sleep(kWinnerFlashPauseMs);
+        PacedWait(app, kWinnerFlashPauseMs, StaleInput::Keep);
         DrawWinnerText(app.platform.Screen(), decision, i % 2 == 0);
     }
 }

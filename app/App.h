@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/EmailState.h"
+#include "app/PacedWait.h"
 #include "app/ScreenState.h"
 #include "app/Timers.h"
 #include "platform/Platform.h"
@@ -19,6 +20,7 @@
 #include "ui/MainMenu.h"
 #include "ui/OptionsScreen.h"
 #include "ui/PlayerTypes.h"
+#include "ui/TopScores.h"
 
 namespace kobble {
 
@@ -62,6 +64,15 @@ struct ScreenFlags {
     // The finished game's figures an armed high-score entry will record.
     int pendingScore = 0;
     int pendingLevel = 0;
+    // Top Scores: the lit button, the one mail a visit, and the form the first rows show.
+    ScoresButton topScoresHover = ScoresButton::None;
+    bool scoresSentThisVisit = false;
+    BestEntryForm topScoresBlinkPhase = BestEntryForm::Rating;
+    // The attract mode: the item that ran last (0 before the first, then 1..5; it survives games in
+    // between), the running demo's step (0 when none runs) and the Escape line's blink counter.
+    int attractItem = 0;
+    int demoTick = 0;
+    int hintBlink = 0;
 };
 
 struct AppConfig {
@@ -88,6 +99,8 @@ struct App {
     Timers timers;
     MainMenuRegions mainMenuRegions{};
     bool running = true;  // false once the window is gone
+    // Input that arrived during waits and is still to be handled (app/PacedWait.h).
+    HeldInput heldInput;
 };
 
 }  // namespace kobble

@@ -10,6 +10,7 @@
 #include "app/OptionsScreen.h"
 #include "app/PlayerTypesScreen.h"
 #include "app/Repaint.h"
+#include "app/TopScoresScreen.h"
 #include "computer/Versus.h"
 
 namespace kobble {
@@ -93,6 +94,7 @@ void HighlightMenuScreen(App& app, Point p) {
         case ScreenState::ShortcutKeys: HighlightShortcutKeys(app, p); break;
         case ScreenState::EmailSetup: HighlightEmailSetup(app, p); break;
         case ScreenState::EmailGameOpened: ShowCurrentCursor(app); break;
+        case ScreenState::TopScores: HighlightTopScores(app, p); break;
         case ScreenState::Credits: ShowCurrentCursor(app); break;
         default: break;
     }

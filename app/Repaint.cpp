@@ -2,6 +2,9 @@
 #include "app/Repaint.h"
 
 #include "app/App.h"
+#include "app/AttractCycle.h"
+#include "app/CreditsScreen.h"
+#include "app/DemoPlay.h"
 #include "app/EmailMail.h"
 #include "app/EmailSetupScreen.h"
 #include "app/EmailTurn.h"
@@ -14,6 +17,7 @@
 #include "app/PlayerTypesScreen.h"
 #include "app/PracticeScreen.h"
 #include "app/Startup.h"
+#include "app/TopScoresScreen.h"
 #include "app/VersusScreen.h"
 
 namespace kobble {
@@ -29,6 +33,8 @@ void HandleMainMenuClick(App& app, Point p) {
         case PracticeModeButton: OpenPracticeMode(app); break;
         case OptionsButton: OpenOptions(app); break;
         case KobbleEmailButton: OpenEmailSetup(app); break;
+        case CreditsButton: OpenCredits(app); break;
+        case TopScoresButton: OpenTopScores(app); break;
         case QuitButton:
             if (app.options.demoModeEnabled) {
                 app.timers.Stop(AttractTimer);
@@ -88,8 +94,13 @@ void RepaintScreen(App& app) {
         return;
     }
     switch (app.flags.screenState) {
-        case ScreenState::MainMenu:
-        case ScreenState::Demo: RepaintMainMenu(app); break;
+        case ScreenState::MainMenu: RepaintMainMenu(app); break;
+        case ScreenState::Demo: RepaintDemo(app); break;
+        // The running credits draw their next card over the cleared screen.
+        case ScreenState::Credits:
+            ClearScreen(app);
+            app.flags.hoverButton = NoMainMenuButton;
+            break;
         case ScreenState::PlayerTypes: RepaintPlayerTypes(app); break;
         case ScreenState::SplitScreenNotice: OpenSplitScreenNotice(app); break;
         case ScreenState::Options: OpenOptions(app); break;
@@ -104,6 +115,7 @@ void RepaintScreen(App& app) {
         case ScreenState::EmailNameEntry: RepaintEmailNameEntry(app); break;
         case ScreenState::EmailGame: RepaintEmailGame(app); break;
         case ScreenState::EmailTurnOver: RepaintEmailTurnOver(app); break;
+        case ScreenState::TopScores: RepaintTopScores(app); break;
         default:
             break;
     }
@@ -132,6 +144,7 @@ void HandleMenuClick(App& app, Point p) {
         case ScreenState::Options: HandleOptionsClick(app, p); break;
         case ScreenState::ShortcutKeys: HandleShortcutKeysClick(app, p); break;
         case ScreenState::EmailSetup: HandleEmailSetupClick(app, p); break;
+        case ScreenState::TopScores: HandleTopScoresClick(app, p); break;
         default: break;
     }
 }
@@ -140,7 +153,7 @@ void HandleEscape(App& app) {
     switch (app.flags.screenState) {
         case ScreenState::LevelGame:
         case ScreenState::VersusGame:
-        case ScreenState::PracticeGame:
+        case ScreenState::PracticeGame: LeaveGameScreen(app); break;
         case ScreenState::EmailGameOpened:
         case ScreenState::EmailGame:
         case ScreenState::EmailTurnOver: LeaveEmailScreens(app); break;
@@ -148,6 +161,8 @@ void HandleEscape(App& app) {
         case ScreenState::EmailNameEntry: SkipEmailName(app); break;
         case ScreenState::LevelSummary: ReturnToLevel(app); break;
         case ScreenState::ShortcutKeys: LeaveShortcutKeys(app); break;
+        case ScreenState::Demo: LeaveDemo(app); break;
+        case ScreenState::TopScores: LeaveTopScores(app); break;
         // Leaving the options screen by Escape keeps the changed options unsaved.
         case ScreenState::SplitScreenNotice:
         case ScreenState::Options:
@@ -160,8 +175,14 @@ void HandleEscape(App& app) {
     }
 }
 
-// The attract cycle, the scripted demos and the top scores' blink that these ticks drive are not
-// part of the game yet; until they are, every tick is ignored, as ticks of unknown timers are.
-void HandleTimer(App&, int) {}
+void HandleTimer(App& app, int timerId) {
+    switch (timerId) {
+        case AttractTimer: StartNextAttractItem(app); break;
+        case DemoStepTimer: StepDemo(app); break;
+        case AttractTopScoresTimer: EndAttractTopScores(app); break;
+        case TopScoresBlinkTimer: BlinkTopScores(app); break;
+        default: break;
+    }
+}
 
 }  // namespace kobble

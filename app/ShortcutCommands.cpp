@@ -6,7 +6,9 @@
 #include "app/Animations.h"
 #include "app/App.h"
 #include "app/GameFlow.h"
+#include "app/ScoresSaveReport.h"
 #include "app/ScreenMoveView.h"
+#include "app/TopScoresScreen.h"
 #include "computer/Hint.h"
 #include "computer/Versus.h"
 #include "platform/DataDirectory.h"
@@ -53,12 +55,14 @@ std::optional<PanelMode> PlayedBoardPanel(const App& app) {
 }  // namespace
 
 void ClearHighScores(App& app) {
-    clearAllScores(app.scores, app.config.dataDirectory / kScoresFileName);
+    const ScoresChange change = clearAllScores(app.scores, app.config.dataDirectory / kScoresFileName);
     switch (app.flags.screenState) {
         case ScreenState::PracticeGame: ShowClearedPracticeTable(app); break;
         case ScreenState::LevelGame: ShowClearedLevelTable(app); break;
+        case ScreenState::TopScores: RefreshTopScores(app); break;
         default: break;
     }
+    ReportScoresChange(app, change);
 }
 
 void ShowHintOnBoard(App& app) {
@@ -68,8 +72,7 @@ void ShowHintOnBoard(App& app) {
     const int cursor = app.flags.currentCursor;
     ScreenMoveView view(app, *panel);
     ShowHint(app.game, view);
-    app.flags.currentCursor = cursor;
-    app.platform.SetCursor(cursor);
+    SetWindowCursor(app, cursor);
 }
 
 std::string VersionInfoText(const std::string& sitePage) {

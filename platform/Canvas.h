@@ -37,6 +37,13 @@ public:
     // A black canvas of ClientWidth x ClientHeight logical pixels at scale 1..4, drawing
     // pictures and fonts from resourceDir.
     Canvas(int scale, const std::filesystem::path& resourceDir);
+    // A canvas that draws straight into pixels another owns (an SDL_Surface* in the canvas's pixel
+    // format, the window's own surface): showing it needs no copy. They must outlive the canvas,
+    // or be handed over with Retarget when they are made anew.
+    Canvas(int scale, const std::filesystem::path& resourceDir, void* target);
+    void Retarget(void* target);
+    // The borrowed pixels are about to go (the window closes): the canvas goes on with a copy of its own.
+    void KeepOwnPixels();
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -48,6 +55,7 @@ public:
     void DrawIcon(int id, int x, int y);                 // 32 x 32, alpha-blended
     void DrawBitmap(int id, int x, int y);               // plain copy at its own size
     void StretchBitmap(int id, Rect dest, Rect source);  // source in the bitmap's own logical pixels
+    void DrawCursor(int id, Point hotSpotAt);            // a cursor picture, its hot spot at the point
     bool HasPicture(int id) const;
 
     void FillRect(Rect area, Rgb color);

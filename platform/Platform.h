@@ -67,14 +67,19 @@ public:
     // A cursor of the catalogue (the generated Cursors names); Cursors::Arrow is the standard arrow.
     virtual void SetCursor(int cursorId) = 0;
     virtual Point PointerPosition() = 0;  // logical client pixels
-    virtual void WarpPointer(Point to) = 0;
+    // Hides the system pointer while it is over the window (a glide draws its own), or shows it
+    // again. The pointer itself is never moved: it is the player's.
+    virtual void ShowPointer(bool shown) = 0;
 
     // A modal box with an OK button; returns when it is answered.
     virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
 
     virtual void Minimize() = 0;
+    // A minimised window shown again.
+    virtual void Restore() = 0;
     virtual int BitsPerPixel() = 0;
-    // Opens a web page in the desktop's browser; false when that could not be started.
+    // Opens a web page in the desktop's browser; false when that could not be started (or the opener
+    // reported at once that it found no browser).
     virtual bool OpenUrl(const std::string& url) = 0;
     // Destroys the window; the event loop ends.
     virtual void CloseWindow() = 0;

@@ -2,20 +2,23 @@
 #include "platform/SdlPlatform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <cstring>
 #include <deque>
 #include <map>
 
 #include "platform/AssetStore.h"
+#include "platform/Canvas.h"
 #include "platform/Latin1.h"
 #include "platform/MessageBox.h"
-#include "platform/Process.h"
+#include "platform/WebPage.h"
 
 namespace kobble {
 
@@ -28,29 +31,20 @@ struct SdlPlatform::Impl {
     std::map<int, SDL_Cursor*> cursors;
     SDL_Cursor* arrow = nullptr;
     int cursorId = 0;
-    bool firstFrameShown = false;
+    bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
     bool audioTried = false;
     bool audioOpen = false;
-    std::map<std::string, Mix_Chunk*> sounds;  // kept: a chunk must outlive its playing
+    // Only the last sound played is kept (a chunk must outlive its playing); another sound replaces it.
+    Mix_Chunk* sound = nullptr;
+    std::string soundFile;
 
-    Impl(int s, const std::filesystem::path& res) : scale(s), canvas(std::make_unique<Canvas>(s, res)), cursorPictures(s, res) {}
+    Impl(int s, const std::filesystem::path& res) : scale(s), cursorPictures(s, res) {}
 };
 
 namespace {
 
 constexpr int SoundChannel = 0;
-constexpr int HotSpotX = 6;
-constexpr int HotSpotY = 7;
-
-// For the start-up benchmark: the wall-clock moment the first frame was shown, which the
-// benchmark compares with the moment it started the program.
-void ReportFirstFrame() {
-    if (std::getenv("KOBBLE_REPORT_FIRST_FRAME") == nullptr) return;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "first-frame-realtime-ns %lld\n",
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-}
+constexpr int SoundRate = 22050;  // the rate the game's sounds are made at: no resampling, half the memory
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -60,6 +54,55 @@ int DefaultScale() {
     for (int s = 4; s > 1; --s)
         if (ClientWidth * s * 4 <= usable.w * 3 && ClientHeight * s * 4 <= usable.h * 3) return s;
     return 1;
+}
+
+// The asked scale, or the largest below it whose window fits the usable display: a window larger
+// than the screen cannot be played.
+int FittingScale(int asked) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
+    int s = asked;
+    while (s > 1 && (ClientWidth * s > usable.w || ClientHeight * s > usable.h)) --s;
+    if (s != asked) std::fprintf(stderr, "kobble: scale %d does not fit the display; using %d\n", asked, s);
+    return s;
+}
+
+// With no display reachable SDL falls back to a driver without a screen, and the game would run in a
+// window nobody can see. A driver asked for by name (SDL_VIDEODRIVER) is taken as meant.
+bool WithoutScreen() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0') return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+std::string NoDisplayMessage() {
+    const auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::string(variable) + (value != nullptr && *value != '\0' ? "=" + std::string(value) : " unset");
+    };
+    return "No display to open the game's window on (" + named("DISPLAY") + ", " + named("WAYLAND_DISPLAY") +
+           ", none could be opened).";
+}
+
+void QuietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// libasound writes its configuration errors straight to standard error: a machine without a sound
+// device would get a dozen lines at every start. The game stays silent there instead.
+void SilenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (alsa == nullptr) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&QuietAlsaMessage);
+    dlclose(alsa);
+}
+
+// KOBBLE_VERBOSE=1 asks for one line about a missing sound device.
+void ReportNoSound() {
+    const char* verbose = std::getenv("KOBBLE_VERBOSE");
+    if (verbose != nullptr && *verbose != '\0' && *verbose != '0')
+        std::fprintf(stderr, "kobble: no sound device (%s); playing silently\n", SDL_GetError());
 }
 
 Event Make(Event::Kind kind, Point point = {}) {
@@ -110,7 +153,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
         if (error != nullptr) *error = SDL_GetError();
         return nullptr;
     }
-    const int s = scale >= 1 && scale <= 4 ? scale : DefaultScale();
+    if (WithoutScreen()) {
+        if (error != nullptr) *error = NoDisplayMessage();
+        SDL_Quit();
+        return nullptr;
+    }
+    const int s = scale >= 1 && scale <= 4 ? FittingScale(scale) : DefaultScale();
     SDL_Window* window = SDL_CreateWindow("ZORTA Kobble PC", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           ClientWidth * s, ClientHeight * s, 0);
     if (window == nullptr) {
@@ -120,6 +168,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
     }
     auto impl = std::make_unique<Impl>(s, resourceDir);
     impl->window = window;
+    // Drawing straight into the window's own pixels saves a copy of the whole window in memory and
+    // at every frame; a display of another pixel format gets a canvas of its own, copied to it.
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    impl->drawsIntoWindow = shown != nullptr && shown->format->format == CanvasPixelFormat() &&
+                            shown->w == ClientWidth * s && shown->h == ClientHeight * s;
+    impl->canvas = impl->drawsIntoWindow ? std::make_unique<Canvas>(s, resourceDir, shown)
+                                         : std::make_unique<Canvas>(s, resourceDir);
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_SetCursor(impl->arrow);
     impl->pending.push_back(Make(Event::Kind::Expose));  // the first show paints, whatever the desktop sends
@@ -128,12 +183,19 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
 
 SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
+void SdlPlatform::SetWindowIcon(const std::filesystem::path& picture) {
+    SDL_Surface* icon = IMG_Load(picture.c_str());
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
+}
+
 SdlPlatform::~SdlPlatform() {
     if (impl_->audioOpen) {
         Mix_HaltChannel(-1);
+        Mix_FreeChunk(impl_->sound);
         Mix_CloseAudio();
     }
-    for (auto& [name, chunk] : impl_->sounds) Mix_FreeChunk(chunk);
     for (auto& [id, cursor] : impl_->cursors) SDL_FreeCursor(cursor);
     SDL_FreeCursor(impl_->arrow);
     if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
@@ -160,12 +222,15 @@ void SdlPlatform::Present() {
     if (impl_->window == nullptr) return;
     SDL_Surface* shown = SDL_GetWindowSurface(impl_->window);
     if (shown == nullptr) return;
-    SDL_BlitSurface(static_cast<SDL_Surface*>(impl_->canvas->NativeSurface()), nullptr, shown, nullptr);
-    SDL_UpdateWindowSurface(impl_->window);
-    if (!impl_->firstFrameShown) {
-        impl_->firstFrameShown = true;
-        ReportFirstFrame();
+    if (!impl_->drawsIntoWindow) {
+        SDL_BlitSurface(static_cast<SDL_Surface*>(impl_->canvas->NativeSurface()), nullptr, shown, nullptr);
+    } else if (shown != impl_->canvas->NativeSurface()) {
+        // SDL made the window's pixels anew (the desktop changed the window's size): the canvas
+        // draws there from now on, and the game repaints what was lost.
+        impl_->canvas->Retarget(shown);
+        Queue(impl_->pending, Make(Event::Kind::Expose));
     }
+    SDL_UpdateWindowSurface(impl_->window);
 }
 
 std::uint64_t SdlPlatform::Now() { return SDL_GetTicks64(); }
@@ -264,12 +329,18 @@ void SdlPlatform::Sleep(int ms) {
     PumpUntil(Now() + static_cast<std::uint64_t>(std::max(ms, 0)));
 }
 
-// Opened at the first sound; a machine without an audio device simply stays silent.
+// Opened at the first sound, once the splash is shown; a machine without an audio device simply
+// stays silent.
 bool SdlPlatform::EnsureAudio() {
     if (impl_->audioTried) return impl_->audioOpen;
     impl_->audioTried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SilenceAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportNoSound();
+        return false;
+    }
+    if (Mix_OpenAudio(SoundRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        ReportNoSound();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -280,12 +351,16 @@ bool SdlPlatform::EnsureAudio() {
 
 void SdlPlatform::PlaySound(const std::string& fileName, bool wait) {
     if (!EnsureAudio()) return;
-    auto it = impl_->sounds.find(fileName);
-    if (it == impl_->sounds.end())
-        it = impl_->sounds.emplace(fileName, Mix_LoadWAV((impl_->canvas->ResourceDir() / fileName).c_str())).first;
-    if (it->second == nullptr) return;
+    if (impl_->sound == nullptr || impl_->soundFile != fileName) {
+        // Read when played, not at start-up; a missing file plays nothing and leaves the sound playing.
+        Mix_Chunk* chunk = Mix_LoadWAV((impl_->canvas->ResourceDir() / fileName).c_str());
+        if (chunk == nullptr) return;
+        Mix_FreeChunk(impl_->sound);  // cuts it, if it still plays
+        impl_->sound = chunk;
+        impl_->soundFile = fileName;
+    }
     // One channel: the new sound takes it over and cuts the one still playing.
-    if (Mix_PlayChannel(SoundChannel, it->second, 0) < 0) return;
+    if (Mix_PlayChannel(SoundChannel, impl_->sound, 0) < 0) return;
     while (wait && Mix_Playing(SoundChannel)) PumpUntil(Now() + 10);
 }
 
@@ -298,7 +373,7 @@ void SdlPlatform::SetCursor(int cursorId) {
             SDL_Surface* picture = impl_->cursorPictures.Picture(PictureKind::Cursor, cursorId);
             const int s = impl_->scale;
             it = impl_->cursors
-                     .emplace(cursorId, picture ? SDL_CreateColorCursor(picture, HotSpotX * s, HotSpotY * s) : nullptr)
+                     .emplace(cursorId, picture ? SDL_CreateColorCursor(picture, CursorHotSpot.x * s, CursorHotSpot.y * s) : nullptr)
                      .first;
         }
         if (it->second != nullptr) cursor = it->second;
@@ -316,9 +391,8 @@ Point SdlPlatform::PointerPosition() {
     return {FloorDiv(gx - wx, impl_->scale), FloorDiv(gy - wy, impl_->scale)};
 }
 
-void SdlPlatform::WarpPointer(Point to) {
-    if (impl_->window != nullptr) SDL_WarpMouseInWindow(impl_->window, to.x * impl_->scale, to.y * impl_->scale);
-}
+// SDL hides the pointer only over its own window; elsewhere the desktop keeps showing it.
+void SdlPlatform::ShowPointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
 void SdlPlatform::ShowMessage(const std::string& text, const std::string& title) {
     if (impl_->window == nullptr) {
@@ -343,10 +417,15 @@ int SdlPlatform::BitsPerPixel() {
     return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
 }
 
-bool SdlPlatform::OpenUrl(const std::string& url) { return StartDetached({"xdg-open", url}); }
+void SdlPlatform::Restore() {
+    if (impl_->window != nullptr) SDL_RestoreWindow(impl_->window);
+}
+
+bool SdlPlatform::OpenUrl(const std::string& url) { return openWebPage(url) == 1; }
 
 void SdlPlatform::CloseWindow() {
     if (impl_->window == nullptr) return;
+    impl_->canvas->KeepOwnPixels();  // drawing may go on until the loop ends
     SDL_DestroyWindow(impl_->window);
     impl_->window = nullptr;
 }

@@ -19,6 +19,7 @@ void TestPlatform::Sleep(int ms) {
     Present();
     sleeps.push_back(ms);
     now += static_cast<std::uint64_t>(std::max(ms, 0));
+    if (afterSleep) afterSleep();
 }
 
 Event TestPlatform::Take() {
@@ -51,11 +52,14 @@ std::optional<Event> TestPlatform::PollEvent() {
     return Take();
 }
 
-void TestPlatform::PlaySound(const std::string& fileName, bool wait) { sounds.push_back({fileName, wait, now}); }
+void TestPlatform::PlaySound(const std::string& fileName, bool wait) {
+    sounds.push_back({fileName, wait, now});
+    presentsBeforeSound.push_back(presents);
+}
 
-void TestPlatform::WarpPointer(Point to) {
-    pointer = to;
-    warps.push_back(to);
+void TestPlatform::ShowPointer(bool shown) {
+    if (!shown && pointerShown) ++pointerHidings;
+    pointerShown = shown;
 }
 
 void TestPlatform::ShowMessage(const std::string& text, const std::string& title) { messages.push_back({text, title}); }

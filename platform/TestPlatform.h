@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,10 @@ public:
     void PlaySound(const std::string& fileName, bool wait) override;
     void SetCursor(int cursorId) override { cursors.push_back(cursorId); }
     Point PointerPosition() override { return pointer; }
-    void WarpPointer(Point to) override;
+    void ShowPointer(bool shown) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void Minimize() override { ++minimizes; }
+    void Restore() override { ++restores; }
     int BitsPerPixel() override { return bitsPerPixel; }
     bool OpenUrl(const std::string& url) override;
     void CloseWindow() override { windowClosed = true; }
@@ -55,17 +57,22 @@ public:
     std::uint64_t now = 0;
     std::uint64_t closeAt = UINT64_MAX;  // virtual time at which an idle loop is closed
     std::vector<Sound> sounds;
+    std::vector<int> presentsBeforeSound;  // for each sound, how many presents came before it
     std::vector<int> sleeps;
     std::vector<int> cursors;  // every shape set, in order
-    Point pointer;             // follows mouse events taken and WarpPointer
-    std::vector<Point> warps;
+    Point pointer;             // follows mouse events taken
+    bool pointerShown = true;
+    int pointerHidings = 0;    // how often it was hidden
     std::vector<Message> messages;  // each answered OK at once
     std::vector<std::string> urls;
     int presents = 0;
     int minimizes = 0;
+    int restores = 0;
     bool windowClosed = false;
     int bitsPerPixel = 24;
     bool openUrlSucceeds = true;
+    // Called after every Sleep: a test looks at the screen in the middle of a long animation.
+    std::function<void()> afterSleep;
 
 private:
     struct Queued {

@@ -25,6 +25,14 @@ constexpr Point CellCentre(int column, int row) {
 // The cell under a point; points off the 12 x 12 grid read as cell (0, 0)'s border.
 CellIndex CellAt(Point p);
 
+// Where a glide starts when the player's pointer is not over the window: the board's centre.
+inline constexpr Point BoardCentre{CellPitch * 5 + 1, CellPitch * 5 + 1};
+// The square a cursor picture covers when its hot spot is at a point.
+constexpr Rect CursorArea(Point hotSpotAt) {
+    const Point corner{hotSpotAt.x - CursorHotSpot.x, hotSpotAt.y - CursorHotSpot.y};
+    return {corner.x, corner.y, corner.x + CellSize, corner.y + CellSize};
+}
+
 // The whole client area, and the part of a full-window bitmap (600 x 350) stretched over it.
 inline constexpr Rect ClientArea{0, 0, ClientWidth, ClientHeight};
 inline constexpr Rect FullBitmapPart{0, 0, 599, 349};
@@ -36,6 +44,18 @@ inline constexpr Rect YesButton{105, 110, 169, 146};
 inline constexpr Rect NoButton{213, 110, 277, 146};
 inline constexpr Point YesTilesAt{105, 100};
 inline constexpr Point NoTilesAt{213, 103};
+
+// ---- the attract mode's demos: the title beside the board, the captions below it, the Escape line
+// in the empty rows above the demo board ----
+constexpr Rect DemoTitleArea(int item) { return item == 1 ? Rect{365, 5, 570, 70} : Rect{375, 5, 560, 70}; }
+inline constexpr Rect DemoCaptionArea{375, 100, 560, 325};
+inline constexpr Rect EscapeLineArea{2, 45, 348, 125};
+
+// ---- the credits: a heading kept over the cards, each card's role title, names and extra line ----
+inline constexpr Rect CreditsHeading{20, 15, 575, 115};
+inline constexpr Rect CreditsRoleTitle{20, 135, 575, 180};
+inline constexpr Rect CreditsNames{20, 190, 575, 375};
+inline constexpr Rect CreditsExtraLine{20, 260, 575, 335};
 
 // ---- the score panel, erased cell by cell on the board's grid ----
 inline constexpr int PanelLeft = 378;
@@ -89,6 +109,34 @@ inline constexpr Rect EntryNoSinglesLine{30, 185, 560, 220};  // Practice Mode's
 inline constexpr Rect EntryRating{60, 225, 560, 275};
 inline constexpr Rect EntryNamePrompt{20, 280, 250, 325};
 inline constexpr Rect TypedTextArea{250, 281, 550, 330};
+
+// ---- Top Scores: the title with its two pieces, a column per table, four buttons on the right ----
+inline constexpr Rect TopScoresTitle{60, 0, 535, 45};
+// The pieces stand in the lettering's two gaps as the game's face sets "T  p  Sc  res" (a face with
+// other widths would need them elsewhere; a test checks that they stay in the gaps).
+inline constexpr std::array<Point, 2> TopScoresTitlePieces = {{{226, 14}, {312, 14}}};
+inline constexpr Rect LevelScoresHeading{10, 44, 245, 78};
+inline constexpr Rect PracticeScoresHeading{250, 44, 485, 78};
+inline constexpr Rect LevelBestEntry{3, 80, 245, 115};  // the first rows, where the blink shows
+inline constexpr Rect PracticeBestEntry{250, 80, 485, 115};
+// Place 2..10 of each table.
+constexpr Rect LevelScoresRow(int place) { return {7, 24 * place + 67, 245, 24 * place + 91}; }
+constexpr Rect PracticeScoresRow(int place) { return {255, 24 * place + 67, 485, 24 * place + 91}; }
+inline constexpr int TopScoresButtonCount = 4;
+// Top to bottom: Send in Scores, Online Scores, Reset Scores, Main Menu.
+inline constexpr std::array<Rect, TopScoresButtonCount> TopScoresButtonCaptions = {{
+    {490, 45, 585, 105},
+    {490, 120, 585, 180},
+    {490, 195, 585, 255},
+    {490, 270, 585, 330},
+}};
+// The click and hover areas, a little narrower than the captions.
+inline constexpr std::array<Rect, TopScoresButtonCount> TopScoresButtonAreas = {{
+    {495, 45, 580, 101},
+    {495, 120, 580, 177},
+    {495, 195, 580, 252},
+    {495, 270, 580, 327},
+}};
 
 // ---- Choose the player types ----
 struct SeatPlaces {
