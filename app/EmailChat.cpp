@@ -2,6 +2,7 @@
 #include "app/EmailChat.h"
 
 #include "app/App.h"
+#include "app/PacedWait.h"
 #include "app/TextEntry.h"
 #include "ui/EmailScreens.h"
 
@@ -65,7 +66,10 @@ std::optional<std::string> askChatMessage(App& app) {
     while (answer == ChatAnswer::Pending) {
         DrawChatDialog(canvas, text);
         app.platform.Present();
-        if (const auto e = app.platform.WaitEvent(std::nullopt)) answer = TakeEvent(*e, text);
+        // Input held by the wait before the box comes first, as the event loop would take it.
+        auto e = TakeHeldInput(app);
+        if (!e) e = app.platform.WaitEvent(std::nullopt);
+        if (e) answer = TakeEvent(*e, text);
     }
     canvas.Restore(*beneath);
     app.platform.SetCursor(app.flags.currentCursor);

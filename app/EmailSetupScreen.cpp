@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/EmailMail.h"
 #include "app/GameFlow.h"
+#include "app/PacedWait.h"
 #include "app/TextEntry.h"
 #include "computer/ComputerMove.h"
 #include "email/ReceivedGame.h"
@@ -46,12 +47,12 @@ void ShowTypingPrompt(App& app, int row) {
     Canvas& canvas = app.platform.Screen();
     for (int step = 1; step <= TypingPromptSteps; ++step) {
         DrawAddressRowText(canvas, row, TypingPromptText(step), false);
-        app.platform.Sleep(kPromptStepMs);
+        PacedWait(app, kPromptStepMs, StaleInput::Keep);
     }
     const std::string whole = TypingPromptText(TypingPromptSteps);
     for (int blink = 0; blink < kPromptBlinks; ++blink) {
         DrawAddressRowText(canvas, row, whole, blink % 2 == 0);
-        if (blink + 1 < kPromptBlinks) app.platform.Sleep(kPromptBlinkMs);
+        if (blink + 1 < kPromptBlinks) PacedWait(app, kPromptBlinkMs, StaleInput::Keep);
     }
     app.email.promptShown = true;
 }

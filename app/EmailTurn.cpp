@@ -6,6 +6,7 @@
 #include "app/EmailChat.h"
 #include "app/EmailMail.h"
 #include "app/GameFlow.h"
+#include "app/PacedWait.h"
 #include "app/ScreenMoveView.h"
 #include "app/Startup.h"
 #include "app/TextEntry.h"
@@ -120,7 +121,7 @@ void PassTurnByMail(App& app, int mover) {
         app.email.shownSeat = seat;
         seat = ComputerMoveQuiet(game, seat, c.history);
         DrawEmailPanel(app, PanelMode::EmailTurnOver);
-        app.platform.Sleep(kQuietComputerPauseMs);
+        PacedWait(app, kQuietComputerPauseMs, StaleInput::DropClicks);
         if (seat >= 1 && IsBoardEmpty(game.board)) seat = -1;
     }
     if (seat < 1) {
