@@ -153,6 +153,32 @@ TEST(EmailAddressCheck, TableOfAddresses) {
     for (const auto& c : cases) EXPECT_EQ(IsValidEmailAddress(c.address), c.valid) << c.address;
 }
 
+TEST_F(EmailFlowTest, AddressRowsTypeInPlaceAfterTheirPrompt) {
+    auto a = NewMachine("a");
+    a->Click(kKobbleEmailButton);
+    const std::uint64_t before = a->platform.now;
+    a->Click(Centre(AddressLabelArea(1)));
+    EXPECT_EQ(a->platform.now - before, 1850u);  // 22 steps of 50 ms, then five blinks of 150 ms
+    EXPECT_TRUE(a->app.email.promptShown);
+    a->Type(std::string(55, 'a'));
+    EXPECT_FALSE(a->app.email.promptShown);
+    a->Click(Centre(AddressLabelArea(2)));  // row 1 is stored as typed, row 2 starts
+    EXPECT_EQ(a->app.email.setup.rows[0], std::string(51, 'a'));
+    EXPECT_EQ(a->app.email.addressField, 2);
+    a->Press(Key::Escape);
+    EXPECT_EQ(a->app.flags.screenState, ScreenState::MainMenu);
+    EXPECT_FALSE(a->app.flags.textEntryActive);
+    // Rows 3 and 4 answer the pointer and clicks only while in use.
+    a->Click(kKobbleEmailButton);
+    a->Run(MoveEvent(Centre(AddressLabelArea(3))));
+    EXPECT_EQ(a->app.email.setup.hover, EmailSetupHover::None);
+    a->Click(Centre(HumanChoiceArea(1)));
+    a->Run(MoveEvent(Centre(AddressLabelArea(3))));
+    EXPECT_EQ(a->app.email.setup.hover, EmailSetupHover::Row3);
+    a->Run(MoveEvent(Centre(AddressLabelArea(4))));
+    EXPECT_EQ(a->app.email.setup.hover, EmailSetupHover::None);
+}
+
 TEST_F(EmailFlowTest, InvalidAddressShowsItsBoxAndChangesNothing) {
     auto a = NewMachine("a");
     SetUpGame(*a, 2, 0, {"ann@example.org", "bob.example.net"});
