@@ -10,6 +10,7 @@
 #include "app/Timers.h"
 #include "platform/Platform.h"
 #include "rules/Game.h"
+#include "rules/TakeBacks.h"
 #include "scores/ScoreTable.h"
 #include "scores/ScoresFile.h"
 #include "system/SiteConfig.h"
@@ -55,6 +56,11 @@ struct ScreenFlags {
     // The finished game's figures an armed high-score entry will record.
     int pendingScore = 0;
     int pendingLevel = 0;
+    // Play aids beyond the original: the keyboard's cell cursor (drawn once a play key has been used)
+    // and the moves of the Practice game that can be taken back.
+    CellIndex boardCursor{1, kPlaySize};
+    bool boardCursorShown = false;
+    TakeBacks practiceTakeBacks;
 };
 
 struct AppConfig {

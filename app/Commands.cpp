@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/App.h"
+#include "app/HelpBox.h"
 #include "app/PracticeScreen.h"
 #include "app/Repaint.h"
 #include "app/Startup.h"
@@ -73,6 +74,9 @@ void HandleCommand(App& app, int command) {
             break;
         case CmdRearmSplash:
             app.flags.splashPending = !app.flags.splashPending;
+            break;
+        case CmdHelp:
+            ShowHelpBox(app);
             break;
         default:
             break;
