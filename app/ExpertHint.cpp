@@ -16,7 +16,7 @@ void ShowExpertHint(App& app) {
     DropSelection(app.game.board, view);
     app.game.state.selectedComboSize = app.game.state.selectedComboColumns = 0;
     view.DrawScores();
-    const ExpertPlan plan = FindExpertPlan(app.game.board);
+    const ExpertPlan plan = FindExpertPlan(app.game.board, {kExpertPlayouts, kExpertTimeLimitMs});
     const MoveRecord first = plan.moves.front();
     view.GlidePointer(first.column, first.row, kHintPointer);
 }

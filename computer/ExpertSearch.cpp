@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <random>
 
 #include "rules/Move.h"
@@ -147,10 +148,12 @@ struct Line {
 
 class Searcher {
 public:
-    Searcher(std::uint32_t seed, int budget) : rng_(seed), budget_(budget) {}
+    Searcher(std::uint32_t seed, const ExpertLimits& limits)
+        : rng_(seed), budget_(std::max(1, limits.playouts)), timed_(limits.timeLimitMs > 0),
+          deadline_(Clock::now() + std::chrono::milliseconds(limits.timeLimitMs)) {}
 
     int playouts = 0;
-    bool Spent() const { return playouts >= budget_; }
+    bool Spent() const { return playouts >= budget_ || (timed_ && Clock::now() >= deadline_); }
 
     // Random Combos of two or more, the tabu colour last, Singles only when nothing else is left.
     void Playout(Compact b, Tally tally, std::vector<Group>& moves, int& score) {
@@ -213,9 +216,12 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
     static constexpr int kLateGamePieces = 12;
     std::mt19937 rng_;
     int budget_;
+    bool timed_;
+    Clock::time_point deadline_;
 };
 
 std::uint32_t SeedOf(const Compact& b) {
@@ -227,11 +233,11 @@ std::uint32_t SeedOf(const Compact& b) {
 
 }  // namespace
 
-ExpertPlan FindExpertPlan(const Board& board, int playouts) {
+ExpertPlan FindExpertPlan(const Board& board, const ExpertLimits& limits) {
     ExpertPlan plan;
     const Compact start = FromBoard(board);
     if (start.Empty()) return plan;
-    Searcher searcher(SeedOf(start), std::max(1, playouts));
+    Searcher searcher(SeedOf(start), limits);
     Line best;
     {
         std::vector<Group> moves;

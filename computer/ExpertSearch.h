@@ -5,8 +5,10 @@
 // Nested Monte-Carlo search of level 1 over whole games, repeated with fresh playouts while the budget
 // lasts. A playout plays random Combos of two or more, avoiding the colour that was most common when
 // it began (letting that colour's groups grow together), and plays Singles only when nothing else is
-// left. The search is bounded by a count of playouts, not by time, so a board always gets the same
-// answer: it never uses the game's random generator and seeds its own from the board.
+// left. The search is bounded by a count of playouts, so a board always gets the same answer: it never
+// uses the game's random generator and seeds its own from the board. A time limit may cut it short
+// as well (the game's 300 ms, so that a slow machine never waits longer); only then may the answer
+// depend on the machine.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +20,14 @@
 namespace kobble {
 
 // The bound of one search: the number of playouts (a playout plays one whole game to its end). About
-// 250 ms on this game's reference machine at the default; see bench_expert.
+// 80 ms of CPU time per search on the machine this was tuned on; bench_expert prints it.
 inline constexpr int kExpertPlayouts = 6000;
+inline constexpr int kExpertTimeLimitMs = 300;
+
+struct ExpertLimits {
+    int playouts = kExpertPlayouts;
+    int timeLimitMs = 0;  // 0: none
+};
 
 struct ExpertPlan {
     std::vector<MoveRecord> moves;  // cells to play in order (seat 1); empty on an empty board
@@ -28,7 +36,7 @@ struct ExpertPlan {
 };
 
 // The board must hold no selection.
-ExpertPlan FindExpertPlan(const Board& board, int playouts = kExpertPlayouts);
+ExpertPlan FindExpertPlan(const Board& board, const ExpertLimits& limits = {});
 
 // Plays the moves in order through the game's own rules from the board, scored as Practice Mode
 // (doubled at the end when the board was cleared without a Single). A move on a cell without a piece
