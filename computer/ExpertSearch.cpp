@@ -6,6 +6,8 @@
 #include <array>
 #include <chrono>
 #include <random>
+#include <string>
+#include <unordered_map>
 
 #include "rules/Move.h"
 #include "rules/Scoring.h"
@@ -141,6 +143,93 @@ struct Tally {
     int Final() const { return single ? points : 2 * points; }
 };
 
+
+// The endgame, solved exactly: the best points still to be earned from a board with any moves, and
+// without a Single (when the board can be cleared that way), each with its first move. The final
+// score is the points so far plus the first, or twice the points so far plus the second when no
+// Single has been played yet. Bounded by the number of boards remembered.
+class Endgame {
+public:
+    struct Best {
+        int any = 0;
+        int clean = 0;
+        bool canClean = false;
+        Group anyMove{};
+        Group cleanMove{};
+    };
+
+    // False when the board needs more than the bound allows.
+    bool Solve(const Compact& b, Best& out) {
+        if (b.Empty()) {
+            out = Best{0, 0, true, {}, {}};
+            return true;
+        }
+        const std::string key = Key(b);
+        if (const auto found = memo_.find(key); found != memo_.end()) {
+            out = found->second;
+            return true;
+        }
+        if (memo_.size() >= kMaxBoards) return false;
+        std::array<Group, N * N> groups;
+        const int count = FindGroups(b, groups);
+        Best best;
+        bool first = true;
+        for (int i = 0; i < count; ++i) {
+            Compact next = b;
+            const int points = Play(next, groups[i]);
+            Best rest;
+            if (!Solve(next, rest)) return false;
+            if (first || points + rest.any > best.any) {
+                best.any = points + rest.any;
+                best.anyMove = groups[i];
+            }
+            first = false;
+            if (groups[i].size >= 2 && rest.canClean && (!best.canClean || points + rest.clean > best.clean)) {
+                best.clean = points + rest.clean;
+                best.cleanMove = groups[i];
+                best.canClean = true;
+            }
+        }
+        memo_.emplace(key, best);
+        out = best;
+        return true;
+    }
+
+    // The rest of the game from b after `tally`, played the best way; false past the bound.
+    bool Finish(Compact b, Tally tally, std::vector<Group>& moves, int& score) {
+        Best best;
+        if (!Solve(b, best)) return false;
+        const bool clean = !tally.single && best.canClean && 2 * (tally.points + best.clean) > tally.points + best.any;
+        while (!b.Empty()) {
+            Solve(b, best);
+            const Group g = clean ? best.cleanMove : best.anyMove;
+            tally.Add(Play(b, g), g);
+            moves.push_back(g);
+        }
+        score = tally.Final();
+        return true;
+    }
+
+    // A whole board of up to 20 pieces is solved at once; within the search, lines are finished
+    // exactly from 12 pieces on, where it costs little.
+    static constexpr int kMaxPieces = 20;
+    static constexpr int kLinePieces = 12;
+
+private:
+    static constexpr std::size_t kMaxBoards = 200000;
+
+    static std::string Key(const Compact& b) {
+        std::string key;
+        for (int c = 0; c < b.columns; ++c) {
+            key.append(reinterpret_cast<const char*>(b.cell[c].data()), b.height[c]);
+            key.push_back('|');
+        }
+        return key;
+    }
+
+    std::unordered_map<std::string, Best> memo_;
+};
+
 struct Line {
     std::vector<Group> moves;
     int score = 0;
@@ -190,6 +279,7 @@ public:
         std::array<Group, N * N> groups;
         std::vector<Group> tail;
         while (!b.Empty() && !Spent()) {
+            if (b.pieces <= Endgame::kLinePieces && FinishExactly(b, tally, played, best)) return;
             const int count = FindGroups(b, groups);
             const bool combos = std::any_of(groups.begin(), groups.begin() + count,
                                             [](const Group& g) { return g.size >= 2; });
@@ -215,8 +305,22 @@ public:
         }
     }
 
+    // The line so far finished by the exact endgame, kept when it is the best seen.
+    bool FinishExactly(const Compact& b, const Tally& tally, const std::vector<Group>& played, Line& best) {
+        std::vector<Group> tail;
+        int score = 0;
+        if (!endgame_.Finish(b, tally, tail, score)) return false;
+        if (best.moves.empty() || score > best.score) {
+            best.score = score;
+            best.moves = played;
+            best.moves.insert(best.moves.end(), tail.begin(), tail.end());
+        }
+        return true;
+    }
+
 private:
     using Clock = std::chrono::steady_clock;
+    Endgame endgame_;
     static constexpr int kLateGamePieces = 12;
     std::mt19937 rng_;
     int budget_;
@@ -239,12 +343,13 @@ ExpertPlan FindExpertPlan(const Board& board, const ExpertLimits& limits) {
     if (start.Empty()) return plan;
     Searcher searcher(SeedOf(start), limits);
     Line best;
-    {
+    // A small board is solved exactly; any other gets a first line from one playout, then the search.
+    if (!(start.pieces <= Endgame::kMaxPieces && searcher.FinishExactly(start, Tally{}, {}, best))) {
         std::vector<Group> moves;
         searcher.Playout(start, Tally{}, moves, best.score);
         best.moves = moves;
+        while (!searcher.Spent()) searcher.Level1(start, best);
     }
-    while (!searcher.Spent()) searcher.Level1(start, best);
     // Each step's line is replayed from the board, so the best line is always a complete game.
     for (const Group& g : best.moves) plan.moves.push_back(ToCell(g));
     plan.score = best.score;

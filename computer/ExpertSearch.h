@@ -5,10 +5,11 @@
 // Nested Monte-Carlo search of level 1 over whole games, repeated with fresh playouts while the budget
 // lasts. A playout plays random Combos of two or more, avoiding the colour that was most common when
 // it began (letting that colour's groups grow together), and plays Singles only when nothing else is
-// left. The search is bounded by a count of playouts, so a board always gets the same answer: it never
-// uses the game's random generator and seeds its own from the board. A time limit may cut it short
-// as well (the game's 300 ms, so that a slow machine never waits longer); only then may the answer
-// depend on the machine.
+// left. A board of 20 pieces or fewer is solved exactly, and so is the rest of every line once 12 or
+// fewer are left, remembering at most 200000 boards. The search is bounded by a count of playouts, so
+// a board always gets the same answer: it never uses the game's random generator and seeds its own
+// from the board. A time limit may cut it short as well (the game's 300 ms, so that a slow machine
+// never waits longer); only then may the answer depend on the machine.
 #pragma once
 
 #include <cstdint>
