@@ -2,6 +2,8 @@
 // play and mouse play run through the same code.
 #include "app/AddedKeys.h"
 
+#include <utility>
+
 #include "app/App.h"
 #include "app/BoardCursor.h"
 #include "app/ExpertHint.h"
@@ -32,6 +34,7 @@ bool HandleTypingKey(App& app, const KeyPress& key) {
     if (app.flags.textEntryActive || !IsGameScreen(app.flags.screenState)) return false;
     if (key.key == Key::Space || key.key == Key::Enter || key.key == Key::KeypadEnter) {
         if (!BoardInPlay(app)) return false;
+        app.flags.spaceKeyPlayed = key.key == Key::Space;
         PlayCursorCell(app);
         return true;
     }
@@ -54,6 +57,7 @@ bool HandleTypingKey(App& app, const KeyPress& key) {
 }  // namespace
 
 bool HandleAddedKey(App& app, const KeyPress& key) {
+    app.flags.spaceKeyPlayed = false;  // its character comes right after it, before any other key
     if (key.key == Key::F2 && Plain(key)) {
         ToggleShapes(app);
         return true;
@@ -68,5 +72,7 @@ bool HandleAddedKey(App& app, const KeyPress& key) {
     }
     return HandleTypingKey(app, key);
 }
+
+bool IsPlayedSpace(App& app, unsigned char c) { return c == ' ' && std::exchange(app.flags.spaceKeyPlayed, false); }
 
 }  // namespace kobble

@@ -12,4 +12,8 @@ struct App;
 // Keys that type (Space, Enter, letters, Backspace) are left alone while a text entry is active.
 bool HandleAddedKey(App& app, const KeyPress& key);
 
+// The space that the desktop types for a Space key played on the board: true when this character is
+// it, and so is no text. (The move may have ended the game and opened the name entry meanwhile.)
+bool IsPlayedSpace(App& app, unsigned char c);
+
 }  // namespace kobble

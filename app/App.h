@@ -60,6 +60,7 @@ struct ScreenFlags {
     // and the moves of the Practice game that can be taken back.
     CellIndex boardCursor{1, kPlaySize};
     bool boardCursorShown = false;
+    bool spaceKeyPlayed = false;  // the space character of a Space key that played is not typed
     TakeBacks practiceTakeBacks;
 };
 

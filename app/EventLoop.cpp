@@ -31,7 +31,7 @@ void Dispatch(App& app, const Event& event) {
             HandleButtonPress(app, event.kind);
             break;
         case Event::Kind::Char:
-            HandleChar(app, event.ch);
+            if (!IsPlayedSpace(app, event.ch)) HandleChar(app, event.ch);
             break;
         case Event::Kind::KeyDown:
             if (HandleAddedKey(app, event.key)) break;

@@ -35,7 +35,11 @@ protected:
             if (move % 4 == 1) Press(Key::Up);
             played.push_back(app->flags.boardCursor);
             Press(Key::Space);
-            Press(Key::Enter);
+            // Space types a space as well, as on the desktop: the one that ends the game must not
+            // reach the name entry it opens.
+            platform->Push(testing::KeyEvent(Key::Space));
+            platform->Push(testing::CharEvent(' '));
+            Drain();
         }
         return played;
     }
@@ -74,6 +78,9 @@ TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
     const std::vector<CellIndex> played = PlayOutByKeys();
     ASSERT_TRUE(IsBoardEmpty(app->game.board));
     ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+    EXPECT_EQ(app->flags.typedText, "");
+    TypeText(" A");  // a space typed into the name is text
+    EXPECT_EQ(app->flags.typedText, " A");
     const Game byKeys = app->game;
     const int pending = app->flags.pendingScore;
 

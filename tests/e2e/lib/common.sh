@@ -49,10 +49,11 @@ wait_until() {
   done
 }
 
-# Starts a private Xvfb. It picks a free display number itself and reports it (-displayfd): tests
-# that run at the same time, here or in other checkouts, never share or take over a display.
+# start_xvfb [WxHxDEPTH]: starts a private Xvfb (1280x1024x24 unless told). It picks a free display
+# number itself and reports it (-displayfd): tests that run at the same time, here or in other
+# checkouts, never share or take over a display.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_until "$E2E_WAIT" "Xvfb to report its display number" test -s "$E2E_TMP/display"
   export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
