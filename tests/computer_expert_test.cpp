@@ -8,7 +8,10 @@
 #include <string>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "computer/ExpertSearch.h"
+#include "platform/Process.h"
 #include "rules/Deal.h"
 #include "rules/Move.h"
 #include "rules/Scoring.h"
@@ -126,6 +129,28 @@ TEST(ExpertSearchTest, PlayPlanStopsAtAMoveOnAnEmptyCell) {
     const PlanCheck check = PlayPlan(board, {{1, kPlaySize, 1}, {1, kPlaySize, 1}});
     EXPECT_FALSE(check.legal);
     EXPECT_FALSE(check.cleared);
+}
+
+TEST(ExpertSearchTest, KobbleToolSolvePrintsAPlanThatReplaysToItsScore) {
+    std::mt19937 rng(5);
+    Board board;
+    DealRandomBoard(board, rng);
+    const ProcessResult run =
+        RunProcess({KOBBLE_TOOL_BINARY, "solve", "--board", BoardDigits(board), "--mode", "level", "--playouts", "300"});
+    ASSERT_EQ(run.exitStatus, 0);
+    const auto out = nlohmann::json::parse(run.output);
+    std::vector<MoveRecord> moves;
+    for (const auto& m : out["moves"]) moves.push_back({m["column"].get<int>(), m["row"].get<int>(), 1});
+    EXPECT_EQ(out["mode"], "level");
+    EXPECT_EQ(out["playouts"], 300);
+    EXPECT_EQ(out["score"].get<int>(), PlayPlan(board, moves).score);
+    EXPECT_EQ(out["score"].get<int>(), FindExpertPlan(board, {300, 0}).score);
+    for (const auto& bad : {std::vector<std::string>{"--board", "12"}, {"--board", BoardDigits(board), "--mode", "versus"},
+                            {"--board", BoardDigits(board), "--ms", "0"}}) {
+        std::vector<std::string> argv{KOBBLE_TOOL_BINARY, "solve"};
+        argv.insert(argv.end(), bad.begin(), bad.end());
+        EXPECT_EQ(RunProcess(argv).exitStatus, 2) << bad.back();
+    }
 }
 
 }  // namespace
