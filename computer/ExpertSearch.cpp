@@ -52,37 +52,43 @@ Compact FromBoard(const Board& board) {
 
 MoveRecord ToCell(const Group& g) { return {g.column + 1, N - g.height, 1}; }
 
+using Marks = std::array<std::array<bool, N>, N>;
+
+// Marks the cells of the group holding (column, height); returns how many it marked.
+int MarkGroupCells(const Compact& b, int column, int height, Marks& marks) {
+    const std::uint8_t colour = b.cell[column][height];
+    std::array<std::uint8_t, 2 * N * N> stack;
+    int top = 0;
+    int size = 0;
+    auto visit = [&](int x, int y) {
+        if (x < 0 || x >= b.columns || y < 0 || y >= b.height[x]) return;
+        if (marks[x][y] || b.cell[x][y] != colour) return;
+        marks[x][y] = true;
+        stack[top++] = static_cast<std::uint8_t>(x);
+        stack[top++] = static_cast<std::uint8_t>(y);
+    };
+    visit(column, height);
+    while (top > 0) {
+        const int y = stack[--top];
+        const int x = stack[--top];
+        ++size;
+        visit(x - 1, y);
+        visit(x + 1, y);
+        visit(x, y - 1);
+        visit(x, y + 1);
+    }
+    return size;
+}
+
 // Every group of the board, in column order of their lowest-leftmost cell.
 int FindGroups(const Compact& b, std::array<Group, N * N>& groups) {
-    std::array<std::array<bool, N>, N> seen{};
-    std::array<std::uint8_t, 2 * N * N> stack;
+    Marks seen{};
     int count = 0;
     for (int c = 0; c < b.columns; ++c) {
         for (int h = 0; h < b.height[c]; ++h) {
             if (seen[c][h]) continue;
-            const std::uint8_t colour = b.cell[c][h];
-            int size = 0;
-            int top = 0;
-            seen[c][h] = true;
-            stack[top++] = static_cast<std::uint8_t>(c);
-            stack[top++] = static_cast<std::uint8_t>(h);
-            while (top > 0) {
-                const int y = stack[--top];
-                const int x = stack[--top];
-                ++size;
-                auto visit = [&](int nx, int ny) {
-                    if (nx < 0 || nx >= b.columns || ny < 0 || ny >= b.height[nx]) return;
-                    if (seen[nx][ny] || b.cell[nx][ny] != colour) return;
-                    seen[nx][ny] = true;
-                    stack[top++] = static_cast<std::uint8_t>(nx);
-                    stack[top++] = static_cast<std::uint8_t>(ny);
-                };
-                visit(x - 1, y);
-                visit(x + 1, y);
-                visit(x, y - 1);
-                visit(x, y + 1);
-            }
-            groups[count++] = {colour, static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(c),
+            const int size = MarkGroupCells(b, c, h, seen);
+            groups[count++] = {b.cell[c][h], static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(c),
                                static_cast<std::uint8_t>(h)};
         }
     }
@@ -91,27 +97,8 @@ int FindGroups(const Compact& b, std::array<Group, N * N>& groups) {
 
 // Removes the group holding (column, height); returns its points (the Column Bonus included).
 int Play(Compact& b, const Group& g) {
-    std::array<std::array<bool, N>, N> gone{};
-    std::array<std::uint8_t, 2 * N * N> stack;
-    int top = 0;
-    gone[g.column][g.height] = true;
-    stack[top++] = g.column;
-    stack[top++] = g.height;
-    while (top > 0) {
-        const int y = stack[--top];
-        const int x = stack[--top];
-        auto visit = [&](int nx, int ny) {
-            if (nx < 0 || nx >= b.columns || ny < 0 || ny >= b.height[nx]) return;
-            if (gone[nx][ny] || b.cell[nx][ny] != g.colour) return;
-            gone[nx][ny] = true;
-            stack[top++] = static_cast<std::uint8_t>(nx);
-            stack[top++] = static_cast<std::uint8_t>(ny);
-        };
-        visit(x - 1, y);
-        visit(x + 1, y);
-        visit(x, y - 1);
-        visit(x, y + 1);
-    }
+    Marks gone{};
+    MarkGroupCells(b, g.column, g.height, gone);
     int emptied = 0;
     int to = 0;
     for (int c = 0; c < b.columns; ++c) {

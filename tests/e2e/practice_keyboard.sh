@@ -51,14 +51,7 @@ cp "$E2E_TMP/board.png" "$shots/keyboard_name_entry.png"
 xdotool type --delay 50 "Keys"
 wait_change "$win" "$shots/keyboard_name_entry.png" "$shots/keyboard_name_typed.png" "the typed name to show" 100
 xdotool key Return
-scores_hold_name() {
-  "$KOBBLE_TOOL" scores "$KOBBLE_DATA_DIR/zk_ts.qel" 2>/dev/null | /usr/bin/python3 -c '
-import json, sys
-table = json.load(sys.stdin)["practice"]
-sys.exit(0 if any(e["name"] == "Keys" and e["score"] > 0 for e in table) else 1)
-'
-}
-wait_until "$E2E_WAIT" "the Practice table to hold the name typed after a keyboard game" scores_hold_name
+wait_until "$E2E_WAIT" "the Practice table to hold the name typed after a keyboard game" practice_table_holds Keys
 wait_settled "$win" "$E2E_TMP/over.png"
 xdotool key n  # N on the play-again prompt: the main menu
 wait_change "$win" "$E2E_TMP/over.png" "$E2E_TMP/menu_again.png" "the main menu after N"
