@@ -17,7 +17,9 @@
 #include "ui/Catalogue.h"
 #include "ui/GameScreens.h"
 #include "ui/MainMenu.h"
+#include "ui/OptionsScreen.h"
 #include "ui/PlayerTypes.h"
+#include "ui/TopScores.h"
 
 namespace kobble {
 
@@ -49,6 +51,10 @@ struct ScreenFlags {
     bool checkButtonLit = false;
     bool summaryHover = false;  // the Level Summary's "Return to Game"
     PlayerTypesButton playerTypesHover = PlayerTypesButton::None;
+    // The options screen and the two information screens of the menus.
+    OptionsScreenButton optionsHover = OptionsScreenButton::None;
+    bool shortcutHover = false;  // "Return to the Options Screen"
+    bool noticeHover = false;    // the split-screen notice's "Return to the Main Menu"
     // Text entry.
     bool textEntryActive = false;
     TextEntryPurpose textEntryPurpose = TextEntryPurpose::None;
@@ -56,6 +62,10 @@ struct ScreenFlags {
     // The finished game's figures an armed high-score entry will record.
     int pendingScore = 0;
     int pendingLevel = 0;
+    // Top Scores: the lit button, the one mail a visit, and the form the first rows show.
+    ScoresButton topScoresHover = ScoresButton::None;
+    bool scoresSentThisVisit = false;
+    BestEntryForm topScoresBlinkPhase = BestEntryForm::Rating;
     // Play aids beyond the original: the keyboard's cell cursor (drawn once a play key has been used)
     // and the moves of the Practice game that can be taken back.
     CellIndex boardCursor{1, kPlaySize};
@@ -69,6 +79,7 @@ struct AppConfig {
     std::string launchArgument;           // first command-line argument, whole
     std::filesystem::path dataDirectory;  // settings, scores, version marker
     std::filesystem::path resourceDirectory;
+    std::string commandLine{};  // the whole command line as Ctrl+I shows it
 };
 
 struct App {

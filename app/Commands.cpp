@@ -5,8 +5,10 @@
 
 #include "app/App.h"
 #include "app/HelpBox.h"
+#include "app/OptionsScreen.h"
 #include "app/PracticeScreen.h"
 #include "app/Repaint.h"
+#include "app/ShortcutCommands.h"
 #include "app/Startup.h"
 #include "app/TextEntry.h"
 
@@ -75,10 +77,36 @@ void HandleCommand(App& app, int command) {
         case CmdRearmSplash:
             app.flags.splashPending = !app.flags.splashPending;
             break;
+        case CmdToggleSound:
+            ToggleOption(app, OptionRow::Sound);
+            break;
+        case CmdToggleCredits:
+            ToggleOption(app, OptionRow::Credits);
+            break;
+        case CmdToggleDemo:
+            ToggleOption(app, OptionRow::Demo);
+            // On the menu the idle wait starts again from now, or stops with the demos.
+            if (app.flags.screenState == ScreenState::MainMenu) RestartAttractTimer(app);
+            break;
+        case CmdToggleSpeed:
+            if (app.flags.screenState == ScreenState::Options) ToggleOption(app, OptionRow::Speed);
+            break;
+        case CmdClearScores:
+            ClearHighScores(app);
+            break;
+        case CmdHint:
+            ShowHintOnBoard(app);
+            break;
+        case CmdVersion:
+            ShowVersionInfo(app);
+            break;
+        case CmdShowCommandLine:
+            ShowCommandLine(app);
+            break;
         case CmdHelp:
             ShowHelpBox(app);
             break;
-        default:
+        default:  // Ctrl+Alt+Shift+S is in the table but does nothing
             break;
     }
 }

@@ -7,13 +7,10 @@
 #include "system/InstallRecords.h"
 
 namespace kobble {
-namespace {
 
-MessageSink ShowOn(Platform& platform) {
+MessageSink MessageBoxesOn(Platform& platform) {
     return [&platform](const std::string& text, const std::string& title) { platform.ShowMessage(text, title); };
 }
-
-}  // namespace
 
 std::filesystem::path GameIconFile(const std::filesystem::path& resourceDir) {
     return resourceDir / "art" / "s4" / "icon_31235.png";
@@ -21,7 +18,7 @@ std::filesystem::path GameIconFile(const std::filesystem::path& resourceDir) {
 
 void WriteInstallRecords(App& app) {
     const InstallPaths paths = DefaultInstallPaths(app.config.dataDirectory, GameIconFile(app.config.resourceDirectory));
-    registerInstallation(paths, app.site.onlineScoresPage, ShowOn(app.platform));
+    registerInstallation(paths, app.site.onlineScoresPage, MessageBoxesOn(app.platform));
 }
 
 void ReadSettings(App& app) {

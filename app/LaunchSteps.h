@@ -3,9 +3,15 @@
 
 #include <filesystem>
 
+#include "system/MessageSink.h"
+
 namespace kobble {
 
 struct App;
+class Platform;
+
+// The message boxes of code outside the window (install records, mail) shown in the game's window.
+MessageSink MessageBoxesOn(Platform& platform);
 
 // Desktop integration: file types, menu entry, shortcut file, version marker.
 void WriteInstallRecords(App& app);

@@ -8,14 +8,13 @@ namespace kobble {
 namespace {
 
 constexpr int kIdleIntervalMs = 30000;
-constexpr int kBlinkIntervalMs = 1000;
 
 void RestartMenuTimers(App& app) {
     const std::uint64_t now = app.platform.Now();
     app.timers.Stop(AttractTimer);
     app.timers.Start(AttractTimer, kIdleIntervalMs, now);
     // Starting and at once stopping the blink ends it whatever its state.
-    app.timers.Start(TopScoresBlinkTimer, kBlinkIntervalMs, now);
+    app.timers.Start(TopScoresBlinkTimer, TopScoresBlinkIntervalMs, now);
     app.timers.Stop(TopScoresBlinkTimer);
 }
 

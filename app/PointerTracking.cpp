@@ -3,9 +3,12 @@
 
 #include "app/App.h"
 #include "app/GameFlow.h"
+#include "app/InfoScreens.h"
 #include "app/MainMenuScreen.h"
+#include "app/OptionsScreen.h"
 #include "app/PlayerTypesScreen.h"
 #include "app/Repaint.h"
+#include "app/TopScoresScreen.h"
 #include "computer/Versus.h"
 
 namespace kobble {
@@ -80,6 +83,10 @@ void HighlightMenuScreen(App& app, Point p) {
         case ScreenState::MainMenu: HighlightMainMenu(app, p); break;
         case ScreenState::PlayerTypes: HighlightPlayerTypes(app, p); break;
         case ScreenState::LevelSummary: HighlightReturnToGame(app, p); break;
+        case ScreenState::SplitScreenNotice: HighlightSplitScreenNotice(app, p); break;
+        case ScreenState::Options: HighlightOptions(app, p); break;
+        case ScreenState::ShortcutKeys: HighlightShortcutKeys(app, p); break;
+        case ScreenState::TopScores: HighlightTopScores(app, p); break;
         case ScreenState::Credits: ShowCurrentCursor(app); break;
         default: break;
     }

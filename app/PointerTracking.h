@@ -8,7 +8,7 @@ namespace kobble {
 struct App;
 
 void HandlePointerMove(App& app, Point p);
-// The menu-style screens' hover: the main menu, the player types and the Level Summary.
+// The menu-style screens' hover: each screen's lit button follows the pointer.
 void HighlightMenuScreen(App& app, Point p);
 // Left and right presses, right release and both double-clicks: the current cursor again, and on
 // the main menu a postponed attract demo (not for the left double-click).

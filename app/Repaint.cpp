@@ -4,11 +4,14 @@
 #include "app/App.h"
 #include "app/GameFlow.h"
 #include "app/HighScoreEntry.h"
+#include "app/InfoScreens.h"
 #include "app/LevelScreen.h"
 #include "app/MainMenuScreen.h"
+#include "app/OptionsScreen.h"
 #include "app/PlayerTypesScreen.h"
 #include "app/PracticeScreen.h"
 #include "app/Startup.h"
+#include "app/TopScoresScreen.h"
 #include "app/VersusScreen.h"
 
 namespace kobble {
@@ -20,7 +23,10 @@ void HandleMainMenuClick(App& app, Point p) {
     switch (MainMenuButtonAt(app.mainMenuRegions, p)) {
         case LevelModeButton: OpenLevelMode(app); break;
         case VersusModeButton: OpenPlayerTypes(app); break;
+        case SplitScreenButton: OpenSplitScreenNotice(app); break;
         case PracticeModeButton: OpenPracticeMode(app); break;
+        case OptionsButton: OpenOptions(app); break;
+        case TopScoresButton: OpenTopScores(app); break;
         case QuitButton:
             if (app.options.demoModeEnabled) {
                 app.timers.Stop(AttractTimer);
@@ -82,11 +88,15 @@ void RepaintScreen(App& app) {
         case ScreenState::MainMenu:
         case ScreenState::Demo: RepaintMainMenu(app); break;
         case ScreenState::PlayerTypes: RepaintPlayerTypes(app); break;
+        case ScreenState::SplitScreenNotice: OpenSplitScreenNotice(app); break;
+        case ScreenState::Options: OpenOptions(app); break;
+        case ScreenState::ShortcutKeys: RepaintShortcutKeys(app); break;
         case ScreenState::LevelGame: RepaintLevelGame(app); break;
         case ScreenState::LevelSummary: RepaintLevelSummary(app); break;
         case ScreenState::PracticeGame: RepaintPracticeGame(app); break;
         case ScreenState::VersusGame: RepaintVersusGame(app); break;
         case ScreenState::HighScoreNameEntry: RepaintHighScoreEntry(app); break;
+        case ScreenState::TopScores: RepaintTopScores(app); break;
         default:
             break;
     }
@@ -111,6 +121,10 @@ void HandleMenuClick(App& app, Point p) {
         case ScreenState::MainMenu: HandleMainMenuClick(app, p); break;
         case ScreenState::PlayerTypes: HandlePlayerTypesClick(app, p); break;
         case ScreenState::LevelSummary: HandleLevelSummaryClick(app, p); break;
+        case ScreenState::SplitScreenNotice: HandleSplitScreenNoticeClick(app, p); break;
+        case ScreenState::Options: HandleOptionsClick(app, p); break;
+        case ScreenState::ShortcutKeys: HandleShortcutKeysClick(app, p); break;
+        case ScreenState::TopScores: HandleTopScoresClick(app, p); break;
         default: break;
     }
 }
@@ -121,6 +135,11 @@ void HandleEscape(App& app) {
         case ScreenState::VersusGame:
         case ScreenState::PracticeGame: LeaveGameScreen(app); break;
         case ScreenState::LevelSummary: ReturnToLevel(app); break;
+        case ScreenState::ShortcutKeys: LeaveShortcutKeys(app); break;
+        case ScreenState::TopScores: LeaveTopScores(app); break;
+        // Leaving the options screen by Escape keeps the changed options unsaved.
+        case ScreenState::SplitScreenNotice:
+        case ScreenState::Options:
         // The high-score entry stays armed: a later Enter still records the score.
         case ScreenState::PlayerTypes:
         case ScreenState::HighScoreNameEntry:
@@ -130,8 +149,10 @@ void HandleEscape(App& app) {
     }
 }
 
-// The attract cycle, the scripted demos and the top scores' blink that these ticks drive are not
-// part of the game yet; until they are, every tick is ignored, as ticks of unknown timers are.
-void HandleTimer(App&, int) {}
+// The attract cycle and the scripted demos that the other ticks drive are not part of the game yet;
+// until they are, their ticks are ignored, as ticks of unknown timers are.
+void HandleTimer(App& app, int timerId) {
+    if (timerId == TopScoresBlinkTimer) BlinkTopScores(app);
+}
 
 }  // namespace kobble

@@ -1,4 +1,4 @@
-// PlayEffect.
+// Every sound of the game passes the SoundOn option here.
 #include "app/Sound.h"
 
 #include "app/App.h"
@@ -7,6 +7,10 @@ namespace kobble {
 
 void PlayEffect(App& app, const std::string& fileName) {
     if (app.options.soundOn) app.platform.PlaySound(fileName, false);
+}
+
+void PlayEffectToEnd(App& app, const std::string& fileName) {
+    if (app.options.soundOn) app.platform.PlaySound(fileName, true);
 }
 
 }  // namespace kobble

@@ -57,7 +57,7 @@ void ShowSplash(App& app) {
 }
 
 void ExitProgram(App& app) {
-    if (app.options.soundOn) app.platform.PlaySound(Sounds::Exit, true);
+    PlayEffectToEnd(app, Sounds::Exit);
     app.platform.SetCursor(Cursors::Arrow);
     CloseProgram(app);
 }

@@ -15,6 +15,8 @@ enum TimerId : int {
     TopScoresBlinkTimer = 5,
 };
 
+inline constexpr int TopScoresBlinkIntervalMs = 1000;
+
 struct Timers {
     struct Running {
         int intervalMs = 0;

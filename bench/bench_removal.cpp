@@ -4,11 +4,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
+#include "SleepingPlatform.h"
 #include "app/App.h"
 #include "app/ScreenMoveView.h"
-#include "platform/TestPlatform.h"
 #include "rules/Move.h"
 #include "ui/GameScreens.h"
 
@@ -16,11 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class SleepingPlatform : public kobble::TestPlatform {
-public:
-    using TestPlatform::TestPlatform;
-    void Sleep(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-};
+using kobble::bench::SleepingPlatform;
 
 // Times the animation alone: from the Combo's sound (just before the first frame) to the board's redraw.
 class TimedView : public kobble::ScreenMoveView {
@@ -67,10 +62,7 @@ void BM_SleepsAlone(benchmark::State& state) {
     const int pause = kobble::RemovalPauseMs(5, false);
     double ratioSum = 0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        for (int frame = 0; frame < kobble::kShownMoveFrames; ++frame)
-            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = kobble::bench::TimeSleeps(kobble::kShownMoveFrames, pause);
         state.SetIterationTime(seconds);
         ratioSum += seconds / (kobble::kShownMoveFrames * pause / 1000.0);
     }

@@ -77,8 +77,11 @@ public:
     virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
 
     virtual void Minimize() = 0;
+    // A minimised window shown again.
+    virtual void Restore() = 0;
     virtual int BitsPerPixel() = 0;
-    // Opens a web page in the desktop's browser; false when that could not be started.
+    // Opens a web page in the desktop's browser; false when that could not be started (or the opener
+    // reported at once that it found no browser).
     virtual bool OpenUrl(const std::string& url) = 0;
     // Destroys the window; the event loop ends.
     virtual void CloseWindow() = 0;

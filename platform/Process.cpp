@@ -107,16 +107,24 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
     return result;
 }
 
-bool StartDetached(const std::vector<std::string>& argv) {
+bool StartDetached(const std::vector<std::string>& argv, int watchMs) {
     if (argv.empty()) return false;
     // Spawn through a short-lived intermediate so the program is reparented and never left a zombie.
+    // The intermediate also does the watching, with calls that are safe after fork in a threaded program.
     const pid_t middle = fork();
     if (middle < 0) return false;
     if (middle == 0) {
         pid_t pid = 0;
         auto args = ArgvPointers(argv);
         setsid();
-        _exit(posix_spawnp(&pid, argv[0].c_str(), nullptr, nullptr, args.data(), environ) == 0 ? 0 : 127);
+        if (posix_spawnp(&pid, argv[0].c_str(), nullptr, nullptr, args.data(), environ) != 0) _exit(127);
+        constexpr int kStepMs = 10;
+        for (int waited = 0; waited < watchMs; waited += kStepMs) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1);
+            poll(nullptr, 0, kStepMs);
+        }
+        _exit(0);
     }
     return WaitFor(middle) == 0;
 }

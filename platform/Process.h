@@ -17,6 +17,8 @@ struct ProcessResult {
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& input = {});
 
 // Starts argv[0] and does not wait for it (a browser, a mail program); false when it could not start.
-bool StartDetached(const std::vector<std::string>& argv);
+// With watchMs above 0 the program is watched that long: ending in that time with a failure status
+// also counts as not started (xdg-open finding no browser), while one still running counts as started.
+bool StartDetached(const std::vector<std::string>& argv, int watchMs = 0);
 
 }  // namespace kobble

@@ -15,6 +15,7 @@ std::filesystem::path FindResourceDir() {
         if (std::filesystem::is_directory(beside, ec)) return beside;
         const auto buildRoot = exe.parent_path().parent_path() / "resources";  // tests/ and bench/ binaries
         if (std::filesystem::exists(buildRoot / "kobble.ttf", ec)) return buildRoot;
+        return (exe.parent_path() / KOBBLE_DATADIR_FROM_BINDIR).lexically_normal();  // <prefix>/bin/../share/kobble
     }
     return KOBBLE_INSTALL_DATADIR;
 }

@@ -5,7 +5,8 @@
 
 namespace kobble {
 
-// $KOBBLE_RESOURCES, else resources/ beside the executable (build tree), else the installed share folder.
+// $KOBBLE_RESOURCES, else resources/ beside the executable (build tree), else <prefix>/share/kobble
+// from the installed executable's own place.
 std::filesystem::path FindResourceDir();
 
 }  // namespace kobble

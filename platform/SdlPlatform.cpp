@@ -15,7 +15,7 @@
 #include "platform/AssetStore.h"
 #include "platform/Latin1.h"
 #include "platform/MessageBox.h"
-#include "platform/Process.h"
+#include "platform/WebPage.h"
 
 namespace kobble {
 
@@ -349,7 +349,11 @@ int SdlPlatform::BitsPerPixel() {
     return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
 }
 
-bool SdlPlatform::OpenUrl(const std::string& url) { return StartDetached({"xdg-open", url}); }
+void SdlPlatform::Restore() {
+    if (impl_->window != nullptr) SDL_RestoreWindow(impl_->window);
+}
+
+bool SdlPlatform::OpenUrl(const std::string& url) { return openWebPage(url) == 1; }
 
 void SdlPlatform::CloseWindow() {
     if (impl_->window == nullptr) return;

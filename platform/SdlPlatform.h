@@ -36,6 +36,7 @@ public:
     void WarpPointer(Point to) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void Minimize() override;
+    void Restore() override;
     int BitsPerPixel() override;
     bool OpenUrl(const std::string& url) override;
     void CloseWindow() override;

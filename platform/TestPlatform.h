@@ -47,6 +47,7 @@ public:
     void WarpPointer(Point to) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void Minimize() override { ++minimizes; }
+    void Restore() override { ++restores; }
     int BitsPerPixel() override { return bitsPerPixel; }
     bool OpenUrl(const std::string& url) override;
     void CloseWindow() override { windowClosed = true; }
@@ -63,6 +64,7 @@ public:
     std::vector<std::string> urls;
     int presents = 0;
     int minimizes = 0;
+    int restores = 0;
     bool windowClosed = false;
     int bitsPerPixel = 24;
     bool openUrlSucceeds = true;

@@ -3,6 +3,8 @@
 set -euo pipefail
 # Recommends are not installed, so what the tests use of them is listed: xauth (xvfb-run needs it) and
 # libfile-mimeinfo-perl (xdg-mime asks its mimetype for a file's type when no desktop is running).
+# The package: scdoc writes the manual pages, dpkg-dev's dpkg-shlibdeps finds the .deb's library
+# dependencies; lintian, appstream (appstreamcli) and man-db (man --warnings, lexgrog) check it.
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev
@@ -11,6 +13,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   msmtp python3-aiosmtpd xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils xdg-user-dirs
   chromium
+  scdoc dpkg-dev lintian appstream man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Process.h"
+#include "system/DesktopFiles.h"
 
 namespace kobble {
 namespace fs = std::filesystem;
@@ -91,32 +92,14 @@ std::string ExecQuoted(const fs::path& program) {
     return out + "\"";
 }
 
-std::string DesktopEntry(const fs::path& program) {
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=ZORTA Kobble\n"
-           "Comment=Clear the board of Kobbles alone, against the computer or by e-mail\n"
-           "Exec=" + ExecQuoted(program) + " %f\n"
-           "Icon=kobble\n"
-           "Terminal=false\n"
-           "Categories=Game;LogicGame;\n"
-           "MimeType=application/x-kobble-email;\n";
-}
+// The installed entry starts "kobble" from PATH; the user's own starts the program that wrote it.
+constexpr std::string_view kPackagedExec = "\nExec=kobble %f\n";
+static_assert(kDesktopEntryText.find(kPackagedExec) != std::string_view::npos);
 
-std::string MimePackage() {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"application/x-kobble-email\">\n"
-           "    <comment>ZORTA Kobble Email File</comment>\n"
-           "    <icon name=\"kobble\"/>\n"
-           "    <glob pattern=\"*.kbl\"/>\n"
-           "  </mime-type>\n"
-           "  <mime-type type=\"application/x-kobble-scores\">\n"
-           "    <comment>ZORTA Kobble Scores File</comment>\n"
-           "    <icon name=\"kobble\"/>\n"
-           "    <glob pattern=\"*.qel\"/>\n"
-           "  </mime-type>\n"
-           "</mime-info>\n";
+std::string DesktopEntry(const fs::path& program) {
+    std::string entry(kDesktopEntryText);
+    entry.replace(entry.find(kPackagedExec), kPackagedExec.size(), "\nExec=" + ExecQuoted(program) + " %f\n");
+    return entry;
 }
 
 // The width of a PNG from its header, 0 when the file is not one.
@@ -162,7 +145,7 @@ void WriteShortcut(const InstallPaths& paths, const std::string& onlineScoresPag
 void WriteRecords(const InstallPaths& paths, const std::string& onlineScoresPage, const MessageSink& show) {
     std::vector<fs::path> written = ReadInstallRecord(paths);
     const fs::path mimePackage = paths.xdgDataHome / "mime" / "packages" / "kobble.xml";
-    Record(mimePackage, WriteText(mimePackage, MimePackage()), written);
+    Record(mimePackage, WriteText(mimePackage, std::string(kMimePackageText)), written);
     Record(DesktopEntryPath(paths), WriteText(DesktopEntryPath(paths), DesktopEntry(paths.executable)), written);
     std::error_code ec;
     if (const int size = paths.icon.empty() ? 0 : PngWidth(paths.icon); size > 0) {

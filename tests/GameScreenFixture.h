@@ -13,6 +13,9 @@ namespace kobble::testing {
 inline constexpr Point kLevelModeButton{48, 119};
 inline constexpr Point kVersusModeButton{146, 168};
 inline constexpr Point kPracticeModeButton{370, 218};
+inline constexpr Point kSplitScreenButton{239, 215};
+inline constexpr Point kOptionsButton{474, 153};
+inline constexpr Point kViewShortcutKeys{140, 267};  // on the options screen
 inline constexpr Point kColumnOneBottom{18, 324};  // the bottom cell of column 1
 inline constexpr Point kStartGame{150, 325};
 inline constexpr Point kYes{137, 128};
@@ -24,6 +27,14 @@ inline std::vector<Rgb> CanvasPixels(const Canvas& canvas, int fromX = 0) {
     for (int y = 0; y < canvas.PhysicalHeight(); ++y)
         for (int x = fromX * canvas.Scale(); x < canvas.PhysicalWidth(); ++x) pixels.push_back(canvas.PhysicalPixel(x, y));
     return pixels;
+}
+
+// Every logical pixel of the area has the colour: a sentinel filled in shows whether anything drew there.
+inline bool AllOfColour(const Canvas& canvas, Rect area, Rgb colour) {
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (!(canvas.LogicalPixel(x, y) == colour)) return false;
+    return true;
 }
 
 // A board whose play area is one colour: one click selects it all, the next clears it.

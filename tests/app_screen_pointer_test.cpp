@@ -50,6 +50,15 @@ TEST_F(ScreenTest, RepaintRedrawsEachGameScreenFromStateAlone) {
          },
          ScreenState::LevelSummary},
         {"player types", [](ScreenTest& t) { t.Click(testing::kVersusModeButton); }, ScreenState::PlayerTypes},
+        {"options", [](ScreenTest& t) { t.Click(testing::kOptionsButton); }, ScreenState::Options},
+        {"shortcut keys",
+         [](ScreenTest& t) {
+             t.Click(testing::kOptionsButton);
+             t.Click(testing::kViewShortcutKeys);
+         },
+         ScreenState::ShortcutKeys},
+        {"split-screen notice", [](ScreenTest& t) { t.Click(testing::kSplitScreenButton); },
+         ScreenState::SplitScreenNotice},
         {"Versus, a human to move",
          [](ScreenTest& t) {
              t.Click(testing::kVersusModeButton);

@@ -10,7 +10,7 @@
 #include "email/GameMails.h"
 #include "email/MailSender.h"
 #include "system/SiteConfig.h"
-#include "system/WebPage.h"
+#include "platform/WebPage.h"
 #include "tests/support/ScratchDir.h"
 
 namespace kobble {
@@ -292,6 +292,7 @@ TEST(OpenWebPage, StartsTheOpenerWithTheAddressAsOneArgument) {
     EXPECT_EQ(openWebPage("--help", RecordingCommand(dir, (dir / "args2").string())), 0);
     EXPECT_EQ(openWebPage("", RecordingCommand(dir, (dir / "args2").string())), 0);
     EXPECT_EQ(openWebPage(address, {(dir / "no-such-browser").string()}), 0);
+    EXPECT_EQ(openWebPage(address, {"sh", "-c", "exit 3"}), 0);  // xdg-open's "no browser found"
     EXPECT_FALSE(std::filesystem::exists(dir / "args2"));
 }
 

@@ -25,5 +25,14 @@ TEST(Process, InputOutputAndStatus) {
     EXPECT_TRUE(StartDetached({"true"}));
 }
 
+// A watched start: an early failure status means not started; a program still running when the watch
+// ends, or one that ends well, was started.
+TEST(Process, WatchedStartReportsAnEarlyFailure) {
+    EXPECT_FALSE(StartDetached({"sh", "-c", "exit 3"}, 5000));
+    EXPECT_TRUE(StartDetached({"true"}, 5000));
+    EXPECT_TRUE(StartDetached({"sleep", "10"}, 50));
+    EXPECT_TRUE(StartDetached({"sh", "-c", "exit 3"}));  // unwatched, only the start counts
+}
+
 }  // namespace
 }  // namespace kobble

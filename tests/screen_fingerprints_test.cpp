@@ -66,6 +66,21 @@ protected:
         } else if (screen == "player_types") {
             Click(kVersusModeButton);
             ASSERT_EQ(app->flags.screenState, ScreenState::PlayerTypes);
+        } else if (screen == "options") {
+            Click(testing::kOptionsButton);
+            ASSERT_EQ(app->flags.screenState, ScreenState::Options);
+        } else if (screen == "shortcut_keys") {
+            Click(testing::kOptionsButton);
+            Click(testing::kViewShortcutKeys);
+            ASSERT_EQ(app->flags.screenState, ScreenState::ShortcutKeys);
+        } else if (screen == "split_screen_notice") {
+            Click(testing::kSplitScreenButton);
+            ASSERT_EQ(app->flags.screenState, ScreenState::SplitScreenNotice);
+        } else if (screen == "top_scores") {
+            FillTable(app->scores.levelScores, 12000);
+            app->scores.practiceScores.entries[0] = {"Ann", 4000, 0};
+            Click({520, 258});
+            ASSERT_EQ(app->flags.screenState, ScreenState::TopScores);
         } else if (screen == "high_score_entry") {
             FillTable(app->scores.practiceScores, INT_MIN / 2);
             Click(kPracticeModeButton);
@@ -94,7 +109,8 @@ TEST_P(ScreenFingerprintTest, ScreenShowsWhatWasApproved) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFingerprintTest,
                          ::testing::Combine(::testing::Values("menu", "practice_dealt", "level_dealt",
                                                               "level_summary", "player_types", "versus_dealt",
-                                                              "high_score_entry"),
+                                                              "high_score_entry", "options", "shortcut_keys",
+                                                              "split_screen_notice", "top_scores"),
                                             ::testing::Values(1, 2)));
 
 }  // namespace

@@ -99,6 +99,34 @@ inline constexpr Rect EntryRating{60, 225, 560, 275};
 inline constexpr Rect EntryNamePrompt{20, 280, 250, 325};
 inline constexpr Rect TypedTextArea{250, 281, 550, 330};
 
+// ---- Top Scores: the title with its two pieces, a column per table, four buttons on the right ----
+inline constexpr Rect TopScoresTitle{60, 0, 535, 45};
+// The pieces stand in the lettering's two gaps as the game's face sets "T  p  Sc  res" (a face with
+// other widths would need them elsewhere; a test checks that they stay in the gaps).
+inline constexpr std::array<Point, 2> TopScoresTitlePieces = {{{226, 14}, {312, 14}}};
+inline constexpr Rect LevelScoresHeading{10, 44, 245, 78};
+inline constexpr Rect PracticeScoresHeading{250, 44, 485, 78};
+inline constexpr Rect LevelBestEntry{3, 80, 245, 115};  // the first rows, where the blink shows
+inline constexpr Rect PracticeBestEntry{250, 80, 485, 115};
+// Place 2..10 of each table.
+constexpr Rect LevelScoresRow(int place) { return {7, 24 * place + 67, 245, 24 * place + 91}; }
+constexpr Rect PracticeScoresRow(int place) { return {255, 24 * place + 67, 485, 24 * place + 91}; }
+inline constexpr int TopScoresButtonCount = 4;
+// Top to bottom: Send in Scores, Online Scores, Reset Scores, Main Menu.
+inline constexpr std::array<Rect, TopScoresButtonCount> TopScoresButtonCaptions = {{
+    {490, 45, 585, 105},
+    {490, 120, 585, 180},
+    {490, 195, 585, 255},
+    {490, 270, 585, 330},
+}};
+// The click and hover areas, a little narrower than the captions.
+inline constexpr std::array<Rect, TopScoresButtonCount> TopScoresButtonAreas = {{
+    {495, 45, 580, 101},
+    {495, 120, 580, 177},
+    {495, 195, 580, 252},
+    {495, 270, 580, 327},
+}};
+
 // ---- Choose the player types ----
 struct SeatPlaces {
     Rect label;
@@ -120,6 +148,42 @@ constexpr Rect SeatPictureArea(Point topLeft) {
 inline constexpr Rect PlayerTypesTitle{20, 0, 575, 75};
 inline constexpr Rect StartGameButton{75, 305, 230, 345};
 inline constexpr Rect PlayerTypesMenuButton{300, 305, 500, 345};
+
+// ---- the options screen: four rows of two choices, then two buttons ----
+inline constexpr Rect OptionsTitle{60, 2, 535, 75};
+inline constexpr Point OptionsTitlePiece{218, 20};  // the title's O, grown as a piece
+struct OptionRowPlaces {
+    Rect label;
+    Rect firstText;    // "  N" (on), or "Fast"
+    Rect secondText;   // "  FF" (off), or "Normal"
+    Rect firstArea;    // where a click chooses the first
+    Rect secondArea;
+    Point firstPiece;  // the O of "  N"; the speed row has none
+    Point secondPiece;
+};
+// Sound, credits, demo, speed.
+inline constexpr std::array<OptionRowPlaces, 4> OptionRows = {{
+    {{10, 72, 275, 115}, {335, 73, 380, 110}, {449, 72, 500, 109}, {320, 66, 380, 103}, {435, 66, 500, 103},
+     {320, 71}, {435, 71}},
+    {{10, 117, 275, 160}, {335, 118, 380, 165}, {449, 117, 500, 164}, {320, 112, 380, 149}, {435, 112, 500, 149},
+     {320, 116}, {435, 116}},
+    {{10, 162, 275, 205}, {335, 163, 380, 210}, {449, 162, 500, 209}, {320, 158, 380, 195}, {435, 158, 500, 195},
+     {320, 161}, {435, 161}},
+    {{10, 207, 275, 250}, {321, 208, 380, 248}, {436, 207, 550, 248}, {321, 208, 380, 248}, {436, 207, 550, 248},
+     {}, {}},
+}};
+inline constexpr Rect ViewShortcutKeysButton{10, 250, 275, 285};
+inline constexpr Rect OptionsReturnButton{80, 295, 515, 325};
+
+// ---- the shortcut keys: a title, one line per key, the way back ----
+inline constexpr Rect ShortcutTitle{20, 2, 575, 50};
+constexpr Rect ShortcutLine(int index) { return {70, 50 + 30 * index, 530, 78 + 30 * index}; }
+inline constexpr Rect ShortcutReturnButton{60, 297, 535, 335};
+
+// ---- the split-screen notice ----
+inline constexpr Rect NoticeTitle{60, 15, 535, 115};
+inline constexpr Rect NoticeText{60, 125, 535, 260};
+inline constexpr Rect NoticeReturnButton{60, 280, 535, 320};
 
 // ---- the main menu: each button's picture rectangle and its click region's corners ----
 inline constexpr int MainMenuButtonCount = 9;

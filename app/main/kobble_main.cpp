@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/CollationLaunch.h"
 #include "app/EventLoop.h"
+#include "app/ShortcutCommands.h"
 #include "app/Startup.h"
 #include "platform/DataDirectory.h"
 #include "platform/ResourceDir.h"
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
         kobble::SdlPlatform::ShowMessageWithoutWindow(error, "ZORTA Kobble PC");
         return 1;
     }
-    kobble::App app(*platform, {GameSeed(), line->launchArgument, kobble::DataDirectory(), resources});
+    kobble::App app(*platform, {GameSeed(), line->launchArgument, kobble::DataDirectory(), resources,
+                                kobble::CommandLineText({argv, argv + argc})});
     kobble::StartUp(app);
     kobble::RunEventLoop(app);
     return 0;

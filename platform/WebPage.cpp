@@ -1,5 +1,5 @@
-// openWebPage: xdg-open started with an argument vector.
-#include "system/WebPage.h"
+// openWebPage: xdg-open started with an argument vector and watched for an early failure.
+#include "platform/WebPage.h"
 
 #include "platform/Process.h"
 
@@ -9,7 +9,7 @@ int openWebPage(const std::string& address, const std::vector<std::string>& open
     if (address.empty() || address.front() == '-' || opener.empty()) return 0;
     std::vector<std::string> argv = opener;
     argv.push_back(address);
-    return StartDetached(argv) ? 1 : 0;
+    return StartDetached(argv, kOpenerWatchMs) ? 1 : 0;
 }
 
 }  // namespace kobble

@@ -1,0 +1,149 @@
+// The options screen: four options, each changed by a click on its other choice or by its key.
+#include "app/OptionsScreen.h"
+
+#include "app/App.h"
+#include "app/GameFlow.h"
+#include "app/InfoScreens.h"
+#include "app/MainMenuScreen.h"
+#include "app/SettingsState.h"
+
+namespace kobble {
+namespace {
+
+constexpr int kTitlePauseMs = 8;
+constexpr OptionRow kRows[] = {OptionRow::Sound, OptionRow::Credits, OptionRow::Demo, OptionRow::Speed};
+
+void SetFirstChoice(Options& options, OptionRow row, bool first) {
+    switch (row) {
+        case OptionRow::Sound: options.soundOn = first; break;
+        case OptionRow::Credits:
+            options.creditsAnimation = first ? CreditsAnimation::Animating : CreditsAnimation::Still;
+            break;
+        case OptionRow::Demo: options.demoModeEnabled = first; break;
+        case OptionRow::Speed: options.fastAnimation = first; break;
+    }
+}
+
+// A changed option's row on screen: the speed words fade, the other rows turn their O's.
+void ShowOptionChange(App& app, OptionRow row) {
+    if (row == OptionRow::Speed) {
+        FadeSpeedRow(app);
+    } else {
+        ToggleOptionRow(app, row);
+    }
+}
+
+// A click on a choice acts only when it changes the option.
+bool ChooseAt(App& app, OptionRow row, Point p) {
+    const OptionRowPlaces& places = OptionRows[static_cast<std::size_t>(row)];
+    const bool first = places.firstArea.Contains(p);
+    if (!first && !places.secondArea.Contains(p)) return false;
+    if (FirstChoiceInForce(app.options, row) != first) {
+        SetFirstChoice(app.options, row, first);
+        ShowOptionChange(app, row);
+    }
+    return true;
+}
+
+void PlayOpeningTitle(App& app) {
+    Canvas& canvas = app.platform.Screen();
+    DrawOptionsTitle(canvas);
+    for (int frame = 1; frame <= OptionsTitleFrames; ++frame) {
+        DrawOptionsTitlePiece(canvas, frame);
+        app.platform.Sleep(kTitlePauseMs);
+    }
+}
+
+// The six O's grow together.
+void PlayOpeningPieces(App& app) {
+    for (int frame = 1; frame <= OptionPieceFrames; ++frame) {
+        for (OptionRow row : kRows) {
+            DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.options, row), frame);
+        }
+        app.platform.Sleep(OptionRowPauseMs(app.options.fastAnimation));
+    }
+}
+
+}  // namespace
+
+OptionsScreenButton OptionsButtonAt(Point p) {
+    if (OptionsReturnButton.Contains(p)) return OptionsScreenButton::ReturnToMenu;
+    if (ViewShortcutKeysButton.Contains(p)) return OptionsScreenButton::ShortcutKeys;
+    return OptionsScreenButton::None;
+}
+
+int OptionRowPauseMs(bool fastAnimation) { return fastAnimation ? 2 : 7; }
+
+bool FirstChoiceInForce(const Options& options, OptionRow row) {
+    switch (row) {
+        case OptionRow::Sound: return options.soundOn;
+        case OptionRow::Credits: return options.creditsAnimation == CreditsAnimation::Animating;
+        case OptionRow::Demo: return options.demoModeEnabled;
+        case OptionRow::Speed: return options.fastAnimation;
+    }
+    return false;
+}
+
+void DrawOptions(App& app) {
+    ClearScreen(app);
+    app.flags.screenState = ScreenState::Options;
+    PlayOpeningTitle(app);
+    Canvas& canvas = app.platform.Screen();
+    for (OptionRow row : kRows) DrawOptionRow(canvas, row, FirstChoiceInForce(app.options, row));
+    DrawOptionsButtons(canvas, app.flags.optionsHover);
+    PlayOpeningPieces(app);
+}
+
+void OpenOptions(App& app) {
+    app.flags.optionsHover = OptionsScreenButton::None;
+    app.flags.hoverButton = NoMainMenuButton;
+    DrawOptions(app);
+}
+
+void HandleOptionsClick(App& app, Point p) {
+    switch (OptionsButtonAt(p)) {
+        case OptionsScreenButton::ReturnToMenu:
+            SaveCurrentSettings(app);
+            ShowMainMenu(app);
+            return;
+        case OptionsScreenButton::ShortcutKeys:
+            SaveCurrentSettings(app);
+            OpenShortcutKeys(app);
+            return;
+        case OptionsScreenButton::None: break;
+    }
+    for (OptionRow row : kRows) {
+        if (ChooseAt(app, row, p)) return;
+    }
+}
+
+void HighlightOptions(App& app, Point p) {
+    const OptionsScreenButton lit = OptionsButtonAt(p);
+    if (lit == app.flags.optionsHover) return;
+    app.flags.optionsHover = lit;
+    DrawOptionsButtons(app.platform.Screen(), lit);
+}
+
+void ToggleOption(App& app, OptionRow row) {
+    SetFirstChoice(app.options, row, !FirstChoiceInForce(app.options, row));
+    if (app.flags.screenState == ScreenState::Options) ShowOptionChange(app, row);
+}
+
+void ToggleOptionRow(App& app, OptionRow row) {
+    const bool first = FirstChoiceInForce(app.options, row);
+    DrawOptionChoices(app.platform.Screen(), row, first);
+    for (int frame = 1; frame <= OptionToggleFrames; ++frame) {
+        DrawOptionPieces(app.platform.Screen(), row, first, frame);
+        app.platform.Sleep(OptionRowPauseMs(app.options.fastAnimation));
+    }
+}
+
+void FadeSpeedRow(App& app) {
+    const bool toFast = app.options.fastAnimation;
+    for (int step = 1; step <= SpeedFadeSteps; ++step) {
+        DrawSpeedFadeStep(app.platform.Screen(), toFast, step);
+        app.platform.Sleep(OptionRowPauseMs(toFast));
+    }
+}
+
+}  // namespace kobble

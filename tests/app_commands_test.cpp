@@ -1,0 +1,187 @@
+// The accelerator commands that are not option toggles: Ctrl+C with the screens it shows again,
+// Ctrl+H, Ctrl+V, Ctrl+I, the keys that do nothing, and the sound option silencing every sound.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "GameScreenFixture.h"
+#include "app/ShortcutCommands.h"
+#include "platform/DataDirectory.h"
+#include "scores/ScoresFile.h"
+
+namespace kobble {
+namespace {
+
+using testing::kColumnOneBottom;
+using testing::kPracticeModeButton;
+
+constexpr Rect kHighScoreList{PanelLeft, 5, 598, 260};
+constexpr Rgb kSentinel{1, 2, 3};
+
+class CommandsTest : public testing::FlowTest {
+public:
+    using AppTest::app;
+    using AppTest::Click;
+    using AppTest::platform;
+    using FlowTest::FillTable;
+    using FlowTest::Press;
+    using FlowTest::TypeText;
+
+    void Ctrl(char letter) { Press(Key::Letter, letter, true); }
+    // Plays the Practice board (set to one piece) to its end.
+    void FinishPractice() {
+        Click(kPracticeModeButton);
+        app->game.board = testing::SinglePieceBoard(2);
+        Click(kColumnOneBottom);
+        Click(kColumnOneBottom);
+    }
+    bool Untouched(Rect area) const { return testing::AllOfColour(platform->Screen(), area, kSentinel); }
+};
+
+TEST_F(CommandsTest, CtrlCEmptiesBothTablesAndShowsThemAgainWhereAScreenListsThem) {
+    struct Case {
+        const char* name;
+        std::function<void(CommandsTest&)> reach;
+        ScreenState state;
+        bool listShownAgain;
+    };
+    const Case cases[] = {
+        {"Practice under way", [](CommandsTest& t) { t.Click(kPracticeModeButton); }, ScreenState::PracticeGame,
+         true},
+        {"Practice finished", [](CommandsTest& t) { t.FinishPractice(); }, ScreenState::PracticeGame, true},
+        {"Level finished",
+         [](CommandsTest& t) {
+             t.Click(testing::kLevelModeButton);
+             t.app->game.board = Board{};
+         },
+         ScreenState::LevelGame, true},
+        {"Level under way", [](CommandsTest& t) { t.Click(testing::kLevelModeButton); }, ScreenState::LevelGame,
+         false},
+        {"main menu", [](CommandsTest&) {}, ScreenState::MainMenu, false},
+        {"Options", [](CommandsTest& t) { t.Click(testing::kOptionsButton); }, ScreenState::Options, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartToMenu();
+        // Full tables: no game of the cases makes them.
+        FillTable(app->scores.levelScores, 1000000);
+        FillTable(app->scores.practiceScores, 1000000);
+        c.reach(*this);
+        ASSERT_EQ(app->flags.screenState, c.state);
+        const Board board = app->game.board;
+        platform->Screen().FillRect(kHighScoreList, kSentinel);
+        const auto before = testing::CanvasPixels(platform->Screen());
+        Ctrl('C');
+        const ScoreTables empty{EmptyScoreTable(), EmptyScoreTable()};
+        EXPECT_EQ(app->scores, empty);
+        ScoreTables stored;
+        loadScores(stored, app->config.dataDirectory / kScoresFileName);
+        EXPECT_EQ(stored, empty);
+        EXPECT_EQ(app->game.board, board);
+        EXPECT_EQ(app->flags.screenState, c.state);
+        if (c.listShownAgain) {
+            EXPECT_FALSE(Untouched(kHighScoreList));
+        } else {
+            EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(CommandsTest, CtrlCOnAFinishedLevelShowsThePromptAndTheEmptyLevelList) {
+    StartToMenu();
+    FillTable(app->scores.levelScores, 1000000);
+    Click(testing::kLevelModeButton);
+    app->game.board = Board{};
+    app->flags.textEntryActive = true;
+    platform->Screen().FillRect(kHighScoreList, kSentinel);
+    Ctrl('C');
+    EXPECT_FALSE(app->flags.textEntryActive);
+    EXPECT_FALSE(Untouched(kHighScoreList));
+    EXPECT_EQ(app->flags.promptHover, PromptHover::None);
+}
+
+TEST_F(CommandsTest, CtrlCDuringTheNameEntryLeavesTheScreenAndEnterRecordsInTheEmptiedTable) {
+    StartToMenu();
+    FillTable(app->scores.practiceScores, INT_MIN / 2);
+    FinishPractice();
+    ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+    TypeText("Ann");
+    const auto before = testing::CanvasPixels(platform->Screen());
+    Ctrl('C');
+    EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before);
+    Press(Key::Enter);
+    EXPECT_EQ(app->scores.practiceScores.entries[0].name, "Ann");
+    EXPECT_EQ(app->scores.practiceScores.entries[1], EmptyScoreTable().entries[1]);
+}
+
+TEST_F(CommandsTest, CtrlHGlidesToTheHintOnAPlayedBoardAndKeepsTheCursorOfTheTurn) {
+    StartToMenu();
+    Ctrl('H');  // no board on the menu
+    EXPECT_TRUE(platform->warps.empty());
+    Click(kPracticeModeButton);
+    app->game.board = testing::OneColourBoard(2);
+    app->game.board[1][10] = Orange;  // a Single of Orange beside the blue mass
+    Click({100, 100});                // the blue mass is selected
+    ASSERT_GT(app->game.state.selectedComboSize, 0);
+    const int cursor = app->flags.currentCursor;
+    platform->cursors.clear();
+    Ctrl('H');
+    EXPECT_FALSE(platform->warps.empty());
+    EXPECT_EQ(FindSelectedValue(app->game.board), 0);
+    EXPECT_EQ(platform->cursors.front(), Cursors::Hint);
+    EXPECT_EQ(platform->cursors.back(), cursor);
+    EXPECT_EQ(app->flags.currentCursor, cursor);
+}
+
+TEST_F(CommandsTest, CtrlVShowsTheVersionAndTheSiteAndCtrlIShowsTheCommandLine) {
+    StartToMenu();
+    app->site.sitePage = "https://kobble.test/";
+    app->config.commandLine = "/usr/games/kobble \"my game.kbl\"";
+    Ctrl('V');
+    Ctrl('I');
+    app->config.launchArgument = "my game.kbl";
+    Ctrl('I');
+    using Message = TestPlatform::Message;
+    EXPECT_EQ(platform->messages,
+              (std::vector<Message>{
+                  {"ZORTA Kobble for PC Version 1.06\n\nhttps://kobble.test/\n", "ZORTA Kobble Version Information"},
+                  {"/usr/games/kobble \"my game.kbl\"", "Kobble Command Line"},
+                  {"No Attachment!", "Attachment"},
+                  {"/usr/games/kobble \"my game.kbl\"", "Kobble Command Line"},
+                  {"my game.kbl", "Attachment"},
+              }));
+}
+
+TEST_F(CommandsTest, TheCommandLineQuotesTheArgumentsThatHoldABlank) {
+    EXPECT_EQ(CommandLineText({"kobble"}), "kobble");
+    EXPECT_EQ(CommandLineText({"/opt/kobble", "--scale", "2", "/tmp/a b.kbl"}), "/opt/kobble --scale 2 \"/tmp/a b.kbl\"");
+}
+
+TEST_F(CommandsTest, F1AndCtrlAltShiftSDoNothing) {
+    StartToMenu();
+    const auto before = testing::CanvasPixels(platform->Screen());
+    const Options options = app->options;
+    Press(Key::F1);
+    platform->Push(testing::KeyEvent(Key::Letter, 'S', true, true, true));
+    Drain();
+    EXPECT_EQ(app->options.soundOn, options.soundOn);
+    EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before);
+    EXPECT_TRUE(platform->messages.empty());
+}
+
+TEST_F(CommandsTest, WithTheSoundOffNothingIsHeardFromMovesCheersOrTheFarewell) {
+    StartToMenu();
+    Ctrl('S');
+    platform->sounds.clear();
+    FillTable(app->scores.practiceScores, INT_MIN / 2);
+    FinishPractice();  // a move and the name entry's cheer
+    Ctrl('X');
+    EXPECT_TRUE(platform->sounds.empty());
+    EXPECT_FALSE(app->running);
+}
+
+}  // namespace
+}  // namespace kobble

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The Top Scores screen of the real program with a scores file made beforehand: both tables shown
+# (screenshots at scale 1 and 2), "Send in Scores" through msmtp to a real SMTP server on loopback
+# (one mail a visit, its attachment the scores file), "Online Scores" through a stand-in xdg-open
+# (and the box when no browser starts), and "Reset Scores" emptying the file.
+source "$E2E_LIB/common.sh"
+start_xvfb
+shots="$KOBBLE_BUILD_DIR/screenshots"
+support="$E2E_LIB/../../support"
+mkdir -p "$shots"
+
+# ---- the scores file, written through kobble-tool's block encoder ----
+/usr/bin/python3 - >"$E2E_TMP/scores.txt" <<'EOF'
+import sys
+level = [("Ann", 91400, 12), ("Bob", 82385, 11), ("Cy", 50000, 9), ("Dee", 30000, 8), ("Eve", 12000, 6),
+         ("Fay", 8000, 5), ("Gus", 3000, 3), ("Hal", 1250, 2), ("Ida", 501, 1), ("Jo", 500, 1)]
+practice = [("Kim", 15001), ("Lou", 13500), ("Max", 9000), ("Ned", 6000), ("Oz", 4000),
+            ("Pat", 2000), ("Quin", 900), ("Ray", 451), ("NONE", 0), ("NONE", 0)]
+empty = "NONE\n0\n0\n" * 10
+# Each place is three lines: the name, the level (0 in Practice) and the score.
+text = "1\n\n" + "".join("%s\n%d\n%d\n" % (n, lv, s) for n, s, lv in level) + "\n" + empty + "\n" \
+       + "".join("%s\n0\n%d\n" % e for e in practice) + "\n" + empty
+sys.stdout.write(text + "\0" * (1024 - len(text)))
+EOF
+"$KOBBLE_TOOL" encode <"$E2E_TMP/scores.txt" >"$KOBBLE_DATA_DIR/zk_ts.qel"
+printf '\0' >>"$KOBBLE_DATA_DIR/zk_ts.qel"
+"$KOBBLE_TOOL" scores "$KOBBLE_DATA_DIR/zk_ts.qel" >"$E2E_TMP/tables.json"
+grep -q '"Ann"' "$E2E_TMP/tables.json" || fail "the prepared scores file does not decode"
+cp "$KOBBLE_DATA_DIR/zk_ts.qel" "$E2E_TMP/prepared.qel"
+
+# ---- a real SMTP server on loopback, msmtp as the sendmail command ----
+mkdir -p "$E2E_TMP/smtp"
+/usr/bin/python3 "$support/smtp_server.py" "$E2E_TMP/smtp" &
+E2E_PIDS+=($!)
+wait_until "$E2E_WAIT" "the SMTP server to listen" test -s "$E2E_TMP/smtp/port"
+page="https://scores.example.org/scores/top_scores.htm?from=kobble"
+cat >"$KOBBLE_DATA_DIR/kobble.conf" <<EOF
+MailTransport = sendmail
+SendmailCommand = $(command -v msmtp) --host=127.0.0.1 --port=$(cat "$E2E_TMP/smtp/port") --auth=off --tls=off --from=kobble@example.com -t -i
+ScoreMailbox = collector@example.org
+OnlineScoresPage = $page
+EOF
+
+# ---- a stand-in browser opener, first on PATH; it finds no browser while no-browser exists ----
+mkdir -p "$E2E_TMP/bin"
+cat >"$E2E_TMP/bin/xdg-open" <<EOF
+#!/bin/sh
+[ -e "$E2E_TMP/no-browser" ] && exit 3
+printf '%s\n' "\$*" >>"$E2E_TMP/opened"
+EOF
+chmod +x "$E2E_TMP/bin/xdg-open"
+export PATH="$E2E_TMP/bin:$PATH"
+
+messages() { ls "$E2E_TMP/smtp" | grep -c '\.eml$' || true; }
+
+# box_shown WINDOW: a message box (its grey face) covers a good part of the window.
+box_shown() {
+  screenshot "$1" "$E2E_TMP/box.png"
+  local grey
+  grey=$(convert "$E2E_TMP/box.png" -fill white -opaque "rgb(192,192,192)" -fill black +opaque white \
+         -format '%[fx:int(mean*100)]' info:)
+  [ "$grey" -gt 5 ]
+}
+box_gone() { ! box_shown "$1"; }
+# answer_box WINDOW SHOT: waits for the box, keeps it in SHOT, answers it with Enter.
+answer_box() {
+  wait_until "$E2E_WAIT" "a message box" box_shown "$1"
+  cp "$E2E_TMP/box.png" "$2"
+  xdotool key Return
+  wait_until "$E2E_WAIT" "the message box to close" box_gone "$1"
+}
+
+# open_top_scores WINDOW SCALE SHOT: from the main menu to the settled Top Scores screen.
+open_top_scores() {
+  screenshot "$1" "$E2E_TMP/before.png"
+  click "$1" $((520 * $2)) $((258 * $2))
+  wait_change "$1" "$E2E_TMP/before.png" "$3" "the Top Scores screen"
+}
+
+# launch SCALE: the game at that scale, up to its main menu; sets game and win.
+launch() {
+  "$KOBBLE_BINARY" --scale "$1" &
+  game=$!
+  E2E_PIDS+=("$game")
+  win=$(wait_window "$game")
+  wait_menu "$win"
+}
+
+# ---- scale 2: the screen as a player sees it on a large display ----
+launch 2
+open_top_scores "$win" 2 "$shots/top_scores_scale2.png"
+xdotool key ctrl+x
+wait_exit "$game"
+
+# ---- scale 1: the buttons ----
+launch 1
+open_top_scores "$win" 1 "$shots/top_scores_scale1.png"
+
+click "$win" 537 73  # Send in Scores
+wait_until "$E2E_WAIT" "the scores mail to reach the SMTP server" test -e "$E2E_TMP/smtp/msg-1.eml"
+answer_box "$win" "$shots/top_scores_sent.png"
+/usr/bin/python3 "$support/mail_parse.py" "$E2E_TMP/smtp/msg-1.eml" "$E2E_TMP/mail1"
+[ "$(cat "$E2E_TMP/mail1/subject")" = "ZORTA Kobble High Scores" ] || fail "subject: $(cat "$E2E_TMP/mail1/subject")"
+grep -qx "collector@example.org" "$E2E_TMP/smtp/msg-1.rcpt" || fail "the mail did not go to the score mailbox"
+[ "$(cat "$E2E_TMP/mail1/attachment-name")" = "scores.qel" ] || fail "the attachment is not named scores.qel"
+cmp -s "$E2E_TMP/mail1/attachment-data" "$E2E_TMP/prepared.qel" || fail "the attachment is not the scores file"
+"$KOBBLE_TOOL" scores "$E2E_TMP/mail1/attachment-data" >"$E2E_TMP/mailed.json"
+cmp -s "$E2E_TMP/mailed.json" "$E2E_TMP/tables.json" || fail "the attachment decodes to other tables"
+
+# A second click in the same visit sends nothing. The next click (Online Scores) is handled after
+# it, so once the page is opened the second Send has been handled too.
+click "$win" 537 73
+click "$win" 537 148  # Online Scores
+wait_until "$E2E_WAIT" "the stand-in xdg-open to be started" test -s "$E2E_TMP/opened"
+[ "$(cat "$E2E_TMP/opened")" = "$page" ] || fail "opened: $(cat "$E2E_TMP/opened")"
+[ "$(messages)" = 1 ] || fail "a second click in one visit sent another mail"
+
+# No browser: the window says so.
+touch "$E2E_TMP/no-browser"
+click "$win" 537 148
+answer_box "$win" "$shots/top_scores_no_browser.png"
+
+# Back to the menu and in again: it sends again.
+screenshot "$win" "$E2E_TMP/screen.png"
+click "$win" 537 298  # Main Menu
+wait_change "$win" "$E2E_TMP/screen.png" "$E2E_TMP/menu_again.png" "the main menu"
+open_top_scores "$win" 1 "$E2E_TMP/top_scores_again.png"
+click "$win" 537 73
+wait_until "$E2E_WAIT" "the second visit's mail" test -e "$E2E_TMP/smtp/msg-2.eml"
+answer_box "$win" "$E2E_TMP/sent_again.png"
+[ "$(messages)" = 2 ] || fail "expected two mails, found $(messages)"
+
+# Reset Scores: every place of both tables in the file is NONE / 0.
+click "$win" 537 223
+tables_empty() {
+  "$KOBBLE_TOOL" scores "$KOBBLE_DATA_DIR/zk_ts.qel" 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+t = json.load(sys.stdin)
+sys.exit(0 if all(e["name"] == "NONE" and e["score"] == 0 for k in ("level", "practice") for e in t[k]) else 1)
+'
+}
+wait_until "$E2E_WAIT" "the scores file to be emptied" tables_empty
+wait_settled "$win" "$shots/top_scores_reset.png"
+xdotool key ctrl+x
+wait_exit "$game"
+echo "top_scores: two mails in two visits, the page opened, the no-browser box shown, the tables reset"
