@@ -73,6 +73,22 @@ bool HandleAddedKey(App& app, const KeyPress& key) {
     return HandleTypingKey(app, key);
 }
 
+bool IsBoardPlayInput(const Event& event) {
+    if (event.kind != Event::Kind::KeyDown || !Plain(event.key)) return false;
+    switch (event.key.key) {
+        case Key::Left:
+        case Key::Right:
+        case Key::Up:
+        case Key::Down:
+        case Key::Space:
+        case Key::Enter:
+        case Key::KeypadEnter:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsPlayedSpace(App& app, unsigned char c) { return c == ' ' && std::exchange(app.flags.spaceKeyPlayed, false); }
 
 }  // namespace kobble

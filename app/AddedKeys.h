@@ -12,6 +12,10 @@ struct App;
 // Keys that type (Space, Enter, letters, Backspace) are left alone while a text entry is active.
 bool HandleAddedKey(App& app, const KeyPress& key);
 
+// The keyboard's clicks: arrows, Space and Enter. Like clicks, they aim at cells, so those pressed
+// while the board changes are dropped with the clicks.
+bool IsBoardPlayInput(const Event& event);
+
 // The space that the desktop types for a Space key played on the board: true when this character is
 // it, and so is no text. (The move may have ended the game and opened the name entry meanwhile.)
 bool IsPlayedSpace(App& app, unsigned char c);

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/BoardCursor.h"
 #include "app/ShapesOption.h"
+#include "app/PacedWait.h"
 #include "app/Sound.h"
 #include "ui/PlayerTypes.h"
 
@@ -22,6 +23,8 @@ void PlayFillAnimation(App& app, const Board& board) {
         // No pause between steps, but each is shown: the canvas reaches the window only when presented.
         app.platform.Present();
     }
+    // The pieces came in under the pointer: clicks made meanwhile were aimed at no board.
+    PacedWait(app, 0, StaleInput::DropClicks);
 }
 
 }  // namespace
@@ -51,7 +54,8 @@ void AnimateSelection(App& app, const Board& board, int value, SelectionDirectio
         DrawSelectionStep(app.platform.Screen(), board, value, direction, step, PieceStyleOf(app));
         KeepSeatCursor(app);
         // The size is read at every step: a click on an empty cell has zeroed it before restoring.
-        app.platform.Sleep(SelectionPauseMs(app.game.state.selectedComboSize, app.options.fastAnimation));
+        PacedWait(app, SelectionPauseMs(app.game.state.selectedComboSize, app.options.fastAnimation),
+                  StaleInput::Keep);
     }
 }
 
@@ -61,7 +65,7 @@ void AnimateComputerPiece(App& app, int seat, int secondSeat) {
         for (int s : {seat, secondSeat}) {
             if (s != 0) DrawComputerPieceFrame(app.platform.Screen(), s, frame, PieceStyleOf(app));
         }
-        if (frame > 0) app.platform.Sleep(pauseMs);
+        if (frame > 0) PacedWait(app, pauseMs, StaleInput::Keep);
     }
 }
 
@@ -69,7 +73,7 @@ void ShowWinner(App& app, const WinnerDecision& decision) {
     if (!decision.tie && !decision.sound.empty()) PlayEffect(app, decision.sound);
     DrawWinnerText(app.platform.Screen(), decision, true);
     for (int i = 1; i <= kWinnerFlashes; ++i) {
-        app.platform.Sleep(kWinnerFlashPauseMs);
+        PacedWait(app, kWinnerFlashPauseMs, StaleInput::Keep);
         DrawWinnerText(app.platform.Screen(), decision, i % 2 == 0);
     }
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "app/PacedWait.h"
 #include "app/ScreenState.h"
 #include "app/Timers.h"
 #include "platform/Platform.h"
@@ -97,6 +98,8 @@ struct App {
     Timers timers;
     MainMenuRegions mainMenuRegions{};
     bool running = true;  // false once the window is gone
+    // Input that arrived during waits and is still to be handled (app/PacedWait.h).
+    HeldInput heldInput;
 };
 
 }  // namespace kobble

@@ -4,6 +4,7 @@
 #include "app/AddedKeys.h"
 #include "app/App.h"
 #include "app/Commands.h"
+#include "app/PacedWait.h"
 #include "app/PointerTracking.h"
 #include "app/Repaint.h"
 #include "app/Startup.h"
@@ -47,12 +48,18 @@ void Dispatch(App& app, const Event& event) {
 
 bool HandleNextEvent(App& app) {
     if (!app.running) return false;
-    const auto event = app.platform.WaitEvent(app.timers.NextDeadline());
-    if (event) Dispatch(app, *event);
-    // Ticks are delivered between events too, so a stream of input cannot starve them.
-    for (int id : app.timers.TakeDue(app.platform.Now())) {
-        if (!app.running) break;
-        HandleTimer(app, id);
+    try {
+        // What arrived during a wait comes first: it came before anything still in the window's queue.
+        auto event = TakeHeldInput(app);
+        if (!event) event = app.platform.WaitEvent(app.timers.NextDeadline());
+        if (event) Dispatch(app, *event);
+        // Ticks are delivered between events too, so a stream of input cannot starve them.
+        for (int id : app.timers.TakeDue(app.platform.Now())) {
+            if (!app.running) break;
+            HandleTimer(app, id);
+        }
+    } catch (const ProgramEnded&) {
+        // A close request or Ctrl+X during a wait ended the program; the wait's caller is unwound.
     }
     if (app.running) app.platform.Present();
     return app.running;

@@ -9,9 +9,9 @@
 
 namespace kobble {
 
-void ShowExpertHint(App& app) {
+MoveRecord ShowExpertHint(App& app) {
     const ScreenState state = app.flags.screenState;
-    if ((state != ScreenState::LevelGame && state != ScreenState::PracticeGame) || !BoardInPlay(app)) return;
+    if ((state != ScreenState::LevelGame && state != ScreenState::PracticeGame) || !BoardInPlay(app)) return {};
     ScreenMoveView view(app, state == ScreenState::LevelGame ? PanelMode::Level : PanelMode::Practice);
     DropSelection(app.game.board, view);
     app.game.state.selectedComboSize = app.game.state.selectedComboColumns = 0;
@@ -19,6 +19,7 @@ void ShowExpertHint(App& app) {
     const ExpertPlan plan = FindExpertPlan(app.game.board, {kExpertPlayouts, kExpertTimeLimitMs});
     const MoveRecord first = plan.moves.front();
     view.GlidePointer(first.column, first.row, kHintPointer);
+    return first;
 }
 
 }  // namespace kobble

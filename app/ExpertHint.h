@@ -2,10 +2,13 @@
 // search finds for the board (Level and Practice Mode); nothing is selected or played.
 #pragma once
 
+#include "rules/MoveRecord.h"
+
 namespace kobble {
 
 struct App;
 
-void ShowExpertHint(App& app);
+// Returns the hinted cell; (0, 0) when there is no board in play to hint on.
+MoveRecord ShowExpertHint(App& app);
 
 }  // namespace kobble

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/GameFlow.h"
+#include "app/ScoresSaveReport.h"
 #include "app/Sound.h"
 #include "platform/DataDirectory.h"
 
@@ -56,11 +57,12 @@ void CommitHighScore(App& app) {
     app.flags.typedText.clear();
     app.flags.textEntryPurpose = TextEntryPurpose::None;
     app.flags.textEntryActive = false;
-    insertScore(app.scores, TableOf(mode), app.names.playerName, app.flags.pendingScore, app.flags.pendingLevel,
-                app.config.dataDirectory / kScoresFileName);
+    const ScoresChange change = insertScore(app.scores, TableOf(mode), app.names.playerName, app.flags.pendingScore,
+                                            app.flags.pendingLevel, app.config.dataDirectory / kScoresFileName);
     // A game started after Escape left the entry armed keeps its board: the finished game's screen is
     // drawn over it, as the player asked for by pressing Enter.
     ShowFinishedGame(app, mode);
+    ReportScoresChange(app, change);
 }
 
 void RepaintHighScoreEntry(App& app) {

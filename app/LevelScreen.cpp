@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/GameFlow.h"
 #include "app/HighScoreEntry.h"
+#include "app/PacedWait.h"
 #include "app/ScreenMoveView.h"
 #include "app/Sound.h"
 #include "rules/Levels.h"
@@ -37,7 +38,8 @@ void StartLevelModeGame(App& app) {
 void FinishLevel(App& app) {
     const LevelVerdict verdict = EndLevel(app.game.state, app.random);
     ShowLevelSummary(app, verdict.verdict, verdict.message);
-    app.platform.Sleep(kLevelSummaryMs);
+    // Its end changes the screen under the player: nothing typed or clicked meanwhile may act on it.
+    PacedWait(app, kLevelSummaryMs, StaleInput::DropClicksAndKeys);
     app.flags.screenState = ScreenState::LevelGame;
     ClearScreen(app);
     if (verdict.qualified) {

@@ -5,6 +5,7 @@
 #include "app/GameFlow.h"
 #include "app/InfoScreens.h"
 #include "app/MainMenuScreen.h"
+#include "app/PacedWait.h"
 #include "app/SettingsState.h"
 
 namespace kobble {
@@ -50,7 +51,7 @@ void PlayOpeningTitle(App& app) {
     DrawOptionsTitle(canvas);
     for (int frame = 1; frame <= OptionsTitleFrames; ++frame) {
         DrawOptionsTitlePiece(canvas, frame);
-        app.platform.Sleep(kTitlePauseMs);
+        PacedWait(app, kTitlePauseMs, StaleInput::Keep);
     }
 }
 
@@ -60,7 +61,7 @@ void PlayOpeningPieces(App& app) {
         for (OptionRow row : kRows) {
             DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.options, row), frame);
         }
-        app.platform.Sleep(OptionRowPauseMs(app.options.fastAnimation));
+        PacedWait(app, OptionRowPauseMs(app.options.fastAnimation), StaleInput::Keep);
     }
 }
 
@@ -134,7 +135,7 @@ void ToggleOptionRow(App& app, OptionRow row) {
     DrawOptionChoices(app.platform.Screen(), row, first);
     for (int frame = 1; frame <= OptionToggleFrames; ++frame) {
         DrawOptionPieces(app.platform.Screen(), row, first, frame);
-        app.platform.Sleep(OptionRowPauseMs(app.options.fastAnimation));
+        PacedWait(app, OptionRowPauseMs(app.options.fastAnimation), StaleInput::Keep);
     }
 }
 
@@ -142,7 +143,7 @@ void FadeSpeedRow(App& app) {
     const bool toFast = app.options.fastAnimation;
     for (int step = 1; step <= SpeedFadeSteps; ++step) {
         DrawSpeedFadeStep(app.platform.Screen(), toFast, step);
-        app.platform.Sleep(OptionRowPauseMs(toFast));
+        PacedWait(app, OptionRowPauseMs(toFast), StaleInput::Keep);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/BoardCursor.h"
 #include "app/PracticeUndo.h"
 #include "app/ShapesOption.h"
+#include "app/PacedWait.h"
 #include "app/Sound.h"
 
 namespace kobble {
@@ -23,6 +24,18 @@ int GlideStep(int from, int to) {
     return d > 0 ? kGlideStep : -kGlideStep;
 }
 
+// The system pointer is hidden over the window for as long as a glide draws its own.
+class PointerHidden {
+public:
+    explicit PointerHidden(Platform& platform) : platform_(platform) { platform_.ShowPointer(false); }
+    ~PointerHidden() { platform_.ShowPointer(true); }
+    PointerHidden(const PointerHidden&) = delete;
+    PointerHidden& operator=(const PointerHidden&) = delete;
+
+private:
+    Platform& platform_;
+};
+
 void SetPointerShape(App& app, int kind) {
     app.flags.currentCursor = SeatCursor(kind);
     app.platform.SetCursor(app.flags.currentCursor);
@@ -32,17 +45,25 @@ void SetPointerShape(App& app, int kind) {
 
 ScreenMoveView::ScreenMoveView(App& app, PanelMode panelMode) : app_(app), panelMode_(panelMode) {}
 
+// The glide is drawn: the moving cursor is a picture on the canvas, and the player's own pointer stays
+// where the player left it (moving it would take it from the player, and Wayland desktops refuse).
+// It starts from the player's pointer when that is over the window, else from the board's centre.
 void ScreenMoveView::GlidePointer(int column, int row, int kind) {
     SetPointerShape(app_, kind);
     const Point target = CellCentre(column, row);
-    Point at = app_.platform.PointerPosition();
+    const Point pointer = app_.platform.PointerPosition();
+    Point at = ClientArea.Contains(pointer) ? pointer : BoardCentre;
+    Canvas& canvas = app_.platform.Screen();
+    const PointerHidden hidden(app_.platform);
     for (;;) {
         const int dx = GlideStep(at.x, target.x);
         const int dy = GlideStep(at.y, target.y);
         if (dx == 0 && dy == 0) return;
         at = {at.x + dx, at.y + dy};
-        app_.platform.WarpPointer(at);
-        app_.platform.Sleep(kGlidePauseMs);
+        const auto beneath = canvas.Save(CursorArea(at));
+        DrawGlideCursor(canvas, kind, at);
+        PacedWait(app_, kGlidePauseMs, StaleInput::DropClicks);
+        canvas.Restore(*beneath);
     }
 }
 
@@ -60,8 +81,12 @@ void ScreenMoveView::DrawRemovalFrame(const Board& board, int selectedValue, int
 }
 
 void ScreenMoveView::Pause(int ms) {
-    if (ms > 0) app_.platform.Sleep(ms);
+    if (ms > 0) PacedWait(app_, ms, StaleInput::DropClicks);
 }
+
+// The pieces have gone and the columns closed under the pointer, with or without pauses (a Combo
+// of 50 has none): clicks made meanwhile were aimed at pieces that are no longer there.
+void ScreenMoveView::MoveExecuted(const MoveRecord&, int, int) { PacedWait(app_, 0, StaleInput::DropClicks); }
 
 // The still pieces only: a view changes nothing of the game, so a deal's pending intro is left to the
 // screen that dealt it. The keyboard's cursor, which is no part of the game, follows the new board.

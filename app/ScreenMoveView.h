@@ -18,6 +18,7 @@ public:
     void PlaySound(const std::string& file) override;
     void DrawRemovalFrame(const Board& board, int selectedValue, int frame) override;
     void Pause(int ms) override;
+    void MoveExecuted(const MoveRecord& move, int size, int columns) override;
     void DrawBoard(const Board& board) override;
     void DrawScores() override;
     void ShowSeatToMove(int seat) override;

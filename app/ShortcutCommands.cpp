@@ -6,6 +6,7 @@
 #include "app/Animations.h"
 #include "app/App.h"
 #include "app/GameFlow.h"
+#include "app/ScoresSaveReport.h"
 #include "app/ScreenMoveView.h"
 #include "app/TopScoresScreen.h"
 #include "computer/Hint.h"
@@ -53,13 +54,14 @@ std::optional<PanelMode> PlayedBoardPanel(const App& app) {
 }  // namespace
 
 void ClearHighScores(App& app) {
-    clearAllScores(app.scores, app.config.dataDirectory / kScoresFileName);
+    const ScoresChange change = clearAllScores(app.scores, app.config.dataDirectory / kScoresFileName);
     switch (app.flags.screenState) {
         case ScreenState::PracticeGame: ShowClearedPracticeTable(app); break;
         case ScreenState::LevelGame: ShowClearedLevelTable(app); break;
         case ScreenState::TopScores: RefreshTopScores(app); break;
         default: break;
     }
+    ReportScoresChange(app, change);
 }
 
 void ShowHintOnBoard(App& app) {

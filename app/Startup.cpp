@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/LaunchSteps.h"
+#include "app/PacedWait.h"
 #include "app/Sound.h"
 #include "ui/MainMenu.h"
 #include "ui/Screen.h"
@@ -53,7 +54,7 @@ void ShowSplash(App& app) {
     DrawSplash(app.platform.Screen());
     app.flags.splashPending = false;
     PlayEffect(app, Sounds::Start);
-    for (int wait = 0; wait < 10; ++wait) app.platform.Sleep(500);
+    for (int wait = 0; wait < 10; ++wait) PacedWait(app, 500, StaleInput::Keep);
 }
 
 void ExitProgram(App& app) {

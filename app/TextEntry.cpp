@@ -11,6 +11,10 @@ constexpr unsigned char kBackspace = 8;
 // The scores file ends its names with byte 255: a name holding it would cut every later load.
 constexpr unsigned char kNameEndMark = 255;
 
+// Names are shown in the tables, stored in the scores file and posted on the web page: a control
+// character (Tab, the line feed of Ctrl+Enter, DEL and the C1 codes) shows there as an empty box.
+bool Printable(unsigned char c) { return (c >= 32 && c < 127) || (c >= 160 && c != kNameEndMark); }
+
 }  // namespace
 
 void HandleChar(App& app, unsigned char c) {
@@ -22,7 +26,7 @@ void HandleChar(App& app, unsigned char c) {
         EraseTypedText(canvas, text);
         text.pop_back();
     } else {
-        if (c == kNameEndMark || text.size() >= kHighScoreNameLength) return;
+        if (!Printable(c) || text.size() >= kHighScoreNameLength) return;
         text.push_back(static_cast<char>(c));
     }
     DrawTypedText(canvas, text);

@@ -181,11 +181,13 @@ std::optional<DecodedScoresFile> ReadSubmission(const fs::path& file, const Coll
 }  // namespace
 
 CollationOutcome runScoreCollation(const fs::path& submittedFile, const CollationSetup& setup) {
+    // The submission first: one that is missing or does not decode leaves every file as it was,
+    // not even a fresh master file behind.
+    const std::optional<DecodedScoresFile> decoded = ReadSubmission(submittedFile, setup);
+    if (!decoded) return CollationOutcome::Stopped;
     const PageSettings settings = ReadPageSettings(setup.dir);
     const fs::path masterFile = setup.dir / "top_scor.txt";
     MasterLists lists = ReadMasterLists(masterFile, setup.today);
-    const std::optional<DecodedScoresFile> decoded = ReadSubmission(submittedFile, setup);
-    if (!decoded) return CollationOutcome::Stopped;
 
     std::array<bool, 4> changed = {};
     for (MasterTable t : kMasterTables) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,15 +54,22 @@ void SyncFolder(const std::filesystem::path& dir) {
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
-                         const std::function<void()>& beforeRename) {
+                         const std::function<void()>& beforeRename, std::string* reason) {
+    const auto failed = [reason](int error) {
+        if (reason != nullptr) *reason = std::strerror(error);
+        return false;
+    };
     const std::filesystem::path dir = file.parent_path();
     std::filesystem::path temp;
     const int fd = CreateUnique(dir.empty() ? "." : dir, file.filename().string() + ".tmp", temp);
-    if (fd < 0 || !FillAndClose(fd, temp, content)) return false;
+    if (fd < 0) return failed(errno);
+    errno = 0;
+    if (!FillAndClose(fd, temp, content)) return failed(errno != 0 ? errno : EIO);
     if (beforeRename) beforeRename();
     if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temp.c_str());
-        return false;
+        return failed(error);
     }
     SyncFolder(dir);
     return true;

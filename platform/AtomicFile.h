@@ -10,10 +10,11 @@
 namespace kobble {
 
 // Writes content to a new private file beside `file`, flushes it to disk and renames it over `file`.
-// On any failure the old file is left as it was and false is returned. `beforeRename`, when given,
-// runs between the finished temporary write and the rename (tests stop the process there).
+// On any failure the old file is left as it was and false is returned, with the system's reason in
+// `reason` when given. `beforeRename`, when given, runs between the finished temporary write and the
+// rename (tests stop the process there).
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
-                         const std::function<void()>& beforeRename = {});
+                         const std::function<void()>& beforeRename = {}, std::string* reason = nullptr);
 
 // The whole content of a file, or nothing when it cannot be read or holds more than maxBytes (files
 // from outside may be anything, /dev/zero included).

@@ -143,6 +143,13 @@ void Canvas::DrawIcon(int id, int x, int y) {
     SDL_BlitSurface(icon, nullptr, impl_->surface, &at);
 }
 
+void Canvas::DrawCursor(int id, Point hotSpotAt) {
+    SDL_Surface* cursor = assets_->Picture(PictureKind::Cursor, id);
+    if (cursor == nullptr) return;
+    SDL_Rect at{(hotSpotAt.x - CursorHotSpot.x) * impl_->scale, (hotSpotAt.y - CursorHotSpot.y) * impl_->scale, 0, 0};
+    SDL_BlitSurface(cursor, nullptr, impl_->surface, &at);
+}
+
 void Canvas::DrawBitmap(int id, int x, int y) {
     SDL_Surface* bitmap = assets_->Picture(PictureKind::Bitmap, id);
     if (bitmap == nullptr) return;

@@ -48,6 +48,7 @@ public:
     void DrawIcon(int id, int x, int y);                 // 32 x 32, alpha-blended
     void DrawBitmap(int id, int x, int y);               // plain copy at its own size
     void StretchBitmap(int id, Rect dest, Rect source);  // source in the bitmap's own logical pixels
+    void DrawCursor(int id, Point hotSpotAt);            // a cursor picture, its hot spot at the point
     bool HasPicture(int id) const;
 
     void FillRect(Rect area, Rgb color);

@@ -34,4 +34,7 @@ struct Rgb {
 inline constexpr int ClientWidth = 598;
 inline constexpr int ClientHeight = 348;
 
+// The point of a cursor picture (32 x 32) that the pointer's position names.
+inline constexpr Point CursorHotSpot{6, 7};
+
 }  // namespace kobble

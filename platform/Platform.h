@@ -71,7 +71,9 @@ public:
     // A cursor of the catalogue (the generated Cursors names); Cursors::Arrow is the standard arrow.
     virtual void SetCursor(int cursorId) = 0;
     virtual Point PointerPosition() = 0;  // logical client pixels
-    virtual void WarpPointer(Point to) = 0;
+    // Hides the system pointer while it is over the window (a glide draws its own), or shows it
+    // again. The pointer itself is never moved: it is the player's.
+    virtual void ShowPointer(bool shown) = 0;
 
     // A modal box with an OK button; returns when it is answered.
     virtual void ShowMessage(const std::string& text, const std::string& title) = 0;

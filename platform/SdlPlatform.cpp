@@ -2,12 +2,15 @@
 #include "platform/SdlPlatform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <map>
@@ -39,8 +42,6 @@ struct SdlPlatform::Impl {
 namespace {
 
 constexpr int SoundChannel = 0;
-constexpr int HotSpotX = 6;
-constexpr int HotSpotY = 7;
 
 // For the start-up benchmark: the wall-clock moment the first frame was shown, which the
 // benchmark compares with the moment it started the program.
@@ -60,6 +61,55 @@ int DefaultScale() {
     for (int s = 4; s > 1; --s)
         if (ClientWidth * s * 4 <= usable.w * 3 && ClientHeight * s * 4 <= usable.h * 3) return s;
     return 1;
+}
+
+// The asked scale, or the largest below it whose window fits the usable display: a window larger
+// than the screen cannot be played.
+int FittingScale(int asked) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
+    int s = asked;
+    while (s > 1 && (ClientWidth * s > usable.w || ClientHeight * s > usable.h)) --s;
+    if (s != asked) std::fprintf(stderr, "kobble: scale %d does not fit the display; using %d\n", asked, s);
+    return s;
+}
+
+// With no display reachable SDL falls back to a driver without a screen, and the game would run in a
+// window nobody can see. A driver asked for by name (SDL_VIDEODRIVER) is taken as meant.
+bool WithoutScreen() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0') return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+std::string NoDisplayMessage() {
+    const auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::string(variable) + (value != nullptr && *value != '\0' ? "=" + std::string(value) : " unset");
+    };
+    return "No display to open the game's window on (" + named("DISPLAY") + ", " + named("WAYLAND_DISPLAY") +
+           ", none could be opened).";
+}
+
+void QuietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// libasound writes its configuration errors straight to standard error: a machine without a sound
+// device would get a dozen lines at every start. The game stays silent there instead.
+void SilenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (alsa == nullptr) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&QuietAlsaMessage);
+    dlclose(alsa);
+}
+
+// KOBBLE_VERBOSE=1 asks for one line about a missing sound device.
+void ReportNoSound() {
+    const char* verbose = std::getenv("KOBBLE_VERBOSE");
+    if (verbose != nullptr && *verbose != '\0' && *verbose != '0')
+        std::fprintf(stderr, "kobble: no sound device (%s); playing silently\n", SDL_GetError());
 }
 
 Event Make(Event::Kind kind, Point point = {}) {
@@ -116,7 +166,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
         if (error != nullptr) *error = SDL_GetError();
         return nullptr;
     }
-    const int s = scale >= 1 && scale <= 4 ? scale : DefaultScale();
+    if (WithoutScreen()) {
+        if (error != nullptr) *error = NoDisplayMessage();
+        SDL_Quit();
+        return nullptr;
+    }
+    const int s = scale >= 1 && scale <= 4 ? FittingScale(scale) : DefaultScale();
     SDL_Window* window = SDL_CreateWindow("ZORTA Kobble PC", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           ClientWidth * s, ClientHeight * s, 0);
     if (window == nullptr) {
@@ -133,6 +188,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
 }
 
 SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+void SdlPlatform::SetWindowIcon(const std::filesystem::path& picture) {
+    SDL_Surface* icon = IMG_Load(picture.c_str());
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
+}
 
 SdlPlatform::~SdlPlatform() {
     if (impl_->audioOpen) {
@@ -274,8 +336,13 @@ void SdlPlatform::Sleep(int ms) {
 bool SdlPlatform::EnsureAudio() {
     if (impl_->audioTried) return impl_->audioOpen;
     impl_->audioTried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SilenceAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportNoSound();
+        return false;
+    }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        ReportNoSound();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -304,7 +371,7 @@ void SdlPlatform::SetCursor(int cursorId) {
             SDL_Surface* picture = impl_->cursorPictures.Picture(PictureKind::Cursor, cursorId);
             const int s = impl_->scale;
             it = impl_->cursors
-                     .emplace(cursorId, picture ? SDL_CreateColorCursor(picture, HotSpotX * s, HotSpotY * s) : nullptr)
+                     .emplace(cursorId, picture ? SDL_CreateColorCursor(picture, CursorHotSpot.x * s, CursorHotSpot.y * s) : nullptr)
                      .first;
         }
         if (it->second != nullptr) cursor = it->second;
@@ -322,9 +389,8 @@ Point SdlPlatform::PointerPosition() {
     return {FloorDiv(gx - wx, impl_->scale), FloorDiv(gy - wy, impl_->scale)};
 }
 
-void SdlPlatform::WarpPointer(Point to) {
-    if (impl_->window != nullptr) SDL_WarpMouseInWindow(impl_->window, to.x * impl_->scale, to.y * impl_->scale);
-}
+// SDL hides the pointer only over its own window; elsewhere the desktop keeps showing it.
+void SdlPlatform::ShowPointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
 void SdlPlatform::ShowMessage(const std::string& text, const std::string& title) {
     if (impl_->window == nullptr) {

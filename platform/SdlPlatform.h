@@ -12,8 +12,10 @@ namespace kobble {
 class SdlPlatform : public Platform {
 public:
     // Opens the centred, fixed-size window "ZORTA Kobble PC" at scale 1..4 (0: the largest that keeps
-    // the window within three quarters of the usable display). nullptr, with the reason in error,
-    // when there is no display or the window cannot be made.
+    // the window within three quarters of the usable display; a scale too large for the display is
+    // reduced to the largest that fits, with one line on standard error). nullptr, with the reason in
+    // error, when there is no display or the window cannot be made. SDL's windowless drivers count
+    // as no display unless SDL_VIDEODRIVER asks for one.
     static std::unique_ptr<SdlPlatform> Create(const std::filesystem::path& resourceDir, int scale,
                                                std::string* error = nullptr);
     // A message when there is no window (yet): the desktop's simple box when a display is there,
@@ -21,6 +23,8 @@ public:
     static void ShowMessageWithoutWindow(const std::string& text, const std::string& title);
 
     ~SdlPlatform() override;
+    // The picture the desktop shows for the window (a PNG file); none when it cannot be read.
+    void SetWindowIcon(const std::filesystem::path& picture);
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
@@ -33,7 +37,7 @@ public:
     void PlaySound(const std::string& fileName, bool wait) override;
     void SetCursor(int cursorId) override;
     Point PointerPosition() override;
-    void WarpPointer(Point to) override;
+    void ShowPointer(bool shown) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void Minimize() override;
     void Restore() override;

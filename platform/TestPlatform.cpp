@@ -53,9 +53,9 @@ std::optional<Event> TestPlatform::PollEvent() {
 
 void TestPlatform::PlaySound(const std::string& fileName, bool wait) { sounds.push_back({fileName, wait, now}); }
 
-void TestPlatform::WarpPointer(Point to) {
-    pointer = to;
-    warps.push_back(to);
+void TestPlatform::ShowPointer(bool shown) {
+    if (!shown && pointerShown) ++pointerHidings;
+    pointerShown = shown;
 }
 
 void TestPlatform::ShowMessage(const std::string& text, const std::string& title) { messages.push_back({text, title}); }

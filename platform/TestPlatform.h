@@ -44,7 +44,7 @@ public:
     void PlaySound(const std::string& fileName, bool wait) override;
     void SetCursor(int cursorId) override { cursors.push_back(cursorId); }
     Point PointerPosition() override { return pointer; }
-    void WarpPointer(Point to) override;
+    void ShowPointer(bool shown) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void Minimize() override { ++minimizes; }
     void Restore() override { ++restores; }
@@ -58,8 +58,9 @@ public:
     std::vector<Sound> sounds;
     std::vector<int> sleeps;
     std::vector<int> cursors;  // every shape set, in order
-    Point pointer;             // follows mouse events taken and WarpPointer
-    std::vector<Point> warps;
+    Point pointer;             // follows mouse events taken
+    bool pointerShown = true;
+    int pointerHidings = 0;    // how often it was hidden
     std::vector<Message> messages;  // each answered OK at once
     std::vector<std::string> urls;
     int presents = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
 #include "scores/FileCodec.h"
 #include "scores/NumberText.h"
 
@@ -105,36 +106,61 @@ DecodedScoresFile DecodeScoresFile(std::string_view fileContent) {
     return result;
 }
 
-void loadScores(ScoreTables& tables, const std::filesystem::path& file) {
+namespace {
+
+enum class OnDisk { Missing, Damaged, Read };
+
+// Reads the file onto the tables (lines it lacks keep their values). A damaged file is kept aside
+// first, so that resetting it loses nothing for good. The caller holds the file's lock.
+OnDisk ReadOnto(ScoreTables& tables, const std::filesystem::path& file) {
     const auto content = ReadWholeFile(file);
-    if (!content) {
-        tables = {EmptyScoreTable(), EmptyScoreTable()};
-        saveScores(tables, file);
-        return;
-    }
+    if (!content) return OnDisk::Missing;
     const DecodedScoresFile decoded = DecodeScoresFile(*content);
     if (!decoded.ok()) {
-        clearAllScores(tables, file);
-        return;
+        std::error_code ignored;  // a folder that cannot be written keeps the damaged file where it is
+        std::filesystem::rename(file, file.string() + kDamagedScoresSuffix, ignored);
+        return OnDisk::Damaged;
     }
     ApplyScoresLines(decoded.lines, tables);
+    return OnDisk::Read;
+}
+
+ScoresChange Save(const ScoreTables& tables, const std::filesystem::path& file, bool entered = false) {
+    ScoresChange change;
+    change.entered = entered;
+    change.saved = saveScores(tables, file, {}, &change.reason);
+    return change;
+}
+
+ScoresChange ResetLocked(ScoreTables& tables, const std::filesystem::path& file) {
+    tables = {EmptyScoreTable(), EmptyScoreTable()};
+    return Save(tables, file);
+}
+
+}  // namespace
+
+void loadScores(ScoreTables& tables, const std::filesystem::path& file) {
+    const FileLock lock(file);
+    if (ReadOnto(tables, file) != OnDisk::Read) ResetLocked(tables, file);
 }
 
 bool saveScores(const ScoreTables& tables, const std::filesystem::path& file,
-                const std::function<void()>& beforeRename) {
-    return WriteFileAtomically(file, EncodeScoresFile(tables), beforeRename);
+                const std::function<void()>& beforeRename, std::string* reason) {
+    return WriteFileAtomically(file, EncodeScoresFile(tables), beforeRename, reason);
 }
 
-bool insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_view name, std::int32_t score,
-                 std::int32_t level, const std::filesystem::path& file) {
-    if (!insertIntoTable(TableFor(tables, mode), name, score, level)) return false;
-    saveScores(tables, file);
-    return true;
+ScoresChange insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_view name, std::int32_t score,
+                         std::int32_t level, const std::filesystem::path& file) {
+    const FileLock lock(file);
+    // A missing or damaged file leaves what this copy knows as the base.
+    ReadOnto(tables, file);
+    if (!insertIntoTable(TableFor(tables, mode), name, score, level)) return {};
+    return Save(tables, file, true);
 }
 
-void clearAllScores(ScoreTables& tables, const std::filesystem::path& file) {
-    tables = {EmptyScoreTable(), EmptyScoreTable()};
-    saveScores(tables, file);
+ScoresChange clearAllScores(ScoreTables& tables, const std::filesystem::path& file) {
+    const FileLock lock(file);
+    return ResetLocked(tables, file);
 }
 
 }  // namespace kobble

@@ -28,22 +28,36 @@ ScoreTable& TableFor(ScoreTables& tables, ScoreTableKind mode);
 
 // ---- what the game calls (the file is DataDirectory() / kScoresFileName) ----
 
+// A damaged scores file is kept under this name beside it (replacing an older one) before it is reset.
+inline constexpr const char* kDamagedScoresSuffix = ".damaged";
+
 // Once at start-up. A missing file gives empty tables and a fresh file; a damaged one (it does not
-// decode) is reset the same way, without a message. Lines that are missing keep the tables' values.
+// decode) is first kept aside as "<file>.damaged", then reset the same way, without a message.
+// Lines that are missing keep the tables' values.
 void loadScores(ScoreTables& tables, const std::filesystem::path& file);
 
-// Replaces the file atomically; false (old file untouched) when it could not be written.
-// beforeRename runs between the temporary write and the rename (crash tests stop there).
+// Replaces the file atomically; false (old file untouched) when it could not be written, with the
+// system's reason in `reason` when given. beforeRename runs between the temporary write and the
+// rename (crash tests stop there).
 bool saveScores(const ScoreTables& tables, const std::filesystem::path& file,
-                const std::function<void()>& beforeRename = {});
+                const std::function<void()>& beforeRename = {}, std::string* reason = nullptr);
 
-// Enters the score into the mode's table when it qualifies and then rewrites the file.
-// Returns whether it entered; a failed write leaves the old file and the game goes on.
-bool insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_view name, std::int32_t score,
-                 std::int32_t level, const std::filesystem::path& file);
+// What a change of the tables did.
+struct ScoresChange {
+    bool entered = false;  // the score entered its table
+    bool saved = true;     // the file holds the tables (false: only memory does)
+    std::string reason;    // why the file could not be written
+};
 
-// Empties both tables and rewrites the file.
-void clearAllScores(ScoreTables& tables, const std::filesystem::path& file);
+// Enters the score into the mode's table when it qualifies and rewrites the file. Another copy of
+// the game may have saved since this one read the file: under the file's lock the file is read
+// again and the score is entered into what it holds, so that neither copy's entries are lost; the
+// tables then hold the merged result. A failed write leaves the old file and the tables in memory.
+ScoresChange insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_view name, std::int32_t score,
+                         std::int32_t level, const std::filesystem::path& file);
+
+// Empties both tables and rewrites the file (under its lock).
+ScoresChange clearAllScores(ScoreTables& tables, const std::filesystem::path& file);
 
 // ---- the file's text, for the game, kobble-tool and the score collation ----
 

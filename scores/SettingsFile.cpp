@@ -2,6 +2,7 @@
 #include "scores/SettingsFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
 #include "scores/NumberText.h"
 
 namespace kobble {
@@ -37,18 +38,29 @@ void ApplySettingsText(std::string_view text, Settings& settings) {
     }
 }
 
+namespace {
+
+bool WriteLocked(const Settings& settings, const std::filesystem::path& file) {
+    return WriteFileAtomically(file, SettingsText(settings));
+}
+
+}  // namespace
+
+// Under the same lock as the scores file's, so that two copies starting together create it once.
 bool loadSettings(Settings& settings, const std::filesystem::path& file) {
+    const FileLock lock(file);
     if (const auto text = ReadWholeFile(file)) {
         ApplySettingsText(*text, settings);
         return false;
     }
     settings = DefaultSettings();
-    saveSettings(settings, file);
+    WriteLocked(settings, file);
     return true;
 }
 
 bool saveSettings(const Settings& settings, const std::filesystem::path& file) {
-    return WriteFileAtomically(file, SettingsText(settings));
+    const FileLock lock(file);
+    return WriteLocked(settings, file);
 }
 
 }  // namespace kobble

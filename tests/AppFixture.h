@@ -39,9 +39,9 @@ protected:
         platform->Push(ExposeEvent());
         HandleNextEvent(*app);
     }
-    // Handles every queued event (or until the program ends).
+    // Handles every queued event, those held by a wait included (or until the program ends).
     void Drain() {
-        while (!platform->QueueEmpty() && HandleNextEvent(*app)) {
+        while ((!platform->QueueEmpty() || !app->heldInput.events.empty()) && HandleNextEvent(*app)) {
         }
     }
     void Click(Point p) {

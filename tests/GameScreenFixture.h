@@ -7,6 +7,7 @@
 
 #include "AppFixture.h"
 #include "rules/Board.h"
+#include "scores/ScoresFile.h"
 
 namespace kobble::testing {
 
@@ -62,9 +63,11 @@ protected:
         }
         ASSERT_TRUE(IsBoardEmpty(app->game.board));
     }
-    // Every place of the table holds `score`, so that a game must beat it to enter.
+    // Every place of the table holds `score`, so that a game must beat it to enter; the scores file
+    // holds it too, as the game keeps it (a save enters the score into what the file holds).
     void FillTable(ScoreTable& table, int score) {
         for (ScoreEntry& entry : table.entries) entry = {"Old", score, 0};
+        saveScores(app->scores, DataDirectory() / kScoresFileName);
     }
     void TypeText(const std::string& text) {
         for (char c : text) platform->Push(CharEvent(static_cast<unsigned char>(c)));

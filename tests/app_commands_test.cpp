@@ -120,7 +120,7 @@ TEST_F(CommandsTest, CtrlCDuringTheNameEntryLeavesTheScreenAndEnterRecordsInTheE
 TEST_F(CommandsTest, CtrlHGlidesToTheHintOnAPlayedBoardAndKeepsTheCursorOfTheTurn) {
     StartToMenu();
     Ctrl('H');  // no board on the menu
-    EXPECT_TRUE(platform->warps.empty());
+    EXPECT_EQ(platform->pointerHidings, 0) << "no glide";
     Click(kPracticeModeButton);
     app->game.board = testing::OneColourBoard(2);
     app->game.board[1][10] = Orange;  // a Single of Orange beside the blue mass
@@ -129,7 +129,8 @@ TEST_F(CommandsTest, CtrlHGlidesToTheHintOnAPlayedBoardAndKeepsTheCursorOfTheTur
     const int cursor = app->flags.currentCursor;
     platform->cursors.clear();
     Ctrl('H');
-    EXPECT_FALSE(platform->warps.empty());
+    EXPECT_EQ(platform->pointerHidings, 1) << "one drawn glide";
+    EXPECT_TRUE(platform->pointerShown);
     EXPECT_EQ(FindSelectedValue(app->game.board), 0);
     EXPECT_EQ(platform->cursors.front(), Cursors::Hint);
     EXPECT_EQ(platform->cursors.back(), cursor);

@@ -72,8 +72,6 @@ TEST_F(LevelTest, AQualifiedLevelShowsTheVerdictSixSecondsThenTheNextLevel) {
     const std::uint64_t before = platform->now;
     Click(kColumnOneBottom);
     EXPECT_GE(platform->now - before, static_cast<std::uint64_t>(kLevelSummaryMs));
-    EXPECT_NE(std::find(platform->sleeps.begin(), platform->sleeps.end(), kLevelSummaryMs),
-              platform->sleeps.end());
     EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
     EXPECT_EQ(app->game.state.level, 2);
     EXPECT_FALSE(IsBoardEmpty(app->game.board));

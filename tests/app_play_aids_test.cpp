@@ -10,6 +10,7 @@
 #include "GameScreenFixture.h"
 #include "ui_test_support.h"
 #include "app/BoardCursor.h"
+#include "app/ExpertHint.h"
 #include "app/HelpBox.h"
 #include "computer/ExpertSearch.h"
 #include "rules/TakeBacks.h"
@@ -185,6 +186,20 @@ TEST_F(PlayAidsTest, AGameWithAMoveTakenBackIsMarkedAndNeverEntersTheTable) {
     EXPECT_TRUE(testing::AllBlack(platform->Screen(), TakeBackMarkArea));
 }
 
+TEST_F(PlayAidsTest, PlayKeysPressedWhileTheBoardChangesAreDroppedLikeClicks) {
+    StartPractice();
+    Press(Key::Space);  // selects the bottom-left group
+    const std::uint64_t during = platform->now + 20;  // within the removal animation
+    platform->Push(testing::KeyEvent(Key::Space));
+    platform->PushAt(during, testing::KeyEvent(Key::Up));
+    platform->PushAt(during, testing::KeyEvent(Key::Space));
+    platform->PushAt(during, testing::CharEvent(' '));
+    Drain();
+    EXPECT_EQ(CountPieces(app->game.board)[Empty], 3);  // one move of three pieces, no more
+    EXPECT_EQ(FindSelectedValue(app->game.board), 0);   // and the late Space selected nothing
+    EXPECT_EQ(app->flags.boardCursor, (CellIndex{1, kPlaySize}));  // nor did the late arrow move
+}
+
 TEST_F(PlayAidsTest, UndoAndPlayKeysWaitWhileANameIsTyped) {
     StartPractice();
     PlayOutByColumnOne();
@@ -252,12 +267,13 @@ TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
     Board unselected = app->game.board;
     ClearSelection(unselected);
     const ExpertPlan plan = FindExpertPlan(unselected);
-    platform->warps.clear();
     platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
     Drain();
-    ASSERT_FALSE(platform->warps.empty());
-    EXPECT_EQ(platform->warps.back(), CellCentre(plan.moves[0].column, plan.moves[0].row));
+    EXPECT_EQ(platform->pointerHidings, 1) << "one drawn glide";
     EXPECT_EQ(app->game.board, unselected);
+    const MoveRecord hinted = ShowExpertHint(*app);
+    EXPECT_EQ(hinted.column, plan.moves[0].column);
+    EXPECT_EQ(hinted.row, plan.moves[0].row);
     EXPECT_EQ(app->game.state.selectedComboSize, 0);
     EXPECT_EQ(platform->cursors.back(), Cursors::Hint);
 }

@@ -44,12 +44,14 @@ TEST_F(PracticeTest, MenuButtonDealsAFreshBoardWithTheFillIntro) {
     EXPECT_EQ(app->game.state.columnCount, kPlaySize);
 }
 
-TEST_F(PracticeTest, TheNameEntryRefusesTheScoresFilesEndMark) {
+// Only printable characters: not the scores file's end mark, nor Tab, the line feed of Ctrl+Enter,
+// DEL or the C1 codes, which the tables and the web page would show as empty boxes.
+TEST_F(PracticeTest, TheNameEntryTakesPrintableCharactersOnly) {
     PlayPracticeGame(INT_MIN / 2);
-    TypeText("\xff" "A\xff" "b");
+    TypeText("\xff" "A\t\n\x7f\x85\x01" "b");
     EXPECT_EQ(app->flags.typedText, "Ab");
-    TypeText("\xfe");  // the bytes beside it are ordinary Latin-1 letters
-    EXPECT_EQ(app->flags.typedText, "Ab\xfe");
+    TypeText(" ~\xa0\xe9\xfe");  // the bytes beside them are ordinary Latin-1 characters
+    EXPECT_EQ(app->flags.typedText, "Ab ~\xa0\xe9\xfe");
 }
 
 TEST_F(PracticeTest, AScoreBeatingTheTenthEntryOpensTheNameEntryAndEnterStoresIt) {

@@ -22,13 +22,14 @@ Event CtrlKey(char letter) { return KeyEvent(Key::Letter, letter, true); }
 
 class StartupTest : public testing::AppTest {};
 
-TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInTenSteps) {
+TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInShortSteps) {
     StartToMenu();
     ASSERT_EQ(platform->sounds.size(), 1u);
     EXPECT_EQ(platform->sounds[0].file, "start.wav");
     EXPECT_FALSE(platform->sounds[0].wait);
     EXPECT_EQ(platform->sounds[0].at, 0u);
-    EXPECT_EQ(platform->sleeps, std::vector<int>(10, 500));
+    // Ten waits of 500 ms, each in steps short enough to answer a close request at once.
+    EXPECT_EQ(platform->sleeps, std::vector<int>(5000 / kWaitStepMs, kWaitStepMs));
     EXPECT_EQ(platform->now, 5000u);
     EXPECT_FALSE(app->flags.splashPending);
     EXPECT_FALSE(app->flags.menuNotYetShown);

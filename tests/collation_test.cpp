@@ -188,6 +188,11 @@ TEST_F(CollationTest, UnreadableSubmissionsStopWithoutWriting) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(ReadFileBytes(dir / "top_scor.txt"), master);
     EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+    // Not even a fresh master file is left in a folder that had none.
+    ScratchDir fresh;
+    EXPECT_EQ(RunProcess({KOBBLE_TOOL_BINARY, "collate", (dir / "missing.qel").string(), "--dir",
+                          fresh.path().string()}).exitStatus, 2);
+    EXPECT_TRUE(fs::is_empty(fresh.path()));
 }
 
 TEST_F(CollationTest, UnparsableNumbersCountAsZero) {

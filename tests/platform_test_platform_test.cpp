@@ -66,7 +66,7 @@ TEST_F(TestPlatformTest, AnIdleLoopIsClosedInsteadOfWaitingForever) {
 TEST_F(TestPlatformTest, RecordsWhatTheGameShowsAndDoes) {
     platform.SetCursor(143);
     platform.SetCursor(0);
-    platform.WarpPointer({120, 80});
+    platform.ShowPointer(false);
     platform.ShowMessage("Text", "Title");
     EXPECT_TRUE(platform.OpenUrl("https://example.com/scores"));
     platform.openUrlSucceeds = false;
@@ -77,8 +77,8 @@ TEST_F(TestPlatformTest, RecordsWhatTheGameShowsAndDoes) {
     platform.CloseWindow();
 
     EXPECT_EQ(platform.cursors, (std::vector<int>{143, 0}));
-    EXPECT_EQ(platform.PointerPosition(), (Point{120, 80}));
-    EXPECT_EQ(platform.warps, (std::vector<Point>{{120, 80}}));
+    EXPECT_FALSE(platform.pointerShown);
+    EXPECT_EQ(platform.pointerHidings, 1);
     EXPECT_EQ(platform.messages, (std::vector<TestPlatform::Message>{{"Text", "Title"}}));
     EXPECT_EQ(platform.urls, (std::vector<std::string>{"https://example.com/scores", "https://example.com/b"}));
     EXPECT_EQ(platform.sounds.back(), (TestPlatform::Sound{"exit.wav", true, 10}));

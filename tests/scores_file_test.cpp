@@ -85,8 +85,8 @@ TEST_F(ScoresFileTest, SavedTablesLoadBack) {
 TEST_F(ScoresFileTest, InsertScoreRewritesTheFileAndClearEmptiesIt) {
     ScoreTables t;
     loadScores(t, File());
-    EXPECT_TRUE(insertScore(t, ScoreTableKind::Practice, "Dee", 900, 0, File()));
-    EXPECT_FALSE(insertScore(t, ScoreTableKind::Level, "Nil", 0, 1, File()));
+    EXPECT_TRUE(insertScore(t, ScoreTableKind::Practice, "Dee", 900, 0, File()).entered);
+    EXPECT_FALSE(insertScore(t, ScoreTableKind::Level, "Nil", 0, 1, File()).entered);
     ScoreTables reread;
     loadScores(reread, File());
     EXPECT_EQ(reread.practiceScores.entries[0], (ScoreEntry{"Dee", 900, 0}));
@@ -127,19 +127,49 @@ TEST_F(ScoresFileTest, AnotherEditionsTimedBlocksAreIgnoredAndWrittenBackEmpty) 
     EXPECT_EQ(lines[97], "0");
 }
 
-TEST_F(ScoresFileTest, DamagedFileIsResetAndRewritten) {
+// The damaged file is kept aside (the newest damage replacing an older one) before the reset.
+TEST_F(ScoresFileTest, DamagedFileIsKeptAsideThenResetAndRewritten) {
     ASSERT_TRUE(saveScores(SampleTables(), File()));
     std::string content = Read();
     content[100] = content[100] == 'A' ? 'B' : 'A';
+    const std::filesystem::path aside = File().string() + ".damaged";
     for (const std::string& damaged : {content, std::string("hello\n"), std::string()}) {
         Write(damaged);
         ScoreTables t = SampleTables();
         loadScores(t, File());
         EXPECT_EQ(t, (ScoreTables{EmptyScoreTable(), EmptyScoreTable()}));
+        EXPECT_EQ(ReadWholeFile(aside), damaged);
         ScoreTables reread = SampleTables();
         loadScores(reread, File());
         EXPECT_EQ(reread, t);  // the file was rewritten empty, not left damaged
     }
+}
+
+// Two copies of the game read the file at start and save in turn: the second save enters its score
+// into what the first one wrote, and both entries stay.
+TEST_F(ScoresFileTest, ASaveEntersIntoWhatAnotherCopySavedMeanwhile) {
+    ScoreTables first;
+    ScoreTables second;
+    loadScores(first, File());
+    loadScores(second, File());
+    EXPECT_TRUE(insertScore(first, ScoreTableKind::Practice, "Ann", 700, 0, File()).entered);
+    EXPECT_TRUE(insertScore(second, ScoreTableKind::Practice, "Bob", 500, 0, File()).entered);
+    EXPECT_EQ(second.practiceScores.entries[0], (ScoreEntry{"Ann", 700, 0}));
+    EXPECT_EQ(second.practiceScores.entries[1], (ScoreEntry{"Bob", 500, 0}));
+    ScoreTables reread;
+    loadScores(reread, File());
+    EXPECT_EQ(reread, second);
+}
+
+TEST_F(ScoresFileTest, AFailedSaveSaysWhyAndKeepsTheEntryInMemory) {
+    ScoreTables t;
+    loadScores(t, File());
+    const ScoresChange change =
+        insertScore(t, ScoreTableKind::Level, "Cy", 800, 3, dir / "no-such-folder" / kScoresFileName);
+    EXPECT_TRUE(change.entered);
+    EXPECT_FALSE(change.saved);
+    EXPECT_EQ(change.reason, "No such file or directory");
+    EXPECT_EQ(t.levelScores.entries[0], (ScoreEntry{"Cy", 800, 3}));
 }
 
 // Texts from other programs: short, with long lines, stopped by a 255 byte.

@@ -2,6 +2,7 @@
 // and the play-again prompt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ui/Catalogue.h"
 #include "ui/GameScreens.h"
 #include "ui/Screen.h"
+#include "GameScreenFixture.h"
 #include "ui_test_support.h"
 
 namespace kobble {
@@ -296,45 +298,95 @@ TEST_F(BoardDrawingTest, AComboOfFiftyIsRemovedWithoutPauses) {
     EXPECT_TRUE(platform->sleeps.empty());
 }
 
-TEST_F(BoardDrawingTest, AComputerMoveGlidesInFivePixelStepsThenRunsFiftyThreeFrames) {
-    app->game.board = FiveComboBoard();
-    app->game.seats[1].type = 1;  // greedy: the orange five is the best move
-    app->game.state.currentSeat = 1;
-    app->flags.screenState = ScreenState::VersusGame;
-    platform->pointer = {300, 20};
-    RecordingView view(*app, PanelMode::Versus);
-    ComputerMove(app->game, 1, view, false);
-
-    ASSERT_FALSE(platform->warps.empty());
-    const Point target = CellCentre(1, 10);
-    EXPECT_EQ(platform->warps.back(), target);
-    Point from{300, 20};
-    for (const Point& p : platform->warps) {
-        EXPECT_LE(std::abs(p.x - from.x), 5);
-        EXPECT_LE(std::abs(p.y - from.y), 5);
-        from = p;
+// At every pause of a glide: whether the canvas shows exactly `before` with the cursor drawn at the
+// next expected step (5 pixels a step on each axis towards the target), and whether the system
+// pointer is hidden.
+class GlideWatchingPlatform : public TestPlatform {
+public:
+    using TestPlatform::TestPlatform;
+    void Sleep(int ms) override {
+        if (ms == 20) {
+            const auto step = [](int from, int to) { return std::clamp(to - from, -5, 5); };
+            expected = {expected.x + step(expected.x, target.x), expected.y + step(expected.y, target.y)};
+            Canvas reference(1, KOBBLE_TEST_RESOURCES);
+            DrawBoard(reference, board);
+            DrawGlideCursor(reference, kind, expected);
+            stepsAsExpected.push_back(testing::CanvasPixels(Screen()) == testing::CanvasPixels(reference));
+            hiddenDuringGlide.push_back(!pointerShown);
+        }
+        TestPlatform::Sleep(ms);
     }
-    const std::size_t glideSteps = platform->warps.size();
-    EXPECT_EQ(glideSteps, 61u) << "the longer axis: 304 pixels down, sixty steps of 5 and one of 4";
-    ASSERT_EQ(platform->sleeps.size(), glideSteps + 53);
-    EXPECT_EQ(std::vector<int>(platform->sleeps.begin(), platform->sleeps.begin() + glideSteps),
-              std::vector<int>(glideSteps, 20));
-    EXPECT_EQ(std::vector<int>(platform->sleeps.begin() + glideSteps, platform->sleeps.end()), std::vector<int>(53, 5));
-    EXPECT_EQ(view.frames, Counting(53));
-    EXPECT_EQ(platform->cursors.front(), Cursors::Seats[0]) << "the shape is set before the glide";
-    EXPECT_EQ(app->flags.currentCursor, Cursors::Seats[0]);
+    Board board;
+    int kind = 0;
+    Point expected;
+    Point target;
+    std::vector<bool> stepsAsExpected;
+    std::vector<bool> hiddenDuringGlide;
+};
+
+struct GlideCase {
+    const char* name;
+    Point pointer;  // the player's pointer, over the window or not
+    Point start;    // where the drawn glide starts
+    std::size_t steps;
+};
+
+// The computer's move glides a drawn cursor in 5-pixel steps of 20 ms each and then runs the 53
+// removal frames; the player's own pointer is never moved, only hidden over the window meanwhile.
+TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPointerAlone) {
+    const Point target = CellCentre(1, 10);
+    const GlideCase cases[] = {
+        {"from the pointer over the window", {300, 20}, {300, 20}, 61},  // 304 pixels down: 60 steps of 5, one of 4
+        {"from the board's centre when the pointer is outside", {-40, 500}, BoardCentre, 31},
+    };
+    for (const GlideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlideWatchingPlatform watching(KOBBLE_TEST_RESOURCES);
+        App other(watching, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES});
+        other.game.board = FiveComboBoard();
+        other.game.seats[1].type = 1;  // greedy: the orange five is the best move
+        other.game.state.currentSeat = 1;
+        other.flags.screenState = ScreenState::VersusGame;
+        DrawBoard(watching.Screen(), other.game.board);
+        watching.pointer = c.pointer;
+        watching.board = other.game.board;
+        watching.kind = 1;
+        watching.expected = c.start;
+        watching.target = target;
+        RecordingView view(other, PanelMode::Versus);
+        ComputerMove(other.game, 1, view, false);
+
+        EXPECT_EQ(watching.stepsAsExpected, std::vector<bool>(c.steps, true));
+        EXPECT_EQ(watching.hiddenDuringGlide, std::vector<bool>(c.steps, true));
+        EXPECT_EQ(watching.expected, target);
+        EXPECT_TRUE(watching.pointerShown) << "shown again after the glide";
+        EXPECT_EQ(watching.pointer, c.pointer) << "the player's pointer stays where it was";
+        ASSERT_EQ(watching.sleeps.size(), c.steps + 53);
+        EXPECT_EQ(std::vector<int>(watching.sleeps.begin() + c.steps, watching.sleeps.end()), std::vector<int>(53, 5));
+        EXPECT_EQ(view.frames, Counting(53));
+        EXPECT_EQ(watching.cursors.front(), Cursors::Seats[0]) << "the shape is set before the glide";
+        EXPECT_EQ(other.flags.currentCursor, Cursors::Seats[0]);
+    }
 }
 
-TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKind) {
+TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKindAndTheEndLeavesTheCanvasAsItWas) {
     const std::pair<int, int> cases[] = {{0, Cursors::Arrow},     {1, Cursors::Seats[0]}, {2, Cursors::Seats[1]},
                                          {3, Cursors::Seats[2]}, {4, Cursors::Seats[3]}, {5, Cursors::Hint}};
+    app->game.board = FiveComboBoard();
+    DrawBoard(Screen(), app->game.board);
+    const auto before = testing::CanvasPixels(Screen());
     for (auto [kind, cursor] : cases) {
         platform->cursors.clear();
-        platform->warps.clear();
+        platform->sleeps.clear();
         platform->pointer = CellCentre(2, 2);
         ScreenMoveView(*app, PanelMode::Level).GlidePointer(2, 2, kind);
         EXPECT_EQ(platform->cursors, std::vector<int>{cursor}) << kind;
-        EXPECT_TRUE(platform->warps.empty()) << "already on the centre: no step";
+        EXPECT_TRUE(platform->sleeps.empty()) << "already on the centre: no step";
+        platform->pointer = CellCentre(9, 9);
+        ScreenMoveView(*app, PanelMode::Level).GlidePointer(8, 8, kind);
+        EXPECT_EQ(platform->sleeps.size(), 7u) << kind;
+        EXPECT_EQ(testing::CanvasPixels(Screen()), before) << kind;
+        EXPECT_EQ(platform->pointer, CellCentre(9, 9));
     }
 }
 

@@ -97,7 +97,8 @@ TEST_F(ScreensTest, WinnerTextFlashesSevenTimesWithPausesAndEndsInItsColour) {
         platform->sleeps.clear();
         Screen().FillRect(area, {0, 0, 0});
         ShowWinner(*app, c.decision);
-        EXPECT_EQ(platform->sleeps, std::vector<int>(6, 150)) << c.decision.text;
+        // Six pauses of 150 ms, each waited in short steps.
+        EXPECT_EQ(platform->sleeps, std::vector<int>(6 * 150 / kWaitStepMs, kWaitStepMs)) << c.decision.text;
         EXPECT_EQ(SoundFiles(), c.sounds) << c.decision.text;
         reference->FillRect(area, {0, 0, 0});
         reference->DrawText(c.decision.text, area, DisplayFont36, c.colour, TextAlign::Center, TextColour::Black);
@@ -119,7 +120,9 @@ TEST_F(ScreensTest, WinnerFlashAlternatesColourAndBlack) {
     Sampling sampling(KOBBLE_TEST_RESOURCES);
     App other(sampling, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES});
     ShowWinner(other, {true, 1, "The game ended in a tie!!", ""});
-    EXPECT_EQ(sampling.lit, (std::vector<bool>{true, false, true, false, true, false}));
+    std::vector<bool> expected;  // each pause sampled at each of its steps
+    for (const bool lit : {true, false, true, false, true, false}) expected.insert(expected.end(), 150 / kWaitStepMs, lit);
+    EXPECT_EQ(sampling.lit, expected);
     EXPECT_TRUE(AnyLit(sampling.Screen(), {2, 175, 385, 225})) << "the seventh drawing is in colour";
 }
 

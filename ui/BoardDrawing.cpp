@@ -86,6 +86,8 @@ int SeatCursor(int kind) {
     return kind >= 1 ? Cursors::Seats[kind - 1] : Cursors::Arrow;
 }
 
+void DrawGlideCursor(Canvas& canvas, int kind, Point at) { canvas.DrawCursor(SeatCursor(kind), at); }
+
 void DrawBoard(Canvas& canvas, const Board& board, PieceStyle style) {
     for (int row = 1; row <= kPlaySize; ++row)
         for (int column = 1; column <= kPlaySize; ++column) DrawStillCell(canvas, board, column, row, style);

@@ -32,6 +32,10 @@ int SpinFrameIcon(int colour, int frame);
 int ShapeMarkIcon(int colour, int frame);
 int SeatCursor(int kind);
 
+// The cursor of a pointer kind drawn by a glide, its hot spot at the point (the arrow has no picture
+// of its own and draws nothing).
+void DrawGlideCursor(Canvas& canvas, int kind, Point at);
+
 // All 100 cells as still pictures.
 void DrawBoard(Canvas& canvas, const Board& board, PieceStyle style = PieceStyle::Spirals);
 // Step 1..FillSteps of the dealing animation: the pieces of one diagonal grow from nothing while the

@@ -31,6 +31,14 @@ constexpr Rect BoardCursorFrame(CellIndex cell) {
     return {at.x - BoardCursorWidth, at.y - BoardCursorWidth, at.x + CellPitch, at.y + CellPitch};
 }
 
+// Where a glide starts when the player's pointer is not over the window: the board's centre.
+inline constexpr Point BoardCentre{CellPitch * 5 + 1, CellPitch * 5 + 1};
+// The square a cursor picture covers when its hot spot is at a point.
+constexpr Rect CursorArea(Point hotSpotAt) {
+    const Point corner{hotSpotAt.x - CursorHotSpot.x, hotSpotAt.y - CursorHotSpot.y};
+    return {corner.x, corner.y, corner.x + CellSize, corner.y + CellSize};
+}
+
 // The whole client area, and the part of a full-window bitmap (600 x 350) stretched over it.
 inline constexpr Rect ClientArea{0, 0, ClientWidth, ClientHeight};
 inline constexpr Rect FullBitmapPart{0, 0, 599, 349};

@@ -11,6 +11,9 @@ namespace kobble {
 namespace {
 
 constexpr FontSpec kRowFont{24, 8, 550, false};
+// The display face draws "<" and ">" as arrows that seem glued to the numbers; the goal's sign is
+// drawn in the panel's face, whose glyphs read as less-than and greater-than at every scale.
+constexpr FontSpec kSignFont{24, 0, 550, true};
 
 struct GoalRow {
     const char* category;
@@ -40,6 +43,14 @@ void Text(Canvas& canvas, const std::string& text, Rect area, const FontSpec& fo
     canvas.DrawText(text, area, font, colour, align, TextColour::Black);
 }
 
+// The sign and its two blanks in the panel's face, then the number in the row's face. Transparent,
+// so that the marker beside it stays whole.
+void DrawGoal(Canvas& canvas, const GoalRow& row, Rect area) {
+    canvas.DrawText(row.relation, area, kSignFont, TextColour::TextBlue, TextAlign::Left);
+    const Rect number{area.left + canvas.MeasureText(row.relation, kSignFont).x, area.top, area.right, area.bottom};
+    canvas.DrawText(std::to_string(row.goal), number, kRowFont, TextColour::TextBlue, TextAlign::Left);
+}
+
 void DrawHeadings(Canvas& canvas) {
     Text(canvas, "Level Summary", SummaryTitle, DisplayFont48, TextColour::TextBlue, TextAlign::Center);
     Text(canvas, "Category", CategoryHeading, DisplayFont36, TextColour::White, TextAlign::Left);
@@ -54,9 +65,7 @@ void DrawRows(Canvas& canvas, const GameState& state) {
         const SummaryRowPlaces places = SummaryRow(i++);
         Text(canvas, row.category, places.category, kRowFont, TextColour::White, TextAlign::Left);
         canvas.DrawIcon(Pictures::DashIcon, places.marker.x, places.marker.y);
-        // Transparent, so that the marker beside it stays whole.
-        canvas.DrawText(row.relation + std::to_string(row.goal), places.goal, kRowFont, TextColour::TextBlue,
-                        TextAlign::Left);
+        DrawGoal(canvas, row, places.goal);
         Text(canvas, std::to_string(row.current), places.current, kRowFont,
              row.met ? TextColour::TextBlue : TextColour::Red, TextAlign::Center);
         const bool record = row.overallMayBeRecord && row.overall == row.current;

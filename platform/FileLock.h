@@ -1,0 +1,27 @@
+// An exclusive lock that two copies of the game on one data folder take before they change a file.
+#pragma once
+
+#include <filesystem>
+
+namespace kobble {
+
+// Holds flock(LOCK_EX) on "<file>.lock" for its lifetime. The lock file is never replaced, unlike
+// the file itself (written through a temporary and a rename), so both copies lock the same thing.
+// A lock that cannot be had within a few seconds (the other copy stopped while holding it), or no
+// lock file at all (a folder that cannot be written), lets the caller go on without it: its write
+// is still all or nothing, and a game never hangs on it.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool Held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+}  // namespace kobble

@@ -1,0 +1,193 @@
+// Input made during waits: what each wait keeps or drops, clicks and keys during moves and the Level
+// Summary, and a close request or Ctrl+X ending the program at the next step of any wait.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameScreenFixture.h"
+#include "app/PacedWait.h"
+#include "computer/Versus.h"
+#include "rules/Levels.h"
+#include "rules/Move.h"
+#include "ui/Layout.h"
+
+namespace kobble {
+namespace {
+
+using testing::ClickEvent;
+using testing::KeyEvent;
+using testing::MoveEvent;
+
+Event Mouse(Event::Kind kind, Point p) { return Event{kind, p, {}, 0}; }
+Event CloseEvent() { return Event{Event::Kind::Close, {}, {}, 0}; }
+Event CtrlX() { return KeyEvent(Key::Letter, 'X', true); }
+
+class StaleInputTest : public testing::FlowTest {};
+
+struct PolicyCase {
+    StaleInput policy;
+    int dropped;
+    std::vector<Event::Kind> kept;
+};
+
+TEST_F(StaleInputTest, EachPolicyKeepsOrDropsWhatArrivedAndMergesPointerMoves) {
+    using K = Event::Kind;
+    const PolicyCase cases[] = {
+        {StaleInput::Keep, 0, {K::LeftDown, K::LeftUp, K::MouseMove, K::KeyDown, K::Char, K::Expose, K::RightUp}},
+        {StaleInput::DropClicks, 3, {K::MouseMove, K::KeyDown, K::Char, K::Expose}},
+        {StaleInput::DropClicksAndKeys, 5, {K::MouseMove, K::Expose}},
+    };
+    for (const PolicyCase& c : cases) {
+        app->heldInput.events.clear();
+        platform->PushAt(platform->now + 10, Mouse(K::LeftDown, {5, 5}));
+        platform->PushAt(platform->now + 10, ClickEvent({5, 5}));
+        platform->PushAt(platform->now + 20, MoveEvent({6, 6}));
+        platform->PushAt(platform->now + 20, MoveEvent({7, 7}));
+        platform->PushAt(platform->now + 30, KeyEvent(Key::Escape));
+        platform->PushAt(platform->now + 30, testing::CharEvent('a'));
+        platform->PushAt(platform->now + 40, testing::ExposeEvent());
+        platform->PushAt(platform->now + 40, testing::ExposeEvent());
+        platform->PushAt(platform->now + 40, Mouse(K::RightUp, {8, 8}));
+        const WaitReport report = PacedWait(*app, 120, c.policy);
+        std::vector<K> kept;
+        for (const Event& e : app->heldInput.events) kept.push_back(e.kind);
+        EXPECT_EQ(kept, c.kept) << static_cast<int>(c.policy);
+        EXPECT_EQ(report.dropped, c.dropped) << static_cast<int>(c.policy);
+        EXPECT_EQ(report.kept, static_cast<int>(c.kept.size()));
+        const auto move = std::find_if(app->heldInput.events.begin(), app->heldInput.events.end(),
+                                       [](const Event& e) { return e.kind == K::MouseMove; });
+        ASSERT_NE(move, app->heldInput.events.end());
+        EXPECT_EQ(move->point, (Point{7, 7})) << "moves merge into the last position";
+    }
+}
+
+TEST_F(StaleInputTest, AWaitRunsInShortStepsOnTheGameClock) {
+    PacedWait(*app, 130, StaleInput::Keep);
+    EXPECT_EQ(platform->sleeps, (std::vector<int>{50, 50, 30}));
+    EXPECT_EQ(platform->now, 130u);
+}
+
+// A board with one orange group of five on the bottom row (columns 1..5) and other colours above.
+Board FiveComboBoard() {
+    Board board;
+    for (int c = 1; c <= kPlaySize; ++c) {
+        board[c][kPlaySize] = c <= 5 ? Orange : 2 + c % 3;
+        board[c][kPlaySize - 1] = 2 + (c + 1) % 3;
+    }
+    return board;
+}
+
+// The game after exactly one move on the group at the bottom of column 1.
+Game AfterOneMove(Game game) {
+    NullMoveView quiet;
+    HandleBoardClick(game, {ScoreMode::Practice, 1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
+    HandleBoardClick(game, {ScoreMode::Practice, 1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
+    return game;
+}
+
+struct ClickTimingCase {
+    const char* name;
+    std::vector<std::uint64_t> clickTimes;  // after the first click, in ms
+};
+
+// Six fast clicks on one cell make one move: the second click, queued while the selection grew,
+// removes the group; the rest, queued then or during the removal, were aimed at pieces that fell.
+TEST_F(StaleInputTest, ClicksQueuedDuringARemovalAreDroppedAndTheOneQueuedDuringTheSelectionActs) {
+    const ClickTimingCase cases[] = {
+        {"six clicks during the selection's growth", {10, 20, 30, 40, 50}},
+        {"the second after the growth, four during the removal", {400, 450, 480, 500, 520}},
+    };
+    for (const ClickTimingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartToMenu();
+        Click(testing::kPracticeModeButton);
+        app->game.board = FiveComboBoard();
+        const Game expected = AfterOneMove(app->game);
+        const std::uint64_t start = platform->now;
+        platform->Push(ClickEvent(testing::kColumnOneBottom));
+        for (std::uint64_t t : c.clickTimes) platform->PushAt(start + t, ClickEvent(testing::kColumnOneBottom));
+        Drain();
+        EXPECT_EQ(app->game.board, expected.board);
+        EXPECT_EQ(app->game.state, expected.state);
+        TearDown();
+        SetUp();
+    }
+}
+
+// Keys are kept through a move: Escape pressed during the removal leaves the game afterwards; a
+// pointer move is kept too, so the hover is right (here the Check button lights).
+TEST_F(StaleInputTest, AKeyAndAPointerMoveQueuedDuringARemovalStillAct) {
+    StartToMenu();
+    Click(testing::kLevelModeButton);
+    app->game.board = FiveComboBoard();
+    Click(testing::kColumnOneBottom);
+    platform->PushAt(platform->now + 50, MoveEvent({460, 167}));
+    Click(testing::kColumnOneBottom);
+    EXPECT_EQ(CellValue(app->game.board, 5, kPlaySize), 2 + 6 % 3) << "the move was made";
+    EXPECT_TRUE(app->flags.checkButtonLit);
+
+    Click(testing::kColumnOneBottom);
+    platform->PushAt(platform->now + 50, KeyEvent(Key::Escape));
+    Click(testing::kColumnOneBottom);
+    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+}
+
+// The verdict's end brings up the next level or the prompt: a key or click made meanwhile would act
+// on a screen the player has not seen, so every one of them is dropped.
+TEST_F(StaleInputTest, KeysAndClicksDuringTheLevelSummaryAreDropped) {
+    StartToMenu();
+    Click(testing::kLevelModeButton);
+    app->game.board = testing::OneColourBoard(Orange);
+    Click(testing::kColumnOneBottom);
+    const std::uint64_t summaryStart = platform->now;  // the removal of 100 pieces has no pauses
+    platform->PushAt(summaryStart + 1000, KeyEvent(Key::Escape));
+    platform->PushAt(summaryStart + 2000, Mouse(Event::Kind::LeftDouble, testing::kColumnOneBottom));
+    platform->PushAt(summaryStart + 2000, ClickEvent(testing::kColumnOneBottom));
+    platform->PushAt(summaryStart + 3000, testing::CharEvent('q'));
+    Click(testing::kColumnOneBottom);
+    EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
+    EXPECT_EQ(app->game.state.level, 2);
+    EXPECT_EQ(FindSelectedValue(app->game.board), 0) << "no click reached the new board";
+    EXPECT_TRUE(app->heldInput.events.empty());
+}
+
+struct EndingCase {
+    const char* name;
+    Event event;
+    bool exitSound;
+};
+
+// Four computers play a long game inside one click; a close request or Ctrl+X ends it at the next
+// step of whatever wait is running, and the game is left unfinished.
+TEST_F(StaleInputTest, ACloseRequestOrCtrlXDuringAComputerRunEndsItAtTheNextStep) {
+    const EndingCase cases[] = {{"close request", CloseEvent(), false}, {"Ctrl+X", CtrlX(), true}};
+    for (const EndingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartToMenu();
+        app->game.seats.playerCount = 4;
+        for (int s = 1; s <= 4; ++s) app->game.seats[s].type = s;
+        Click(testing::kVersusModeButton);
+        const std::uint64_t closeAt = platform->now + 3000;
+        platform->PushAt(closeAt, c.event);
+        Click(testing::kStartGame);
+        EXPECT_FALSE(app->running);
+        EXPECT_TRUE(platform->windowClosed);
+        EXPECT_LE(platform->now, closeAt + kWaitStepMs);
+        EXPECT_FALSE(IsVersusGameOver(app->game)) << "the game was cut short";
+        EXPECT_EQ(!platform->sounds.empty() && platform->sounds.back().file == "exit.wav", c.exitSound);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(StaleInputTest, ACloseRequestDuringTheSplashEndsItAtOnce) {
+    StartUp(*app);
+    platform->Push(testing::ExposeEvent());
+    platform->PushAt(1234, CloseEvent());
+    EXPECT_FALSE(HandleNextEvent(*app));
+    EXPECT_TRUE(platform->windowClosed);
+    EXPECT_LE(platform->now, 1234u + kWaitStepMs);
+}
+
+}  // namespace
+}  // namespace kobble
