@@ -29,6 +29,11 @@ void PlayFillAnimation(App& app, const Board& board) {
 
 }  // namespace
 
+void SetWindowCursor(App& app, int cursorId) {
+    app.flags.currentCursor = cursorId;
+    app.platform.SetCursor(cursorId);
+}
+
 void KeepSeatCursor(App& app) {
     if (app.flags.screenState == ScreenState::VersusGame) app.platform.SetCursor(app.flags.currentCursor);
 }

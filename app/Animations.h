@@ -21,6 +21,8 @@ int SelectionPauseMs(int size, bool fastAnimation);
 void AnimateComputerPiece(App& app, int seat, int secondSeat = 0);
 // The winner's or the tie's text flashing, with its sound.
 void ShowWinner(App& app, const WinnerDecision& decision);
+// The window's cursor becomes cursorId (a catalogue cursor) and is shown at once.
+void SetWindowCursor(App& app, int cursorId);
 // The seat to move keeps its pointer through the longest animation.
 void KeepSeatCursor(App& app);
 

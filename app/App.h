@@ -67,6 +67,11 @@ struct ScreenFlags {
     ScoresButton topScoresHover = ScoresButton::None;
     bool scoresSentThisVisit = false;
     BestEntryForm topScoresBlinkPhase = BestEntryForm::Rating;
+    // The attract mode: the item that ran last (0 before the first, then 1..5; it survives games in
+    // between), the running demo's step (0 when none runs) and the Escape line's blink counter.
+    int attractItem = 0;
+    int demoTick = 0;
+    int hintBlink = 0;
     // Play aids beyond the original: the keyboard's cell cursor (drawn once a play key has been used)
     // and the moves of the Practice game that can be taken back.
     CellIndex boardCursor{1, kPlaySize};

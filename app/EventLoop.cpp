@@ -46,6 +46,8 @@ void Dispatch(App& app, const Event& event) {
 
 }  // namespace
 
+void DispatchEvent(App& app, const Event& event) { Dispatch(app, event); }
+
 bool HandleNextEvent(App& app) {
     if (!app.running) return false;
     try {

@@ -4,9 +4,12 @@
 namespace kobble {
 
 struct App;
+struct Event;
 
 // Handles one event or the due timers; false once the program has ended.
 bool HandleNextEvent(App& app);
+// One event to its handler (the credits let one through between their cards).
+void DispatchEvent(App& app, const Event& event);
 // Runs until the window is gone.
 void RunEventLoop(App& app);
 

@@ -81,8 +81,7 @@ void RepaintBoardOrPrompt(App& app, bool versus) {
 }
 
 void LeaveGameScreen(App& app) {
-    app.flags.currentCursor = Cursors::Arrow;
-    app.platform.SetCursor(Cursors::Arrow);
+    SetWindowCursor(app, Cursors::Arrow);
     ShowMainMenu(app);
 }
 

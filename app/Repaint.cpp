@@ -2,6 +2,9 @@
 #include "app/Repaint.h"
 
 #include "app/App.h"
+#include "app/AttractCycle.h"
+#include "app/CreditsScreen.h"
+#include "app/DemoPlay.h"
 #include "app/GameFlow.h"
 #include "app/HighScoreEntry.h"
 #include "app/InfoScreens.h"
@@ -26,6 +29,7 @@ void HandleMainMenuClick(App& app, Point p) {
         case SplitScreenButton: OpenSplitScreenNotice(app); break;
         case PracticeModeButton: OpenPracticeMode(app); break;
         case OptionsButton: OpenOptions(app); break;
+        case CreditsButton: OpenCredits(app); break;
         case TopScoresButton: OpenTopScores(app); break;
         case QuitButton:
             if (app.options.demoModeEnabled) {
@@ -85,8 +89,13 @@ void RepaintScreen(App& app) {
         return;
     }
     switch (app.flags.screenState) {
-        case ScreenState::MainMenu:
-        case ScreenState::Demo: RepaintMainMenu(app); break;
+        case ScreenState::MainMenu: RepaintMainMenu(app); break;
+        case ScreenState::Demo: RepaintDemo(app); break;
+        // The running credits draw their next card over the cleared screen.
+        case ScreenState::Credits:
+            ClearScreen(app);
+            app.flags.hoverButton = NoMainMenuButton;
+            break;
         case ScreenState::PlayerTypes: RepaintPlayerTypes(app); break;
         case ScreenState::SplitScreenNotice: OpenSplitScreenNotice(app); break;
         case ScreenState::Options: OpenOptions(app); break;
@@ -136,6 +145,7 @@ void HandleEscape(App& app) {
         case ScreenState::PracticeGame: LeaveGameScreen(app); break;
         case ScreenState::LevelSummary: ReturnToLevel(app); break;
         case ScreenState::ShortcutKeys: LeaveShortcutKeys(app); break;
+        case ScreenState::Demo: LeaveDemo(app); break;
         case ScreenState::TopScores: LeaveTopScores(app); break;
         // Leaving the options screen by Escape keeps the changed options unsaved.
         case ScreenState::SplitScreenNotice:
@@ -149,10 +159,14 @@ void HandleEscape(App& app) {
     }
 }
 
-// The attract cycle and the scripted demos that the other ticks drive are not part of the game yet;
-// until they are, their ticks are ignored, as ticks of unknown timers are.
 void HandleTimer(App& app, int timerId) {
-    if (timerId == TopScoresBlinkTimer) BlinkTopScores(app);
+    switch (timerId) {
+        case AttractTimer: StartNextAttractItem(app); break;
+        case DemoStepTimer: StepDemo(app); break;
+        case AttractTopScoresTimer: EndAttractTopScores(app); break;
+        case TopScoresBlinkTimer: BlinkTopScores(app); break;
+        default: break;
+    }
 }
 
 }  // namespace kobble

@@ -71,8 +71,7 @@ void ShowHintOnBoard(App& app) {
     const int cursor = app.flags.currentCursor;
     ScreenMoveView view(app, *panel);
     ShowHint(app.game, view);
-    app.flags.currentCursor = cursor;
-    app.platform.SetCursor(cursor);
+    SetWindowCursor(app, cursor);
 }
 
 std::string VersionInfoText(const std::string& sitePage) {

@@ -52,6 +52,9 @@ void StartUp(App& app) {
 
 void ShowSplash(App& app) {
     DrawSplash(app.platform.Screen());
+    // Shown before the sound starts: opening the audio device can take a while, and the player
+    // should see the splash meanwhile, not an empty window.
+    app.platform.Present();
     app.flags.splashPending = false;
     PlayEffect(app, Sounds::Start);
     for (int wait = 0; wait < 10; ++wait) PacedWait(app, 500, StaleInput::Keep);

@@ -5,6 +5,7 @@
 #include "app/GameFlow.h"
 #include "app/LaunchSteps.h"
 #include "app/MainMenuScreen.h"
+#include "app/PacedWait.h"
 #include "app/Sound.h"
 #include "email/MailDelivery.h"
 #include "platform/DataDirectory.h"
@@ -36,7 +37,7 @@ void GrowTitle(App& app) {
     DrawTopScoresTitle(canvas);
     for (int step = 1; step <= TitlePieceSteps; ++step) {
         DrawTopScoresTitlePieces(canvas, step);
-        app.platform.Sleep(kTitlePiecePauseMs);
+        PacedWait(app, kTitlePiecePauseMs, StaleInput::Keep);
     }
 }
 

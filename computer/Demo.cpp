@@ -140,6 +140,8 @@ int DemoEndTick(int item) {
     return script ? script->endTick : 0;
 }
 
+bool DemoShowsScore(int item) { return item != kDemoVersusMode; }
+
 std::vector<DemoAction> DemoScript(int item, int tick) {
     std::vector<DemoAction> actions;
     const Script* script = ScriptFor(item);
@@ -154,7 +156,7 @@ std::vector<DemoAction> DemoScript(int item, int tick) {
 
 void PlayDemoAction(Game& game, int item, const DemoAction& action, MoveView& view,
                     bool fastAnimation) {
-    const bool scoreShown = item != kDemoVersusMode;
+    const bool scoreShown = DemoShowsScore(item);
     switch (action.kind) {
         case DemoActionKind::Glide:
             view.GlidePointer(action.column, action.row, scoreShown ? 0 : action.seat);

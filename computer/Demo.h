@@ -37,6 +37,8 @@ inline constexpr int kDemoVersusMode = 3;
 // "Kobble Gameplay Demo", "Level Mode Demo", "Versus Mode Demo".
 std::string DemoTitle(int item);
 int DemoEndTick(int item);
+// Demos 1 and 2 show the score panel; the Versus demo shows no score.
+bool DemoShowsScore(int item);
 // The actions of demo `item` at DemoTick `tick`, in the order they run.
 std::vector<DemoAction> DemoScript(int item, int tick);
 

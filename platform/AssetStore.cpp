@@ -57,14 +57,29 @@ double WidthScale(TTF_Font* face, int wantedWidth) {
     return (ratio < 1.0 - MarkedWidthDifference || ratio > 1.0 + MarkedWidthDifference) ? ratio : 1.0;
 }
 
+// True when every pixel of an ARGB8888 surface is fully opaque.
+bool Opaque(const SDL_Surface* picture) {
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+// Decoded, then converted once to the format it is drawn in (the canvas's, or ARGB for blending);
+// the decoded copy goes at once.
 SDL_Surface* LoadPicture(const std::filesystem::path& file, PictureKind kind) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (raw == nullptr) return nullptr;
+    SDL_Surface* decoded = IMG_Load(file.c_str());
+    if (decoded == nullptr) return nullptr;
     const bool alpha = kind != PictureKind::Bitmap;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, alpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : CanvasPixelFormat(), 0);
-    SDL_FreeSurface(raw);
-    if (converted != nullptr) SDL_SetSurfaceBlendMode(converted, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    return converted;
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(decoded, alpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : CanvasPixelFormat(), 0);
+    SDL_FreeSurface(decoded);
+    if (picture == nullptr) return nullptr;
+    // An icon without a see-through pixel (the black eraser that clears every screen, the pieces)
+    // is copied, not blended: the same pixels at a fraction of the work.
+    SDL_SetSurfaceBlendMode(picture, alpha && !Opaque(picture) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    return picture;
 }
 
 }  // namespace
@@ -74,7 +89,7 @@ std::uint32_t CanvasPixelFormat() { return SDL_PIXELFORMAT_XRGB8888; }
 void AssetStore::SurfaceFree::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 
 AssetStore::AssetStore(int scale, std::filesystem::path resourceDir)
-    : scale_(scale), resourceDir_(std::move(resourceDir)), ttfReady_(TTF_Init() == 0) {}
+    : scale_(scale), resourceDir_(std::move(resourceDir)) {}
 
 AssetStore::~AssetStore() {
     for (auto& [spec, font] : fonts_)
@@ -99,6 +114,14 @@ SDL_Surface* AssetStore::Picture(PictureKind kind, int id) {
     return it->second.get();
 }
 
+void AssetStore::DrawnOnce(PictureKind kind, int id) {
+    const auto it = pictures_.find(std::make_pair(kind, id));
+    if (it == pictures_.end() || it->second == nullptr) return;
+    const long long area = static_cast<long long>(it->second->w) * it->second->h;
+    const long long screen = static_cast<long long>(ClientWidth) * ClientHeight * scale_ * scale_;
+    if (area * 4 >= screen) pictures_.erase(it);
+}
+
 const LoadedFont& AssetStore::Font(const FontSpec& spec) {
     for (const auto& [known, font] : fonts_)
         if (known == spec) return font;
@@ -106,10 +129,14 @@ const LoadedFont& AssetStore::Font(const FontSpec& spec) {
     return fonts_.back().second;
 }
 
-LoadedFont AssetStore::OpenFont(const FontSpec& spec) const {
+LoadedFont AssetStore::OpenFont(const FontSpec& spec) {
     LoadedFont font;
     const int height = spec.height > 0 ? spec.height : DefaultPanelHeight;
     font.lineHeight = height * scale_;
+    if (!ttfTried_) {
+        ttfTried_ = true;
+        ttfReady_ = TTF_Init() == 0;
+    }
     if (!ttfReady_) return font;
     for (const auto& file : FaceFiles(spec, resourceDir_)) {
         font.face = TTF_OpenFont(file.c_str(), height);

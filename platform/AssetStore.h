@@ -39,6 +39,9 @@ public:
     // The picture at the store's scale, nullptr when it cannot be loaded. Icons and cursors keep
     // their alpha (ARGB8888, blending); bitmaps are in the canvas's own format for plain copies.
     SDL_Surface* Picture(PictureKind kind, int id);
+    // A picture has been drawn. Screen-sized ones (the splash, the menu's background) are drawn once
+    // per screen and then let go: kept, each would hold as much memory as the window itself.
+    void DrawnOnce(PictureKind kind, int id);
     const LoadedFont& Font(const FontSpec& spec);
 
 private:
@@ -47,10 +50,11 @@ private:
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-    LoadedFont OpenFont(const FontSpec& spec) const;
+    LoadedFont OpenFont(const FontSpec& spec);
 
     int scale_;
     std::filesystem::path resourceDir_;
+    bool ttfTried_ = false;  // the font engine starts with the first font: a splash needs none
     bool ttfReady_ = false;
     std::map<std::pair<PictureKind, int>, SurfacePtr> pictures_;  // missing pictures cached as nullptr
     std::vector<std::pair<FontSpec, LoadedFont>> fonts_;          // a handful per run

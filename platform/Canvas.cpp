@@ -18,6 +18,7 @@ namespace kobble {
 struct Canvas::Impl {
     int scale = 1;
     SDL_Surface* surface = nullptr;
+    bool owned = true;  // false: the pixels belong to the window
 };
 
 struct Canvas::Snapshot {
@@ -131,7 +132,29 @@ Canvas::Canvas(int scale, const std::filesystem::path& resourceDir)
     SDL_FillRect(impl_->surface, nullptr, 0);
 }
 
-Canvas::~Canvas() { SDL_FreeSurface(impl_->surface); }
+Canvas::Canvas(int scale, const std::filesystem::path& resourceDir, void* target)
+    : assets_(std::make_unique<AssetStore>(std::clamp(scale, 1, 4), resourceDir)), impl_(std::make_unique<Impl>()) {
+    impl_->scale = assets_->Scale();
+    impl_->owned = false;
+    Retarget(target);
+}
+
+void Canvas::Retarget(void* target) {
+    impl_->surface = static_cast<SDL_Surface*>(target);
+    SDL_FillRect(impl_->surface, nullptr, 0);
+}
+
+void Canvas::KeepOwnPixels() {
+    if (impl_->owned) return;
+    SDL_Surface* copy = SDL_ConvertSurface(impl_->surface, impl_->surface->format, 0);
+    if (copy == nullptr) throw std::runtime_error(std::string("canvas: ") + SDL_GetError());
+    impl_->surface = copy;
+    impl_->owned = true;
+}
+
+Canvas::~Canvas() {
+    if (impl_->owned) SDL_FreeSurface(impl_->surface);
+}
 
 int Canvas::Scale() const { return impl_->scale; }
 const std::filesystem::path& Canvas::ResourceDir() const { return assets_->ResourceDir(); }
@@ -155,6 +178,7 @@ void Canvas::DrawBitmap(int id, int x, int y) {
     if (bitmap == nullptr) return;
     SDL_Rect at{x * impl_->scale, y * impl_->scale, 0, 0};
     SDL_BlitSurface(bitmap, nullptr, impl_->surface, &at);
+    assets_->DrawnOnce(PictureKind::Bitmap, id);
 }
 
 void Canvas::StretchBitmap(int id, Rect dest, Rect source) {
@@ -171,13 +195,12 @@ void Canvas::StretchBitmap(int id, Rect dest, Rect source) {
     if (!SDL_IntersectRect(&dst, &canvas, &visible)) return;
     if (SDL_RectEquals(&visible, &dst)) {
         SDL_SoftStretchLinear(bitmap, &src, impl_->surface, &dst);
-        return;
+    } else if (OwnedSurface whole{SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, CanvasPixelFormat())}) {
+        // The linear stretcher does not clip: stretch whole, then copy the part that shows.
+        SDL_SoftStretchLinear(bitmap, &src, whole.get(), nullptr);
+        SDL_BlitSurface(whole.get(), nullptr, impl_->surface, &dst);
     }
-    // The linear stretcher does not clip: stretch whole, then copy the part that shows.
-    OwnedSurface whole(SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, CanvasPixelFormat()));
-    if (!whole) return;
-    SDL_SoftStretchLinear(bitmap, &src, whole.get(), nullptr);
-    SDL_BlitSurface(whole.get(), nullptr, impl_->surface, &dst);
+    assets_->DrawnOnce(PictureKind::Bitmap, id);
 }
 
 bool Canvas::HasPicture(int id) const {

@@ -37,6 +37,13 @@ public:
     // A black canvas of ClientWidth x ClientHeight logical pixels at scale 1..4, drawing
     // pictures and fonts from resourceDir.
     Canvas(int scale, const std::filesystem::path& resourceDir);
+    // A canvas that draws straight into pixels another owns (an SDL_Surface* in the canvas's pixel
+    // format, the window's own surface): showing it needs no copy. They must outlive the canvas,
+    // or be handed over with Retarget when they are made anew.
+    Canvas(int scale, const std::filesystem::path& resourceDir, void* target);
+    void Retarget(void* target);
+    // The borrowed pixels are about to go (the window closes): the canvas goes on with a copy of its own.
+    void KeepOwnPixels();
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <deque>
 #include <map>
 
 #include "platform/AssetStore.h"
+#include "platform/Canvas.h"
 #include "platform/Latin1.h"
 #include "platform/MessageBox.h"
 #include "platform/WebPage.h"
@@ -31,27 +31,20 @@ struct SdlPlatform::Impl {
     std::map<int, SDL_Cursor*> cursors;
     SDL_Cursor* arrow = nullptr;
     int cursorId = 0;
-    bool firstFrameShown = false;
+    bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
     bool audioTried = false;
     bool audioOpen = false;
-    std::map<std::string, Mix_Chunk*> sounds;  // kept: a chunk must outlive its playing
+    // Only the last sound played is kept (a chunk must outlive its playing); another sound replaces it.
+    Mix_Chunk* sound = nullptr;
+    std::string soundFile;
 
-    Impl(int s, const std::filesystem::path& res) : scale(s), canvas(std::make_unique<Canvas>(s, res)), cursorPictures(s, res) {}
+    Impl(int s, const std::filesystem::path& res) : scale(s), cursorPictures(s, res) {}
 };
 
 namespace {
 
 constexpr int SoundChannel = 0;
-
-// For the start-up benchmark: the wall-clock moment the first frame was shown, which the
-// benchmark compares with the moment it started the program.
-void ReportFirstFrame() {
-    if (std::getenv("KOBBLE_REPORT_FIRST_FRAME") == nullptr) return;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "first-frame-realtime-ns %lld\n",
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-}
+constexpr int SoundRate = 22050;  // the rate the game's sounds are made at: no resampling, half the memory
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -181,6 +174,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
     }
     auto impl = std::make_unique<Impl>(s, resourceDir);
     impl->window = window;
+    // Drawing straight into the window's own pixels saves a copy of the whole window in memory and
+    // at every frame; a display of another pixel format gets a canvas of its own, copied to it.
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    impl->drawsIntoWindow = shown != nullptr && shown->format->format == CanvasPixelFormat() &&
+                            shown->w == ClientWidth * s && shown->h == ClientHeight * s;
+    impl->canvas = impl->drawsIntoWindow ? std::make_unique<Canvas>(s, resourceDir, shown)
+                                         : std::make_unique<Canvas>(s, resourceDir);
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_SetCursor(impl->arrow);
     impl->pending.push_back(Make(Event::Kind::Expose));  // the first show paints, whatever the desktop sends
@@ -199,9 +199,9 @@ void SdlPlatform::SetWindowIcon(const std::filesystem::path& picture) {
 SdlPlatform::~SdlPlatform() {
     if (impl_->audioOpen) {
         Mix_HaltChannel(-1);
+        Mix_FreeChunk(impl_->sound);
         Mix_CloseAudio();
     }
-    for (auto& [name, chunk] : impl_->sounds) Mix_FreeChunk(chunk);
     for (auto& [id, cursor] : impl_->cursors) SDL_FreeCursor(cursor);
     SDL_FreeCursor(impl_->arrow);
     if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
@@ -228,12 +228,15 @@ void SdlPlatform::Present() {
     if (impl_->window == nullptr) return;
     SDL_Surface* shown = SDL_GetWindowSurface(impl_->window);
     if (shown == nullptr) return;
-    SDL_BlitSurface(static_cast<SDL_Surface*>(impl_->canvas->NativeSurface()), nullptr, shown, nullptr);
-    SDL_UpdateWindowSurface(impl_->window);
-    if (!impl_->firstFrameShown) {
-        impl_->firstFrameShown = true;
-        ReportFirstFrame();
+    if (!impl_->drawsIntoWindow) {
+        SDL_BlitSurface(static_cast<SDL_Surface*>(impl_->canvas->NativeSurface()), nullptr, shown, nullptr);
+    } else if (shown != impl_->canvas->NativeSurface()) {
+        // SDL made the window's pixels anew (the desktop changed the window's size): the canvas
+        // draws there from now on, and the game repaints what was lost.
+        impl_->canvas->Retarget(shown);
+        Queue(impl_->pending, Make(Event::Kind::Expose));
     }
+    SDL_UpdateWindowSurface(impl_->window);
 }
 
 std::uint64_t SdlPlatform::Now() { return SDL_GetTicks64(); }
@@ -332,7 +335,8 @@ void SdlPlatform::Sleep(int ms) {
     PumpUntil(Now() + static_cast<std::uint64_t>(std::max(ms, 0)));
 }
 
-// Opened at the first sound; a machine without an audio device simply stays silent.
+// Opened at the first sound, once the splash is shown; a machine without an audio device simply
+// stays silent.
 bool SdlPlatform::EnsureAudio() {
     if (impl_->audioTried) return impl_->audioOpen;
     impl_->audioTried = true;
@@ -341,7 +345,7 @@ bool SdlPlatform::EnsureAudio() {
         ReportNoSound();
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(SoundRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         ReportNoSound();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -353,12 +357,16 @@ bool SdlPlatform::EnsureAudio() {
 
 void SdlPlatform::PlaySound(const std::string& fileName, bool wait) {
     if (!EnsureAudio()) return;
-    auto it = impl_->sounds.find(fileName);
-    if (it == impl_->sounds.end())
-        it = impl_->sounds.emplace(fileName, Mix_LoadWAV((impl_->canvas->ResourceDir() / fileName).c_str())).first;
-    if (it->second == nullptr) return;
+    if (impl_->sound == nullptr || impl_->soundFile != fileName) {
+        // Read when played, not at start-up; a missing file plays nothing and leaves the sound playing.
+        Mix_Chunk* chunk = Mix_LoadWAV((impl_->canvas->ResourceDir() / fileName).c_str());
+        if (chunk == nullptr) return;
+        Mix_FreeChunk(impl_->sound);  // cuts it, if it still plays
+        impl_->sound = chunk;
+        impl_->soundFile = fileName;
+    }
     // One channel: the new sound takes it over and cuts the one still playing.
-    if (Mix_PlayChannel(SoundChannel, it->second, 0) < 0) return;
+    if (Mix_PlayChannel(SoundChannel, impl_->sound, 0) < 0) return;
     while (wait && Mix_Playing(SoundChannel)) PumpUntil(Now() + 10);
 }
 
@@ -423,6 +431,7 @@ bool SdlPlatform::OpenUrl(const std::string& url) { return openWebPage(url) == 1
 
 void SdlPlatform::CloseWindow() {
     if (impl_->window == nullptr) return;
+    impl_->canvas->KeepOwnPixels();  // drawing may go on until the loop ends
     SDL_DestroyWindow(impl_->window);
     impl_->window = nullptr;
 }

@@ -19,6 +19,7 @@ void TestPlatform::Sleep(int ms) {
     Present();
     sleeps.push_back(ms);
     now += static_cast<std::uint64_t>(std::max(ms, 0));
+    if (afterSleep) afterSleep();
 }
 
 Event TestPlatform::Take() {
@@ -51,7 +52,10 @@ std::optional<Event> TestPlatform::PollEvent() {
     return Take();
 }
 
-void TestPlatform::PlaySound(const std::string& fileName, bool wait) { sounds.push_back({fileName, wait, now}); }
+void TestPlatform::PlaySound(const std::string& fileName, bool wait) {
+    sounds.push_back({fileName, wait, now});
+    presentsBeforeSound.push_back(presents);
+}
 
 void TestPlatform::ShowPointer(bool shown) {
     if (!shown && pointerShown) ++pointerHidings;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ public:
     std::uint64_t now = 0;
     std::uint64_t closeAt = UINT64_MAX;  // virtual time at which an idle loop is closed
     std::vector<Sound> sounds;
+    std::vector<int> presentsBeforeSound;  // for each sound, how many presents came before it
     std::vector<int> sleeps;
     std::vector<int> cursors;  // every shape set, in order
     Point pointer;             // follows mouse events taken
@@ -69,6 +71,8 @@ public:
     bool windowClosed = false;
     int bitsPerPixel = 24;
     bool openUrlSucceeds = true;
+    // Called after every Sleep: a test looks at the screen in the middle of a long animation.
+    std::function<void()> afterSleep;
 
 private:
     struct Queued {

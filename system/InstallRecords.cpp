@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Process.h"
+#include "platform/UserDirs.h"
 #include "system/DesktopFiles.h"
 
 namespace kobble {
@@ -170,13 +171,6 @@ bool UsableProgramPath(const fs::path& program) {
     return program.is_absolute() && fs::is_regular_file(program, ec);
 }
 
-fs::path DesktopFolder() {
-    const ProcessResult run = RunProcess({"xdg-user-dir", "DESKTOP"});
-    std::string dir = run.started && run.exitStatus == 0 ? run.output : std::string();
-    while (!dir.empty() && (dir.back() == '\n' || dir.back() == '\r')) dir.pop_back();
-    return fs::path(dir).is_absolute() ? fs::path(dir) : fs::path();
-}
-
 }  // namespace
 
 fs::path VersionMarkerPath(const InstallPaths& paths) { return paths.dataDir / "kb_ver.dat"; }
@@ -195,7 +189,7 @@ InstallPaths DefaultInstallPaths(const fs::path& dataDir, const fs::path& iconFi
     } else if (home != nullptr) {
         paths.xdgDataHome = fs::path(home) / ".local" / "share";
     }
-    paths.desktopDir = DesktopFolder();
+    paths.desktopDir = DesktopDirectory();
     std::error_code ec;
     paths.executable = fs::read_symlink("/proc/self/exe", ec);
     paths.icon = iconFile;

@@ -19,8 +19,8 @@ struct InstallPaths {
     std::filesystem::path icon;         // a PNG of the game's icon; empty or missing: none
 };
 
-// The running program's places: $XDG_DATA_HOME (else ~/.local/share), `xdg-user-dir DESKTOP`,
-// /proc/self/exe, and iconFile.
+// The running program's places: $XDG_DATA_HOME (else ~/.local/share), the desktop folder of
+// user-dirs.dirs, /proc/self/exe, and iconFile.
 InstallPaths DefaultInstallPaths(const std::filesystem::path& dataDir, const std::filesystem::path& iconFile);
 
 // Makes sure the desktop knows the game's file types and entry; renews everything when the version

@@ -124,14 +124,17 @@ TEST_F(CommandsTest, CtrlHGlidesToTheHintOnAPlayedBoardAndKeepsTheCursorOfTheTur
     Click(kPracticeModeButton);
     app->game.board = testing::OneColourBoard(2);
     app->game.board[1][10] = Orange;  // a Single of Orange beside the blue mass
-    Click({100, 100});                // the blue mass is selected
+    const Board unselected = app->game.board;
+    Click({100, 100});  // the blue mass is selected
     ASSERT_GT(app->game.state.selectedComboSize, 0);
     const int cursor = app->flags.currentCursor;
+    const int score = app->game.state.score;
     platform->cursors.clear();
     Ctrl('H');
     EXPECT_EQ(platform->pointerHidings, 1) << "one drawn glide";
     EXPECT_TRUE(platform->pointerShown);
-    EXPECT_EQ(FindSelectedValue(app->game.board), 0);
+    EXPECT_EQ(app->game.board, unselected) << "nothing played, the selection dropped";
+    EXPECT_EQ(app->game.state.score, score);
     EXPECT_EQ(platform->cursors.front(), Cursors::Hint);
     EXPECT_EQ(platform->cursors.back(), cursor);
     EXPECT_EQ(app->flags.currentCursor, cursor);

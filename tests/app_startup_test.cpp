@@ -28,6 +28,7 @@ TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInShortSteps) {
     EXPECT_EQ(platform->sounds[0].file, "start.wav");
     EXPECT_FALSE(platform->sounds[0].wait);
     EXPECT_EQ(platform->sounds[0].at, 0u);
+    EXPECT_EQ(platform->presentsBeforeSound[0], 1) << "the splash is shown, then its sound starts";
     // Ten waits of 500 ms, each in steps short enough to answer a close request at once.
     EXPECT_EQ(platform->sleeps, std::vector<int>(5000 / kWaitStepMs, kWaitStepMs));
     EXPECT_EQ(platform->now, 5000u);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -22,6 +23,7 @@ using testing::kPracticeModeButton;
 using testing::kVersusModeButton;
 
 constexpr Point kCheckButton{460, 167};
+constexpr Point kCreditsSpiral{339, 33};
 
 // FNV-1a over the physical pixels.
 std::uint64_t Fingerprint(const Canvas& canvas) {
@@ -81,6 +83,17 @@ protected:
             app->scores.practiceScores.entries[0] = {"Ann", 4000, 0};
             Click({520, 258});
             ASSERT_EQ(app->flags.screenState, ScreenState::TopScores);
+        } else if (screen == "demo_gameplay") {
+            ReachDemoTick(1, 150);  // a caption, the panel and a board with columns cleared
+        } else if (screen == "demo_versus") {
+            ReachDemoTick(3, 120);  // seat 3's caption and its pointer's glide done
+        } else if (screen == "attract_top_scores") {
+            app->scores.practiceScores.entries[0] = {"Ann", 4000, 0};
+            ReachAttractItem(4);  // the tables without buttons
+        } else if (screen == "credits_still") {
+            ShowCreditsAt(CreditsAnimation::Still, 5000);  // card 4 with the sound pack's address
+        } else if (screen == "credits_animated") {
+            ShowCreditsAt(CreditsAnimation::Animating, 2000);  // card 1 with its pieces grown
         } else if (screen == "high_score_entry") {
             FillTable(app->scores.practiceScores, INT_MIN / 2);
             Click(kPracticeModeButton);
@@ -88,6 +101,34 @@ protected:
             TypeText("Ann");
             ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
         }
+    }
+
+    // Attract item `item` as the idle menu starts it.
+    void ReachAttractItem(int item) {
+        app->flags.attractItem = item - 1;
+        while (app->flags.attractItem != item && HandleNextEvent(*app)) {
+        }
+        ASSERT_EQ(app->flags.screenState, ScreenState::Demo);
+    }
+    // Demo `item` of the attract mode after `tick` of its steps.
+    void ReachDemoTick(int item, int tick) {
+        ReachAttractItem(item);
+        while (app->flags.demoTick < tick && HandleNextEvent(*app)) {
+        }
+        ASSERT_EQ(app->flags.screenState, ScreenState::Demo);
+    }
+    // The credits from the title's spiral, the screen as it was `ms` into the show.
+    void ShowCreditsAt(CreditsAnimation form, std::uint64_t ms) {
+        app->options.creditsAnimation = form;
+        const std::uint64_t start = platform->now;
+        std::shared_ptr<Canvas::Snapshot> seen;
+        platform->afterSleep = [&] {
+            if (!seen && platform->now - start >= ms) seen = platform->Screen().Save(ClientArea);
+        };
+        Click(kCreditsSpiral);
+        platform->afterSleep = nullptr;
+        ASSERT_TRUE(seen);
+        platform->Screen().Restore(*seen);
     }
 };
 
@@ -99,6 +140,10 @@ TEST_P(ScreenFingerprintTest, ScreenShowsWhatWasApproved) {
     std::ostringstream value;
     value << std::hex << Fingerprint(platform->Screen());
     const std::string key = screen + "@" + std::to_string(Scale());
+    // Kept for a person to look at: build/screenshots/screens/KEY.png.
+    const std::filesystem::path pictures = std::filesystem::path(KOBBLE_BUILD_DIR) / "screenshots" / "screens";
+    std::filesystem::create_directories(pictures);
+    platform->Screen().SavePng(pictures / (key + ".png"));
     if (std::getenv("KOBBLE_PRINT_FINGERPRINTS") != nullptr) std::cout << key << " " << value.str() << "\n";
     const auto approved = ApprovedFingerprints();
     const auto it = approved.find(key);
@@ -110,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFingerprintTest,
                          ::testing::Combine(::testing::Values("menu", "practice_dealt", "level_dealt",
                                                               "level_summary", "player_types", "versus_dealt",
                                                               "high_score_entry", "options", "shortcut_keys",
-                                                              "split_screen_notice", "top_scores"),
+                                                              "split_screen_notice", "demo_gameplay", "demo_versus",
+                                                              "credits_still", "credits_animated", "top_scores",
+                                                              "attract_top_scores"),
                                             ::testing::Values(1, 2)));
 
 }  // namespace

@@ -53,6 +53,18 @@ inline constexpr Point NoButtonCentre{(NoButton.left + NoButton.right) / 2, (NoB
 inline constexpr Point YesTilesAt{105, 100};
 inline constexpr Point NoTilesAt{213, 103};
 
+// ---- the attract mode's demos: the title beside the board, the captions below it, the Escape line
+// in the empty rows above the demo board ----
+constexpr Rect DemoTitleArea(int item) { return item == 1 ? Rect{365, 5, 570, 70} : Rect{375, 5, 560, 70}; }
+inline constexpr Rect DemoCaptionArea{375, 100, 560, 325};
+inline constexpr Rect EscapeLineArea{2, 45, 348, 125};
+
+// ---- the credits: a heading kept over the cards, each card's role title, names and extra line ----
+inline constexpr Rect CreditsHeading{20, 15, 575, 115};
+inline constexpr Rect CreditsRoleTitle{20, 135, 575, 180};
+inline constexpr Rect CreditsNames{20, 190, 575, 375};
+inline constexpr Rect CreditsExtraLine{20, 260, 575, 335};
+
 // ---- the score panel, erased cell by cell on the board's grid ----
 inline constexpr int PanelLeft = 378;
 inline constexpr int PanelRight = 610;

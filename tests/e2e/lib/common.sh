@@ -49,7 +49,7 @@ wait_until() {
   done
 }
 
-# start_xvfb [WxHxDEPTH]: starts a private Xvfb (1280x1024x24 unless told). It picks a free display
+# start_xvfb [WxHxDEPTH]: starts a private Xvfb (default 1280x1024x24). It picks a free display
 # number itself and reports it (-displayfd): tests that run at the same time, here or in other
 # checkouts, never share or take over a display.
 start_xvfb() {

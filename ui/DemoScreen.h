@@ -1,0 +1,19 @@
+// The attract mode's demo screen around the board: the demo's title, its captions and the blinking
+// line that tells how to leave.
+#pragma once
+
+#include <string>
+
+#include "computer/Demo.h"
+#include "platform/Canvas.h"
+
+namespace kobble {
+
+// The title of demo 1, 2 or 3 beside the board.
+void DrawDemoTitle(Canvas& canvas, int item);
+// A caption in its colour, or (shown false) the same text again in black, which takes it away.
+void DrawDemoCaption(Canvas& canvas, const std::string& text, CaptionColour colour, bool shown);
+// "Press the Escape Key to Return to the Main Menu" in red, or in black for its off beat.
+void DrawEscapeLine(Canvas& canvas, bool shown);
+
+}  // namespace kobble
