@@ -2,6 +2,8 @@
 #include "app/Animations.h"
 
 #include "app/App.h"
+#include "app/BoardCursor.h"
+#include "app/ShapesOption.h"
 #include "app/PacedWait.h"
 #include "app/Sound.h"
 #include "ui/PlayerTypes.h"
@@ -16,7 +18,7 @@ constexpr int kWinnerFlashPauseMs = 150;
 void PlayFillAnimation(App& app, const Board& board) {
     const bool mainDiagonal = app.random() % 2 == 0;
     for (int step = 1; step <= FillSteps; ++step) {
-        DrawFillStep(app.platform.Screen(), board, mainDiagonal, step);
+        DrawFillStep(app.platform.Screen(), board, mainDiagonal, step, PieceStyleOf(app));
         KeepSeatCursor(app);
         // No pause between steps, but each is shown: the canvas reaches the window only when presented.
         app.platform.Present();
@@ -41,9 +43,11 @@ void ShowBoard(App& app) {
     if (app.game.state.fillAnimationPending) {
         PlayFillAnimation(app, app.game.board);
         app.game.state.fillAnimationPending = false;
-        return;
+        ResetBoardCursor(app);
+    } else {
+        DrawBoard(app.platform.Screen(), app.game.board, PieceStyleOf(app));
     }
-    DrawBoard(app.platform.Screen(), app.game.board);
+    if (app.flags.boardCursorShown) ShowBoardCursor(app);
 }
 
 int SelectionPauseMs(int size, bool fastAnimation) {
@@ -53,7 +57,7 @@ int SelectionPauseMs(int size, bool fastAnimation) {
 
 void AnimateSelection(App& app, const Board& board, int value, SelectionDirection direction) {
     for (int step = 1; step <= SelectionSteps; ++step) {
-        DrawSelectionStep(app.platform.Screen(), board, value, direction, step);
+        DrawSelectionStep(app.platform.Screen(), board, value, direction, step, PieceStyleOf(app));
         KeepSeatCursor(app);
         // The size is read at every step: a click on an empty cell has zeroed it before restoring.
         PacedWait(app, SelectionPauseMs(app.game.state.selectedComboSize, app.options.fastAnimation),
@@ -65,7 +69,7 @@ void AnimateComputerPiece(App& app, int seat, int secondSeat) {
     const int pauseMs = secondSeat == 0 ? 4 : 3;
     for (int frame = 0; frame <= ComputerPieceFrames; ++frame) {
         for (int s : {seat, secondSeat}) {
-            if (s != 0) DrawComputerPieceFrame(app.platform.Screen(), s, frame);
+            if (s != 0) DrawComputerPieceFrame(app.platform.Screen(), s, frame, PieceStyleOf(app));
         }
         if (frame > 0) PacedWait(app, pauseMs, StaleInput::Keep);
     }

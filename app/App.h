@@ -12,6 +12,7 @@
 #include "app/Timers.h"
 #include "platform/Platform.h"
 #include "rules/Game.h"
+#include "rules/TakeBacks.h"
 #include "scores/ScoreTable.h"
 #include "scores/ScoresFile.h"
 #include "system/SiteConfig.h"
@@ -73,6 +74,12 @@ struct ScreenFlags {
     int attractItem = 0;
     int demoTick = 0;
     int hintBlink = 0;
+    // Play aids beyond the original: the keyboard's cell cursor (drawn once a play key has been used)
+    // and the moves of the Practice game that can be taken back.
+    CellIndex boardCursor{1, kPlaySize};
+    bool boardCursorShown = false;
+    bool spaceKeyPlayed = false;  // the space character of a Space key that played is not typed
+    TakeBacks practiceTakeBacks;
 };
 
 struct AppConfig {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/App.h"
+#include "app/HelpBox.h"
 #include "app/OptionsScreen.h"
 #include "app/PracticeScreen.h"
 #include "app/Repaint.h"
@@ -102,7 +103,10 @@ void HandleCommand(App& app, int command) {
         case CmdShowCommandLine:
             ShowCommandLine(app);
             break;
-        default:  // F1 and Ctrl+Alt+Shift+S are in the table but do nothing
+        case CmdHelp:
+            ShowHelpBox(app);
+            break;
+        default:  // Ctrl+Alt+Shift+S is in the table but does nothing
             break;
     }
 }

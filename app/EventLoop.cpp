@@ -1,6 +1,7 @@
 // Event dispatch: repaint, mouse, keys, typed characters and timer ticks reach their handlers.
 #include "app/EventLoop.h"
 
+#include "app/AddedKeys.h"
 #include "app/App.h"
 #include "app/Commands.h"
 #include "app/PacedWait.h"
@@ -31,9 +32,10 @@ void Dispatch(App& app, const Event& event) {
             HandleButtonPress(app, event.kind);
             break;
         case Event::Kind::Char:
-            HandleChar(app, event.ch);
+            if (!IsPlayedSpace(app, event.ch)) HandleChar(app, event.ch);
             break;
         case Event::Kind::KeyDown:
+            if (HandleAddedKey(app, event.key)) break;
             if (const auto command = AcceleratorCommand(event.key)) HandleCommand(app, *command);
             break;
         case Event::Kind::Close:

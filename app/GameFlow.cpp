@@ -4,6 +4,7 @@
 #include "app/Animations.h"
 #include "app/App.h"
 #include "app/MainMenuScreen.h"
+#include "app/PracticeUndo.h"
 #include "app/ScreenMoveView.h"
 #include "rules/Deal.h"
 #include "ui/Screen.h"
@@ -66,7 +67,7 @@ void ShowFinishedGame(App& app, ScreenState mode) {
     ShowPlayAgainPrompt(app);
     const ScoreTableKind table = TableOf(mode);
     DrawHighScoreList(app.platform.Screen(), app.game, TableFor(app.scores, table), table);
-    if (mode == ScreenState::PracticeGame) DrawScorePanel(app.platform.Screen(), app.game, PanelMode::Practice);
+    if (mode == ScreenState::PracticeGame) DrawPracticePanel(app);
 }
 
 void RepaintBoardOrPrompt(App& app, bool versus) {

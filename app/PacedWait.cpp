@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/AddedKeys.h"
 #include "app/App.h"
 #include "app/Commands.h"
 #include "app/Startup.h"
@@ -20,7 +21,7 @@ bool IsKey(Event::Kind kind) { return kind == Event::Kind::KeyDown || kind == Ev
 
 bool Dropped(const Event& event, StaleInput policy) {
     if (policy == StaleInput::Keep) return false;
-    if (IsClick(event.kind)) return true;
+    if (IsClick(event.kind) || IsBoardPlayInput(event)) return true;
     return policy == StaleInput::DropClicksAndKeys && IsKey(event.kind);
 }
 
@@ -61,9 +62,13 @@ WaitReport SortArrivedInput(App& app, StaleInput policy) {
         arrived.push_back(*event);
     }
     WaitReport report;
+    bool spaceDropped = false;  // the space a dropped Space key types goes with it
     for (const Event& event : arrived) {
-        if (Dropped(event, policy)) {
+        const bool typedByDroppedSpace = spaceDropped && event.kind == Event::Kind::Char && event.ch == ' ';
+        spaceDropped = false;
+        if (typedByDroppedSpace || Dropped(event, policy)) {
             ++report.dropped;
+            spaceDropped = event.kind == Event::Kind::KeyDown && event.key.key == Key::Space;
         } else {
             Hold(app.heldInput.events, event);
         }

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/GameFlow.h"
 #include "app/MainMenuScreen.h"
+#include "app/ShapesOption.h"
 #include "app/VersusScreen.h"
 
 namespace kobble {
@@ -63,7 +64,7 @@ void ShowPlayerTypes(App& app, bool fresh) {
     if (fresh || seats.playerCount < 2 || seats.playerCount > kMaxSeats) RandomiseComputerSeats(seats, app.random);
     BuildSeatNames(seats);
     RepairSeatTypes(seats, app.random);
-    DrawPlayerTypes(app.platform.Screen(), seats, app.flags.playerTypesHover);
+    DrawPlayerTypes(app.platform.Screen(), seats, app.flags.playerTypesHover, PieceStyleOf(app));
 }
 
 // Redraws after a change (the seat-4 computer area always) and grows the piece of every seat the

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/GameFlow.h"
 #include "app/HighScoreEntry.h"
+#include "app/PracticeUndo.h"
 #include "app/ScreenMoveView.h"
 #include "rules/Deal.h"
 #include "rules/Scoring.h"
@@ -16,9 +17,15 @@ void DrawPracticeList(App& app) {
     DrawHighScoreList(app.platform.Screen(), app.game, app.scores.practiceScores, ScoreTableKind::Practice);
 }
 
+// A game with moves taken back is shown finished like one that missed the table.
 void EndPracticeGame(App& app) {
     ApplyPracticeNoSinglesBonus(app.game.state);
-    DrawScorePanel(app.platform.Screen(), app.game, PanelMode::Practice);
+    DrawPracticePanel(app);
+    if (PracticeMovesTakenBack(app)) {
+        app.flags.textEntryActive = false;
+        ShowFinishedGame(app, ScreenState::PracticeGame);
+        return;
+    }
     EndSinglePlayerGame(app, ScreenState::PracticeGame, app.game.state.score, 0);
 }
 
@@ -44,10 +51,11 @@ void OpenPracticeMode(App& app) {
 
 void StartPracticeGame(App& app) {
     NewPracticeGame(app.game, app.random);
+    ForgetPracticeMoves(app);
     app.flags.textEntryActive = false;
     EraseBoard(app.platform.Screen());  // the deal asked for the fill intro
     ShowBoard(app);
-    DrawScorePanel(app.platform.Screen(), app.game, PanelMode::Practice);
+    DrawPracticePanel(app);
 }
 
 void RestartPracticeBoard(App& app) {
@@ -55,12 +63,17 @@ void RestartPracticeBoard(App& app) {
     StartPracticeGame(app);
 }
 
-void HandlePracticeClick(App& app, Point p) { HandleGameScreenClick(app, p, kPracticeClicks); }
+void HandlePracticeClick(App& app, Point p) {
+    const Game before = app.game;
+    HandleGameScreenClick(app, p, kPracticeClicks);
+    RememberPracticeMove(app, before);
+}
 
 void RepaintPracticeGame(App& app) {
     ClearScreen(app);
     RepaintBoardOrPrompt(app, false);
     DrawPracticeList(app);
+    if (PracticeMovesTakenBack(app)) DrawTakeBackMark(app.platform.Screen());
 }
 
 }  // namespace kobble

@@ -5,8 +5,11 @@
 
 #include "app/Animations.h"
 #include "app/App.h"
+#include "app/BoardCursor.h"
 #include "app/EmailTurn.h"
 #include "app/PacedWait.h"
+#include "app/PracticeUndo.h"
+#include "app/ShapesOption.h"
 #include "app/Sound.h"
 
 namespace kobble {
@@ -74,7 +77,7 @@ void ScreenMoveView::ShowSelection(const Board& board, bool selected) {
 void ScreenMoveView::PlaySound(const std::string& file) { PlayEffect(app_, file); }
 
 void ScreenMoveView::DrawRemovalFrame(const Board& board, int selectedValue, int frame) {
-    kobble::DrawRemovalFrame(app_.platform.Screen(), board, selectedValue, frame);
+    kobble::DrawRemovalFrame(app_.platform.Screen(), board, selectedValue, frame, PieceStyleOf(app_));
     KeepSeatCursor(app_);
 }
 
@@ -87,8 +90,11 @@ void ScreenMoveView::Pause(int ms) {
 void ScreenMoveView::MoveExecuted(const MoveRecord&, int, int) { PacedWait(app_, 0, StaleInput::DropClicks); }
 
 // The still pieces only: a view changes nothing of the game, so a deal's pending intro is left to the
-// screen that dealt it.
-void ScreenMoveView::DrawBoard(const Board& board) { kobble::DrawBoard(app_.platform.Screen(), board); }
+// screen that dealt it. The keyboard's cursor, which is no part of the game, follows the new board.
+void ScreenMoveView::DrawBoard(const Board& board) {
+    kobble::DrawBoard(app_.platform.Screen(), board, PieceStyleOf(app_));
+    FollowBoard(app_);
+}
 
 void ScreenMoveView::DrawScores() {
     if (panelMode_ == PanelMode::Email || panelMode_ == PanelMode::EmailReplay ||
@@ -99,6 +105,7 @@ void ScreenMoveView::DrawScores() {
     Canvas& canvas = app_.platform.Screen();
     // Practice shows the same score lines as Level Mode but has no goals box.
     DrawScorePanel(canvas, app_.game, panelMode_);
+    if (panelMode_ == PanelMode::Practice && PracticeMovesTakenBack(app_)) DrawTakeBackMark(canvas);
     if (panelMode_ == PanelMode::Level) DrawGoalsBox(canvas, app_.game.state, app_.flags.checkButtonLit);
 }
 

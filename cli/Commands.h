@@ -17,6 +17,8 @@ struct Command {
 // Rules: replays and the computer's choice (cli/replay.cpp, choose.cpp).
 int RunReplay(const std::vector<std::string>& args);
 int RunChoose(const std::vector<std::string>& args);
+// The expert search's line for a board (cli/solve.cpp).
+int RunSolve(const std::vector<std::string>& args);
 
 // Files: the block encoder, the scores file and the e-mail game file (cli/encode.cpp, scores.cpp, email.cpp).
 int RunEncode(const std::vector<std::string>& args);

@@ -11,7 +11,11 @@
 namespace kobble {
 
 // Keys the game has commands for; everything else arrives only as typed text.
-enum class Key { Other, Enter, KeypadEnter, Escape, F1, Minus, KeypadMinus, Backspace, Tab, Letter };
+enum class Key {
+    Other, Enter, KeypadEnter, Escape, F1, Minus, KeypadMinus, Backspace, Tab, Letter,
+    // Keyboard play and its options (not in the accelerator table).
+    Left, Right, Up, Down, Space, F2,
+};
 
 struct KeyPress {
     Key key = Key::Other;

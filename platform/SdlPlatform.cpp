@@ -128,6 +128,12 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_KP_MINUS: return Key::KeypadMinus;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_F2: return Key::F2;
         default: return code >= SDLK_a && code <= SDLK_z ? Key::Letter : Key::Other;
     }
 }

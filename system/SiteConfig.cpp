@@ -1,11 +1,14 @@
 // Reading kobble.conf: key = value lines over built-in defaults.
 #include "system/SiteConfig.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "platform/AtomicFile.h"
 
 namespace kobble {
 namespace {
+
+constexpr const char* kSiteConfigFile = "kobble.conf";
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -43,6 +46,16 @@ void ApplySetting(std::string_view key, std::string_view value, SiteConfig& conf
     if (key == "MailTransport" && value == "compose") config.transport.kind = MailTransportKind::Compose;
     if (key == "SendmailCommand" && !SplitWords(value).empty()) config.transport.sendmailCommand = SplitWords(value);
     if (key == "ComposeCommand" && !SplitWords(value).empty()) config.transport.composeCommand = SplitWords(value);
+    if (key == "Shapes" && value == "on") config.shapes = true;
+    if (key == "Shapes" && value == "off") config.shapes = false;
+}
+
+// The key of a "Key = value" line, or nothing for blank lines, comments and lines without '='.
+std::string_view KeyOf(std::string_view line) {
+    const std::string_view l = Trim(line);
+    const auto eq = l.find('=');
+    if (l.empty() || l.front() == '#' || eq == std::string_view::npos) return {};
+    return Trim(l.substr(0, eq));
 }
 
 }  // namespace
@@ -57,22 +70,43 @@ SiteConfig DefaultSiteConfig(const std::filesystem::path& sendmailPath) {
 void ApplySiteConfig(std::string_view text, SiteConfig& config) {
     std::istringstream in{std::string(text)};
     for (std::string line; std::getline(in, line);) {
+        const std::string_view key = KeyOf(line);
+        if (key.empty()) continue;
         const std::string_view l = Trim(line);
-        const auto eq = l.find('=');
-        if (l.empty() || l.front() == '#' || eq == std::string_view::npos) continue;
-        ApplySetting(Trim(l.substr(0, eq)), Trim(l.substr(eq + 1)), config);
+        ApplySetting(key, Trim(l.substr(l.find('=') + 1)), config);
     }
 }
 
 SiteConfig LoadSiteConfig(const std::filesystem::path& dataDir) {
     SiteConfig config = DefaultSiteConfig();
-    std::ifstream in(dataDir / "kobble.conf", std::ios::binary);
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        ApplySiteConfig(text.str(), config);
-    }
+    if (const auto text = ReadWholeFile(dataDir / kSiteConfigFile)) ApplySiteConfig(*text, config);
     return config;
+}
+
+std::string WithSetting(std::string_view text, std::string_view key, std::string_view value) {
+    const std::string setting = std::string(key) + " = " + std::string(value) + "\n";
+    std::string out;
+    bool written = false;
+    std::istringstream in{std::string(text)};
+    for (std::string line; std::getline(in, line);) {
+        if (KeyOf(line) != key) {
+            out += line + "\n";
+        } else if (!written) {
+            out += setting;
+            written = true;
+        }
+    }
+    if (!written) out += setting;
+    return out;
+}
+
+bool SaveSiteSetting(const std::filesystem::path& dataDir, std::string_view key, std::string_view value) {
+    const std::filesystem::path file = dataDir / kSiteConfigFile;
+    std::error_code ec;
+    const auto text = ReadWholeFile(file);
+    // A file that is there but cannot be read is left alone: rewriting it would lose the player's lines.
+    if (!text && std::filesystem::exists(file, ec)) return false;
+    return WriteFileAtomically(file, WithSetting(text.value_or(""), key, value));
 }
 
 }  // namespace kobble

@@ -29,6 +29,8 @@ struct SiteConfig {
     std::string statisticsMailbox = "statistics@example.com";
     std::string feedbackAddress = "feedback@example.com";
     MailTransport transport;
+    // A player's option kept here too: the colour-blind shapes over the pieces ("Shapes = on").
+    bool shapes = false;
 };
 
 // The built-in defaults; the transport is sendmail when sendmailPath exists, else compose.
@@ -41,5 +43,13 @@ void ApplySiteConfig(std::string_view text, SiteConfig& config);
 
 // The defaults with dataDir/kobble.conf applied when that file exists.
 SiteConfig LoadSiteConfig(const std::filesystem::path& dataDir);
+
+// kobble.conf's text with `key = value` set: every earlier line of that key gives way to one line in
+// the place of the first (or at the end); every other line stays as written.
+std::string WithSetting(std::string_view text, std::string_view key, std::string_view value);
+
+// Stores one setting in dataDir/kobble.conf (created when missing), replacing the file at once;
+// false when it could not be written.
+bool SaveSiteSetting(const std::filesystem::path& dataDir, std::string_view key, std::string_view value);
 
 }  // namespace kobble

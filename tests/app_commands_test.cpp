@@ -164,11 +164,11 @@ TEST_F(CommandsTest, TheCommandLineQuotesTheArgumentsThatHoldABlank) {
     EXPECT_EQ(CommandLineText({"/opt/kobble", "--scale", "2", "/tmp/a b.kbl"}), "/opt/kobble --scale 2 \"/tmp/a b.kbl\"");
 }
 
-TEST_F(CommandsTest, F1AndCtrlAltShiftSDoNothing) {
+// (F1 shows the help box of the added keys: app_play_aids_test.)
+TEST_F(CommandsTest, CtrlAltShiftSDoesNothing) {
     StartToMenu();
     const auto before = testing::CanvasPixels(platform->Screen());
     const Options options = app->options;
-    Press(Key::F1);
     platform->Push(testing::KeyEvent(Key::Letter, 'S', true, true, true));
     Drain();
     EXPECT_EQ(app->options.soundOn, options.soundOn);

@@ -21,7 +21,6 @@ using testing::kOptionsButton;
 using testing::kSplitScreenButton;
 using testing::kViewShortcutKeys;
 
-constexpr Point kSoundOn{350, 85};
 constexpr Point kSoundOff{470, 85};
 constexpr Point kFast{350, 228};
 constexpr Point kNormal{490, 228};

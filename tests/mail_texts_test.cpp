@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "email/GameMails.h"
 #include "email/MailSender.h"
 #include "system/SiteConfig.h"
@@ -205,6 +207,36 @@ TEST(SiteConfig, LoadsKobbleConfFromTheDataFolder) {
     EXPECT_EQ(LoadSiteConfig(data.path()).feedbackAddress, "feedback@example.com");
     WriteFileBytes(data / "kobble.conf", "FeedbackAddress = tell@kobble.test\n");
     EXPECT_EQ(LoadSiteConfig(data.path()).feedbackAddress, "tell@kobble.test");
+}
+
+TEST(SiteConfig, OneSettingIsStoredAndEveryOtherLineKept) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "Shapes = on\n"},
+        {"# mine\nSitePage = https://kobble.test/", "# mine\nSitePage = https://kobble.test/\nShapes = on\n"},
+        {" Shapes=off \nScoreMailbox = a@b\nShapes = off\n", "Shapes = on\nScoreMailbox = a@b\n"},
+        {"#Shapes = off\n", "#Shapes = off\nShapes = on\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WithSetting(c.before, "Shapes", "on"), c.after) << c.before;
+    SiteConfig config;
+    ApplySiteConfig("Shapes = on\n", config);
+    EXPECT_TRUE(config.shapes);
+    ApplySiteConfig("Shapes = maybe\n", config);  // neither on nor off: unchanged
+    EXPECT_TRUE(config.shapes);
+
+    ScratchDir data;
+    ASSERT_TRUE(SaveSiteSetting(data.path(), "Shapes", "on"));
+    EXPECT_EQ(ReadFileBytes(data / "kobble.conf"), "Shapes = on\n");
+    // A kobble.conf that cannot be read is not replaced: the player's lines would be lost.
+    std::filesystem::permissions(data / "kobble.conf", std::filesystem::perms::none);
+    if (!std::ifstream(data / "kobble.conf")) {  // root reads it all the same
+        EXPECT_FALSE(SaveSiteSetting(data.path(), "Shapes", "off"));
+    }
+    std::filesystem::permissions(data / "kobble.conf", std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadFileBytes(data / "kobble.conf"), "Shapes = on\n");
 }
 
 // A stand-in program that writes its arguments, NUL-separated, to a file.

@@ -12,6 +12,7 @@ import catalogue  # noqa: E402
 import art_menu  # noqa: E402
 import art_panel  # noqa: E402
 import art_pieces  # noqa: E402
+import art_shapes  # noqa: E402
 
 FILE_PREFIX = {'icon': 'icon', 'bmp': 'bmp', 'cur': 'cur'}
 
@@ -19,6 +20,7 @@ FILE_PREFIX = {'icon': 'icon', 'bmp': 'bmp', 'cur': 'cur'}
 JOBS = ([('pieces', art_pieces.pieces), ('cursors', art_pieces.cursors),
          ('level', art_pieces.level_tiles), ('dash', art_pieces.dash)]
         + [('spin-' + c, lambda s, c=c: art_pieces.spin_frames(s, c)) for c in catalogue.SPIN_FRAMES]
+        + [('shapes', art_shapes.shape_marks)]
         + [('menu-background', art_menu.menu_background), ('splash', art_menu.splash),
            ('menu-buttons', art_menu.menu_buttons), ('prompt', art_panel.prompt_tiles),
            ('seats', art_panel.seat_pictures), ('panel', art_panel.panel_boxes)])

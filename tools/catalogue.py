@@ -30,6 +30,12 @@ NO_TILES = {'red': [138, 139, 140, 141], 'white': [31604, 31605, 31606, 31607]}
 LEVEL_TILES = [195, 194, 193]  # the word "Level", left to right
 DASH_ICON = 31632
 
+# Colour-blind shapes: a symbol laid over every piece of a colour (still, spinning and selected),
+# one transparent mark per spin frame, turning and shrinking with the piece; empty from frame 42.
+SHAPES = {'orange': 'triangle', 'blue': 'square', 'purple': 'plus', 'green': 'star'}
+SHAPE_MARKS = {colour: _ids(32001 + 100 * n, 32000 + 100 * n + FRAME_COUNT)
+               for n, colour in enumerate(SHAPES)}
+
 CURSORS = {143: 'red', 144: 'blue', 146: 'purple', 147: 'green', 148: 'rainbow'}
 CURSOR_HOT_SPOT = (6, 7)
 
@@ -80,7 +86,7 @@ for _id in (STICK_FIGURES['colour'] + STICK_FIGURES['white'] + COMPUTERS
 
 def icon_ids():
     ids = list(PIECE_ICONS.values()) + [ERASER_ICON, DASH_ICON]
-    for frames in SPIN_FRAMES.values():
+    for frames in list(SPIN_FRAMES.values()) + list(SHAPE_MARKS.values()):
         ids += frames
     ids += PROMPT_TITLE_TILES + LEVEL_TILES
     for tiles in list(YES_TILES.values()) + list(NO_TILES.values()):
@@ -101,6 +107,8 @@ def check():
     assert len(ids) == len(set(ids)), 'an icon id is used twice'
     for name, frames in SPIN_FRAMES.items():
         assert len(frames) == FRAME_COUNT, name
+    for name, marks in SHAPE_MARKS.items():
+        assert len(marks) == FRAME_COUNT, name
 
 
 check()

@@ -37,6 +37,13 @@ def pictures():
     for colour in sets:
         yield '    {' + ', '.join(map(str, c.SPIN_FRAMES[colour])) + f'}},  // {colour}'
     yield '}};'
+    shapes = list(c.SHAPES)
+    yield (f'// Colour-blind shapes: the mark over each colour 1..4 ({", ".join(c.SHAPES.values())}) for spin '
+           f'frames 1..{c.FRAME_COUNT} (index 0 is frame 1, the still piece).')
+    yield (f'inline constexpr std::array<std::array<int, {c.FRAME_COUNT}>, {len(shapes)}> ShapeMarks{{{{')
+    for colour in shapes:
+        yield '    {' + ', '.join(map(str, c.SHAPE_MARKS[colour])) + f'}},  // {colour}, {c.SHAPES[colour]}'
+    yield '}};'
     yield array('PromptTitleTiles', c.PROMPT_TITLE_TILES, '"Play Another Game??", two rows of eleven')
     for word, tiles in (('Yes', c.YES_TILES), ('No', c.NO_TILES)):
         yield array(f'{word}Tiles', tiles['red'], 'top-left, top-right, bottom-left, bottom-right')

@@ -4,6 +4,7 @@
 
 #include "ui/Catalogue.h"
 #include "ui/GameScreens.h"
+#include "ui/TextColours.h"
 
 namespace kobble {
 namespace {
@@ -11,20 +12,34 @@ namespace {
 constexpr int kGrowBase = 43;    // DrawSpinFrame: Grow f shows frame 43 - f
 constexpr int kGrowBaseAt = 44;  // DrawSpinFrameAt: Grow f shows frame 44 - f
 constexpr int kWhiteFrames = kColourCount;  // the white piece's frames follow the four colours'
+// Cyan: no piece has it, and it is not the white of a selection.
+constexpr Rgb kBoardCursorColour{0, 255, 255};
 
-void DrawStillCell(Canvas& canvas, const Board& board, int column, int row) {
+constexpr int kStillFrame = 1;  // the still piece is spin frame 1's pose
+
+// The colour's symbol over a piece drawn in that pose, when the shapes are on.
+void DrawShapeMark(Canvas& canvas, Point at, int colour, int frame, PieceStyle style) {
+    if (style != PieceStyle::Shapes) return;
+    const int id = ShapeMarkIcon(colour, frame);
+    if (id != 0) canvas.DrawIcon(id, at.x, at.y);
+}
+
+void DrawStillCell(Canvas& canvas, const Board& board, int column, int row, PieceStyle style) {
     const int value = board[column][row];
     if (value == Empty) {
         EraseCell(canvas, column, row, false);
     } else {
         const Point at = CellCorner(column, row);
         canvas.DrawIcon(PieceIcon(value), at.x, at.y);
+        DrawShapeMark(canvas, at, value, kStillFrame, style);
     }
 }
 
-void DrawFrameIcon(Canvas& canvas, Point at, int colour, int frame) {
+void DrawFrameIcon(Canvas& canvas, Point at, int colour, int frame, PieceStyle style) {
     const int id = SpinFrameIcon(colour, frame);
-    if (id != 0) canvas.DrawIcon(id, at.x, at.y);
+    if (id == 0) return;
+    canvas.DrawIcon(id, at.x, at.y);
+    DrawShapeMark(canvas, at, colour, frame, style);
 }
 
 bool OnDiagonal(int column, int row, bool mainDiagonal) {
@@ -61,6 +76,11 @@ int SpinFrameIcon(int colour, int frame) {
     return Pictures::SpinFrames[colour > kColourCount ? kWhiteFrames : colour - 1][frame - 1];
 }
 
+int ShapeMarkIcon(int colour, int frame) {
+    if (colour <= 0 || colour > 2 * kColourCount || frame < 1 || frame > LastSpinFrame) return 0;
+    return Pictures::ShapeMarks[(colour - 1) % kColourCount][frame - 1];
+}
+
 int SeatCursor(int kind) {
     if (kind > kMaxSeats) return Cursors::Hint;
     return kind >= 1 ? Cursors::Seats[kind - 1] : Cursors::Arrow;
@@ -68,19 +88,19 @@ int SeatCursor(int kind) {
 
 void DrawGlideCursor(Canvas& canvas, int kind, Point at) { canvas.DrawCursor(SeatCursor(kind), at); }
 
-void DrawBoard(Canvas& canvas, const Board& board) {
+void DrawBoard(Canvas& canvas, const Board& board, PieceStyle style) {
     for (int row = 1; row <= kPlaySize; ++row)
-        for (int column = 1; column <= kPlaySize; ++column) DrawStillCell(canvas, board, column, row);
+        for (int column = 1; column <= kPlaySize; ++column) DrawStillCell(canvas, board, column, row, style);
 }
 
-void DrawFillStep(Canvas& canvas, const Board& board, bool mainDiagonal, int step) {
+void DrawFillStep(Canvas& canvas, const Board& board, bool mainDiagonal, int step, PieceStyle style) {
     for (int row = 1; row <= kPlaySize; ++row) {
         for (int column = 1; column <= kPlaySize; ++column) {
             const int value = board[column][row];
             if (!OnDiagonal(column, row, mainDiagonal)) {
-                if (step == 1) DrawStillCell(canvas, board, column, row);
+                if (step == 1) DrawStillCell(canvas, board, column, row, style);
             } else if (value != Empty) {
-                DrawSpinFrame(canvas, column, row, value, step, SpinDirection::Grow);
+                DrawSpinFrame(canvas, column, row, value, step, SpinDirection::Grow, style);
             }
         }
     }
@@ -109,41 +129,55 @@ void EraseBoard(Canvas& canvas) {
         for (int column = 0; column <= kPlaySize + 1; ++column) EraseCell(canvas, column, row, true);
 }
 
-void DrawSpinFrame(Canvas& canvas, int column, int row, int colour, int frame, SpinDirection direction) {
+void DrawSpinFrame(Canvas& canvas, int column, int row, int colour, int frame, SpinDirection direction,
+                   PieceStyle style) {
     const Point at = CellCorner(column, row);
     if (direction == SpinDirection::Grow) {
-        DrawFrameIcon(canvas, at, colour, kGrowBase - frame);
+        DrawFrameIcon(canvas, at, colour, kGrowBase - frame, style);
     } else {
         EraseCell(canvas, column, row, false);
-        DrawFrameIcon(canvas, at, colour, frame);
+        DrawFrameIcon(canvas, at, colour, frame, style);
     }
 }
 
-void DrawSpinFrameAt(Canvas& canvas, Point at, int colour, int frame, SpinDirection direction) {
+void DrawSpinFrameAt(Canvas& canvas, Point at, int colour, int frame, SpinDirection direction, PieceStyle style) {
     if (direction == SpinDirection::Grow) {
-        DrawFrameIcon(canvas, at, colour, kGrowBaseAt - frame);
+        DrawFrameIcon(canvas, at, colour, kGrowBaseAt - frame, style);
     } else {
         canvas.DrawIcon(Pictures::BlackSquare, at.x, at.y);
-        DrawFrameIcon(canvas, at, colour, frame);
+        DrawFrameIcon(canvas, at, colour, frame, style);
     }
 }
 
-void DrawSelectionStep(Canvas& canvas, const Board& board, int value, SelectionDirection direction, int step) {
+void DrawSelectionStep(Canvas& canvas, const Board& board, int value, SelectionDirection direction, int step,
+                       PieceStyle style) {
     const int colour = direction == SelectionDirection::Select ? value : value - kSelectedOffset;
     for (int row = 1; row <= kPlaySize; ++row) {
         for (int column = 1; column <= kPlaySize; ++column) {
-            if (board[column][row] == value) DrawSpinFrame(canvas, column, row, colour, step, SpinDirection::Grow);
+            if (board[column][row] == value)
+                DrawSpinFrame(canvas, column, row, colour, step, SpinDirection::Grow, style);
         }
     }
 }
 
-void DrawRemovalFrame(Canvas& canvas, const Board& board, int selectedValue, int frame) {
+void DrawRemovalFrame(Canvas& canvas, const Board& board, int selectedValue, int frame, PieceStyle style) {
     for (int row = 1; row <= kPlaySize; ++row) {
         for (int column = 1; column <= kPlaySize; ++column) {
             if (board[column][row] == selectedValue)
-                DrawSpinFrame(canvas, column, row, selectedValue - kSelectedOffset, frame, SpinDirection::Shrink);
+                DrawSpinFrame(canvas, column, row, selectedValue - kSelectedOffset, frame, SpinDirection::Shrink,
+                              style);
         }
     }
+}
+
+void DrawBoardCursor(Canvas& canvas, CellIndex cell, bool shown) {
+    const Rect frame = BoardCursorFrame(cell);
+    const Rgb colour = shown ? kBoardCursorColour : TextColour::Black;
+    const int w = BoardCursorWidth;
+    canvas.FillRect({frame.left, frame.top, frame.right, frame.top + w}, colour);
+    canvas.FillRect({frame.left, frame.bottom - w, frame.right, frame.bottom}, colour);
+    canvas.FillRect({frame.left, frame.top, frame.left + w, frame.bottom}, colour);
+    canvas.FillRect({frame.right - w, frame.top, frame.right, frame.bottom}, colour);
 }
 
 void DrawPlayAgainPrompt(Canvas& canvas, bool withTitle, PromptHover hover) {

@@ -11,6 +11,7 @@
 #include "scores/ScoreTable.h"
 #include "scores/ScoresFile.h"
 #include "ui/Layout.h"
+#include "ui/PieceStyle.h"
 
 namespace kobble {
 
@@ -23,10 +24,12 @@ inline constexpr int FillSteps = 52;       // the dealing animation
 inline constexpr int SelectionSteps = 43;  // a selection growing white or back to its colour
 
 // Pictures: the still icon of a cell value (0 the black square, 5..8 the white piece), the spin
-// frame icon of a frame colour (1..4, above 4 white) and frame 1..52 (0: nothing to draw), and the
+// frame icon of a frame colour (1..4, above 4 white) and frame 1..52 (0: nothing to draw), the shape
+// mark of a frame colour (1..4, and 5..8 for the selected colour) and frame (0: none), and the
 // cursor of a pointer kind (0 the arrow, 1..4 that seat's, above 4 the hint's).
 int PieceIcon(int value);
 int SpinFrameIcon(int colour, int frame);
+int ShapeMarkIcon(int colour, int frame);
 int SeatCursor(int kind);
 
 // The cursor of a pointer kind drawn by a glide, its hot spot at the point (the arrow has no picture
@@ -34,18 +37,26 @@ int SeatCursor(int kind);
 void DrawGlideCursor(Canvas& canvas, int kind, Point at);
 
 // All 100 cells as still pictures.
-void DrawBoard(Canvas& canvas, const Board& board);
+void DrawBoard(Canvas& canvas, const Board& board, PieceStyle style = PieceStyle::Spirals);
 // Step 1..FillSteps of the dealing animation: the pieces of one diagonal grow from nothing while the
 // others stand from the first step on.
-void DrawFillStep(Canvas& canvas, const Board& board, bool mainDiagonal, int step);
+void DrawFillStep(Canvas& canvas, const Board& board, bool mainDiagonal, int step,
+                  PieceStyle style = PieceStyle::Spirals);
 void EraseBoard(Canvas& canvas);
 void EraseCell(Canvas& canvas, int column, int row, bool gutters);
-void DrawSpinFrame(Canvas& canvas, int column, int row, int colour, int frame, SpinDirection direction);
-void DrawSpinFrameAt(Canvas& canvas, Point at, int colour, int frame, SpinDirection direction);
+void DrawSpinFrame(Canvas& canvas, int column, int row, int colour, int frame, SpinDirection direction,
+                   PieceStyle style = PieceStyle::Spirals);
+void DrawSpinFrameAt(Canvas& canvas, Point at, int colour, int frame, SpinDirection direction,
+                     PieceStyle style = PieceStyle::Spirals);
 // Step 1..SelectionSteps of the selected Combo (cells holding value) growing white, or back.
-void DrawSelectionStep(Canvas& canvas, const Board& board, int value, SelectionDirection direction, int step);
+void DrawSelectionStep(Canvas& canvas, const Board& board, int value, SelectionDirection direction, int step,
+                       PieceStyle style = PieceStyle::Spirals);
 // One frame of a removal: every cell holding selectedValue shrinks as its colour's spin frame.
-void DrawRemovalFrame(Canvas& canvas, const Board& board, int selectedValue, int frame);
+void DrawRemovalFrame(Canvas& canvas, const Board& board, int selectedValue, int frame,
+                      PieceStyle style = PieceStyle::Spirals);
+// The keyboard's cell cursor: a frame in the gutters around the cell, clear of every piece, or (shown
+// false) the same frame blackened again.
+void DrawBoardCursor(Canvas& canvas, CellIndex cell, bool shown);
 
 // Play Another Game??: the title (when withTitle) and both buttons, the one under the pointer white.
 enum class PromptHover { None, Yes, No };
@@ -55,6 +66,8 @@ void DrawPlayAgainPrompt(Canvas& canvas, bool withTitle, PromptHover hover);
 // Email: the e-mail game in progress; EmailTurnOver and EmailReplay its other two panels.
 enum class PanelMode { Level, Versus, Practice, Email, EmailTurnOver, EmailReplay };
 void DrawScorePanel(Canvas& canvas, const Game& game, PanelMode mode);
+// Beside the score line: the mark of a Practice game in which moves were taken back.
+void DrawTakeBackMark(Canvas& canvas);
 // The table's title and ten rows, then the Level score lines below them.
 void DrawHighScoreList(Canvas& canvas, const Game& game, const ScoreTable& table, ScoreTableKind kind);
 void DrawVersusNames(Canvas& canvas, const Game& game);

@@ -24,6 +24,12 @@ constexpr Point CellCentre(int column, int row) {
 }
 // The cell under a point; points off the 12 x 12 grid read as cell (0, 0)'s border.
 CellIndex CellAt(Point p);
+// The keyboard's cell cursor: a frame as wide as the gutters, lying in the gutters all round the cell.
+inline constexpr int BoardCursorWidth = CellPitch - CellSize;
+constexpr Rect BoardCursorFrame(CellIndex cell) {
+    const Point at = CellCorner(cell.column, cell.row);
+    return {at.x - BoardCursorWidth, at.y - BoardCursorWidth, at.x + CellPitch, at.y + CellPitch};
+}
 
 // Where a glide starts when the player's pointer is not over the window: the board's centre.
 inline constexpr Point BoardCentre{CellPitch * 5 + 1, CellPitch * 5 + 1};
@@ -42,6 +48,8 @@ inline constexpr Point PromptTitleAt{30, 20};
 inline constexpr int PromptTitleRowLength = 11;
 inline constexpr Rect YesButton{105, 110, 169, 146};
 inline constexpr Rect NoButton{213, 110, 277, 146};
+inline constexpr Point YesButtonCentre{(YesButton.left + YesButton.right) / 2, (YesButton.top + YesButton.bottom) / 2};
+inline constexpr Point NoButtonCentre{(NoButton.left + NoButton.right) / 2, (NoButton.top + NoButton.bottom) / 2};
 inline constexpr Point YesTilesAt{105, 100};
 inline constexpr Point NoTilesAt{213, 103};
 
@@ -65,6 +73,7 @@ inline constexpr int LastPanelColumn = 19;
 inline constexpr Rect ColumnBonusLine{PanelLeft, 272, PanelRight, 292};
 inline constexpr Rect ComboLine{PanelLeft, 295, PanelRight, 315};
 inline constexpr Rect ScoreLine{PanelLeft, 318, PanelRight, 338};
+inline constexpr Rect TakeBackMarkArea{500, 318, 596, 338};  // right of the score, within the window
 inline constexpr Rect HighScoreTitleLine{PanelLeft, 5, PanelRight, 35};
 constexpr Rect HighScoreRowLine(int rank) { return {PanelLeft, 15 + 23 * rank, PanelRight, 35 + 23 * rank}; }
 constexpr Rect SeatLineArea(int seat) { return {PanelLeft, 40 + 30 * seat, PanelRight, 60 + 30 * seat}; }

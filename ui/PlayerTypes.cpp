@@ -11,7 +11,6 @@ namespace kobble {
 namespace {
 
 constexpr FontSpec kTitleFont{60, 20, 550, false};
-constexpr int kWhitePieceColour = 5;  // spin frames of the white piece
 constexpr int kFullPieceFrame = 43;
 
 struct SeatLabel {
@@ -27,11 +26,14 @@ constexpr std::array<SeatLabel, kMaxSeats> kLabels = {{
 
 bool InGame(const Seats& seats, int seat) { return seat <= seats.playerCount; }
 
+// A computer's piece is white; above 4 the frames are white, and the seat's own shape stays on it.
+int WhitePieceOf(int seat) { return seat + kSelectedOffset; }
+
 int MonitorColour(const Seats& seats, int seat) {
-    return IsComputerType(seats[seat].type) && InGame(seats, seat) ? kWhitePieceColour : seat;
+    return IsComputerType(seats[seat].type) && InGame(seats, seat) ? WhitePieceOf(seat) : seat;
 }
 
-void DrawSeat(Canvas& canvas, const Seats& seats, int seat) {
+void DrawSeat(Canvas& canvas, const Seats& seats, int seat, PieceStyle style) {
     const SeatPlaces& places = PlayerTypesSeats[seat - 1];
     const SeatLabel& label = kLabels[seat - 1];
     canvas.DrawText(label.text, places.label, DisplayFont36, label.colour, TextAlign::Left, TextColour::Black);
@@ -39,7 +41,7 @@ void DrawSeat(Canvas& canvas, const Seats& seats, int seat) {
     const auto& figures = human ? Pictures::HumanFiguresWhite : Pictures::HumanFigures;
     canvas.DrawBitmap(figures[seat - 1], places.human.x, places.human.y);
     canvas.DrawBitmap(Pictures::Computers[seat - 1], places.computer.x, places.computer.y);
-    DrawSpinFrameAt(canvas, places.monitor, MonitorColour(seats, seat), kFullPieceFrame, SpinDirection::Grow);
+    DrawSpinFrameAt(canvas, places.monitor, MonitorColour(seats, seat), kFullPieceFrame, SpinDirection::Grow, style);
     if (seat > 2) {
         const auto& circles = InGame(seats, seat) ? Pictures::NotPlaying : Pictures::NotPlayingWhite;
         canvas.DrawBitmap(circles[seat - 3], places.notPlaying.x, places.notPlaying.y);
@@ -53,11 +55,11 @@ void DrawButton(Canvas& canvas, const char* text, Rect area, bool lit) {
 
 }  // namespace
 
-void DrawPlayerTypes(Canvas& canvas, const Seats& seats, PlayerTypesButton lit) {
+void DrawPlayerTypes(Canvas& canvas, const Seats& seats, PlayerTypesButton lit, PieceStyle style) {
     canvas.DrawText("Choose the player types", PlayerTypesTitle, kTitleFont, TextColour::Green, TextAlign::Center,
                     TextColour::Black);
     DrawPlayerTypesButtons(canvas, lit);
-    for (int seat = 1; seat <= kMaxSeats; ++seat) DrawSeat(canvas, seats, seat);
+    for (int seat = 1; seat <= kMaxSeats; ++seat) DrawSeat(canvas, seats, seat, style);
 }
 
 void DrawPlayerTypesButtons(Canvas& canvas, PlayerTypesButton lit) {
@@ -65,9 +67,9 @@ void DrawPlayerTypesButtons(Canvas& canvas, PlayerTypesButton lit) {
     DrawButton(canvas, "Main Menu", PlayerTypesMenuButton, lit == PlayerTypesButton::MainMenu);
 }
 
-void DrawComputerPieceFrame(Canvas& canvas, int seat, int frame) {
+void DrawComputerPieceFrame(Canvas& canvas, int seat, int frame, PieceStyle style) {
     const SpinDirection direction = frame == 0 ? SpinDirection::Shrink : SpinDirection::Grow;
-    DrawSpinFrameAt(canvas, PlayerTypesSeats[seat - 1].monitor, kWhitePieceColour, frame, direction);
+    DrawSpinFrameAt(canvas, PlayerTypesSeats[seat - 1].monitor, WhitePieceOf(seat), frame, direction, style);
 }
 
 }  // namespace kobble

@@ -47,6 +47,10 @@ void DrawScorePanel(Canvas& canvas, const Game& game, PanelMode mode) {
     DrawScoreLines(canvas, game, mode);
 }
 
+void DrawTakeBackMark(Canvas& canvas) {
+    canvas.DrawText("(undo used)", TakeBackMarkArea, PanelFont, TextColour::Red, TextAlign::Right, std::nullopt);
+}
+
 void DrawHighScoreList(Canvas& canvas, const Game& game, const ScoreTable& table, ScoreTableKind kind) {
     const bool level = kind == ScoreTableKind::Level;
     PanelText(canvas, HighScoreTitle(kind), HighScoreTitleLine, TextColour::Orange);

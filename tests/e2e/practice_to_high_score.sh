@@ -33,13 +33,6 @@ wait_change "$win" "$shots/practice_name_entry.png" "$shots/practice_name_typed.
 xdotool key Return
 
 # The name is stored in the Practice table with the game's positive score.
-scores_hold_name() {
-  "$KOBBLE_TOOL" scores "$KOBBLE_DATA_DIR/zk_ts.qel" 2>/dev/null | /usr/bin/python3 -c '
-import json, sys
-table = json.load(sys.stdin)["practice"]
-sys.exit(0 if any(e["name"] == "Tester" and e["score"] > 0 for e in table) else 1)
-'
-}
-wait_until "$E2E_WAIT" "the Practice table in the scores file to hold the typed name" scores_hold_name
+wait_until "$E2E_WAIT" "the Practice table in the scores file to hold the typed name" practice_table_holds Tester
 wait_settled "$win" "$shots/practice_over.png"
 echo "practice_to_high_score: board cleared in $click clicks, name stored"

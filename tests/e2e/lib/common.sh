@@ -155,6 +155,15 @@ pixel_lit() {
 # click WINDOW X Y: a left click at window-relative physical pixels, once the pointer is there.
 click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
 
+# practice_table_holds NAME: the Practice table of the scores file holds NAME with a positive score.
+practice_table_holds() {
+  "$KOBBLE_TOOL" scores "$KOBBLE_DATA_DIR/zk_ts.qel" 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+table = json.load(sys.stdin)["practice"]
+sys.exit(0 if any(e["name"] == sys.argv[1] and e["score"] > 0 for e in table) else 1)
+' "$1"
+}
+
 # wait_exit PID: waits for the process (a child of this shell) to end; sets EXIT_STATUS.
 wait_exit() {
   wait_until "$E2E_WAIT" "process $1 to end" process_ended "$1"

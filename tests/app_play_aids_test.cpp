@@ -1,0 +1,282 @@
+// The added play aids on the test platform: keyboard play against the same moves clicked, the cell
+// cursor's frame, Practice undo and redo and their effect on the table, the shapes option, F1 and the
+// expert hint's glide.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "GameScreenFixture.h"
+#include "ui_test_support.h"
+#include "app/BoardCursor.h"
+#include "app/ExpertHint.h"
+#include "app/HelpBox.h"
+#include "computer/ExpertSearch.h"
+#include "rules/TakeBacks.h"
+
+namespace kobble {
+namespace {
+
+using testing::kPracticeModeButton;
+
+class PlayAidsTest : public testing::FlowTest {
+protected:
+    void StartPractice(int tenth = INT_MIN / 2) {
+        StartToMenu();
+        FillTable(app->scores.practiceScores, tenth);
+        Click(kPracticeModeButton);
+        ASSERT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+    }
+    // The cells the keyboard played, one per executed move.
+    std::vector<CellIndex> PlayOutByKeys() {
+        std::vector<CellIndex> played;
+        for (int move = 0; move < 200 && !IsBoardEmpty(app->game.board); ++move) {
+            for (int step = 0; step < move % 3; ++step) Press(Key::Right);
+            if (move % 4 == 1) Press(Key::Up);
+            played.push_back(app->flags.boardCursor);
+            Press(Key::Space);
+            // Space types a space as well, as on the desktop: the one that ends the game must not
+            // reach the name entry it opens.
+            platform->Push(testing::KeyEvent(Key::Space));
+            platform->Push(testing::CharEvent(' '));
+            Drain();
+        }
+        return played;
+    }
+    void ClickCell(CellIndex cell) { Click(CellCentre(cell.column, cell.row)); }
+    // Every pixel of every piece's picture.
+    std::vector<Rgb> PiecePixels() {
+        std::vector<Rgb> pixels;
+        for (int column = 1; column <= kPlaySize; ++column) {
+            for (int row = 1; row <= kPlaySize; ++row) {
+                const Rect cell = testing::CellArea(column, row);
+                for (int y = cell.top; y < cell.top + CellSize; ++y)
+                    for (int x = cell.left; x < cell.left + CellSize; ++x)
+                        pixels.push_back(platform->Screen().LogicalPixel(x, y));
+            }
+        }
+        return pixels;
+    }
+    Rgb FramePixel(CellIndex cell) {
+        const Rect frame = BoardCursorFrame(cell);
+        return platform->Screen().LogicalPixel(frame.left, frame.top + 10);
+    }
+    void WriteConf(const std::string& text) {
+        std::filesystem::create_directories(app->config.dataDirectory);
+        std::ofstream(app->config.dataDirectory / "kobble.conf") << text;
+    }
+    std::string ReadConf() {
+        std::ifstream in(app->config.dataDirectory / "kobble.conf");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
+    StartPractice();
+    const std::vector<CellIndex> played = PlayOutByKeys();
+    ASSERT_TRUE(IsBoardEmpty(app->game.board));
+    ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+    EXPECT_EQ(app->flags.typedText, "");
+    TypeText(" A");  // a space typed into the name is text
+    EXPECT_EQ(app->flags.typedText, " A");
+    const Game byKeys = app->game;
+    const int pending = app->flags.pendingScore;
+
+    SetUp();  // a fresh game with the same seed, the same moves clicked
+    StartPractice();
+    for (CellIndex cell : played) {
+        ClickCell(cell);
+        ClickCell(cell);
+    }
+    EXPECT_EQ(app->game.board, byKeys.board);
+    EXPECT_EQ(app->game.state, byKeys.state);
+    EXPECT_EQ(app->flags.pendingScore, pending);
+    EXPECT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+}
+
+TEST_F(PlayAidsTest, TheCursorAppearsAtTheBottomLeftAndItsFrameMovesWithIt) {
+    StartPractice();
+    const CellIndex start{1, kPlaySize};
+    const std::vector<Rgb> pieces = PiecePixels();
+    EXPECT_FALSE(app->flags.boardCursorShown);
+    EXPECT_EQ(FramePixel(start), (Rgb{0, 0, 0}));
+    Press(Key::Right);  // the first arrow shows the cursor where it starts
+    EXPECT_EQ(app->flags.boardCursor, start);
+    EXPECT_EQ(FramePixel(start), (Rgb{0, 255, 255}));
+    Press(Key::Right);
+    Press(Key::Up);
+    const CellIndex moved{2, kPlaySize - 1};
+    EXPECT_EQ(app->flags.boardCursor, moved);
+    EXPECT_EQ(FramePixel(moved), (Rgb{0, 255, 255}));
+    EXPECT_EQ(FramePixel(start), (Rgb{0, 0, 0}));
+    EXPECT_EQ(PiecePixels(), pieces);  // the frame lies in the gutters: every piece stays whole
+}
+
+TEST_F(PlayAidsTest, TheCursorStepsOnlyOntoPiecesAndFollowsClosingColumns) {
+    Board board;
+    for (int row = 8; row <= kPlaySize; ++row) board[1][row] = Orange;  // a column of three
+    board[2][kPlaySize] = Blue;                                        // a single beside it
+    const CellIndex top{1, 8};
+    struct Case {
+        CellIndex from;
+        Key arrow;
+        CellIndex to;
+    };
+    const Case cases[] = {
+        {top, Key::Up, top},                      // nothing above the top piece
+        {top, Key::Right, {2, kPlaySize}},        // onto the shorter column's top piece
+        {{2, kPlaySize}, Key::Right, {2, kPlaySize}},  // no pieces further right
+        {{1, kPlaySize}, Key::Left, {1, kPlaySize}},   // the board's edge
+        {top, Key::Down, {1, 9}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CursorStep(board, c.from, c.arrow), c.to) << int(c.arrow);
+    board[1][8] = board[1][9] = board[1][10] = Empty;  // column 1 gone, column 2 closed up into it
+    board[1][kPlaySize] = Blue;
+    board[2][kPlaySize] = Empty;
+    EXPECT_EQ(NearestPiece(board, {2, kPlaySize}), (CellIndex{1, kPlaySize}));
+    EXPECT_EQ(NearestPiece(board, {1, 3}), (CellIndex{1, kPlaySize}));
+    EXPECT_EQ(NearestPiece(Board{}, {1, 3}), (CellIndex{}));
+}
+
+TEST_F(PlayAidsTest, UndoToTheStartAndRedoToTheEndRestoreEveryStepExactly) {
+    StartPractice();
+    std::vector<Game> steps{Settled(app->game)};
+    for (int move = 0; move < 12 && !IsBoardEmpty(app->game.board); ++move) {
+        Click(testing::kColumnOneBottom);
+        Click(testing::kColumnOneBottom);
+        steps.push_back(Settled(app->game));
+    }
+    ASSERT_FALSE(IsBoardEmpty(app->game.board));
+    Click(testing::kColumnOneBottom);  // a selection standing when Backspace comes is dropped
+    for (int k = static_cast<int>(steps.size()) - 2; k >= 0; --k) {
+        Press(Key::Backspace);
+        EXPECT_EQ(app->game.board, steps[k].board) << k;
+        EXPECT_EQ(app->game.state, steps[k].state) << k;
+    }
+    Press(Key::Backspace);  // nothing left to take back
+    EXPECT_EQ(app->game.state, steps[0].state);
+    for (size_t k = 1; k < steps.size(); ++k) {
+        Press(Key::Letter, 'Y', true);
+        EXPECT_EQ(app->game.board, steps[k].board) << k;
+        EXPECT_EQ(app->game.state, steps[k].state) << k;
+    }
+    ASSERT_EQ(platform->messages.size(), 1u);  // the first take-back says what it costs
+    EXPECT_NE(platform->messages[0].text.find("high-score table"), std::string::npos);
+}
+
+TEST_F(PlayAidsTest, AGameWithAMoveTakenBackIsMarkedAndNeverEntersTheTable) {
+    StartPractice();
+    Click(testing::kColumnOneBottom);
+    Click(testing::kColumnOneBottom);
+    EXPECT_TRUE(testing::AllBlack(platform->Screen(), TakeBackMarkArea));
+    Press(Key::Backspace);
+    EXPECT_TRUE(testing::AnyLit(platform->Screen(), TakeBackMarkArea));
+    const ScoreTable before = app->scores.practiceScores;
+    PlayOutByColumnOne();
+    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);  // the prompt, no name entry
+    EXPECT_FALSE(app->flags.textEntryActive);
+    EXPECT_EQ(app->scores.practiceScores.entries, before.entries);
+    EXPECT_TRUE(testing::AnyLit(platform->Screen(), TakeBackMarkArea));
+    Press(Key::Letter, 'Y');  // a new game by key: no mark, undo allowed again without cost
+    EXPECT_FALSE(IsBoardEmpty(app->game.board));
+    EXPECT_FALSE(app->flags.practiceTakeBacks.used);
+    EXPECT_TRUE(testing::AllBlack(platform->Screen(), TakeBackMarkArea));
+}
+
+TEST_F(PlayAidsTest, PlayKeysPressedWhileTheBoardChangesAreDroppedLikeClicks) {
+    StartPractice();
+    Press(Key::Space);  // selects the bottom-left group
+    const std::uint64_t during = platform->now + 20;  // within the removal animation
+    platform->Push(testing::KeyEvent(Key::Space));
+    platform->PushAt(during, testing::KeyEvent(Key::Up));
+    platform->PushAt(during, testing::KeyEvent(Key::Space));
+    platform->PushAt(during, testing::CharEvent(' '));
+    Drain();
+    EXPECT_EQ(CountPieces(app->game.board)[Empty], 3);  // one move of three pieces, no more
+    EXPECT_EQ(FindSelectedValue(app->game.board), 0);   // and the late Space selected nothing
+    EXPECT_EQ(app->flags.boardCursor, (CellIndex{1, kPlaySize}));  // nor did the late arrow move
+}
+
+TEST_F(PlayAidsTest, UndoAndPlayKeysWaitWhileANameIsTyped) {
+    StartPractice();
+    PlayOutByColumnOne();
+    ASSERT_TRUE(app->flags.textEntryActive);
+    Press(Key::Backspace);
+    Press(Key::Space);
+    EXPECT_TRUE(IsBoardEmpty(app->game.board));
+    EXPECT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+    Press(Key::Enter);  // Enter still commits the entry
+    EXPECT_FALSE(app->flags.textEntryActive);
+    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+}
+
+TEST_F(PlayAidsTest, TheShapesChangeThePicturesAndNothingElse) {
+    auto play = [&](bool shapes) {
+        SetUp();
+        if (shapes) WriteConf("SitePage = https://kobble.test/\nShapes = on\n");
+        StartPractice();
+        EXPECT_EQ(app->site.shapes, shapes);
+        for (int move = 0; move < 5; ++move) {
+            Click(testing::kColumnOneBottom);
+            Click(testing::kColumnOneBottom);
+        }
+        Click(testing::kColumnOneBottom);  // a selection stands, drawn white with its shape
+        return std::make_tuple(app->game, platform->sounds, platform->sleeps, PiecePixels(),
+                               testing::CanvasPixels(platform->Screen(), PanelLeft));
+    };
+    const auto [plainGame, plainSounds, plainSleeps, plainPixels, plainPanel] = play(false);
+    const auto [shapedGame, shapedSounds, shapedSleeps, shapedPixels, shapedPanel] = play(true);
+    EXPECT_EQ(plainGame.board, shapedGame.board);
+    EXPECT_EQ(plainGame.state, shapedGame.state);
+    EXPECT_EQ(plainSounds, shapedSounds);
+    EXPECT_EQ(plainSleeps, shapedSleeps);
+    EXPECT_NE(plainPixels, shapedPixels);
+    EXPECT_EQ(plainPanel, shapedPanel);
+}
+
+TEST_F(PlayAidsTest, F2TogglesTheShapesAtOnceAndKeepsTheChoiceInKobbleConf) {
+    WriteConf("# mine\nMailTransport = compose\nShapes = off\n");
+    StartPractice();
+    Repaint();  // the board as a still picture (the deal leaves its grown diagonal a shade softer)
+    const auto plain = PiecePixels();
+    Press(Key::F2);
+    EXPECT_TRUE(app->site.shapes);
+    EXPECT_NE(PiecePixels(), plain);
+    EXPECT_EQ(ReadConf(), "# mine\nMailTransport = compose\nShapes = on\n");
+    EXPECT_TRUE(LoadSiteConfig(app->config.dataDirectory).shapes);
+    Press(Key::F2);
+    EXPECT_EQ(PiecePixels(), plain);
+    EXPECT_EQ(ReadConf(), "# mine\nMailTransport = compose\nShapes = off\n");
+}
+
+TEST_F(PlayAidsTest, F1ShowsTheAddedKeysInTheGamesMessageBox) {
+    StartToMenu();
+    Press(Key::F1);
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_EQ(platform->messages[0].title, kHelpTitle);
+    for (const char* key : {"Arrow keys", "Space or Enter", "Backspace", "Ctrl+Y", "Ctrl+Shift+H", "F2"})
+        EXPECT_NE(platform->messages[0].text.find(key), std::string::npos) << key;
+}
+
+TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
+    StartPractice();
+    Click(testing::kColumnOneBottom);  // a selection the hint drops
+    Board unselected = app->game.board;
+    ClearSelection(unselected);
+    const ExpertPlan plan = FindExpertPlan(unselected);
+    platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
+    Drain();
+    EXPECT_EQ(platform->pointerHidings, 1) << "one drawn glide";
+    EXPECT_EQ(app->game.board, unselected);
+    const MoveRecord hinted = ShowExpertHint(*app);
+    EXPECT_EQ(hinted.column, plan.moves[0].column);
+    EXPECT_EQ(hinted.row, plan.moves[0].row);
+    EXPECT_EQ(app->game.state.selectedComboSize, 0);
+    EXPECT_EQ(platform->cursors.back(), Cursors::Hint);
+}
+
+}  // namespace
+}  // namespace kobble

@@ -1,0 +1,157 @@
+// The expert search: the optimum on small boards (against an exhaustive search through the game's own
+// rules), only legal plans that clear the board and score what they claim, and the same answer twice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "computer/ExpertSearch.h"
+#include "platform/Process.h"
+#include "rules/Deal.h"
+#include "rules/Move.h"
+#include "rules/Scoring.h"
+
+namespace kobble {
+namespace {
+
+// The best points still to be earned from a board: with any moves, and (when the board can be cleared
+// that way) without a Single. The final score is either the points plus the first, or twice the
+// points plus the second; trying every Combo at every move through the game's own rules.
+struct Best {
+    int any = INT32_MIN;
+    std::optional<int> clean;
+};
+
+Best ExhaustiveBest(const Board& board, std::map<std::string, Best>& memo) {
+    if (IsBoardEmpty(board)) return {0, 0};
+    const std::string key = BoardDigits(board);
+    if (const auto found = memo.find(key); found != memo.end()) return found->second;
+    Best best;
+    Board tried;  // one try per Combo: its cells are marked once tried
+    NullMoveView quiet;
+    MoveContext context;
+    context.frames = 0;
+    for (int column = 1; column <= kPlaySize; ++column) {
+        for (int row = 1; row <= kPlaySize; ++row) {
+            if (board[column][row] == Empty || tried[column][row] != 0) continue;
+            Game next;
+            next.board = board;
+            next.state.columnCount = CountNonEmptyColumns(board);
+            SelectAt(next, column, row);
+            for (int c = 1; c <= kPlaySize; ++c)
+                for (int r = 1; r <= kPlaySize; ++r)
+                    if (next.board[c][r] > kSelectedOffset) tried[c][r] = 1;
+            const bool single = next.state.selectedComboSize == 1;
+            ExecuteMove(next, context, quiet);
+            const int points = next.state.score;
+            const Best rest = ExhaustiveBest(next.board, memo);
+            best.any = std::max(best.any, points + rest.any);
+            if (!single && rest.clean) best.clean = std::max(best.clean.value_or(INT32_MIN), points + *rest.clean);
+        }
+    }
+    memo[key] = best;
+    return best;
+}
+
+int OptimalScore(const Board& board) {
+    std::map<std::string, Best> memo;
+    const Best best = ExhaustiveBest(board, memo);
+    return best.clean ? std::max(best.any, 2 * *best.clean) : best.any;
+}
+
+// Pieces in the bottom-left width x height corner, in the given number of colours.
+Board SmallBoard(std::mt19937& rng, int width, int height, int colours) {
+    Board board;
+    for (int column = 1; column <= width; ++column)
+        for (int row = kPlaySize - height + 1; row <= kPlaySize; ++row)
+            board[column][row] = static_cast<int>(rng() % static_cast<unsigned>(colours)) + 1;
+    return board;
+}
+
+TEST(ExpertSearchTest, FindsTheOptimumOfSmallBoards) {
+    std::mt19937 rng(2024);
+    struct Size {
+        int width, height, colours;
+    };
+    // Up to 20 pieces the search finishes exactly; more need its playouts first.
+    for (const Size size : {Size{3, 3, 3}, Size{4, 4, 4}, Size{5, 3, 4}, Size{5, 4, 4}}) {
+        for (int n = 0; n < 6; ++n) {
+            const Board board = SmallBoard(rng, size.width, size.height, size.colours);
+            EXPECT_EQ(FindExpertPlan(board).score, OptimalScore(board)) << BoardDigits(board);
+        }
+    }
+}
+
+TEST(ExpertSearchTest, PlansAreLegalClearTheBoardAndScoreWhatTheyClaim) {
+    std::mt19937 rng(7);
+    for (int n = 0; n < 12; ++n) {
+        Board board;
+        DealRandomBoard(board, rng);
+        // Also from boards part-way through a game: the greedy first moves leave holes and short columns.
+        for (int moves = 0; moves < n; ++moves) {
+            const ExpertPlan head = FindExpertPlan(board, {200, 0});
+            Game game;
+            game.board = board;
+            game.state.columnCount = CountNonEmptyColumns(board);
+            SelectAt(game, head.moves[0].column, head.moves[0].row);
+            NullMoveView quiet;
+            ExecuteMove(game, MoveContext{}, quiet);
+            board = game.board;
+        }
+        const ExpertPlan plan = FindExpertPlan(board, {1500, 0});
+        const PlanCheck check = PlayPlan(board, plan.moves);
+        EXPECT_TRUE(check.legal) << BoardDigits(board);
+        EXPECT_TRUE(check.cleared) << BoardDigits(board);
+        EXPECT_EQ(check.score, plan.score) << BoardDigits(board);
+        EXPECT_EQ(plan.playouts, 1500);
+    }
+}
+
+TEST(ExpertSearchTest, TheSameBoardGetsTheSameAnswerAndAnEmptyBoardNone) {
+    std::mt19937 rng(11);
+    Board board;
+    DealRandomBoard(board, rng);
+    const ExpertPlan first = FindExpertPlan(board, {1000, 0});
+    const ExpertPlan second = FindExpertPlan(board, {1000, 0});
+    EXPECT_EQ(first.moves, second.moves);
+    EXPECT_EQ(first.score, second.score);
+    EXPECT_TRUE(FindExpertPlan(Board{}).moves.empty());
+}
+
+TEST(ExpertSearchTest, PlayPlanStopsAtAMoveOnAnEmptyCell) {
+    Board board;
+    board[1][kPlaySize] = Orange;
+    const PlanCheck check = PlayPlan(board, {{1, kPlaySize, 1}, {1, kPlaySize, 1}});
+    EXPECT_FALSE(check.legal);
+    EXPECT_FALSE(check.cleared);
+}
+
+TEST(ExpertSearchTest, KobbleToolSolvePrintsAPlanThatReplaysToItsScore) {
+    std::mt19937 rng(5);
+    Board board;
+    DealRandomBoard(board, rng);
+    const ProcessResult run =
+        RunProcess({KOBBLE_TOOL_BINARY, "solve", "--board", BoardDigits(board), "--mode", "level", "--playouts", "300"});
+    ASSERT_EQ(run.exitStatus, 0);
+    const auto out = nlohmann::json::parse(run.output);
+    std::vector<MoveRecord> moves;
+    for (const auto& m : out["moves"]) moves.push_back({m["column"].get<int>(), m["row"].get<int>(), 1});
+    EXPECT_EQ(out["mode"], "level");
+    EXPECT_EQ(out["playouts"], 300);
+    EXPECT_EQ(out["score"].get<int>(), PlayPlan(board, moves).score);
+    EXPECT_EQ(out["score"].get<int>(), FindExpertPlan(board, {300, 0}).score);
+    for (const auto& bad : {std::vector<std::string>{"--board", "12"}, {"--board", BoardDigits(board), "--mode", "versus"},
+                            {"--board", BoardDigits(board), "--ms", "0"}}) {
+        std::vector<std::string> argv{KOBBLE_TOOL_BINARY, "solve"};
+        argv.insert(argv.end(), bad.begin(), bad.end());
+        EXPECT_EQ(RunProcess(argv).exitStatus, 2) << bad.back();
+    }
+}
+
+}  // namespace
+}  // namespace kobble

@@ -1,0 +1,9 @@
+// How pieces look: the spirals alone, or with the colour-blind shapes over them (each colour its own
+// symbol, in white pieces too, so a selection still tells its colour).
+#pragma once
+
+namespace kobble {
+
+enum class PieceStyle { Spirals, Shapes };
+
+}  // namespace kobble
