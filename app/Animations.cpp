@@ -35,7 +35,8 @@ void SetWindowCursor(App& app, int cursorId) {
 }
 
 void KeepSeatCursor(App& app) {
-    if (app.flags.screenState == ScreenState::VersusGame) app.platform.SetCursor(app.flags.currentCursor);
+    if (app.flags.screenState == ScreenState::VersusGame || app.flags.screenState == ScreenState::EmailGame)
+        app.platform.SetCursor(app.flags.currentCursor);
 }
 
 void ShowBoard(App& app) {

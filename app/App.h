@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "app/EmailState.h"
 #include "app/PacedWait.h"
 #include "app/ScreenState.h"
 #include "app/Timers.h"
@@ -35,7 +36,8 @@ struct Options {
 };
 
 // What typed text is for.
-enum class TextEntryPurpose { None, LevelScore, PracticeScore };
+// EmailAddress: a row of the e-mail set-up screen; EmailName: the name at a first opening.
+enum class TextEntryPurpose { None, LevelScore, PracticeScore, EmailAddress, EmailName };
 
 // Flags of the screen flow, and each screen's hover memory.
 struct ScreenFlags {
@@ -97,6 +99,7 @@ struct App {
     ScreenFlags flags;
     Options options;
     Game game;
+    EmailPlay email;  // the Email Challenge around the game (set-up, history, texts)
     ScoreTables scores;
     PlayerNames names;
     SiteConfig site;

@@ -2,6 +2,7 @@
 #include "app/LaunchSteps.h"
 
 #include "app/App.h"
+#include "app/EmailTurn.h"
 #include "app/SettingsState.h"
 #include "platform/DataDirectory.h"
 #include "system/InstallRecords.h"
@@ -28,11 +29,7 @@ void ReadSettings(App& app) {
     if (created) RandomiseComputerSeats(app.game.seats, app.random);
 }
 
-bool OpenEmailGameLaunch(App&) {
-    // Email Challenge files are not opened yet: such an argument starts the game at the main menu,
-    // as an unreadable one does.
-    return false;
-}
+bool OpenEmailGameLaunch(App& app) { return openReceivedGame(app); }
 
 void LoadHighScores(App& app) {
     loadScores(app.scores, app.config.dataDirectory / kScoresFileName);

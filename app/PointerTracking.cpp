@@ -2,6 +2,8 @@
 #include "app/PointerTracking.h"
 
 #include "app/App.h"
+#include "app/EmailSetupScreen.h"
+#include "app/EmailTurn.h"
 #include "app/GameFlow.h"
 #include "app/InfoScreens.h"
 #include "app/MainMenuScreen.h"
@@ -74,7 +76,11 @@ void HandlePointerMove(App& app, Point p) {
         return;
     }
     if (state == ScreenState::LevelGame) TrackCheckButton(app, p);
-    if (PromptShown(app)) TrackPrompt(app, p);
+    if (state == ScreenState::EmailGame) {
+        TrackConfirmMoveBox(app, p);
+    } else if (PromptShown(app)) {
+        TrackPrompt(app, p);
+    }
     ShowCurrentCursor(app);
 }
 
@@ -86,6 +92,8 @@ void HighlightMenuScreen(App& app, Point p) {
         case ScreenState::SplitScreenNotice: HighlightSplitScreenNotice(app, p); break;
         case ScreenState::Options: HighlightOptions(app, p); break;
         case ScreenState::ShortcutKeys: HighlightShortcutKeys(app, p); break;
+        case ScreenState::EmailSetup: HighlightEmailSetup(app, p); break;
+        case ScreenState::EmailGameOpened: ShowCurrentCursor(app); break;
         case ScreenState::TopScores: HighlightTopScores(app, p); break;
         case ScreenState::Credits: ShowCurrentCursor(app); break;
         default: break;

@@ -5,6 +5,9 @@
 #include "app/AttractCycle.h"
 #include "app/CreditsScreen.h"
 #include "app/DemoPlay.h"
+#include "app/EmailMail.h"
+#include "app/EmailSetupScreen.h"
+#include "app/EmailTurn.h"
 #include "app/GameFlow.h"
 #include "app/HighScoreEntry.h"
 #include "app/InfoScreens.h"
@@ -29,6 +32,7 @@ void HandleMainMenuClick(App& app, Point p) {
         case SplitScreenButton: OpenSplitScreenNotice(app); break;
         case PracticeModeButton: OpenPracticeMode(app); break;
         case OptionsButton: OpenOptions(app); break;
+        case KobbleEmailButton: OpenEmailSetup(app); break;
         case CreditsButton: OpenCredits(app); break;
         case TopScoresButton: OpenTopScores(app); break;
         case QuitButton:
@@ -60,6 +64,7 @@ void HandleGameClick(App& app, Point p) {
         case ScreenState::LevelGame: HandleLevelClick(app, p); break;
         case ScreenState::VersusGame: HandleVersusClick(app, p); break;
         case ScreenState::PracticeGame: HandlePracticeClick(app, p); break;
+        case ScreenState::EmailGame: HandleEmailGameClick(app, p); break;
         default: break;
     }
 }
@@ -105,6 +110,11 @@ void RepaintScreen(App& app) {
         case ScreenState::PracticeGame: RepaintPracticeGame(app); break;
         case ScreenState::VersusGame: RepaintVersusGame(app); break;
         case ScreenState::HighScoreNameEntry: RepaintHighScoreEntry(app); break;
+        case ScreenState::EmailSetup: RepaintEmailSetup(app); break;
+        case ScreenState::EmailGameOpened: RepaintEmailGameOpened(app); break;
+        case ScreenState::EmailNameEntry: RepaintEmailNameEntry(app); break;
+        case ScreenState::EmailGame: RepaintEmailGame(app); break;
+        case ScreenState::EmailTurnOver: RepaintEmailTurnOver(app); break;
         case ScreenState::TopScores: RepaintTopScores(app); break;
         default:
             break;
@@ -133,6 +143,7 @@ void HandleMenuClick(App& app, Point p) {
         case ScreenState::SplitScreenNotice: HandleSplitScreenNoticeClick(app, p); break;
         case ScreenState::Options: HandleOptionsClick(app, p); break;
         case ScreenState::ShortcutKeys: HandleShortcutKeysClick(app, p); break;
+        case ScreenState::EmailSetup: HandleEmailSetupClick(app, p); break;
         case ScreenState::TopScores: HandleTopScoresClick(app, p); break;
         default: break;
     }
@@ -143,6 +154,11 @@ void HandleEscape(App& app) {
         case ScreenState::LevelGame:
         case ScreenState::VersusGame:
         case ScreenState::PracticeGame: LeaveGameScreen(app); break;
+        case ScreenState::EmailGameOpened:
+        case ScreenState::EmailGame:
+        case ScreenState::EmailTurnOver: LeaveEmailScreens(app); break;
+        case ScreenState::EmailSetup: LeaveEmailSetup(app); break;
+        case ScreenState::EmailNameEntry: SkipEmailName(app); break;
         case ScreenState::LevelSummary: ReturnToLevel(app); break;
         case ScreenState::ShortcutKeys: LeaveShortcutKeys(app); break;
         case ScreenState::Demo: LeaveDemo(app); break;

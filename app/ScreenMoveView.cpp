@@ -6,9 +6,10 @@
 #include "app/Animations.h"
 #include "app/App.h"
 #include "app/BoardCursor.h"
+#include "app/EmailTurn.h"
+#include "app/PacedWait.h"
 #include "app/PracticeUndo.h"
 #include "app/ShapesOption.h"
-#include "app/PacedWait.h"
 #include "app/Sound.h"
 
 namespace kobble {
@@ -96,6 +97,11 @@ void ScreenMoveView::DrawBoard(const Board& board) {
 }
 
 void ScreenMoveView::DrawScores() {
+    if (panelMode_ == PanelMode::Email || panelMode_ == PanelMode::EmailReplay ||
+        panelMode_ == PanelMode::EmailTurnOver) {
+        DrawEmailPanel(app_, panelMode_);
+        return;
+    }
     Canvas& canvas = app_.platform.Screen();
     // Practice shows the same score lines as Level Mode but has no goals box.
     DrawScorePanel(canvas, app_.game, panelMode_);

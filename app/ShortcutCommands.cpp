@@ -47,6 +47,7 @@ std::optional<PanelMode> PlayedBoardPanel(const App& app) {
         case ScreenState::VersusGame:
             if (IsVersusGameOver(app.game)) return std::nullopt;
             return PanelMode::Versus;
+        case ScreenState::EmailGame: return PanelMode::Email;
         default: return std::nullopt;
     }
 }

@@ -2,6 +2,8 @@
 #include "app/TextEntry.h"
 
 #include "app/App.h"
+#include "app/EmailSetupScreen.h"
+#include "app/EmailTurn.h"
 #include "app/HighScoreEntry.h"
 
 namespace kobble {
@@ -17,8 +19,28 @@ bool Printable(unsigned char c) { return (c >= 32 && c < 127) || (c >= 160 && c 
 
 }  // namespace
 
+bool EditTypedText(std::string& text, unsigned char c, std::size_t limit) {
+    if (c == kBackspace) {
+        if (text.empty()) return false;
+        text.pop_back();
+        return true;
+    }
+    if (c < 32 || c == 127 || text.size() >= limit) return false;
+    text.push_back(static_cast<char>(c));
+    return true;
+}
+
 void HandleChar(App& app, unsigned char c) {
-    if (!app.flags.textEntryActive || !IsHighScorePurpose(app.flags.textEntryPurpose)) return;
+    if (!app.flags.textEntryActive) return;
+    if (app.flags.textEntryPurpose == TextEntryPurpose::EmailAddress) {
+        TypeAddressChar(app, c);
+        return;
+    }
+    if (app.flags.textEntryPurpose == TextEntryPurpose::EmailName) {
+        TypeEmailNameChar(app, c);
+        return;
+    }
+    if (!IsHighScorePurpose(app.flags.textEntryPurpose)) return;
     std::string& text = app.flags.typedText;
     Canvas& canvas = app.platform.Screen();
     if (c == kBackspace) {
@@ -34,7 +56,13 @@ void HandleChar(App& app, unsigned char c) {
 
 void HandleEnter(App& app) {
     if (!app.flags.textEntryActive) return;
-    if (IsHighScorePurpose(app.flags.textEntryPurpose)) CommitHighScore(app);
+    switch (app.flags.textEntryPurpose) {
+        case TextEntryPurpose::LevelScore:
+        case TextEntryPurpose::PracticeScore: CommitHighScore(app); break;
+        case TextEntryPurpose::EmailAddress: CommitAddressRow(app); break;
+        case TextEntryPurpose::EmailName: CommitEmailName(app); break;
+        case TextEntryPurpose::None: break;
+    }
 }
 
 }  // namespace kobble

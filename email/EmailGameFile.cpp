@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/AtomicFile.h"
+#include "rules/Seats.h"
 #include "scores/FileCodec.h"
 
 namespace kobble {
@@ -84,7 +85,12 @@ std::string CheckSeats(const EmailGame& g) {
     for (std::int32_t t : g.seatTypes) {
         if (t < -1 || t > 4) return "a seat type is outside -1..4";
     }
-    if (PlayerCount(g) < 2) return "fewer than two seats are in play";
+    const int players = PlayerCount(g);
+    if (players < 2) return "fewer than two seats are in play";
+    // Seats 1..playerCount play and the rest are absent: the turn order knows no gaps.
+    for (int s = 1; s <= kMaxSeats; ++s) {
+        if ((s <= players) != InPlay(g.seatTypes, s)) return "the seats in play are not seats 1..playerCount";
+    }
     const MoveHistory& h = g.history;
     if (h.moveCount < 0 || h.moveCount > kMaxRecordedMoves) return "the move count is outside 0..100";
     for (std::int32_t last : h.lastMoveIndex) {

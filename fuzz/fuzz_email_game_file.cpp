@@ -1,6 +1,7 @@
 // Fuzzes the e-mail game reader: an input starting with 'R' is a decoded record (so the field checks
 // are reached without a valid checksum), any other input is a whole file. An accepted game must
-// write and read back unchanged, and come back unchanged through the game the e-mail flow plays on.
+// write and read back unchanged, and come back unchanged through the game the e-mail flow plays on;
+// the whole-game check a received file passes before it is opened replays its history unharmed.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "email/EmailChallenge.h"
 #include "email/EmailGameFile.h"
+#include "email/ReceivedGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -19,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kobble::ParsedEmailGame again = kobble::ParseEmailGameRecord(kobble::EmailGameRecord(parsed.game));
     if (!again.ok() || !(again.game == parsed.game)) __builtin_trap();
     if (!(kobble::ToEmailRecord(kobble::FromEmailRecord(parsed.game)) == parsed.game)) __builtin_trap();
+    kobble::CheckReceivedGame(parsed.game);
     return 0;
 }

@@ -60,7 +60,6 @@ TEST(EmailChallenge, ValidRecordsComeBackByteForByteThroughTheGame) {
         {"two humans before the first move", EmailGameRecord(Record({0, 0, -1, -1}, 0, 1))},
         {"four seats, two of them computers", EmailGameRecord(Record({3, 0, 1, 0}, 9, 2))},
         {"a full history", EmailGameRecord(Record({0, 0, 0, -1}, kMaxRecordedMoves, 3))},
-        {"an absent seat between seats in play", EmailGameRecord(Record({0, -1, 0, -1}, 4, 3))},
     };
     for (const auto& c : cases) {
         const ParsedEmailGame parsed = ParseEmailGameRecord(c.bytes);

@@ -116,6 +116,7 @@ TEST_F(EmailFileTest, MalformedRecordsAreRejectedWithNothingChanged) {
         {"seat type 5", [](auto& b) { b[852 + 2] = 5; }},
         {"seat type -2", [](auto& b) { b[852 + 3] = 0xFE; }},
         {"one seat in play", [](auto& b) { b[853] = 0xFF; }},
+        {"a seat in play after an absent one", [](auto& b) { b[855] = 0; }},
         {"move count -1", [](auto& b) { b[860] = b[861] = b[862] = b[863] = 0xFF; }},
         {"move count 101", [](auto& b) { b[860] = 101; }},
         {"move column 0", [](auto& b) { b[864] = 0xFF; }},

@@ -78,6 +78,9 @@ protected:
         } else if (screen == "split_screen_notice") {
             Click(testing::kSplitScreenButton);
             ASSERT_EQ(app->flags.screenState, ScreenState::SplitScreenNotice);
+        } else if (screen == "email_setup") {
+            Click({68, 257});  // Kobble Email
+            ASSERT_EQ(app->flags.screenState, ScreenState::EmailSetup);
         } else if (screen == "top_scores") {
             FillTable(app->scores.levelScores, 12000);
             app->scores.practiceScores.entries[0] = {"Ann", 4000, 0};
@@ -157,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFingerprintTest,
                                                               "high_score_entry", "options", "shortcut_keys",
                                                               "split_screen_notice", "demo_gameplay", "demo_versus",
                                                               "credits_still", "credits_animated", "top_scores",
-                                                              "attract_top_scores"),
+                                                              "attract_top_scores", "email_setup"),
                                             ::testing::Values(1, 2)));
 
 }  // namespace

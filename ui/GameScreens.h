@@ -63,7 +63,8 @@ enum class PromptHover { None, Yes, No };
 void DrawPlayAgainPrompt(Canvas& canvas, bool withTitle, PromptHover hover);
 
 // ---- score panel ----
-enum class PanelMode { Level, Versus, Practice, Email };
+// Email: the e-mail game in progress; EmailTurnOver and EmailReplay its other two panels.
+enum class PanelMode { Level, Versus, Practice, Email, EmailTurnOver, EmailReplay };
 void DrawScorePanel(Canvas& canvas, const Game& game, PanelMode mode);
 // Beside the score line: the mark of a Practice game in which moves were taken back.
 void DrawTakeBackMark(Canvas& canvas);

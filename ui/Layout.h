@@ -205,6 +205,37 @@ inline constexpr Rect NoticeTitle{60, 15, 535, 115};
 inline constexpr Rect NoticeText{60, 125, 535, 260};
 inline constexpr Rect NoticeReturnButton{60, 280, 535, 320};
 
+// ---- the Email Challenge: the set-up screen, the name entry, the panel and the chat box ----
+inline constexpr Rect EmailSetupTitle{30, 1, 565, 75};
+inline constexpr Rect HumanCountLabel{5, 75, 305, 110};
+inline constexpr Rect ComputerCountLabel{5, 115, 305, 150};
+// The choices 2, 3, 4 humans and 0, 1, 2 computers, left to right.
+constexpr Rect HumanChoiceArea(int index) { return {340 + 80 * index, 75, 380 + 80 * index, 110}; }
+constexpr Rect ComputerChoiceArea(int index) { return {340 + 80 * index, 115, 380 + 80 * index, 150}; }
+// Address row 1..4: its label (also the click area) and the address to its right.
+constexpr Rect AddressLabelArea(int row) { return {5, 120 + 35 * row, 200, 150 + 35 * row}; }
+constexpr Rect AddressTextArea(int row) { return {220, 120 + 35 * row, 565, 150 + 35 * row}; }
+inline constexpr Rect EmailStartButton{15, 300, 230, 335};
+inline constexpr Rect EmailExitButton{250, 300, 555, 335};
+inline constexpr Rect EmailNameTitle{60, 3, 560, 53};
+inline constexpr Rect EmailNameInstructions{10, 56, 580, 206};
+inline constexpr Rect EmailNameAddress{20, 209, 570, 285};
+inline constexpr Rect EmailNamePrompt{20, 285, 250, 330};
+inline constexpr Rect EmailNameTypedArea{250, 285, 550, 330};
+constexpr Rect EmailSeatLineArea(int seat) { return {PanelLeft, 145 + 25 * seat, PanelRight, 165 + 25 * seat}; }
+inline constexpr Rect EmailColumnBonusLine{PanelLeft, 278, PanelRight, 298};
+inline constexpr Rect EmailComboLine{PanelLeft, 299, PanelRight, 319};
+inline constexpr Rect EmailScoreLine{PanelLeft, 320, PanelRight, 340};
+inline constexpr Point ConfirmBoxAt{410, 51};
+inline constexpr Rect ConfirmMoveButton{424, 121, 518, 157};
+// The chat message box (a dialog drawn in the window).
+inline constexpr Rect ChatBox{79, 84, 519, 264};
+inline constexpr Rect ChatTitleLine{91, 88, 507, 106};
+inline constexpr Rect ChatLabel{91, 118, 507, 138};
+inline constexpr Rect ChatEditField{91, 144, 507, 168};
+inline constexpr Rect ChatOkButton{131, 200, 231, 226};
+inline constexpr Rect ChatNoMessageButton{251, 200, 467, 226};
+
 // ---- the main menu: each button's picture rectangle and its click region's corners ----
 inline constexpr int MainMenuButtonCount = 9;
 inline constexpr std::array<Rect, MainMenuButtonCount> MainMenuButtonArt = {{

@@ -1,0 +1,23 @@
+// The chat message box a player may send with a move, and the others' messages shown on opening.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kobble {
+
+struct App;
+
+inline constexpr int kChatSuggestionCount = 20;
+// Suggestion 1..20, the text the edit field starts with.
+const char* ChatSuggestion(int number);
+
+// The chat box: "OK" (or Enter) gives the edited text, "Do not send a chat message" (or Escape)
+// gives "NONE". Nothing when the window was closed meanwhile (the move is then not made).
+std::optional<std::string> askChatMessage(App& app);
+
+// Seat s's latest message in a box captioned with its name; nothing for the player's own seat, a
+// seat whose colour is gone, or no message.
+void showChatMessage(App& app, int seat);
+
+}  // namespace kobble

@@ -1,0 +1,68 @@
+// Sending the Email Challenge's mails through the configured transport, errors in message boxes.
+#include "app/EmailMail.h"
+
+#include <system_error>
+
+#include "app/App.h"
+#include "app/GameFlow.h"
+#include "email/MailDelivery.h"
+
+namespace kobble {
+namespace {
+
+template <typename Send>
+int WithMail(App& app, Send send) {
+    const MailSender sender(app.site.transport);
+    Platform& platform = app.platform;
+    const MailContext context{sender, app.site,
+                              [&platform](const std::string& text, const std::string& title) {
+                                  platform.ShowMessage(text, title);
+                              }};
+    return send(context);
+}
+
+}  // namespace
+
+EmailChallenge ChallengeToMail(const App& app) {
+    EmailChallenge challenge = app.email.challenge;
+    challenge.game = app.game;
+    return challenge;
+}
+
+int SendNewGameMail(App& app) {
+    const EmailChallenge challenge = ChallengeToMail(app);
+    return WithMail(app, [&](const MailContext& c) { return sendNewGameMail(c, challenge); });
+}
+
+int SendTurnFile(App& app, int seat) {
+    const EmailChallenge challenge = ChallengeToMail(app);
+    const auto file = writeEmailGameFile(ToEmailRecord(challenge), app.config.dataDirectory);
+    if (!file) {
+        app.platform.ShowMessage(
+            MailErrorMessage(kMoveMailCaller.prefix, kMailAttachmentNotFound, app.site.supportSite),
+            kMoveMailCaller.caption);
+        return 0;
+    }
+    const int sent =
+        WithMail(app, [&](const MailContext& c) { return sendMoveMail(c, challenge, seat, *file, app.random); });
+    std::error_code ignored;
+    std::filesystem::remove(*file, ignored);
+    return sent;
+}
+
+void LendSeatsToEmail(App& app) {
+    if (!app.email.versusSeats) app.email.versusSeats = app.game.seats;
+}
+
+void LeaveEmailScreens(App& app) {
+    if (app.email.versusSeats) app.game.seats = *app.email.versusSeats;
+    app.email.versusSeats.reset();
+    LeaveGameScreen(app);
+}
+
+int SendGameSummary(App& app) {
+    const EmailChallenge challenge = ChallengeToMail(app);
+    return WithMail(app, [&](const MailContext& c) { return sendGameSummary(c, challenge); });
+}
+
+}  // namespace kobble

@@ -1,0 +1,576 @@
+// The Email Challenge on the test platform: the set-up screen, the start of a game, a received file
+// opened on another "machine", the confirmed move with its chat message, the turns to the end and the
+// summary; mails go through a sendmail command that keeps each message in an outbox folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "GameScreenFixture.h"
+#include "app/EmailChat.h"
+#include "app/EmailSetupScreen.h"
+#include "email/ReceivedGame.h"
+#include "rules/Deal.h"
+#include "scores/FileCodec.h"
+#include "platform/Process.h"
+#include "tests/support/ScratchDir.h"
+#include "ui/Layout.h"
+
+namespace kobble {
+namespace {
+
+using namespace kobble::testing;
+using test::ReadFileBytes;
+
+const std::filesystem::path kSupport = std::filesystem::path(KOBBLE_TEST_FIXTURES).parent_path() / "support";
+constexpr Point kKobbleEmailButton{68, 257};
+
+Point Centre(Rect r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+struct Mail {
+    std::string subject, to, body, attachmentName, attachment;
+    bool bcc = false;
+};
+
+// One player's machine: its own data folder, platform and game, opened with a launch argument.
+struct Machine {
+    Machine(const std::filesystem::path& dataDir, const std::string& launch, std::uint32_t seed,
+            const std::filesystem::path& outbox)
+        : platform(KOBBLE_TEST_RESOURCES),
+          app(platform, AppConfig{seed, launch, dataDir, KOBBLE_TEST_RESOURCES}) {
+        std::filesystem::create_directories(dataDir);
+        StartUp(app);
+        app.site.transport.kind = MailTransportKind::Sendmail;
+        // Each message lands whole in the outbox as mail-N.eml, N counting up from 1.
+        app.site.transport.sendmailCommand = {
+            "sh", "-c", "n=$(ls \"$0\" | wc -l); cat > \"$0/.m\" && mv \"$0/.m\" \"$0/mail-$((n + 1)).eml\"",
+            outbox.string()};
+        Run(ExposeEvent());
+    }
+    void Run(const Event& e) {
+        platform.Push(e);
+        while (!platform.QueueEmpty() && HandleNextEvent(app)) {
+        }
+    }
+    void Click(Point p) { Run(ClickEvent(p)); }
+    void Type(const std::string& text) {
+        for (char c : text) platform.Push(CharEvent(static_cast<unsigned char>(c)));
+        Run(KeyEvent(Key::Other));
+    }
+    void Press(Key key) { Run(KeyEvent(key)); }
+
+    TestPlatform platform;
+    App app;
+};
+
+class EmailFlowTest : public TempDataDir {
+protected:
+    void SetUp() override {
+        TempDataDir::SetUp();
+        std::filesystem::create_directories(outbox());
+    }
+    std::filesystem::path outbox() const { return dir / "outbox"; }
+    int MailCount() const {
+        int n = 0;
+        while (std::filesystem::exists(outbox() / ("mail-" + std::to_string(n + 1) + ".eml"))) ++n;
+        return n;
+    }
+    Mail Received(int n) const {
+        const std::filesystem::path out = dir / "parsed" / std::to_string(n);
+        RunProcess({"/usr/bin/python3", (kSupport / "mail_parse.py").string(),
+                    (outbox() / ("mail-" + std::to_string(n) + ".eml")).string(), out.string()});
+        return {ReadFileBytes(out / "subject"), ReadFileBytes(out / "to"), ReadFileBytes(out / "body"),
+                ReadFileBytes(out / "attachment-name"), ReadFileBytes(out / "attachment-data"),
+                std::filesystem::exists(out / "bcc")};
+    }
+    // The attachment of mail n saved where the receiving machine opens it.
+    std::string SavedAttachment(int n, const std::string& name) const {
+        const std::filesystem::path file = dir / (name + ".kbl");
+        std::ofstream(file, std::ios::binary) << Received(n).attachment;
+        return file.string();
+    }
+    std::unique_ptr<Machine> NewMachine(const std::string& name, const std::string& launch = {},
+                                        std::uint32_t seed = 7) {
+        return std::make_unique<Machine>(dir / name, launch, seed, outbox());
+    }
+    // Player A's set-up: the counts clicked, the addresses typed in place, Start Game.
+    void SetUpGame(Machine& a, int humans, int computers, const std::vector<std::string>& addresses) {
+        a.Click(kKobbleEmailButton);
+        a.Click(Centre(HumanChoiceArea(humans - 2)));
+        a.Click(Centre(ComputerChoiceArea(computers)));
+        for (std::size_t row = 1; row <= addresses.size(); ++row) {
+            a.Click(Centre(AddressLabelArea(static_cast<int>(row))));
+            a.Type(addresses[row - 1]);
+        }
+        a.Click(Centre(EmailStartButton));
+    }
+    static bool AnyWorkFileLeft(const std::filesystem::path& data) {
+        for (const auto& entry : std::filesystem::directory_iterator(data))
+            if (entry.path().filename().string().rfind("email-game", 0) == 0) return true;
+        return false;
+    }
+};
+
+TEST_F(EmailFlowTest, SetUpChoicesKeepTheirConstraints) {
+    auto a = NewMachine("a");
+    a->Click(kKobbleEmailButton);
+    ASSERT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
+    const EmailSetupView& setup = a->app.email.setup;
+    struct Step {
+        const char* what;
+        Rect area;
+        int humans, computers;
+    };
+    const Step steps[] = {
+        {"2 computers with 2 humans", ComputerChoiceArea(2), 2, 2},
+        {"3 humans leave one computer", HumanChoiceArea(1), 3, 1},
+        {"2 computers are grey with 3 humans", ComputerChoiceArea(2), 3, 1},
+        {"0 computers", ComputerChoiceArea(0), 3, 0},
+        {"4 humans", HumanChoiceArea(2), 4, 0},
+        {"1 computer is grey with 4 humans", ComputerChoiceArea(1), 4, 0},
+        {"back to 2 humans keeps no computer", HumanChoiceArea(0), 2, 0},
+        {"then 2 computers are allowed", ComputerChoiceArea(2), 2, 2},
+        {"4 humans set the computers to 0", HumanChoiceArea(2), 4, 0},
+    };
+    for (const Step& s : steps) {
+        a->Click(Centre(s.area));
+        EXPECT_EQ(setup.humanCount, s.humans) << s.what;
+        EXPECT_EQ(setup.computerCount, s.computers) << s.what;
+    }
+}
+
+TEST(EmailAddressCheck, TableOfAddresses) {
+    const struct {
+        const char* address;
+        bool valid;
+    } cases[] = {
+        {"ann@example.org", true},  {"a@b.c", true},          {"first.last@host", false},
+        {"ann@examplecom", false},  {"annexample.org", false}, {"ann @example.org", false},
+        {"", false},                {"a@b@c.d", true},         {"a.b@c", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsValidEmailAddress(c.address), c.valid) << c.address;
+}
+
+TEST_F(EmailFlowTest, AddressRowsTypeInPlaceAfterTheirPrompt) {
+    auto a = NewMachine("a");
+    a->Click(kKobbleEmailButton);
+    const std::uint64_t before = a->platform.now;
+    a->Click(Centre(AddressLabelArea(1)));
+    EXPECT_EQ(a->platform.now - before, 1850u);  // 22 steps of 50 ms, then five blinks of 150 ms
+    EXPECT_TRUE(a->app.email.promptShown);
+    a->Type(std::string(55, 'a'));
+    EXPECT_FALSE(a->app.email.promptShown);
+    a->Click(Centre(AddressLabelArea(2)));  // row 1 is stored as typed, row 2 starts
+    EXPECT_EQ(a->app.email.setup.rows[0], std::string(51, 'a'));
+    EXPECT_EQ(a->app.email.addressField, 2);
+    a->Press(Key::Escape);
+    EXPECT_EQ(a->app.flags.screenState, ScreenState::MainMenu);
+    EXPECT_FALSE(a->app.flags.textEntryActive);
+    // Rows 3 and 4 answer the pointer and clicks only while in use.
+    a->Click(kKobbleEmailButton);
+    a->Run(MoveEvent(Centre(AddressLabelArea(3))));
+    EXPECT_EQ(a->app.email.setup.hover, EmailSetupHover::None);
+    a->Click(Centre(HumanChoiceArea(1)));
+    a->Run(MoveEvent(Centre(AddressLabelArea(3))));
+    EXPECT_EQ(a->app.email.setup.hover, EmailSetupHover::Row3);
+    a->Run(MoveEvent(Centre(AddressLabelArea(4))));
+    EXPECT_EQ(a->app.email.setup.hover, EmailSetupHover::None);
+}
+
+TEST_F(EmailFlowTest, InvalidAddressShowsItsBoxAndChangesNothing) {
+    auto a = NewMachine("a");
+    SetUpGame(*a, 2, 0, {"ann@example.org", "bob.example.net"});
+    EXPECT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
+    ASSERT_FALSE(a->platform.messages.empty());
+    EXPECT_EQ(a->platform.messages.back().text, "At least one email address was invalid - please fix and try again");
+    EXPECT_EQ(MailCount(), 0);
+    EXPECT_TRUE(IsBoardEmpty(a->app.game.board));
+}
+
+TEST_F(EmailFlowTest, SeatingForFixedDrawsPlacesEveryEntryOnce) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed);
+        EmailSetupView setup;
+        setup.humanCount = 2;
+        setup.computerCount = 2;
+        setup.rows = {"a@x.y", "b@x.y", "", ""};
+        const EmailSeating s = DrawEmailSeating(setup, rng);
+        std::vector<std::string> names(s.addresses.begin(), s.addresses.end());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"Computer 1", "Computer 2", "a@x.y", "b@x.y"})) << seed;
+        for (int seat = 1; seat <= 4; ++seat) {
+            const bool computer = s.addresses[static_cast<std::size_t>(seat - 1)].rfind("Computer", 0) == 0;
+            EXPECT_EQ(IsComputerType(s.seats[seat].type), computer) << seed;
+        }
+    }
+    std::mt19937 rng(3);
+    EmailSetupView three;
+    three.humanCount = 2;
+    three.computerCount = 1;
+    three.rows = {"a@x.y", "b@x.y", "", ""};
+    const EmailSeating s = DrawEmailSeating(three, rng);
+    EXPECT_EQ(s.seats.playerCount, 3);
+    EXPECT_EQ(s.seats[4].type, kSeatAbsent);
+    EXPECT_EQ(s.addresses[3], "NONE");
+}
+
+TEST_F(EmailFlowTest, FailedAnnouncementLeavesNothingDealtAndRetryKeepsTheSeating) {
+    auto a = NewMachine("a");
+    const Seats versusSeats = a->app.game.seats;
+    a->app.site.transport.sendmailCommand = {"/bin/false"};
+    SetUpGame(*a, 2, 2, {"ann@example.org", "bob@example.net"});
+    EXPECT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
+    EXPECT_TRUE(IsBoardEmpty(a->app.game.board));
+    ASSERT_EQ(a->platform.messages.size(), 1u);
+    EXPECT_EQ(a->platform.messages[0].title, "ZORTA Kobble Email");
+    EXPECT_EQ(a->platform.messages[0].text.rfind("The ZORTA Kobble Email Game could not be started.  Error Code 2", 0), 0u);
+    const auto firstSeating = a->app.email.seating;
+    a->Click(Centre(EmailStartButton));
+    EXPECT_EQ(a->app.email.seating, firstSeating);
+    EXPECT_FALSE(AnyWorkFileLeft(dir / "a"));
+    // Leaving gives the Versus seats of the settings back.
+    a->Press(Key::Escape);
+    EXPECT_EQ(a->app.flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(a->app.game.seats, versusSeats);
+}
+
+TEST_F(EmailFlowTest, FailedMoveMailKeepsTheSetUpAndDeletesTheWorkFile) {
+    auto a = NewMachine("a");
+    // The announcement (no attachment) goes out; the turn mail's command fails.
+    a->app.site.transport.sendmailCommand = {"sh", "-c", "grep -q turn.kbl && exit 69; exit 0"};
+    SetUpGame(*a, 2, 0, {"ann@example.org", "bob@example.net"});
+    EXPECT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
+    ASSERT_EQ(a->platform.messages.size(), 1u);
+    EXPECT_EQ(a->platform.messages[0].text.rfind("The Kobble email move could not be sent.  Error Code 23", 0), 0u);
+    EXPECT_FALSE(AnyWorkFileLeft(dir / "a"));
+}
+
+// Records as a forger would make them: each opens the main menu, shows nothing and changes no file.
+TEST_F(EmailFlowTest, ForgedFilesOpenTheMainMenuAndChangeNothing) {
+    std::mt19937 rng(5);
+    EmailGame base;
+    base.emailAddress = {"ann@example.org", "bob@example.net", "NONE", "NONE"};
+    base.emailPlayerName = base.emailAddress;
+    base.chatMessage = {"NONE", "NONE", "NONE", "NONE"};
+    base.seatTypes = {0, 0, -1, -1};
+    DealRandomBoard(base.initialBoard, rng);
+    // Columns 1..5 orange, 6..10 blue: the first move takes all the orange and the blue closes up.
+    EmailGame halves = base;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r) halves.initialBoard[c][r] = c <= 5 ? Orange : Blue;
+    const auto edited = [](EmailGame g, auto edit) {
+        edit(g);
+        return g;
+    };
+    const struct {
+        const char* what;
+        EmailGame record;
+        bool valid;
+    } cases[] = {
+        {"the untouched game", base, true},
+        {"a seat gap", edited(base, [](EmailGame& g) { g.seatTypes = {0, -1, 0, -1}; }), false},
+        {"a move on an emptied cell", edited(halves, [](EmailGame& g) {
+             RecordMove(g.history, {1, 10, 1});
+             RecordMove(g.history, {8, 10, 2});
+         }), false},
+        {"a move by the wrong seat", edited(base, [](EmailGame& g) {
+             RecordMove(g.history, {1, 10, 2});
+             g.history.seatToMove = 1;
+         }), false},
+        {"the seat to move out of turn", edited(base, [](EmailGame& g) { g.history.seatToMove = 2; }), false},
+        {"the seat to move a computer", edited(base, [](EmailGame& g) {
+             g.seatTypes = {0, 2, 0, -1};
+             g.emailAddress[1] = g.emailPlayerName[1] = "Computer 1";
+             g.emailAddress[2] = g.emailPlayerName[2] = "cy@example.com";
+             RecordMove(g.history, {1, 10, 1});
+             g.history.seatToMove = 2;
+         }), false},
+        {"a last move index not the latest", edited(base, [](EmailGame& g) {
+             RecordMove(g.history, {1, 10, 1});
+             g.history.lastMoveIndex[0] = -1;
+             g.history.seatToMove = 2;
+         }), false},
+        {"a chat message with a line break", edited(base, [](EmailGame& g) { g.chatMessage[1] = "hi\nBcc: x"; }),
+         false},
+        {"a human's address that is no address", edited(base, [](EmailGame& g) { g.emailAddress[1] = "bob"; }),
+         false},
+        {"a finished game", edited(halves, [](EmailGame& g) {
+             for (int c = 1; c <= 10; ++c)
+                 for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = Orange;
+             RecordMove(g.history, {1, 10, 1});
+             g.history.seatToMove = 2;
+         }), false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = "forged" + std::to_string(++n);
+        const std::filesystem::path file = dir / (name + ".kbl");
+        const std::string bytes = encodeBlock(EmailGameRecord(c.record)) + std::string(1, '\0');
+        std::ofstream(file, std::ios::binary) << bytes;
+        auto m = NewMachine(name, file.string());
+        EXPECT_EQ(m->app.flags.screenState, c.valid ? ScreenState::EmailNameEntry : ScreenState::MainMenu) << c.what;
+        EXPECT_TRUE(m->platform.messages.empty()) << c.what;
+        EXPECT_EQ(ReadFileBytes(file), bytes) << c.what;
+        EXPECT_FALSE(AnyWorkFileLeft(dir / name)) << c.what;
+    }
+    EXPECT_EQ(MailCount(), 0);
+}
+
+// A record of `moves` moves, each at the bottom-left cell by the seat whose turn it was, each seat's
+// chat message naming it (seat 2's "NONE").
+EmailGame PlayedRecord(std::array<std::int32_t, 4> types, int moves, std::uint32_t seed) {
+    EmailGame g;
+    g.seatTypes = types;
+    std::mt19937 rng(seed);
+    DealRandomBoard(g.initialBoard, rng);
+    Game game;
+    game.board = g.initialBoard;
+    game.seats.playerCount = PlayerCount(g);
+    for (int s = 1; s <= 4; ++s) {
+        const std::size_t i = static_cast<std::size_t>(s - 1);
+        game.seats[s].type = types[i];
+        const bool absent = types[i] == kSeatAbsent;
+        g.emailAddress[i] = absent ? "NONE" : "p" + std::to_string(s) + "@example.com";
+        g.emailPlayerName[i] = absent ? "NONE" : "P" + std::to_string(s);
+        g.chatMessage[i] = absent || s == 2 ? "NONE" : "from seat " + std::to_string(s);
+    }
+    NullMoveView silent;
+    int seat = 1;
+    for (int i = 0; i < moves; ++i) {
+        SelectAt(game, 1, 10);
+        ExecuteMove(game, {ScoreMode::Seats, seat, 0, true}, silent);
+        RecordMove(g.history, {1, 10, seat});
+        seat = NextSeat(game.board, game.seats, seat);
+    }
+    g.history.seatToMove = seat;
+    return g;
+}
+
+TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
+    const struct {
+        const char* what;
+        int moves;
+        bool nameEntry;
+        int animated;                      // moves replayed with animation and sound
+        std::vector<std::string> chats;    // messages shown, in order
+    } cases[] = {
+        {"the third seat's first turn", 2, true, 2, {"from seat 1"}},
+        {"the first seat's second turn", 3, false, 2, {"from seat 3"}},
+        {"the third seat's second turn", 5, false, 2, {"from seat 1"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const EmailGame record = PlayedRecord({0, 0, 0, -1}, c.moves, 9);
+        const std::string name = "catchup" + std::to_string(++n);
+        const std::filesystem::path file = dir / (name + ".kbl");
+        std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+        auto m = NewMachine(name, file.string());
+        ASSERT_EQ(m->app.flags.screenState == ScreenState::EmailNameEntry, c.nameEntry) << c.what;
+        if (c.nameEntry) m->Press(Key::Escape);  // the old name stays
+        ASSERT_EQ(m->app.flags.screenState, ScreenState::EmailGame) << c.what;
+        const int combos = static_cast<int>(std::count_if(m->platform.sounds.begin(), m->platform.sounds.end(),
+                                                          [](const auto& s) { return s.file.rfind("combo", 0) == 0; }));
+        EXPECT_EQ(combos, c.animated) << c.what;
+        std::vector<std::string> shown;
+        for (const auto& box : m->platform.messages) shown.push_back(box.text);
+        EXPECT_EQ(shown, c.chats) << c.what;
+        // The position is the whole history's, scores included.
+        Game expected;
+        expected.board = record.initialBoard;
+        expected.seats.playerCount = 3;
+        for (int s = 1; s <= 3; ++s) expected.seats[s].type = kSeatHuman;
+        NullMoveView silent;
+        for (int i = 0; i < record.history.moveCount; ++i) {
+            const MoveRecord& mv = record.history.moves[i];
+            SelectAt(expected, mv.column, mv.row);
+            ExecuteMove(expected, {ScoreMode::Seats, mv.seat, 0, true}, silent);
+        }
+        EXPECT_EQ(m->app.game.board, expected.board) << c.what;
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(m->app.game.seats[s].score, expected.seats[s].score) << c.what;
+        EXPECT_EQ(m->app.game.state.currentSeat, record.history.seatToMove) << c.what;
+    }
+}
+
+TEST_F(EmailFlowTest, LastHumanFinishesTheGameHereWithTheNoticeOnce) {
+    // Seat 2's colour has one piece: seat 1 takes it and is the last human, with a computer in seat 3.
+    EmailGame record = PlayedRecord({0, 0, 1, -1}, 0, 4);
+    record.emailPlayerName[2] = record.emailAddress[2] = "Computer 1";
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            if (record.initialBoard[c][r] == Blue) record.initialBoard[c][r] = Orange;
+    record.initialBoard[5][10] = Blue;
+    const std::filesystem::path file = dir / "last.kbl";
+    std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+    auto m = NewMachine("last", file.string());
+    m->Press(Key::Enter);
+    App& app = m->app;
+    ASSERT_EQ(app.flags.screenState, ScreenState::EmailGame);
+    m->Click(CellCentre(5, 10));
+    m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
+    m->Run(KeyEvent(Key::Enter));  // the chat box: both humans still had pieces
+    for (int moves = 0; moves < 100 && app.flags.screenState == ScreenState::EmailGame; ++moves) {
+        m->Click(CellCentre(1, 10));
+        m->Click(Centre(ConfirmMoveButton));
+    }
+    EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+    const auto count = [&](const std::string& start) {
+        return std::count_if(m->platform.messages.begin(), m->platform.messages.end(),
+                             [&](const auto& box) { return box.text.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(count("Since you are the last human player remaining"), 1);
+    EXPECT_EQ(count("This email game has been completed."), 1);
+    ASSERT_EQ(MailCount(), 1);  // no turn mail: only the summary
+    const Mail summary = Received(1);
+    EXPECT_EQ(summary.subject, "ZORTA Kobble Game Summary");
+    EXPECT_NE(summary.to.find("p1@example.com"), std::string::npos);
+    EXPECT_NE(summary.to.find("p2@example.com"), std::string::npos);
+    EXPECT_TRUE(summary.bcc);
+}
+
+TEST_F(EmailFlowTest, ChatBoxKeysAndButtons) {
+    const std::string typed79(79, 'x');
+    const struct {
+        const char* what;
+        std::vector<Event> events;  // in the chat box
+        std::string sent;           // the mover's message in the mailed file; "" for the suggestion
+    } cases[] = {
+        {"Enter sends the suggestion", {KeyEvent(Key::Enter)}, ""},
+        {"OK sends the suggestion", {ClickEvent(Centre(ChatOkButton))}, ""},
+        {"Escape sends none", {KeyEvent(Key::Escape)}, "NONE"},
+        {"the other button sends none", {ClickEvent(Centre(ChatNoMessageButton))}, "NONE"},
+        {"a click beside the buttons does nothing", {ClickEvent({300, 180}), KeyEvent(Key::Escape)}, "NONE"},
+        {"the text is edited and cut at 79", {}, typed79},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const EmailGame record = PlayedRecord({0, 0, -1, -1}, 0, 3);
+        const std::string name = "chat" + std::to_string(++n);
+        const std::filesystem::path file = dir / (name + ".kbl");
+        std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+        auto m = NewMachine(name, file.string());
+        m->Press(Key::Enter);
+        m->Click(CellCentre(1, 10));
+        m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
+        std::vector<Event> events = c.events;
+        if (events.empty()) {
+            for (int i = 0; i < 90; ++i) events.push_back(CharEvent(8));
+            for (int i = 0; i < 85; ++i) events.push_back(CharEvent(i % 2 ? '\n' : 'x'));
+            for (int i = 0; i < 85; ++i) events.push_back(CharEvent('x'));
+            events.push_back(KeyEvent(Key::Enter));
+        }
+        for (const Event& e : events) m->platform.Push(e);
+        m->Run(KeyEvent(Key::Other));
+        ASSERT_EQ(m->app.flags.screenState, ScreenState::EmailTurnOver) << c.what;
+        const std::string sent = m->app.email.challenge.chatMessages[0];
+        if (c.sent.empty()) {
+            bool suggestion = false;
+            for (int i = 1; i <= kChatSuggestionCount; ++i) suggestion = suggestion || sent == ChatSuggestion(i);
+            EXPECT_TRUE(suggestion) << c.what << ": " << sent;
+        } else {
+            EXPECT_EQ(sent, c.sent) << c.what;
+        }
+        // The file that went out carries the same message.
+        EmailGame mailed;
+        const std::filesystem::path got = SavedAttachment(MailCount(), name + "-out");
+        ASSERT_TRUE(readEmailGameFile(got, mailed)) << c.what;
+        EXPECT_EQ(mailed.chatMessage[0], sent) << c.what;
+    }
+}
+
+// Two humans and a computer play a whole game, each turn opened from the last mail's attachment
+// on the machine of the player it went to.
+TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
+    auto a = NewMachine("a");
+    SetUpGame(*a, 2, 1, {"ann@example.org", "bob@example.net"});
+    ASSERT_EQ(a->app.flags.screenState, ScreenState::MainMenu);
+    ASSERT_EQ(MailCount(), 2);
+    const Mail announcement = Received(1);
+    EXPECT_EQ(announcement.subject, "New ZORTA Kobble Email Game");
+    EXPECT_NE(announcement.to.find("ann@example.org"), std::string::npos);
+    EXPECT_NE(announcement.to.find("bob@example.net"), std::string::npos);
+    EXPECT_EQ(a->platform.messages.back().text,
+              "You have successfully started a ZORTA Kobble Email Game.  Please watch your email for your next move.");
+    EXPECT_FALSE(AnyWorkFileLeft(dir / "a"));
+
+    std::map<std::string, std::string> names{{"ann@example.org", "Ann"}, {"bob@example.net", "Bob"}};
+    std::map<std::string, std::string> lastChat;  // what each player sent last
+    int turn = 0;
+    int handled = 1;
+    std::array<std::string, 4> finalAddresses;
+    bool summary = false;
+    while (!summary && turn < 120) {
+        ASSERT_GT(MailCount(), handled) << "turn " << turn;
+        const Mail mail = Received(++handled);
+        if (mail.subject == "ZORTA Kobble Game Summary") {
+            summary = true;
+            break;
+        }
+        ASSERT_EQ(mail.subject, "ZORTA Kobble Email - It's your move :)");
+        ASSERT_EQ(mail.attachmentName, "turn.kbl");
+        const std::string machine = "turn" + std::to_string(++turn);
+        auto m = NewMachine(machine, SavedAttachment(handled, machine));
+        App& app = m->app;
+        if (app.flags.screenState == ScreenState::EmailNameEntry) {
+            m->Type(names[mail.to]);
+            m->Press(Key::Enter);
+        }
+        ASSERT_EQ(app.flags.screenState, ScreenState::EmailGame) << "turn " << turn;
+        const int me = app.game.state.currentSeat;
+        EXPECT_EQ(app.email.challenge.addresses[static_cast<std::size_t>(me - 1)], mail.to);
+        EXPECT_EQ(app.email.challenge.playerNames[static_cast<std::size_t>(me - 1)], names[mail.to]);
+        // The other human's message was shown, never the player's own.
+        for (const auto& shown : m->platform.messages) EXPECT_NE(shown.title, "Message from " + names[mail.to]);
+        for (const auto& [who, chat] : lastChat) {
+            if (who == mail.to) continue;
+            const bool seen = std::any_of(m->platform.messages.begin(), m->platform.messages.end(),
+                                          [&](const auto& box) { return box.text == chat; });
+            EXPECT_TRUE(seen) << "turn " << turn << ": " << chat;
+        }
+        // Select the bottom-left piece, then confirm; a chat box takes Enter (its suggestion).
+        while (app.flags.screenState == ScreenState::EmailGame) {
+            m->Click(CellCentre(1, 10));
+            ASSERT_EQ(app.email.confirmBox, ConfirmBoxState::Shown);
+            const int before = app.email.challenge.history.moveCount;
+            m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
+            m->Run(KeyEvent(Key::Enter));
+            ASSERT_EQ(app.email.challenge.history.lastMoveIndex[static_cast<std::size_t>(me - 1)], before);
+        }
+        finalAddresses = app.email.challenge.addresses;
+        const std::string sent = app.email.challenge.chatMessages[static_cast<std::size_t>(me - 1)];
+        if (sent != "NONE") lastChat[mail.to] = sent;
+        EXPECT_FALSE(AnyWorkFileLeft(dir / machine));
+        if (app.flags.screenState == ScreenState::EmailTurnOver) {
+            EXPECT_EQ(m->platform.messages.back().text,
+                      "You have successfully completed your move.  Press Escape to go to the Main Menu");
+            m->Press(Key::Escape);
+            EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+        }
+    }
+    ASSERT_TRUE(summary);
+    const Mail last = Received(handled);
+    EXPECT_TRUE(last.bcc);  // for sendmail -t to take out of the message
+    // One line per seat, best first, each labelled by its competition rank.
+    static const char* kLabels[] = {"   1st: ", "   2nd: ", "   3rd: ", "   4th: "};
+    std::vector<int> scores;
+    std::vector<std::string> labels;
+    for (int seat = 1; seat <= 3; ++seat) {
+        const std::string head = "Player " + std::to_string(seat) + " (" +
+                                 std::array{"Orange", "Blue", "Purple"}[static_cast<std::size_t>(seat - 1)] + ") " +
+                                 finalAddresses[static_cast<std::size_t>(seat - 1)] + " -> ";
+        const std::size_t at = last.body.find(head);
+        ASSERT_NE(at, std::string::npos) << head;
+        scores.push_back(std::stoi(last.body.substr(at + head.size())));
+        labels.push_back(last.body.substr(at - 8, 8));
+    }
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        const auto higher = std::count_if(scores.begin(), scores.end(), [&](int other) { return other > scores[i]; });
+        EXPECT_EQ(labels[i], kLabels[higher]) << "seat " << i + 1;
+    }
+    EXPECT_NE(last.to.find("ann@example.org"), std::string::npos);
+    EXPECT_NE(last.to.find("bob@example.net"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kobble
