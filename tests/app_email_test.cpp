@@ -524,8 +524,9 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
         for (const auto& shown : m->platform.messages) EXPECT_NE(shown.title, "Message from " + names[mail.to]);
         for (const auto& [who, chat] : lastChat) {
             if (who == mail.to) continue;
+            const std::string& text = chat;  // clang 14 cannot capture a structured binding
             const bool seen = std::any_of(m->platform.messages.begin(), m->platform.messages.end(),
-                                          [&](const auto& box) { return box.text == chat; });
+                                          [&](const auto& box) { return box.text == text; });
             EXPECT_TRUE(seen) << "turn " << turn << ": " << chat;
         }
         // Select the bottom-left piece, then confirm; a chat box takes Enter (its suggestion).
