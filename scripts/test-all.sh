@@ -11,7 +11,7 @@ echo "=== normal build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOBBLE_WERROR=ON
 cmake --build build -j "$jobs"
 # The window tests and the end-to-end tests need a display: the whole suite runs under Xvfb.
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$jobs" -LE e2e
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir build --output-on-failure -j "$jobs" -LE e2e
 # The end-to-end tests run on their own: they play in real time and must not share the cores with
 # the rest of the suite. A rare start-up stall of the real window under load (its diagnostics are
 # printed) gets one more try; a real fault fails both.

@@ -52,8 +52,10 @@ wait_until() {
 # start_xvfb [WxHxDEPTH]: starts a private Xvfb (default 1280x1024x24). It picks a free display
 # number itself and reports it (-displayfd): tests that run at the same time, here or in other
 # checkouts, never share or take over a display.
+# -noreset: by default the server resets when its last client leaves, and a game connecting in that
+# moment (just after the readiness check's xdpyinfo left) is refused and ends with "No display".
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_until "$E2E_WAIT" "Xvfb to report its display number" test -s "$E2E_TMP/display"
   export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
