@@ -185,3 +185,21 @@ process_ended() {
   fields=($(process_fields "$1")) || return 0
   [ "${fields[0]}" = Z ]
 }
+
+# box_shown WINDOW: a message box (its grey face) covers a good part of the window; the screenshot
+# stays in $E2E_TMP/box.png.
+box_shown() {
+  screenshot "$1" "$E2E_TMP/box.png"
+  local grey
+  grey=$(convert "$E2E_TMP/box.png" -fill white -opaque "rgb(192,192,192)" -fill black +opaque white \
+         -format '%[fx:int(mean*100)]' info:)
+  [ "$grey" -gt 5 ]
+}
+box_gone() { ! box_shown "$1"; }
+# answer_box WINDOW SHOT: waits for the box, keeps it in SHOT, answers it with Enter.
+answer_box() {
+  wait_until "$E2E_WAIT" "a message box" box_shown "$1"
+  cp "$E2E_TMP/box.png" "$2"
+  xdotool key Return
+  wait_until "$E2E_WAIT" "the message box to close" box_gone "$1"
+}
