@@ -326,46 +326,6 @@ TEST_F(EmailFlowTest, ForgedFilesOpenTheMainMenuAndChangeNothing) {
     EXPECT_EQ(MailCount(), 0);
 }
 
-// A well-formed file whose next player's address would widen or redirect the receiver's mail is
-// refused like any forged file: the main menu, the file untouched, no work file, nothing sent.
-TEST_F(EmailFlowTest, ReceivedAddressesThatAreNotPlainAreRefused) {
-    std::mt19937 rng(5);
-    EmailGame base;
-    base.emailAddress = {"ann@example.org", "bob@example.net", "NONE", "NONE"};
-    base.emailPlayerName = base.emailAddress;
-    base.chatMessage = {"NONE", "NONE", "NONE", "NONE"};
-    base.seatTypes = {0, 0, -1, -1};
-    DealRandomBoard(base.initialBoard, rng);
-    RecordMove(base.history, {1, 10, 1});
-    base.history.seatToMove = 2;
-    const std::string forms[] = {
-        "ann@example.org,spy@evil.example", "mailto:spy@evil.example?attach=/etc/passwd",
-        "g:spy@evil.example;",              "ann@example.org?bcc=spy@evil.example",
-        "Ann <spy@evil.example>",           "ann\x85@example.org",
-        "-oX@example.org",                  "\"ann\"@example.org",
-    };
-    int n = 0;
-    for (int seat : {1, 2}) {
-        for (const std::string& form : forms) {
-            EmailGame record = base;
-            record.emailAddress[static_cast<std::size_t>(seat - 1)] = form;
-            const std::string name = "addr" + std::to_string(++n);
-            const std::filesystem::path file = dir / (name + ".kbl");
-            const std::string bytes = encodeBlock(EmailGameRecord(record)) + std::string(1, '\0');
-            std::ofstream(file, std::ios::binary) << bytes;
-            auto m = NewMachine(name, file.string());
-            EXPECT_EQ(m->app.flags.screenState, ScreenState::MainMenu) << seat << ": " << form;
-            EXPECT_EQ(ReadFileBytes(file), bytes) << form;
-            EXPECT_FALSE(AnyWorkFileLeft(dir / name)) << form;
-        }
-    }
-    EXPECT_EQ(MailCount(), 0);
-    // The same file with plain addresses opens.
-    const std::filesystem::path plain = dir / "plain.kbl";
-    std::ofstream(plain, std::ios::binary) << encodeBlock(EmailGameRecord(base)) << '\0';
-    EXPECT_EQ(NewMachine("plain", plain.string())->app.flags.screenState, ScreenState::EmailNameEntry);
-}
-
 // With the desktop's mail program and a TMPDIR that names no folder, a new game still goes out: the
 // work file and the attachment's copy live in the data folder, and the work file is gone afterwards.
 TEST_F(EmailFlowTest, ComposeNeedsNoTemporaryFolder) {
@@ -421,6 +381,38 @@ EmailGame PlayedRecord(std::array<std::int32_t, 4> types, int moves, std::uint32
     }
     g.history.seatToMove = seat;
     return g;
+}
+
+// A well-formed file whose next player's address would widen or redirect the receiver's mail is
+// refused like any forged file: the main menu, the file untouched, no work file, nothing sent.
+TEST_F(EmailFlowTest, ReceivedAddressesThatAreNotPlainAreRefused) {
+    const EmailGame base = PlayedRecord({0, 0, -1, -1}, 1, 5);
+    const std::string forms[] = {
+        "ann@example.org,spy@evil.example", "mailto:spy@evil.example?attach=/etc/passwd",
+        "g:spy@evil.example;",              "ann@example.org?bcc=spy@evil.example",
+        "Ann <spy@evil.example>",           "ann\x85@example.org",
+        "-oX@example.org",                  "\"ann\"@example.org",
+    };
+    int n = 0;
+    for (int seat : {1, 2}) {
+        for (const std::string& form : forms) {
+            EmailGame record = base;
+            record.emailAddress[static_cast<std::size_t>(seat - 1)] = form;
+            const std::string name = "addr" + std::to_string(++n);
+            const std::filesystem::path file = dir / (name + ".kbl");
+            const std::string bytes = encodeBlock(EmailGameRecord(record)) + std::string(1, '\0');
+            std::ofstream(file, std::ios::binary) << bytes;
+            auto m = NewMachine(name, file.string());
+            EXPECT_EQ(m->app.flags.screenState, ScreenState::MainMenu) << seat << ": " << form;
+            EXPECT_EQ(ReadFileBytes(file), bytes) << form;
+            EXPECT_FALSE(AnyWorkFileLeft(dir / name)) << form;
+        }
+    }
+    EXPECT_EQ(MailCount(), 0);
+    // The same file with plain addresses opens.
+    const std::filesystem::path plain = dir / "plain.kbl";
+    std::ofstream(plain, std::ios::binary) << encodeBlock(EmailGameRecord(base)) << '\0';
+    EXPECT_EQ(NewMachine("plain", plain.string())->app.flags.screenState, ScreenState::EmailNameEntry);
 }
 
 TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {

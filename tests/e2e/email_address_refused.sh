@@ -7,16 +7,12 @@ source "$E2E_LIB/common.sh"
 start_xvfb
 shots="$KOBBLE_BUILD_DIR/screenshots/email"
 mkdir -p "$shots"
-support="$(dirname "$E2E_LIB")/../support"
 
 server="$E2E_TMP/server"
-mkdir -p "$server"
-/usr/bin/python3 "$support/smtp_server.py" "$server" &
-E2E_PIDS+=($!)
-wait_until "$E2E_WAIT" "the SMTP server to listen" test -s "$server/port"
+start_smtp_server "$server"
 cat >"$KOBBLE_DATA_DIR/kobble.conf" <<CONF
 MailTransport = sendmail
-SendmailCommand = msmtp --host=127.0.0.1 --port=$(cat "$server/port") --auth=off --tls=off --from=kobble@example.com -t -i
+SendmailCommand = $MSMTP_COMMAND
 StatisticsMailbox = stats@example.com
 CONF
 mails() { ls "$server" | grep -c '\.eml$' || true; }

@@ -29,14 +29,11 @@ grep -q '"Ann"' "$E2E_TMP/tables.json" || fail "the prepared scores file does no
 cp "$KOBBLE_DATA_DIR/zk_ts.qel" "$E2E_TMP/prepared.qel"
 
 # ---- a real SMTP server on loopback, msmtp as the sendmail command ----
-mkdir -p "$E2E_TMP/smtp"
-/usr/bin/python3 "$support/smtp_server.py" "$E2E_TMP/smtp" &
-E2E_PIDS+=($!)
-wait_until "$E2E_WAIT" "the SMTP server to listen" test -s "$E2E_TMP/smtp/port"
+start_smtp_server "$E2E_TMP/smtp"
 page="https://scores.example.org/scores/top_scores.htm?from=kobble"
 cat >"$KOBBLE_DATA_DIR/kobble.conf" <<EOF
 MailTransport = sendmail
-SendmailCommand = $(command -v msmtp) --host=127.0.0.1 --port=$(cat "$E2E_TMP/smtp/port") --auth=off --tls=off --from=kobble@example.com -t -i
+SendmailCommand = $MSMTP_COMMAND
 ScoreMailbox = collector@example.org
 OnlineScoresPage = $page
 EOF

@@ -203,3 +203,14 @@ answer_box() {
   xdotool key Return
   wait_until "$E2E_WAIT" "the message box to close" box_gone "$1"
 }
+
+# start_smtp_server FOLDER: the loopback SMTP server of tests/support/smtp_server.py, storing what it
+# accepts in FOLDER (msg-N.eml, msg-N.rcpt); sets MSMTP_COMMAND to the msmtp command that mails
+# through it.
+start_smtp_server() {
+  mkdir -p "$1"
+  /usr/bin/python3 "$(dirname "$E2E_LIB")/../support/smtp_server.py" "$1" &
+  E2E_PIDS+=($!)
+  wait_until "$E2E_WAIT" "the SMTP server to listen" test -s "$1/port"
+  MSMTP_COMMAND="$(command -v msmtp) --host=127.0.0.1 --port=$(cat "$1/port") --auth=off --tls=off --from=kobble@example.com -t -i"
+}
