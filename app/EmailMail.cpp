@@ -10,9 +10,18 @@
 namespace kobble {
 namespace {
 
+// The work file goes whatever becomes of the mail.
+struct RemovedAtEnd {
+    std::filesystem::path file;
+    ~RemovedAtEnd() {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+};
+
 template <typename Send>
 int WithMail(App& app, Send send) {
-    const MailSender sender(app.site.transport);
+    const MailSender sender(app.site.transport, app.config.dataDirectory);
     Platform& platform = app.platform;
     const MailContext context{sender, app.site,
                               [&platform](const std::string& text, const std::string& title) {
@@ -43,11 +52,8 @@ int SendTurnFile(App& app, int seat) {
             kMoveMailCaller.caption);
         return 0;
     }
-    const int sent =
-        WithMail(app, [&](const MailContext& c) { return sendMoveMail(c, challenge, seat, *file, app.random); });
-    std::error_code ignored;
-    std::filesystem::remove(*file, ignored);
-    return sent;
+    const RemovedAtEnd workFile{*file};
+    return WithMail(app, [&](const MailContext& c) { return sendMoveMail(c, challenge, seat, *file, app.random); });
 }
 
 void LendSeatsToEmail(App& app) {

@@ -9,7 +9,7 @@
 #include "app/PacedWait.h"
 #include "app/TextEntry.h"
 #include "computer/ComputerMove.h"
-#include "email/ReceivedGame.h"
+#include "email/MailAddress.h"
 #include "rules/Deal.h"
 
 namespace kobble {
@@ -87,11 +87,16 @@ bool ChooseCounts(App& app, Point p) {
     return false;
 }
 
-bool AddressesValid(const EmailSetupView& setup) {
+// One line for each row in use whose address fails the check, naming the row and the text as typed
+// (quoted, so a stray space shows); empty when every address passes.
+std::string RefusedAddresses(const EmailSetupView& setup) {
+    std::string lines;
     for (int row = 1; row <= setup.humanCount; ++row) {
-        if (!IsValidEmailAddress(setup.rows[static_cast<std::size_t>(row - 1)])) return false;
+        const std::string& address = setup.rows[static_cast<std::size_t>(row - 1)];
+        if (IsValidEmailAddress(address)) continue;
+        lines += "\nEmail Address " + std::to_string(row) + (address.empty() ? " is empty." : ": \"" + address + "\"");
     }
-    return true;
+    return lines;
 }
 
 // The seating for the rows as they stand: the one already drawn for them, or a new draw.
@@ -226,8 +231,9 @@ void TypeAddressChar(App& app, unsigned char c) {
 }
 
 void startEmailGame(App& app) {
-    if (!AddressesValid(app.email.setup)) {
-        app.platform.ShowMessage("At least one email address was invalid - please fix and try again", kCaption);
+    if (const std::string refused = RefusedAddresses(app.email.setup); !refused.empty()) {
+        app.platform.ShowMessage("At least one email address was invalid - please fix and try again\n" + refused,
+                                 kCaption);
         return;
     }
     const EmailSeating seating = SeatingForRows(app);

@@ -5,6 +5,7 @@
 #include "app/LaunchSteps.h"
 #include "app/PacedWait.h"
 #include "app/Sound.h"
+#include "email/MailSender.h"
 #include "ui/MainMenu.h"
 #include "ui/Screen.h"
 
@@ -37,6 +38,7 @@ void StartUp(App& app) {
     app.flags.splashPending = true;
     app.flags.levelSummaryFromGame = false;
     app.site = LoadSiteConfig(app.config.dataDirectory);
+    RemoveStaleMailCopies(app.config.dataDirectory);
     WriteInstallRecords(app);
     ReadSettings(app);
     CheckColorDepth(app);

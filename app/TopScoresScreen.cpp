@@ -47,7 +47,7 @@ void SendInScores(App& app) {
     app.flags.scoresSentThisVisit = true;
     drawTopScoresButtons(app.platform.Screen(), ButtonsLook(app));
     app.platform.Present();
-    const MailSender sender(app.site.transport);
+    const MailSender sender(app.site.transport, app.config.dataDirectory);
     sendScores(MailContext{sender, app.site, MessageBoxesOn(app.platform)}, app.config.dataDirectory / kScoresFileName);
 }
 

@@ -145,7 +145,8 @@ MailMessage GameSummaryMail(const EmailChallenge& challenge, const SiteConfig& s
             "Kobble can make you famous too: Post your high scores online for everyone to see!!\r\n"
             "\r\n ";
     std::vector<MailRecipient> recipients = HumanRecipients(challenge);
-    recipients.push_back({site.statisticsMailbox, RecipientClass::Bcc});
+    // A statistics mailbox still at its placeholder is not set up: no blind copy.
+    if (MailboxConfigured(site.statisticsMailbox)) recipients.push_back({site.statisticsMailbox, RecipientClass::Bcc});
     return {"ZORTA Kobble Game Summary", body, recipients, std::nullopt};
 }
 

@@ -20,9 +20,11 @@ MailMessage NewGameMail(const EmailChallenge& challenge, const SiteConfig& site)
 MailMessage MoveMail(const EmailChallenge& challenge, int seat, const std::filesystem::path& workFile,
                      const SiteConfig& site, std::mt19937& rng);
 
+// To every human seat, blind-copied to the statistics mailbox when that is set up.
 MailMessage GameSummaryMail(const EmailChallenge& challenge, const SiteConfig& site);
 
-// The scores file as stored on disk, mailed as "scores.qel" to the score mailbox.
+// The scores file as stored on disk, mailed as "scores.qel" to the score mailbox (sendScores first
+// makes sure that mailbox is set up).
 MailMessage ScoresMail(const std::filesystem::path& scoresFile, const SiteConfig& site);
 
 // How each caller reports a failed mail.

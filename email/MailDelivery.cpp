@@ -4,9 +4,9 @@
 namespace kobble {
 
 int SendAndReport(const MailContext& context, const MailMessage& message, const MailCaller& caller) {
-    const int code = context.sender.sendMail(message);
-    if (code == kMailSuccess) return 1;
-    context.show(MailErrorMessage(caller.prefix, code, context.site.supportSite), caller.caption);
+    const MailOutcome outcome = context.sender.handOver(message);
+    if (outcome.code == kMailSuccess) return 1;
+    context.show(MailErrorMessage(caller.prefix, outcome, context.site.supportSite), caller.caption);
     return 0;
 }
 
@@ -24,6 +24,10 @@ int sendGameSummary(const MailContext& context, const EmailChallenge& challenge)
 }
 
 int sendScores(const MailContext& context, const std::filesystem::path& scoresFile) {
+    if (!MailboxConfigured(context.site.scoreMailbox)) {
+        context.show(kScorePostingNotSetUp, kScoresMailCaller.caption);
+        return 0;
+    }
     if (SendAndReport(context, ScoresMail(scoresFile, context.site), kScoresMailCaller) == 0) return 0;
     context.show("Your scores have been successfully submitted for posting online!", kScoresMailCaller.caption);
     return 1;

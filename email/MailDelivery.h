@@ -24,7 +24,14 @@ int sendNewGameMail(const MailContext& context, const EmailChallenge& challenge)
 int sendMoveMail(const MailContext& context, const EmailChallenge& challenge, int seat, const std::filesystem::path& workFile,
                  std::mt19937& rng);
 int sendGameSummary(const MailContext& context, const EmailChallenge& challenge);
-// Mails the scores file and confirms success with a box of its own.
+// Said instead of mailing the scores while the score mailbox is still the built-in placeholder.
+inline constexpr const char* kScorePostingNotSetUp =
+    "Score posting is not set up for this installation, so your scores were not sent.\n\n"
+    "It is set up by naming the mailbox that collects the scores as ScoreMailbox in kobble.conf, in the "
+    "game's data folder.";
+
+// Mails the scores file and confirms success with a box of its own; says so instead when score
+// posting is not set up.
 int sendScores(const MailContext& context, const std::filesystem::path& scoresFile);
 
 }  // namespace kobble

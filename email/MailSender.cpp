@@ -4,14 +4,20 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "email/MailAddress.h"
+#include "platform/Latin1.h"
 #include "platform/Process.h"
 
 namespace kobble {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+constexpr const char* kNoMailProgramAdvice =
+    "\n\nNo mail program could take the mail. Set up a mail program as your desktop's default for e-mail, "
+    "or install msmtp as the sendmail command.";
 // "=_" never occurs in quoted-printable or base64 text, so no part can contain the boundary.
 constexpr const char* kBoundary = "=_kobble_mail_part";
 
@@ -110,14 +116,67 @@ std::string AttachmentPart(const std::string& shownName, const std::string& byte
            "Content-Transfer-Encoding: base64" + kCrLf + kCrLf + Base64Lines(bytes);
 }
 
-// Copies the attachment under its shown name into a fresh private folder, which the mail program
-// reads after this call has returned (the game may delete the original at once).
-bool CopyUnderShownName(const MailAttachment& attachment, std::filesystem::path& copy) {
-    std::string folder = (std::filesystem::temp_directory_path() / "kobble-mail-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return false;
-    copy = std::filesystem::path(folder) / attachment.shownName;
+// Every byte outside the unreserved characters of a URI as %XX.
+std::string PercentEncoded(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool unreserved = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') ||
+                                b == '-' || b == '.' || b == '_' || b == '~';
+        if (unreserved) {
+            out += c;
+        } else {
+            out += {'%', kHex[b >> 4], kHex[b & 15]};
+        }
+    }
+    return out;
+}
+
+// A checked address keeps its one at sign as the separator; every other byte outside the unreserved
+// characters is percent-encoded.
+std::string EncodedAddress(const std::string& address) {
+    const std::size_t at = address.find('@');
+    return PercentEncoded(address.substr(0, at)) + "@" + PercentEncoded(address.substr(at + 1));
+}
+
+std::string EncodedAddressList(const MailMessage& message, RecipientClass wanted) {
+    std::string list;
+    for (const MailRecipient& r : message.recipients) {
+        if (r.recipientClass == wanted) list += (list.empty() ? "" : ",") + EncodedAddress(r.address);
+    }
+    return list;
+}
+
+std::filesystem::path CopiesFolder(const std::filesystem::path& dataDirectory) {
+    return dataDirectory / kMailCopiesFolder;
+}
+
+// Copies the attachment under its shown name into a fresh private folder among the copies in the
+// data folder; the mail program reads it after the hand-over has returned.
+std::optional<std::filesystem::path> CopyUnderShownName(const MailAttachment& attachment,
+                                                        const std::filesystem::path& dataDirectory) {
+    const std::filesystem::path copies = CopiesFolder(dataDirectory);
     std::error_code ec;
-    return std::filesystem::copy_file(attachment.path, copy, ec);
+    if (std::filesystem::create_directory(copies, ec)) {
+        std::filesystem::permissions(copies, std::filesystem::perms::owner_all, ec);
+    }
+    std::string folder = (copies / "mail-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) return std::nullopt;
+    const std::filesystem::path copy = std::filesystem::path(folder) / attachment.shownName;
+    if (std::filesystem::copy_file(attachment.path, copy, ec)) return copy;
+    std::filesystem::remove_all(folder, ec);
+    return std::nullopt;
+}
+
+void RemoveCopy(const std::filesystem::path& copy) {
+    std::error_code ec;
+    if (!copy.empty()) std::filesystem::remove_all(copy.parent_path(), ec);
+}
+
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           !HasLineBreak(name);
 }
 
 }  // namespace
@@ -126,13 +185,11 @@ int ValidateMailMessage(const MailMessage& message) {
     if (message.recipients.empty()) return kMailInvalidRecipients;
     if (HasLineBreak(message.subject)) return kMailInvalidRecipients;
     for (const MailRecipient& r : message.recipients) {
-        // A line break would add headers; a leading dash would read as a command option.
-        if (r.address.empty() || HasLineBreak(r.address) || r.address.front() == '-') return kMailInvalidRecipients;
+        // Checked again here, whoever built the message: only a plain address can never add a
+        // header, a recipient or a mail program's parameter.
+        if (!IsValidEmailAddress(r.address)) return kMailInvalidRecipients;
     }
-    if (message.attachment && (HasLineBreak(message.attachment->shownName) ||
-                               message.attachment->shownName.find('/') != std::string::npos)) {
-        return kMailAttachmentOpenFailure;
-    }
+    if (message.attachment && !IsPlainFileName(message.attachment->shownName)) return kMailAttachmentOpenFailure;
     return kMailSuccess;
 }
 
@@ -163,34 +220,80 @@ int MailResultFromExitStatus(int exitStatus) {
     }
 }
 
-int MailSender::sendMail(const MailMessage& message) const {
-    if (const int refused = ValidateMailMessage(message); refused != kMailSuccess) return refused;
+int MailResultFromComposeStatus(int exitStatus) {
+    switch (exitStatus) {
+        case 0: return kMailSuccess;
+        case 2: return kMailAttachmentNotFound;     // xdg-email: the file to attach is missing
+        case 5: return kMailAttachmentOpenFailure;  // xdg-email: the file to attach cannot be read
+        default: return kMailGeneralFailure;        // 1 syntax, 3 no mail program, 4 it failed, signals
+    }
+}
+
+std::string ComposeMailtoUri(const MailMessage& message) {
+    std::string uri = "mailto:" + EncodedAddressList(message, RecipientClass::To) + "?";
+    const std::string bcc = EncodedAddressList(message, RecipientClass::Bcc);
+    if (!bcc.empty()) uri += "bcc=" + bcc + "&";
+    return uri + "subject=" + PercentEncoded(Latin1ToUtf8(message.subject)) +
+           "&body=" + PercentEncoded(Latin1ToUtf8(message.body));
+}
+
+std::vector<std::string> ComposeArguments(const std::vector<std::string>& composeCommand, const MailMessage& message,
+                                          const std::filesystem::path& attachmentCopy) {
+    std::vector<std::string> argv = composeCommand;
+    argv.push_back("--utf8");
+    if (!attachmentCopy.empty()) argv.insert(argv.end(), {"--attach", attachmentCopy.string()});
+    argv.push_back(ComposeMailtoUri(message));
+    return argv;
+}
+
+void RemoveStaleMailCopies(const std::filesystem::path& dataDirectory) {
+    const auto oldest = std::filesystem::file_time_type::clock::now() - kMailCopyLifetime;
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(CopiesFolder(dataDirectory), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code timeError;
+        const auto written = std::filesystem::last_write_time(it->path(), timeError);
+        if (!timeError && written < oldest) stale.push_back(it->path());
+    }
+    for (const auto& path : stale) std::filesystem::remove_all(path, ec);
+}
+
+MailOutcome MailSender::handOver(const MailMessage& message) const {
+    if (const int refused = ValidateMailMessage(message); refused != kMailSuccess) return {refused, false};
     return transport_.kind == MailTransportKind::Sendmail ? sendThroughSendmail(message)
                                                           : sendThroughCompose(message);
 }
 
-int MailSender::sendThroughSendmail(const MailMessage& message) const {
+MailOutcome MailSender::sendThroughSendmail(const MailMessage& message) const {
     std::string bytes;
-    if (message.attachment && !ReadWholeFile(message.attachment->path, bytes)) return kMailAttachmentNotFound;
+    if (message.attachment && !ReadWholeFile(message.attachment->path, bytes)) return {kMailAttachmentNotFound, false};
     const ProcessResult run = RunProcess(transport_.sendmailCommand, BuildMimeMessage(message, bytes));
-    return run.started ? MailResultFromExitStatus(run.exitStatus) : kMailGeneralFailure;
+    if (!run.started) return {kMailGeneralFailure, true};
+    return {MailResultFromExitStatus(run.exitStatus), false};
 }
 
-int MailSender::sendThroughCompose(const MailMessage& message) const {
-    std::vector<std::string> argv = transport_.composeCommand;
-    for (const MailRecipient& r : message.recipients) {
-        if (r.recipientClass == RecipientClass::Bcc) argv.insert(argv.end(), {"--bcc", r.address});
-    }
-    argv.insert(argv.end(), {"--subject", message.subject, "--body", message.body});
+// xdg-email is waited for until it has handed the mail over (or has been running a while, when it
+// keeps the mail program in the foreground); its status decides the result.
+MailOutcome MailSender::sendThroughCompose(const MailMessage& message) const {
+    RemoveStaleMailCopies(dataDirectory_);
+    std::filesystem::path copy;
     if (message.attachment) {
-        std::filesystem::path copy;
-        if (!CopyUnderShownName(*message.attachment, copy)) return kMailAttachmentNotFound;
-        argv.insert(argv.end(), {"--attach", copy.string()});
+        const auto made = CopyUnderShownName(*message.attachment, dataDirectory_);
+        if (!made) return {kMailAttachmentNotFound, false};
+        copy = *made;
     }
-    for (const MailRecipient& r : message.recipients) {
-        if (r.recipientClass == RecipientClass::To) argv.push_back(r.address);
+    const WatchedStart run = StartWatched(ComposeArguments(transport_.composeCommand, message, copy), kComposeWatchMs);
+    MailOutcome outcome;
+    if (!run.started) {
+        outcome = {kMailGeneralFailure, true};
+    } else if (run.ended) {
+        constexpr int kNoMethodAvailable = 3;  // xdg-email found no mail program
+        outcome = {MailResultFromComposeStatus(run.exitStatus), run.exitStatus == kNoMethodAvailable};
     }
-    return StartDetached(argv) ? kMailSuccess : kMailGeneralFailure;
+    // Nothing took the mail: its copy is not needed.
+    if (outcome.code != kMailSuccess) RemoveCopy(copy);
+    return outcome;
 }
 
 std::string describeMailError(int code) {
@@ -219,13 +322,26 @@ std::string describeMailError(int code) {
         case 25: return ": Invalid Recipients.";
         default:
             return ": General Email Failure.\n\nMake sure your mail program is set as the Default Mail Program for "
-                   "Windows.";
+                   "your desktop.";
     }
 }
 
-std::string MailErrorMessage(const std::string& prefix, int code, const std::string& supportSite) {
-    return prefix + std::to_string(code) + describeMailError(code) + "\n\nGo to " + supportSite +
+namespace {
+
+std::string MailErrorText(const std::string& prefix, int code, const std::string& advice, const std::string& supportSite) {
+    return prefix + std::to_string(code) + describeMailError(code) + advice + "\n\nGo to " + supportSite +
            " for instructions to resolve this problem.\n";
+}
+
+}  // namespace
+
+std::string MailErrorMessage(const std::string& prefix, int code, const std::string& supportSite) {
+    return MailErrorText(prefix, code, "", supportSite);
+}
+
+std::string MailErrorMessage(const std::string& prefix, const MailOutcome& outcome, const std::string& supportSite) {
+    const char* advice = outcome.noMailProgram ? kNoMailProgramAdvice : "";
+    return MailErrorText(prefix, outcome.code, advice, supportSite);
 }
 
 }  // namespace kobble

@@ -1,7 +1,10 @@
 // Sending a MailMessage through sendmail or the desktop's mail program, and the error texts.
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "email/MailMessage.h"
 #include "system/SiteConfig.h"
@@ -22,18 +25,41 @@ enum MailResult : int {
     kMailInvalidRecipients = 25,
 };
 
+// How long the compose transport waits for xdg-email to hand the mail to the mail program. It ends
+// well within this, with its status, once the program has the mail or none could be found; one still
+// running then keeps the mail program in the foreground (it has the mail).
+inline constexpr int kComposeWatchMs = 5000;
+
+// The compose transport's attachment copies live this long in the data folder: the mail program
+// reads them after xdg-email has returned, some only when the player presses Send.
+inline constexpr std::chrono::hours kMailCopyLifetime{24};
+
+// The folder inside the data folder that holds those copies, one private folder per mail.
+inline constexpr const char* kMailCopiesFolder = "mail-attachments";
+
+// What a hand-over came to: the result code, and whether nothing on this computer could take the
+// mail at all (no sendmail command, no mail program), which the error box then explains.
+struct MailOutcome {
+    int code = kMailSuccess;
+    bool noMailProgram = false;
+};
+
 class MailSender {
 public:
-    explicit MailSender(MailTransport transport) : transport_(std::move(transport)) {}
+    // dataDirectory holds the compose transport's attachment copies.
+    MailSender(MailTransport transport, std::filesystem::path dataDirectory)
+        : transport_(std::move(transport)), dataDirectory_(std::move(dataDirectory)) {}
 
     // 0 when the message was handed over, else one of the result codes above.
-    int sendMail(const MailMessage& message) const;
+    int sendMail(const MailMessage& message) const { return handOver(message).code; }
+    MailOutcome handOver(const MailMessage& message) const;
 
 private:
-    int sendThroughSendmail(const MailMessage& message) const;
-    int sendThroughCompose(const MailMessage& message) const;
+    MailOutcome sendThroughSendmail(const MailMessage& message) const;
+    MailOutcome sendThroughCompose(const MailMessage& message) const;
 
     MailTransport transport_;
+    std::filesystem::path dataDirectory_;
 };
 
 // The text that follows the code number in a mail error message.
@@ -41,6 +67,8 @@ std::string describeMailError(int code);
 
 // prefix + code + describeMailError(code) + the line naming the support site.
 std::string MailErrorMessage(const std::string& prefix, int code, const std::string& supportSite);
+// The same, with the advice on what to set up when nothing could take the mail.
+std::string MailErrorMessage(const std::string& prefix, const MailOutcome& outcome, const std::string& supportSite);
 
 // The checks every transport makes before sending: 0, or the code that refuses the message.
 int ValidateMailMessage(const MailMessage& message);
@@ -51,5 +79,22 @@ std::string BuildMimeMessage(const MailMessage& message, const std::string& atta
 
 // Maps a sendmail-compatible command's exit status (sysexits) to a result code.
 int MailResultFromExitStatus(int exitStatus);
+
+// Maps xdg-email's exit status to a result code.
+int MailResultFromComposeStatus(int exitStatus);
+
+// The one mailto: URI the compose transport hands over: each recipient an address that passed the
+// check, percent-encoded (the To recipients in the path, blind copies as bcc=), then the subject and
+// the body, each byte of their UTF-8 form outside the unreserved characters percent-encoded, so a CR LF
+// of the body travels as %0D%0A.
+std::string ComposeMailtoUri(const MailMessage& message);
+
+// The compose transport's argument vector: composeCommand, then --utf8 (the attachment's path passes
+// as its bytes), --attach and the copy's path when there is one, then the URI.
+std::vector<std::string> ComposeArguments(const std::vector<std::string>& composeCommand, const MailMessage& message,
+                                          const std::filesystem::path& attachmentCopy);
+
+// Removes the attachment copies in dataDirectory that are older than kMailCopyLifetime.
+void RemoveStaleMailCopies(const std::filesystem::path& dataDirectory);
 
 }  // namespace kobble

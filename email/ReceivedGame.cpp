@@ -63,12 +63,6 @@ std::string CheckHistoryReplays(const EmailGame& g) {
 
 }  // namespace
 
-bool IsValidEmailAddress(const std::string& address) {
-    if (address.find(' ') != std::string::npos) return false;
-    const std::size_t at = address.find('@');
-    return at != std::string::npos && address.find('.', at) != std::string::npos;
-}
-
 std::string CheckReceivedGame(const EmailGame& record) {
     // The record's own reader has checked the ranges; this check does not rely on it.
     const int seatToMove = record.history.seatToMove;

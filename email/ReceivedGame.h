@@ -6,12 +6,9 @@
 #include <string>
 
 #include "email/EmailChallenge.h"
+#include "email/MailAddress.h"
 
 namespace kobble {
-
-// The set-up screen's address check: no space, an at sign, and a full stop somewhere after the
-// first at sign.
-bool IsValidEmailAddress(const std::string& address);
 
 // What a decoded record must also be to be played here, beyond its fields' ranges: every text
 // printable; human seats with checkable addresses; the seat to move a human; each seat's latest

@@ -107,26 +107,54 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
     return result;
 }
 
-bool StartDetached(const std::vector<std::string>& argv, int watchMs) {
-    if (argv.empty()) return false;
+WatchedStart StartWatched(const std::vector<std::string>& argv, int watchMs) {
+    WatchedStart result;
+    if (argv.empty()) return result;
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) return result;
     // Spawn through a short-lived intermediate so the program is reparented and never left a zombie.
-    // The intermediate also does the watching, with calls that are safe after fork in a threaded program.
+    // The intermediate also does the watching, with calls that are safe after fork in a threaded
+    // program, and writes what it saw on the pipe.
     const pid_t middle = fork();
-    if (middle < 0) return false;
+    if (middle < 0) {
+        close(report[0]);
+        close(report[1]);
+        return result;
+    }
     if (middle == 0) {
+        close(report[0]);
+        WatchedStart seen;
         pid_t pid = 0;
         auto args = ArgvPointers(argv);
         setsid();
-        if (posix_spawnp(&pid, argv[0].c_str(), nullptr, nullptr, args.data(), environ) != 0) _exit(127);
+        seen.started = posix_spawnp(&pid, argv[0].c_str(), nullptr, nullptr, args.data(), environ) == 0;
         constexpr int kStepMs = 10;
-        for (int waited = 0; waited < watchMs; waited += kStepMs) {
+        for (int waited = 0; seen.started && waited < watchMs; waited += kStepMs) {
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1);
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                seen.ended = true;
+                seen.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                break;
+            }
             poll(nullptr, 0, kStepMs);
         }
-        _exit(0);
+        const ssize_t written = write(report[1], &seen, sizeof seen);
+        _exit(written == static_cast<ssize_t>(sizeof seen) ? 0 : 1);
     }
-    return WaitFor(middle) == 0;
+    close(report[1]);
+    WatchedStart seen;
+    ssize_t got = 0;
+    do {
+        got = read(report[0], &seen, sizeof seen);
+    } while (got < 0 && errno == EINTR);
+    close(report[0]);
+    if (WaitFor(middle) == 0 && got == static_cast<ssize_t>(sizeof seen)) result = seen;
+    return result;
+}
+
+bool StartDetached(const std::vector<std::string>& argv, int watchMs) {
+    const WatchedStart run = StartWatched(argv, watchMs);
+    return run.started && (!run.ended || run.exitStatus == 0);
 }
 
 }  // namespace kobble

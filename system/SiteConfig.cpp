@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "email/MailAddress.h"
 #include "platform/AtomicFile.h"
 
 namespace kobble {
@@ -28,19 +29,20 @@ void ApplySetting(std::string_view key, std::string_view value, SiteConfig& conf
     struct Field {
         std::string_view key;
         std::string SiteConfig::*member;
+        bool address;
     };
     static constexpr Field kFields[] = {
-        {"SitePage", &SiteConfig::sitePage},
-        {"DownloadPage", &SiteConfig::downloadPage},
-        {"OnlineScoresPage", &SiteConfig::onlineScoresPage},
-        {"SoundPackPage", &SiteConfig::soundPackPage},
-        {"SupportSite", &SiteConfig::supportSite},
-        {"ScoreMailbox", &SiteConfig::scoreMailbox},
-        {"StatisticsMailbox", &SiteConfig::statisticsMailbox},
-        {"FeedbackAddress", &SiteConfig::feedbackAddress},
+        {"SitePage", &SiteConfig::sitePage, false},
+        {"DownloadPage", &SiteConfig::downloadPage, false},
+        {"OnlineScoresPage", &SiteConfig::onlineScoresPage, false},
+        {"SoundPackPage", &SiteConfig::soundPackPage, false},
+        {"SupportSite", &SiteConfig::supportSite, false},
+        {"ScoreMailbox", &SiteConfig::scoreMailbox, true},
+        {"StatisticsMailbox", &SiteConfig::statisticsMailbox, true},
+        {"FeedbackAddress", &SiteConfig::feedbackAddress, true},
     };
     for (const Field& f : kFields) {
-        if (key == f.key) config.*f.member = std::string(value);
+        if (key == f.key && (!f.address || IsValidEmailAddress(value))) config.*f.member = std::string(value);
     }
     if (key == "MailTransport" && value == "sendmail") config.transport.kind = MailTransportKind::Sendmail;
     if (key == "MailTransport" && value == "compose") config.transport.kind = MailTransportKind::Compose;
@@ -75,6 +77,11 @@ void ApplySiteConfig(std::string_view text, SiteConfig& config) {
         const std::string_view l = Trim(line);
         ApplySetting(key, Trim(l.substr(l.find('=') + 1)), config);
     }
+}
+
+bool MailboxConfigured(std::string_view address) {
+    return IsValidEmailAddress(address) && address != kPlaceholderScoreMailbox &&
+           address != kPlaceholderStatisticsMailbox;
 }
 
 SiteConfig LoadSiteConfig(const std::filesystem::path& dataDir) {

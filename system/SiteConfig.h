@@ -19,14 +19,19 @@ struct MailTransport {
     std::vector<std::string> composeCommand = {"xdg-email"};
 };
 
+// The built-in mailboxes are placeholders: while one stands, that mailbox is not set up and nothing is
+// mailed to it.
+inline constexpr const char* kPlaceholderScoreMailbox = "scores@example.com";
+inline constexpr const char* kPlaceholderStatisticsMailbox = "statistics@example.com";
+
 struct SiteConfig {
     std::string sitePage = "https://www.example.com/kobble/";
     std::string downloadPage = "https://www.example.com/pc/kb_fast.exe";
     std::string onlineScoresPage = "https://www.example.com/scores/top_scores.htm";
     std::string soundPackPage = "https://www.example.com/pc/kb_pack1.exe";
     std::string supportSite = "https://www.example.com/support/";
-    std::string scoreMailbox = "scores@example.com";
-    std::string statisticsMailbox = "statistics@example.com";
+    std::string scoreMailbox = kPlaceholderScoreMailbox;
+    std::string statisticsMailbox = kPlaceholderStatisticsMailbox;
     std::string feedbackAddress = "feedback@example.com";
     MailTransport transport;
     // A player's option kept here too: the colour-blind shapes over the pieces ("Shapes = on").
@@ -37,9 +42,13 @@ struct SiteConfig {
 SiteConfig DefaultSiteConfig(const std::filesystem::path& sendmailPath = "/usr/sbin/sendmail");
 
 // Applies "Key = value" lines over config. Blank lines and lines starting with '#' are skipped,
-// unknown keys and malformed lines are ignored. Commands are split at blanks into an argument
+// unknown keys and malformed lines are ignored, and so is an address that fails the address check
+// (the setting keeps its earlier value). Commands are split at blanks into an argument
 // vector (they are never handed to a shell).
 void ApplySiteConfig(std::string_view text, SiteConfig& config);
+
+// True when mail may go to this mailbox: an address that passes the check and is no built-in placeholder.
+bool MailboxConfigured(std::string_view address);
 
 // The defaults with dataDir/kobble.conf applied when that file exists.
 SiteConfig LoadSiteConfig(const std::filesystem::path& dataDir);

@@ -15,6 +15,7 @@
 #include "rules/Deal.h"
 #include "scores/FileCodec.h"
 #include "platform/Process.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScratchDir.h"
 #include "ui/Layout.h"
 
@@ -41,6 +42,8 @@ struct Machine {
         : platform(KOBBLE_TEST_RESOURCES),
           app(platform, AppConfig{seed, launch, dataDir, KOBBLE_TEST_RESOURCES}) {
         std::filesystem::create_directories(dataDir);
+        // Each machine's kobble.conf names a statistics mailbox (the built-in placeholder gets nothing).
+        std::ofstream(dataDir / "kobble.conf") << "StatisticsMailbox = stats@kobble.test\n";
         StartUp(app);
         app.site.transport.kind = MailTransportKind::Sendmail;
         // Each message lands whole in the outbox as mail-N.eml, N counting up from 1.
@@ -141,18 +144,6 @@ TEST_F(EmailFlowTest, SetUpChoicesKeepTheirConstraints) {
     }
 }
 
-TEST(EmailAddressCheck, TableOfAddresses) {
-    const struct {
-        const char* address;
-        bool valid;
-    } cases[] = {
-        {"ann@example.org", true},  {"a@b.c", true},          {"first.last@host", false},
-        {"ann@examplecom", false},  {"annexample.org", false}, {"ann @example.org", false},
-        {"", false},                {"a@b@c.d", true},         {"a.b@c", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(IsValidEmailAddress(c.address), c.valid) << c.address;
-}
-
 TEST_F(EmailFlowTest, AddressRowsTypeInPlaceAfterTheirPrompt) {
     auto a = NewMachine("a");
     a->Click(kKobbleEmailButton);
@@ -179,14 +170,31 @@ TEST_F(EmailFlowTest, AddressRowsTypeInPlaceAfterTheirPrompt) {
     EXPECT_EQ(a->app.email.setup.hover, EmailSetupHover::None);
 }
 
+// The box names every refused row and its text as typed; nothing is sent or dealt.
 TEST_F(EmailFlowTest, InvalidAddressShowsItsBoxAndChangesNothing) {
-    auto a = NewMachine("a");
-    SetUpGame(*a, 2, 0, {"ann@example.org", "bob.example.net"});
-    EXPECT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
-    ASSERT_FALSE(a->platform.messages.empty());
-    EXPECT_EQ(a->platform.messages.back().text, "At least one email address was invalid - please fix and try again");
+    const std::string heading = "At least one email address was invalid - please fix and try again\n";
+    const struct {
+        std::vector<std::string> rows;
+        std::string named;
+    } cases[] = {
+        {{"ann@example.org", "bob.example.net"}, "\nEmail Address 2: \"bob.example.net\""},
+        {{"ann@example.org,spy@evil.example", "bob@example.net"}, "\nEmail Address 1: \"ann@example.org,spy@evil.example\""},
+        {{"mailto:ann@example.org", "<bob@example.net>"},
+         "\nEmail Address 1: \"mailto:ann@example.org\"\nEmail Address 2: \"<bob@example.net>\""},
+        {{"ann@example.org", "bob@example.net "}, "\nEmail Address 2: \"bob@example.net \""},
+        {{"ann@example.org"}, "\nEmail Address 2 is empty."},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        auto a = NewMachine("a" + std::to_string(++n));
+        SetUpGame(*a, 2, 0, c.rows);
+        EXPECT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
+        ASSERT_EQ(a->platform.messages.size(), 1u) << c.named;
+        EXPECT_EQ(a->platform.messages.back().text, heading + c.named);
+        EXPECT_EQ(a->platform.messages.back().title, "ZORTA Kobble Email");
+        EXPECT_TRUE(IsBoardEmpty(a->app.game.board));
+    }
     EXPECT_EQ(MailCount(), 0);
-    EXPECT_TRUE(IsBoardEmpty(a->app.game.board));
 }
 
 TEST_F(EmailFlowTest, SeatingForFixedDrawsPlacesEveryEntryOnce) {
@@ -318,6 +326,33 @@ TEST_F(EmailFlowTest, ForgedFilesOpenTheMainMenuAndChangeNothing) {
     EXPECT_EQ(MailCount(), 0);
 }
 
+// With the desktop's mail program and a TMPDIR that names no folder, a new game still goes out: the
+// work file and the attachment's copy live in the data folder, and the work file is gone afterwards.
+TEST_F(EmailFlowTest, ComposeNeedsNoTemporaryFolder) {
+    const test::ScopedEnv missingTemp("TMPDIR", (dir / "no-such-folder").string());
+    auto a = NewMachine("a");
+    const std::filesystem::path handedOver = dir / "handed-over";
+    std::filesystem::create_directories(handedOver);
+    std::ofstream(dir / "xdg-email") << "#!/bin/sh\nn=$(ls " << handedOver.string() << " | wc -l)\n"
+                                     << "printf '%s\\n' \"$@\" > " << handedOver.string() << "/$n\n";
+    std::filesystem::permissions(dir / "xdg-email", std::filesystem::perms::owner_all);
+    a->app.site.transport.kind = MailTransportKind::Compose;
+    a->app.site.transport.composeCommand = {(dir / "xdg-email").string()};
+    SetUpGame(*a, 2, 0, {"ann@example.org", "bob@example.net"});
+    EXPECT_EQ(a->platform.messages.back().text,
+              "You have successfully started a ZORTA Kobble Email Game.  Please watch your email for your next move.");
+    EXPECT_EQ(a->app.flags.screenState, ScreenState::MainMenu);
+    EXPECT_FALSE(AnyWorkFileLeft(dir / "a"));
+    // The turn mail's attachment: a copy in the data folder, the file the receiver opens.
+    const std::string turnArgs = ReadFileBytes(handedOver / "1");
+    ASSERT_EQ(turnArgs.rfind("--utf8\n--attach\n", 0), 0u) << turnArgs;
+    const std::filesystem::path copy = turnArgs.substr(16, turnArgs.find('\n', 16) - 16);
+    EXPECT_EQ(copy.filename(), "turn.kbl");
+    EXPECT_EQ(copy.parent_path().parent_path(), dir / "a" / "mail-attachments");
+    EmailGame mailed;
+    EXPECT_TRUE(readEmailGameFile(copy, mailed));
+}
+
 // A record of `moves` moves, each at the bottom-left cell by the seat whose turn it was, each seat's
 // chat message naming it (seat 2's "NONE").
 EmailGame PlayedRecord(std::array<std::int32_t, 4> types, int moves, std::uint32_t seed) {
@@ -346,6 +381,38 @@ EmailGame PlayedRecord(std::array<std::int32_t, 4> types, int moves, std::uint32
     }
     g.history.seatToMove = seat;
     return g;
+}
+
+// A well-formed file whose next player's address would widen or redirect the receiver's mail is
+// refused like any forged file: the main menu, the file untouched, no work file, nothing sent.
+TEST_F(EmailFlowTest, ReceivedAddressesThatAreNotPlainAreRefused) {
+    const EmailGame base = PlayedRecord({0, 0, -1, -1}, 1, 5);
+    const std::string forms[] = {
+        "ann@example.org,spy@evil.example", "mailto:spy@evil.example?attach=/etc/passwd",
+        "g:spy@evil.example;",              "ann@example.org?bcc=spy@evil.example",
+        "Ann <spy@evil.example>",           "ann\x85@example.org",
+        "-oX@example.org",                  "\"ann\"@example.org",
+    };
+    int n = 0;
+    for (int seat : {1, 2}) {
+        for (const std::string& form : forms) {
+            EmailGame record = base;
+            record.emailAddress[static_cast<std::size_t>(seat - 1)] = form;
+            const std::string name = "addr" + std::to_string(++n);
+            const std::filesystem::path file = dir / (name + ".kbl");
+            const std::string bytes = encodeBlock(EmailGameRecord(record)) + std::string(1, '\0');
+            std::ofstream(file, std::ios::binary) << bytes;
+            auto m = NewMachine(name, file.string());
+            EXPECT_EQ(m->app.flags.screenState, ScreenState::MainMenu) << seat << ": " << form;
+            EXPECT_EQ(ReadFileBytes(file), bytes) << form;
+            EXPECT_FALSE(AnyWorkFileLeft(dir / name)) << form;
+        }
+    }
+    EXPECT_EQ(MailCount(), 0);
+    // The same file with plain addresses opens.
+    const std::filesystem::path plain = dir / "plain.kbl";
+    std::ofstream(plain, std::ios::binary) << encodeBlock(EmailGameRecord(base)) << '\0';
+    EXPECT_EQ(NewMachine("plain", plain.string())->app.flags.screenState, ScreenState::EmailNameEntry);
 }
 
 TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {

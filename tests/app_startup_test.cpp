@@ -1,11 +1,14 @@
 // Start-up, splash, main menu and exit on the test platform's virtual clock, with the real pictures.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <tuple>
 
 #include "AppFixture.h"
 #include "app/Commands.h"
+#include "email/MailSender.h"
 #include "platform/AtomicFile.h"
 #include "scores/FileCodec.h"
 #include "scores/SettingsFile.h"
@@ -109,6 +112,20 @@ TEST_F(StartupTest, FirstStartCreatesDefaultSettingsAndEmptyScores) {
     // A second start reads the file as it is: no new draw.
     Settings stored;
     EXPECT_FALSE(loadSettings(stored, DataDirectory() / kSettingsFileName));
+}
+
+// Attachment copies left for the desktop's mail program go at a start once a day old.
+TEST_F(StartupTest, StartRemovesStaleMailCopies) {
+    const std::filesystem::path copies = DataDirectory() / kMailCopiesFolder;
+    for (const char* folder : {"mail-old", "mail-recent"}) {
+        std::filesystem::create_directories(copies / folder);
+        std::ofstream(copies / folder / "turn.kbl") << "turn";
+    }
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(copies / "mail-old", now - kMailCopyLifetime - std::chrono::hours(1));
+    StartUp(*app);
+    EXPECT_FALSE(std::filesystem::exists(copies / "mail-old"));
+    EXPECT_TRUE(std::filesystem::exists(copies / "mail-recent" / "turn.kbl"));
 }
 
 TEST_F(StartupTest, ClickElsewhereOnTheMenuRestartsTheIdleTimerOnlyWithDemoMode) {

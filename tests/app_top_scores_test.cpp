@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "GameScreenFixture.h"
 #include "app/Repaint.h"
 #include "app/TopScoresScreen.h"
+#include "email/MailDelivery.h"
 #include "email/MailSender.h"
 #include "platform/AtomicFile.h"
+#include "tests/support/ScopedEnv.h"
 #include "ui/Layout.h"
 
 namespace kobble {
@@ -214,6 +217,7 @@ TEST_F(TopScoresTest, SendInScoresMailsOnceAVisitAndTurnsGrey) {
 }
 
 TEST_F(TopScoresTest, AFailedMailShowsTheSendersErrorAndStaysGrey) {
+    app->site.scoreMailbox = "collector@example.org";
     app->site.transport.kind = MailTransportKind::Sendmail;
     app->site.transport.sendmailCommand = {"/bin/sh", "-c", "cat > /dev/null; exit 69"};
     OpenScreen();
@@ -226,6 +230,68 @@ TEST_F(TopScoresTest, AFailedMailShowsTheSendersErrorAndStaysGrey) {
     Click(kSendScores);
     EXPECT_EQ(platform->messages.size(), 1u);
     EXPECT_GT(CountColour(platform->Screen(), TopScoresButtonCaptions[0], kGrey), 0);
+}
+
+// The built-in placeholder mailbox: nothing is mailed, and the box says score posting is not set up.
+TEST_F(TopScoresTest, PlaceholderScoreMailboxSaysScorePostingIsNotSetUp) {
+    const auto mails = dir / "mails";
+    RecordMailsIn(mails);
+    ASSERT_EQ(app->site.scoreMailbox, kPlaceholderScoreMailbox);
+    OpenScreen();
+    Click(kSendScores);
+    EXPECT_TRUE(Mails(mails).empty());
+    EXPECT_EQ(platform->messages,
+              (std::vector<TestPlatform::Message>{{kScorePostingNotSetUp, "ZORTA Kobble High Scores"}}));
+    EXPECT_GT(CountColour(platform->Screen(), TopScoresButtonCaptions[0], kGrey), 0);
+}
+
+// The desktop's mail program through xdg-email (here a stand-in first on PATH): the game waits for
+// its answer and reports only a mail that was handed over.
+TEST_F(TopScoresTest, ComposeReportsWhatXdgEmailAnswered) {
+    const std::filesystem::path bin = dir / "bin";
+    std::filesystem::create_directories(bin);
+    const test::ScopedEnv path("PATH", bin.string() + ":/usr/bin:/bin");
+    const std::string failure = "Your scores could not be submitted online.  Error Code 2: General Email Failure.\n\n"
+                                "Make sure your mail program is set as the Default Mail Program for your desktop.";
+    const std::string setUpAdvice = "\n\nNo mail program could take the mail. Set up a mail program as your "
+                                    "desktop's default for e-mail, or install msmtp as the sendmail command.";
+    const std::string support = "\n\nGo to " + app->site.supportSite + " for instructions to resolve this problem.\n";
+    const struct {
+        const char* what;
+        const char* script;  // nothing: no xdg-email at all
+        std::string shown;
+    } cases[] = {
+        {"handed over", "exit 0", "Your scores have been successfully submitted for posting online!"},
+        {"no mail program", "echo \"xdg-email: no method available for opening '$1'\" >&2; exit 3",
+         failure + setUpAdvice + support},
+        {"the mail program failed", "exit 4", failure + support},
+        {"no xdg-email", nullptr, failure + setUpAdvice + support},
+    };
+    app->site.transport.kind = MailTransportKind::Compose;
+    app->site.scoreMailbox = "collector@kobble.test";
+    for (const auto& c : cases) {
+        std::filesystem::remove(bin / "xdg-email");
+        std::filesystem::remove(dir / "handed-over");
+        if (c.script != nullptr) {
+            std::ofstream(bin / "xdg-email") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > " << (dir / "handed-over").string()
+                                             << "\n" << c.script << "\n";
+            std::filesystem::permissions(bin / "xdg-email", std::filesystem::perms::owner_all);
+        }
+        platform->messages.clear();
+        OpenScreen();
+        Click(kSendScores);
+        ASSERT_EQ(platform->messages.size(), 1u) << c.what;
+        EXPECT_EQ(platform->messages[0].text, c.shown) << c.what;
+        EXPECT_EQ(platform->messages[0].title, "ZORTA Kobble High Scores") << c.what;
+        if (c.script != nullptr) {
+            const std::string args = ReadWholeFile(dir / "handed-over").value_or("");
+            EXPECT_NE(args.find("\nmailto:collector@kobble.test?subject=ZORTA%20Kobble%20High%20Scores&body="),
+                      std::string::npos)
+                << c.what << ": " << args;
+            EXPECT_NE(args.find("/mail-attachments/"), std::string::npos) << c.what;
+        }
+        Click(kMainMenu);
+    }
 }
 
 TEST_F(TopScoresTest, OnlineScoresOpensTheConfiguredPageAndComesBackWhenNoBrowserStarts) {

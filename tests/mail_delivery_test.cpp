@@ -101,7 +101,7 @@ protected:
                 "--from=kobble@example.com", "-t", "-i"};
     }
     MailContext Context() {
-        sender.emplace(site.transport);
+        sender.emplace(site.transport, scratch / "data");
         return MailContext{*sender, site, [this](const std::string& text, const std::string& title) {
                                shown.push_back({text, title});
                            }};
@@ -201,6 +201,59 @@ TEST_F(MailDeliveryTest, SummaryGoesToTheStatisticsMailboxUnseenByThePlayers) {
     EXPECT_EQ(m.body, GameSummaryMail(game, site).body);
 }
 
+// A mailbox left at its built-in placeholder, or set in kobble.conf to something that is no plain
+// address, is not set up: the summary goes to the players alone, and the scores are not mailed.
+TEST_F(MailDeliveryTest, PlaceholderMailboxesAreNotSetUpAndReceiveNothing) {
+    const EmailChallenge game = TwoHumansAndComputer();
+    const struct {
+        const char* conf;
+        const char* envelope;
+    } summaries[] = {
+        {"", "ann@example.org\nbob@example.net\n"},
+        {"StatisticsMailbox = statistics@example.com\n", "ann@example.org\nbob@example.net\n"},
+        {"StatisticsMailbox = scores@example.com\n", "ann@example.org\nbob@example.net\n"},
+        {"StatisticsMailbox = stats@kobble.test,spy@evil.example\n", "ann@example.org\nbob@example.net\n"},
+        {"StatisticsMailbox = Stats <stats@kobble.test>\n", "ann@example.org\nbob@example.net\n"},
+        {"StatisticsMailbox = stats@kobble.test\n", "ann@example.org\nbob@example.net\nstats@kobble.test\n"},
+    };
+    int mails = 0;
+    for (const auto& c : summaries) {
+        site = SiteConfig{};
+        site.transport.kind = MailTransportKind::Sendmail;
+        site.transport.sendmailCommand = MsmtpCommand(server.port());
+        ApplySiteConfig(c.conf, site);
+        EXPECT_EQ(sendGameSummary(Context(), game), 1) << c.conf;
+        ASSERT_EQ(server.MessageCount(), ++mails) << c.conf;
+        EXPECT_EQ(Received(mails).envelope, c.envelope) << c.conf;
+    }
+
+    const auto scores = scratch / "zk_ts.qel";
+    WriteFileBytes(scores, "scores");
+    const struct {
+        const char* conf;
+        bool sent;
+    } submissions[] = {
+        {"", false},
+        {"ScoreMailbox = scores@example.com\n", false},
+        {"ScoreMailbox = statistics@example.com\n", false},
+        {"ScoreMailbox = mailto:collector@kobble.test?attach=/etc/passwd\n", false},
+        {"ScoreMailbox = collector@kobble.test\n", true},
+    };
+    for (const auto& c : submissions) {
+        shown.clear();
+        ApplySiteConfig(std::string("ScoreMailbox = scores@example.com\n") + c.conf, site);
+        EXPECT_EQ(sendScores(Context(), scores), c.sent ? 1 : 0) << c.conf;
+        EXPECT_EQ(server.MessageCount(), mails + (c.sent ? 1 : 0)) << c.conf;
+        ASSERT_EQ(shown.size(), 1u) << c.conf;
+        EXPECT_EQ(shown[0].second, "ZORTA Kobble High Scores");
+        EXPECT_EQ(shown[0].first, c.sent ? "Your scores have been successfully submitted for posting online!"
+                                         : "Score posting is not set up for this installation, so your scores were "
+                                           "not sent.\n\nIt is set up by naming the mailbox that collects the "
+                                           "scores as ScoreMailbox in kobble.conf, in the game's data folder.")
+            << c.conf;
+    }
+}
+
 TEST_F(MailDeliveryTest, FailuresGiveTheirCodeAndTheCallersMessage) {
     site.supportSite = "https://support.example.com/";
     const EmailChallenge game = TwoHumansAndComputer();
@@ -221,16 +274,18 @@ TEST_F(MailDeliveryTest, FailuresGiveTheirCodeAndTheCallersMessage) {
                                   "Recipient.\n\nGo to https://support.example.com/ for instructions to resolve this "
                                   "problem.\n");
 
-    // No such command.
+    // No such command: nothing here can send mail, and the box says what to set up.
     site.transport.sendmailCommand = {"/nonexistent/sendmail", "-t", "-i"};
     EXPECT_EQ(sendNewGameMail(Context(), game), 0);
     EXPECT_EQ(shown.back().first,
               "The ZORTA Kobble Email Game could not be started.  Error Code 2: General Email Failure.\n\nMake sure "
-              "your mail program is set as the Default Mail Program for Windows.\n\nGo to "
-              "https://support.example.com/ for instructions to resolve this problem.\n");
+              "your mail program is set as the Default Mail Program for your desktop.\n\nNo mail program could "
+              "take the mail. Set up a mail program as your desktop's default for e-mail, or install msmtp as the "
+              "sendmail command.\n\nGo to https://support.example.com/ for instructions to resolve this problem.\n");
 
     // The server is gone.
     site.transport.sendmailCommand = MsmtpCommand(server.port());
+    site.scoreMailbox = "collector@example.com";
     server.Stop();
     const auto scores = scratch / "zk_ts.qel";
     WriteFileBytes(scores, "x");
@@ -251,8 +306,14 @@ TEST_F(MailDeliveryTest, HeaderInjectionIsRefusedBeforeAnythingIsSent) {
         {"Subject", "body ", {{"--attach", RecipientClass::To}}, std::nullopt},
         {"Subject", "body ", {{"", RecipientClass::To}}, std::nullopt},
         {"Subject", "body ", {}, std::nullopt},
+        // Forms a received file or kobble.conf could carry: each would widen or redirect the mail.
+        {"Subject", "body ", {{"ann@example.org,spy@evil.example", RecipientClass::To}}, std::nullopt},
+        {"Subject", "body ", {{"g:spy@evil.example;", RecipientClass::To}}, std::nullopt},
+        {"Subject", "body ", {{"Ann <spy@evil.example>", RecipientClass::To}}, std::nullopt},
+        {"Subject", "body ", {{"ann@example.org", RecipientClass::To}, {"a@b.c, spy@evil.example", RecipientClass::Bcc}},
+         std::nullopt},
     };
-    const MailSender mail(site.transport);
+    const MailSender mail(site.transport, scratch.path());
     for (const MailMessage& m : refused) EXPECT_EQ(mail.sendMail(m), kMailInvalidRecipients) << m.subject;
     EXPECT_EQ(server.MessageCount(), 0);
 }

@@ -1,5 +1,6 @@
 // The texts of the game's mails, the error messages, the settings file and the compose hand-over.
 #include <chrono>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "email/MailSender.h"
 #include "system/SiteConfig.h"
 #include "platform/WebPage.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScratchDir.h"
 
 namespace kobble {
@@ -21,7 +23,7 @@ using test::ScratchDir;
 using test::WriteFileBytes;
 
 const std::string kGeneral =
-    ": General Email Failure.\n\nMake sure your mail program is set as the Default Mail Program for Windows.";
+    ": General Email Failure.\n\nMake sure your mail program is set as the Default Mail Program for your desktop.";
 
 TEST(MailErrorText, EveryCodeHasItsTextAndUnknownCodesAreGeneral) {
     const std::vector<std::pair<int, std::string>> cases = {
@@ -39,10 +41,28 @@ TEST(MailErrorText, MessageIsPrefixCodeTextAndSupportLine) {
               "Go to https://help.example.com/ for instructions to resolve this problem.\n");
 }
 
+TEST(MailErrorText, NothingToSendWithSaysWhatToSetUp) {
+    const std::string tail = "\n\nGo to https://help.example.com/ for instructions to resolve this problem.\n";
+    const std::string advice =
+        "\n\nNo mail program could take the mail. Set up a mail program as your desktop's default for e-mail, or "
+        "install msmtp as the sendmail command.";
+    EXPECT_EQ(MailErrorMessage(kScoresMailCaller.prefix, MailOutcome{2, true}, "https://help.example.com/"),
+              std::string(kScoresMailCaller.prefix) + "2" + kGeneral + advice + tail);
+    EXPECT_EQ(MailErrorMessage(kScoresMailCaller.prefix, MailOutcome{2, false}, "https://help.example.com/"),
+              std::string(kScoresMailCaller.prefix) + "2" + kGeneral + tail);
+}
+
 TEST(MailExitStatus, SendmailStatusesMapToResultCodes) {
     const std::vector<std::pair<int, int>> cases = {{0, 0},   {67, 14}, {65, 14}, {68, 23}, {69, 23}, {75, 23},
                                                     {77, 6},  {73, 4},  {74, 4},  {1, 2},   {64, 2},  {139, 2}};
     for (const auto& [status, code] : cases) EXPECT_EQ(MailResultFromExitStatus(status), code) << status;
+}
+
+TEST(MailExitStatus, XdgEmailStatusesMapToResultCodes) {
+    // 1 bad arguments, 2 attachment missing, 3 no mail program, 4 the mail program failed, 5 the
+    // attachment unreadable; 143 killed.
+    const std::vector<std::pair<int, int>> cases = {{0, 0}, {1, 2}, {2, 11}, {3, 2}, {4, 2}, {5, 12}, {143, 2}};
+    for (const auto& [status, code] : cases) EXPECT_EQ(MailResultFromComposeStatus(status), code) << status;
 }
 
 // Human seats 1..n with these scores, each named by its address pN@example.com; the others absent.
@@ -105,6 +125,10 @@ TEST(GameSummaryMail, HumansAreToAndTheStatisticsMailboxIsBlind) {
     EXPECT_NE(m.body.find("   2nd: Player 2 (Blue) Computer 2 -> 20\r\n"), std::string::npos);
     EXPECT_EQ(m.body.substr(m.body.size() - 3), "\r\n ");
     EXPECT_FALSE(m.attachment);
+    // The built-in placeholder is no statistics mailbox: no blind copy at all.
+    const MailMessage placeholder = GameSummaryMail(game, SiteConfig{});
+    ASSERT_EQ(placeholder.recipients.size(), 2u);
+    EXPECT_EQ(placeholder.recipients[1].address, "p3@example.com");
 }
 
 TEST(NewGameMail, ListsExactlyThePlayersOfTheGame) {
@@ -202,6 +226,49 @@ TEST(SiteConfig, KeyValueLinesOverrideTheDefaults) {
               (std::vector<std::string>{"/usr/bin/msmtp", "-t", "-i", "--read-envelope-from"}));
 }
 
+// An address in kobble.conf passes the same check as a typed one; a line whose address fails it is
+// ignored and the setting keeps what it had (the placeholder: not set up).
+TEST(SiteConfig, AddressSettingsMustBePlainAddresses) {
+    const struct {
+        const char* line;
+        const char* scoreMailbox;
+    } cases[] = {
+        {"ScoreMailbox = collector@kobble.test", "collector@kobble.test"},
+        {"ScoreMailbox = collector@kobble.test, spy@evil.example", "scores@example.com"},
+        {"ScoreMailbox = mailto:collector@kobble.test", "scores@example.com"},
+        {"ScoreMailbox = Scores <collector@kobble.test>", "scores@example.com"},
+        {"ScoreMailbox = collector@kobble.test?bcc=spy@evil.example", "scores@example.com"},
+        {"ScoreMailbox = ", "scores@example.com"},
+    };
+    for (const auto& c : cases) {
+        SiteConfig config;
+        ApplySiteConfig(std::string(c.line) + "\nStatisticsMailbox = g:spy@evil.example;\n"
+                                              "FeedbackAddress = \"feedback\"@kobble.test\n",
+                        config);
+        EXPECT_EQ(config.scoreMailbox, c.scoreMailbox) << c.line;
+        EXPECT_EQ(config.statisticsMailbox, "statistics@example.com") << c.line;
+        EXPECT_EQ(config.feedbackAddress, "feedback@example.com") << c.line;
+    }
+    SiteConfig config;
+    ApplySiteConfig("ScoreMailbox = first@kobble.test\nScoreMailbox = not an address\n", config);
+    EXPECT_EQ(config.scoreMailbox, "first@kobble.test");
+}
+
+TEST(SiteConfig, PlaceholderMailboxesAreNotSetUp) {
+    const struct {
+        const char* address;
+        bool configured;
+    } cases[] = {
+        {"scores@example.com", false},     {"statistics@example.com", false}, {"", false},
+        {"a@b,c@d.e", false},              {"collector@kobble.test", true},   {"stats@example.com", true},
+        {"scores@example.org", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MailboxConfigured(c.address), c.configured) << c.address;
+    const SiteConfig defaults;
+    EXPECT_FALSE(MailboxConfigured(defaults.scoreMailbox));
+    EXPECT_FALSE(MailboxConfigured(defaults.statisticsMailbox));
+}
+
 TEST(SiteConfig, LoadsKobbleConfFromTheDataFolder) {
     ScratchDir data;
     EXPECT_EQ(LoadSiteConfig(data.path()).feedbackAddress, "feedback@example.com");
@@ -246,6 +313,19 @@ std::vector<std::string> RecordingCommand(const ScratchDir& dir, const std::stri
     return {(dir / "record.sh").string()};
 }
 
+std::string PercentDecoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> WaitForRecord(const std::filesystem::path& record) {
     for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
@@ -258,30 +338,172 @@ std::vector<std::string> WaitForRecord(const std::filesystem::path& record) {
     return args;
 }
 
-TEST(ComposeTransport, HandsTheMessageToTheMailProgramAsArguments) {
+// The game's data folder, which always exists while the game runs.
+std::filesystem::path DataFolder(const ScratchDir& dir) {
+    std::filesystem::create_directories(dir / "data");
+    return dir / "data";
+}
+
+// An address with every special character a local part may hold.
+constexpr const char* kEverySpecial = "a!#$%&'*+/=?^_`{|}~-.b@mail-1.example.org";
+
+MailMessage TurnMailTo(const std::string& address, const std::filesystem::path& workFile) {
+    return {"Subject; $(touch /tmp/x) & more",
+            "line 1\r\nline 2 \"quoted\" `cmd`\r\n\xe9 ",
+            {{address, RecipientClass::To}, {"stats@kobble.test", RecipientClass::Bcc}},
+            MailAttachment{workFile, "turn.kbl"}};
+}
+
+// The one URI is built here, each field percent-encoded: the address cannot reach xdg-email as an
+// option, a second recipient or a parameter of the URI, and each CR LF of the body is %0D%0A.
+TEST(ComposeTransport, HandsOneBuiltMailtoUriAndACopyOfTheAttachment) {
     ScratchDir dir;
     MailTransport transport;
     transport.composeCommand = RecordingCommand(dir, (dir / "args").string());
-    WriteFileBytes(dir / "kobble-email-q1", "turn bytes");
-    const MailMessage m = {"Subject; $(touch /tmp/x)",
-                           "line 1\r\nline 2 \"quoted\" `cmd`\r\n ",
-                           {{"ann@example.org", RecipientClass::To}, {"stats@example.com", RecipientClass::Bcc}},
-                           MailAttachment{dir / "kobble-email-q1", "turn.kbl"}};
-    EXPECT_EQ(MailSender(transport).sendMail(m), 0);
+    WriteFileBytes(dir / "email-game.q1", "turn bytes");
+    const MailMessage m = TurnMailTo(kEverySpecial, dir / "email-game.q1");
+    EXPECT_EQ(MailSender(transport, DataFolder(dir)).sendMail(m), 0);
     const std::vector<std::string> args = WaitForRecord(dir / "args");
-    ASSERT_EQ(args.size(), 9u);
-    EXPECT_EQ(args[0], "--bcc");
-    EXPECT_EQ(args[1], "stats@example.com");
-    EXPECT_EQ(args[3], m.subject);
-    EXPECT_EQ(args[5], m.body);
-    EXPECT_EQ(args[6], "--attach");
-    EXPECT_EQ(std::filesystem::path(args[7]).filename(), "turn.kbl");
-    EXPECT_EQ(ReadFileBytes(args[7]), "turn bytes");
-    EXPECT_EQ(args[8], "ann@example.org");
-    std::filesystem::remove_all(std::filesystem::path(args[7]).parent_path());
+    ASSERT_EQ(args.size(), 4u);
+    const std::filesystem::path copy = args[2];
+    EXPECT_EQ(args, (std::vector<std::string>{
+                        "--utf8", "--attach", copy.string(),
+                        "mailto:a%21%23%24%25%26%27%2A%2B%2F%3D%3F%5E_%60%7B%7C%7D~-.b@mail-1.example.org"
+                        "?bcc=stats@kobble.test&subject=Subject%3B%20%24%28touch%20%2Ftmp%2Fx%29%20%26%20more"
+                        "&body=line%201%0D%0Aline%202%20%22quoted%22%20%60cmd%60%0D%0A%C3%A9%20"}));
+    // The copy, under the name the recipient sees, in a private folder among the data folder's copies.
+    EXPECT_EQ(copy.filename(), "turn.kbl");
+    EXPECT_EQ(copy.parent_path().parent_path(), dir / "data" / "mail-attachments");
+    EXPECT_EQ(ReadFileBytes(copy), "turn bytes");
+    EXPECT_EQ(std::filesystem::status(copy.parent_path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 
-    transport.composeCommand = {(dir / "no-such-mailer").string()};
-    EXPECT_EQ(MailSender(transport).sendMail(m), kMailGeneralFailure);
+    // Several players: each address its own recipient in the path.
+    MailMessage announcement = {"New", "b ", {{"ann@x.example", RecipientClass::To}, {"bob@y.example", RecipientClass::To}}, std::nullopt};
+    EXPECT_EQ(ComposeMailtoUri(announcement), "mailto:ann@x.example,bob@y.example?subject=New&body=b%20");
+    EXPECT_EQ(ComposeArguments({"xdg-email"}, announcement, {}),
+              (std::vector<std::string>{"xdg-email", "--utf8", "mailto:ann@x.example,bob@y.example?subject=New&body=b%20"}));
+}
+
+// The forms a received file used to slip through reach no mail program at all.
+TEST(ComposeTransport, RefusesEveryAddressThatIsNotOnePlainAddress) {
+    ScratchDir dir;
+    MailTransport transport;
+    transport.composeCommand = RecordingCommand(dir, (dir / "args").string());
+    WriteFileBytes(dir / "work", "turn bytes");
+    for (const char* address : {"mailto:spy@evil.example?attach=/etc/passwd", "ann@example.org,spy@evil.example",
+                                "--attach=/etc/passwd@x.example", "g:spy@evil.example;", "<spy@evil.example>"}) {
+        EXPECT_EQ(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo(address, dir / "work")), kMailInvalidRecipients)
+            << address;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "args"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "mail-attachments"));
+}
+
+// A TMPDIR naming a missing folder changes nothing: the copy lives in the data folder.
+TEST(ComposeTransport, MissingTemporaryFolderDoesNotMatter) {
+    ScratchDir dir;
+    const test::ScopedEnv missingTemp("TMPDIR", (dir / "no-such-folder").string());
+    MailTransport transport;
+    transport.composeCommand = RecordingCommand(dir, (dir / "args").string());
+    WriteFileBytes(dir / "work", "turn bytes");
+    EXPECT_EQ(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo("ann@example.org", dir / "work")), 0);
+    const std::vector<std::string> args = WaitForRecord(dir / "args");
+    ASSERT_EQ(args.size(), 4u);
+    EXPECT_EQ(ReadFileBytes(args[2]), "turn bytes");
+    EXPECT_EQ(std::filesystem::path(args[2]).parent_path().parent_path(), dir / "data" / "mail-attachments");
+}
+
+// The real xdg-email, its mail program a stand-in named by MAILER: the URI that program receives
+// carries the body byte for byte (a CR LF once, not as CR CR LF) and the copy as its attachment.
+TEST(ComposeTransport, TheMailProgramReceivesTheBodyAsWritten) {
+    ScratchDir dir;
+    const char* xdgEmail = "/usr/bin/xdg-email";
+    ASSERT_TRUE(std::filesystem::exists(xdgEmail)) << "xdg-utils is not installed";
+    const test::ScopedEnv mailer("MAILER", RecordingCommand(dir, (dir / "uri").string())[0]);
+    MailTransport transport;
+    transport.composeCommand = {xdgEmail};
+    WriteFileBytes(dir / "work", "turn bytes");
+    const MailMessage m = TurnMailTo(kEverySpecial, dir / "work");
+    EXPECT_EQ(MailSender(transport, DataFolder(dir)).sendMail(m), 0);
+    const std::vector<std::string> uri = WaitForRecord(dir / "uri");
+    ASSERT_EQ(uri.size(), 1u);
+    std::map<std::string, std::string> fields;
+    const std::string query = uri[0].substr(uri[0].find('?') + 1);
+    for (std::size_t start = 0, end = 0; start <= query.size(); start = end + 1) {
+        end = std::min(query.find('&', start), query.size());
+        const std::string field = query.substr(start, end - start);
+        fields[field.substr(0, field.find('='))] = PercentDecoded(field.substr(field.find('=') + 1));
+    }
+    EXPECT_EQ(PercentDecoded(uri[0].substr(7, uri[0].find('?') - 7)), kEverySpecial);
+    EXPECT_EQ(fields["body"], "line 1\r\nline 2 \"quoted\" `cmd`\r\n\xc3\xa9 ");
+    EXPECT_EQ(fields["subject"], m.subject);
+    EXPECT_EQ(fields["bcc"], "stats@kobble.test");
+    EXPECT_EQ(std::filesystem::path(fields["attach"]).filename(), "turn.kbl");
+    EXPECT_EQ(ReadFileBytes(fields["attach"]), "turn bytes");
+}
+
+// Copies older than their lifetime go at the next mail (and at start-up); newer ones stay, since a
+// mail program may still read them.
+TEST(ComposeTransport, StaleAttachmentCopiesAreRemoved) {
+    ScratchDir dir;
+    const std::filesystem::path copies = dir / "data" / "mail-attachments";
+    WriteFileBytes(copies / "mail-old" / "turn.kbl", "old");
+    WriteFileBytes(copies / "mail-recent" / "turn.kbl", "recent");
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(copies / "mail-old", now - kMailCopyLifetime - std::chrono::minutes(1));
+    std::filesystem::last_write_time(copies / "mail-recent", now - kMailCopyLifetime + std::chrono::minutes(10));
+    MailTransport transport;
+    transport.composeCommand = RecordingCommand(dir, (dir / "args").string());
+    WriteFileBytes(dir / "work", "new");
+    EXPECT_EQ(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo("ann@example.org", dir / "work")), 0);
+    EXPECT_FALSE(std::filesystem::exists(copies / "mail-old"));
+    EXPECT_TRUE(std::filesystem::exists(copies / "mail-recent" / "turn.kbl"));
+    const std::vector<std::string> args = WaitForRecord(dir / "args");
+    ASSERT_EQ(args.size(), 4u);
+    EXPECT_TRUE(std::filesystem::exists(args[2]));
+
+    std::filesystem::last_write_time(copies / "mail-recent", now - 2 * kMailCopyLifetime);
+    RemoveStaleMailCopies(dir / "data");
+    EXPECT_FALSE(std::filesystem::exists(copies / "mail-recent"));
+    EXPECT_TRUE(std::filesystem::exists(args[2]));
+    RemoveStaleMailCopies(dir / "nowhere");  // no folder of copies: nothing to do, nothing thrown
+}
+
+// xdg-email's own statuses reach the caller; a failed hand-over leaves no copy behind.
+TEST(ComposeTransport, TheMailProgramsStatusIsTheResult) {
+    ScratchDir dir;
+    WriteFileBytes(dir / "work", "turn bytes");
+    const struct {
+        const char* script;
+        MailOutcome outcome;
+    } cases[] = {
+        {"exit 0", {0, false}},
+        {"echo 'xdg-email: no method available' >&2; exit 3", {kMailGeneralFailure, true}},
+        {"exit 4", {kMailGeneralFailure, false}},
+        {"exit 2", {kMailAttachmentNotFound, false}},
+        {"kill -TERM $$", {kMailGeneralFailure, false}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::filesystem::path data = dir / ("data" + std::to_string(++n));
+        std::filesystem::create_directory(data);
+        WriteFileBytes(dir / "xdg-email", std::string("#!/bin/sh\n") + c.script + "\n");
+        std::filesystem::permissions(dir / "xdg-email", std::filesystem::perms::owner_all);
+        MailTransport transport;
+        transport.composeCommand = {(dir / "xdg-email").string()};
+        const MailOutcome outcome = MailSender(transport, data).handOver(TurnMailTo("ann@example.org", dir / "work"));
+        EXPECT_EQ(outcome.code, c.outcome.code) << c.script;
+        EXPECT_EQ(outcome.noMailProgram, c.outcome.noMailProgram) << c.script;
+        std::error_code ec;
+        const bool copyKept = !std::filesystem::is_empty(data / "mail-attachments", ec) && !ec;
+        EXPECT_EQ(copyKept, c.outcome.code == 0) << c.script;
+    }
+    MailTransport missing;
+    missing.composeCommand = {(dir / "no-such-mailer").string()};
+    const MailOutcome none = MailSender(missing, DataFolder(dir)).handOver(TurnMailTo("ann@example.org", dir / "work"));
+    EXPECT_EQ(none.code, kMailGeneralFailure);
+    EXPECT_TRUE(none.noMailProgram);
 }
 
 TEST(OpenWebPage, StartsTheOpenerWithTheAddressAsOneArgument) {

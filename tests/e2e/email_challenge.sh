@@ -11,11 +11,7 @@ mkdir -p "$shots"
 support="$(dirname "$E2E_LIB")/../support"
 
 server="$E2E_TMP/server"
-mkdir -p "$server"
-/usr/bin/python3 "$support/smtp_server.py" "$server" &
-E2E_PIDS+=($!)
-wait_until "$E2E_WAIT" "the SMTP server to listen" test -s "$server/port"
-port=$(cat "$server/port")
+start_smtp_server "$server"
 
 # Each player's machine: a data folder whose kobble.conf mails through msmtp to the server.
 declare -A folder=([ann@example.org]="$E2E_TMP/ann" [bob@example.net]="$E2E_TMP/bob")
@@ -24,7 +20,7 @@ for who in "${!folder[@]}"; do
   mkdir -p "${folder[$who]}"
   cat >"${folder[$who]}/kobble.conf" <<CONF
 MailTransport = sendmail
-SendmailCommand = msmtp --host=127.0.0.1 --port=$port --auth=off --tls=off --from=kobble@example.com -t -i
+SendmailCommand = $MSMTP_COMMAND
 StatisticsMailbox = stats@example.com
 CONF
 done

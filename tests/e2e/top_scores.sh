@@ -29,14 +29,11 @@ grep -q '"Ann"' "$E2E_TMP/tables.json" || fail "the prepared scores file does no
 cp "$KOBBLE_DATA_DIR/zk_ts.qel" "$E2E_TMP/prepared.qel"
 
 # ---- a real SMTP server on loopback, msmtp as the sendmail command ----
-mkdir -p "$E2E_TMP/smtp"
-/usr/bin/python3 "$support/smtp_server.py" "$E2E_TMP/smtp" &
-E2E_PIDS+=($!)
-wait_until "$E2E_WAIT" "the SMTP server to listen" test -s "$E2E_TMP/smtp/port"
+start_smtp_server "$E2E_TMP/smtp"
 page="https://scores.example.org/scores/top_scores.htm?from=kobble"
 cat >"$KOBBLE_DATA_DIR/kobble.conf" <<EOF
 MailTransport = sendmail
-SendmailCommand = $(command -v msmtp) --host=127.0.0.1 --port=$(cat "$E2E_TMP/smtp/port") --auth=off --tls=off --from=kobble@example.com -t -i
+SendmailCommand = $MSMTP_COMMAND
 ScoreMailbox = collector@example.org
 OnlineScoresPage = $page
 EOF
@@ -52,23 +49,6 @@ chmod +x "$E2E_TMP/bin/xdg-open"
 export PATH="$E2E_TMP/bin:$PATH"
 
 messages() { ls "$E2E_TMP/smtp" | grep -c '\.eml$' || true; }
-
-# box_shown WINDOW: a message box (its grey face) covers a good part of the window.
-box_shown() {
-  screenshot "$1" "$E2E_TMP/box.png"
-  local grey
-  grey=$(convert "$E2E_TMP/box.png" -fill white -opaque "rgb(192,192,192)" -fill black +opaque white \
-         -format '%[fx:int(mean*100)]' info:)
-  [ "$grey" -gt 5 ]
-}
-box_gone() { ! box_shown "$1"; }
-# answer_box WINDOW SHOT: waits for the box, keeps it in SHOT, answers it with Enter.
-answer_box() {
-  wait_until "$E2E_WAIT" "a message box" box_shown "$1"
-  cp "$E2E_TMP/box.png" "$2"
-  xdotool key Return
-  wait_until "$E2E_WAIT" "the message box to close" box_gone "$1"
-}
 
 # open_top_scores WINDOW SCALE SHOT: from the main menu to the settled Top Scores screen.
 open_top_scores() {

@@ -185,3 +185,32 @@ process_ended() {
   fields=($(process_fields "$1")) || return 0
   [ "${fields[0]}" = Z ]
 }
+
+# box_shown WINDOW: a message box (its grey face) covers a good part of the window; the screenshot
+# stays in $E2E_TMP/box.png.
+box_shown() {
+  screenshot "$1" "$E2E_TMP/box.png"
+  local grey
+  grey=$(convert "$E2E_TMP/box.png" -fill white -opaque "rgb(192,192,192)" -fill black +opaque white \
+         -format '%[fx:int(mean*100)]' info:)
+  [ "$grey" -gt 5 ]
+}
+box_gone() { ! box_shown "$1"; }
+# answer_box WINDOW SHOT: waits for the box, keeps it in SHOT, answers it with Enter.
+answer_box() {
+  wait_until "$E2E_WAIT" "a message box" box_shown "$1"
+  cp "$E2E_TMP/box.png" "$2"
+  xdotool key Return
+  wait_until "$E2E_WAIT" "the message box to close" box_gone "$1"
+}
+
+# start_smtp_server FOLDER: the loopback SMTP server of tests/support/smtp_server.py, storing what it
+# accepts in FOLDER (msg-N.eml, msg-N.rcpt); sets MSMTP_COMMAND to the msmtp command that mails
+# through it.
+start_smtp_server() {
+  mkdir -p "$1"
+  /usr/bin/python3 "$(dirname "$E2E_LIB")/../support/smtp_server.py" "$1" &
+  E2E_PIDS+=($!)
+  wait_until "$E2E_WAIT" "the SMTP server to listen" test -s "$1/port"
+  MSMTP_COMMAND="$(command -v msmtp) --host=127.0.0.1 --port=$(cat "$1/port") --auth=off --tls=off --from=kobble@example.com -t -i"
+}
