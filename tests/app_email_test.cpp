@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "GameScreenFixture.h"
 #include "app/EmailChat.h"
@@ -14,6 +15,7 @@
 #include "email/ReceivedGame.h"
 #include "rules/Deal.h"
 #include "scores/FileCodec.h"
+#include "platform/AtomicFile.h"
 #include "platform/Process.h"
 #include "tests/support/ScratchDir.h"
 #include "ui/Layout.h"
@@ -247,8 +249,16 @@ TEST_F(EmailFlowTest, FailedMoveMailKeepsTheSetUpAndDeletesTheWorkFile) {
     EXPECT_FALSE(AnyWorkFileLeft(dir / "a"));
 }
 
-// Records as a forger would make them: each opens the main menu, shows nothing and changes no file.
-TEST_F(EmailFlowTest, ForgedFilesOpenTheMainMenuAndChangeNothing) {
+// What kobble-tool email says about a file: its exit status and its standard error.
+ProcessResult ToolVerdict(const std::filesystem::path& file) {
+    return RunProcess({"/bin/sh", "-c", "exec \"$0\" email \"$1\" 2>&1 >/dev/null", KOBBLE_TOOL_BINARY, file.string()});
+}
+
+// Records as a forger would make them, and files damaged or mistaken for game files: the game and
+// kobble-tool email judge each alike. A refused file opens the main menu after a box with the
+// player's line for the reason (and the same line KOBBLE_VERBOSE prints as the tool does); it is
+// neither changed nor sent on, and no work file is left.
+TEST_F(EmailFlowTest, ForgedAndDamagedFilesAreRefusedAlikeByTheGameAndTheTool) {
     std::mt19937 rng(5);
     EmailGame base;
     base.emailAddress = {"ann@example.org", "bob@example.net", "NONE", "NONE"};
@@ -264,55 +274,100 @@ TEST_F(EmailFlowTest, ForgedFilesOpenTheMainMenuAndChangeNothing) {
         edit(g);
         return g;
     };
+    const auto file = [](const EmailGame& g) { return encodeBlock(EmailGameRecord(g)) + std::string(1, '\0'); };
+    const std::string good = file(base);
+    std::string flipped = good;
+    flipped[700] = flipped[700] == 'a' ? 'b' : 'a';
+    std::vector<std::uint8_t> seatType5 = EmailGameRecord(base);
+    seatType5[852 + 2] = 5;
+    using R = RefusalReason;
     const struct {
         const char* what;
-        EmailGame record;
-        bool valid;
+        std::optional<std::string> content;  // none: no such file
+        std::optional<RefusalReason> refused;
     } cases[] = {
-        {"the untouched game", base, true},
-        {"a seat gap", edited(base, [](EmailGame& g) { g.seatTypes = {0, -1, 0, -1}; }), false},
-        {"a move on an emptied cell", edited(halves, [](EmailGame& g) {
+        {"the untouched game", good, std::nullopt},
+        {"a Latin-1 name", file(edited(base, [](EmailGame& g) { g.emailPlayerName[1] = "Zo\xeb"; })), std::nullopt},
+        {"the fuzzer's seed game", ReadWholeFile(std::filesystem::path(KOBBLE_FUZZ_CORPUS) / "fuzz_email_game_file" /
+                                                 "turn.kbl").value(),
+         std::nullopt},
+        {"a seat gap", file(edited(base, [](EmailGame& g) { g.seatTypes = {0, -1, 0, -1}; })), R::Changed},
+        {"a seat type 5", encodeBlock(seatType5), R::Changed},
+        {"a move on an emptied cell", file(edited(halves, [](EmailGame& g) {
              RecordMove(g.history, {1, 10, 1});
              RecordMove(g.history, {8, 10, 2});
-         }), false},
-        {"a move by the wrong seat", edited(base, [](EmailGame& g) {
+         })), R::Changed},
+        {"a move by the wrong seat", file(edited(base, [](EmailGame& g) {
              RecordMove(g.history, {1, 10, 2});
              g.history.seatToMove = 1;
-         }), false},
-        {"the seat to move out of turn", edited(base, [](EmailGame& g) { g.history.seatToMove = 2; }), false},
-        {"the seat to move a computer", edited(base, [](EmailGame& g) {
+         })), R::Changed},
+        {"the seat to move out of turn", file(edited(base, [](EmailGame& g) { g.history.seatToMove = 2; })),
+         R::Changed},
+        {"the seat to move a computer", file(edited(base, [](EmailGame& g) {
              g.seatTypes = {0, 2, 0, -1};
              g.emailAddress[1] = g.emailPlayerName[1] = "Computer 1";
              g.emailAddress[2] = g.emailPlayerName[2] = "cy@example.com";
              RecordMove(g.history, {1, 10, 1});
              g.history.seatToMove = 2;
-         }), false},
-        {"a last move index not the latest", edited(base, [](EmailGame& g) {
+         })), R::Changed},
+        {"a last move index not the latest", file(edited(base, [](EmailGame& g) {
              RecordMove(g.history, {1, 10, 1});
              g.history.lastMoveIndex[0] = -1;
              g.history.seatToMove = 2;
-         }), false},
-        {"a chat message with a line break", edited(base, [](EmailGame& g) { g.chatMessage[1] = "hi\nBcc: x"; }),
-         false},
-        {"a human's address that is no address", edited(base, [](EmailGame& g) { g.emailAddress[1] = "bob"; }),
-         false},
-        {"a finished game", edited(halves, [](EmailGame& g) {
+         })), R::Changed},
+        {"a chat message with a line break", file(edited(base, [](EmailGame& g) { g.chatMessage[1] = "hi\nBcc: x"; })),
+         R::Changed},
+        {"a chat message with a carriage return", file(edited(base, [](EmailGame& g) { g.chatMessage[0] = "a\rb"; })),
+         R::Changed},
+        {"a chat message with a tab", file(edited(base, [](EmailGame& g) { g.chatMessage[1] = "a\tb"; })),
+         R::Changed},
+        {"a name with a C1 byte", file(edited(base, [](EmailGame& g) { g.emailPlayerName[0] = "Ann\x9b" "2J"; })),
+         R::Changed},
+        {"a name with DEL", file(edited(base, [](EmailGame& g) { g.emailPlayerName[1] = "Bob\x7f"; })), R::Changed},
+        {"a human's address that is no address", file(edited(base, [](EmailGame& g) { g.emailAddress[1] = "bob"; })),
+         R::Changed},
+        {"a finished game", file(edited(halves, [](EmailGame& g) {
              for (int c = 1; c <= 10; ++c)
                  for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = Orange;
              RecordMove(g.history, {1, 10, 1});
              g.history.seatToMove = 2;
-         }), false},
+         })), R::GameOver},
+        {"a game file with a letter changed", flipped, R::Changed},
+        {"a game file cut short", good.substr(0, 1200), R::Changed},
+        {"the desktop shortcut file", "[Desktop Entry]\nName=Kobble\n", R::NotAGameFile},
+        {"an empty file", "", R::NotAGameFile},
+        {"a scores file", ReadWholeFile(std::filesystem::path(KOBBLE_FUZZ_CORPUS) / "fuzz_scores_file" / "fresh.qel")
+                              .value(),
+         R::NotAGameFile},
+        {"a file that is not there", std::nullopt, R::Unreadable},
     };
     int n = 0;
     for (const auto& c : cases) {
-        const std::string name = "forged" + std::to_string(++n);
-        const std::filesystem::path file = dir / (name + ".kbl");
-        const std::string bytes = encodeBlock(EmailGameRecord(c.record)) + std::string(1, '\0');
-        std::ofstream(file, std::ios::binary) << bytes;
-        auto m = NewMachine(name, file.string());
-        EXPECT_EQ(m->app.flags.screenState, c.valid ? ScreenState::EmailNameEntry : ScreenState::MainMenu) << c.what;
-        EXPECT_TRUE(m->platform.messages.empty()) << c.what;
-        EXPECT_EQ(ReadFileBytes(file), bytes) << c.what;
+        const std::string name = "case" + std::to_string(++n);
+        const std::filesystem::path path = dir / (name + ".kbl");
+        if (c.content) std::ofstream(path, std::ios::binary) << *c.content;
+        auto m = NewMachine(name, path.string());
+        const ProcessResult tool = ToolVerdict(path);
+        if (!c.refused) {
+            EXPECT_EQ(m->app.flags.screenState, ScreenState::EmailNameEntry) << c.what;
+            EXPECT_TRUE(m->platform.messages.empty()) << c.what;
+            EXPECT_TRUE(m->platform.verboseLines.empty()) << c.what;
+            EXPECT_EQ(tool.exitStatus, 0) << c.what << ": " << tool.output;
+            continue;
+        }
+        const std::string shown(RefusalText(*c.refused));
+        EXPECT_EQ(m->app.flags.screenState, ScreenState::MainMenu) << c.what;
+        EXPECT_EQ(m->platform.messages, (std::vector<TestPlatform::Message>{{shown, "ZORTA Kobble Email"}})) << c.what;
+        ASSERT_EQ(m->platform.verboseLines.size(), 1u) << c.what;
+        const std::string& line = m->platform.verboseLines[0];
+        EXPECT_EQ(line.rfind(path.string() + " is refused: " + shown + " (", 0), 0u) << c.what << ": " << line;
+        EXPECT_TRUE(line.ends_with(")")) << c.what << ": " << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << c.what;
+        EXPECT_EQ(tool.exitStatus, 2) << c.what;
+        EXPECT_EQ(tool.output, "kobble-tool email: " + line + "\n") << c.what;
+        if (c.content) {
+            EXPECT_EQ(ReadFileBytes(path), *c.content) << c.what;
+        }
         EXPECT_FALSE(AnyWorkFileLeft(dir / name)) << c.what;
     }
     EXPECT_EQ(MailCount(), 0);
@@ -472,10 +527,9 @@ TEST_F(EmailFlowTest, ChatBoxKeysAndButtons) {
             EXPECT_EQ(sent, c.sent) << c.what;
         }
         // The file that went out carries the same message.
-        EmailGame mailed;
-        const std::filesystem::path got = SavedAttachment(MailCount(), name + "-out");
-        ASSERT_TRUE(readEmailGameFile(got, mailed)) << c.what;
-        EXPECT_EQ(mailed.chatMessage[0], sent) << c.what;
+        const OrRefusal<EmailGame> mailed = readEmailGameFile(SavedAttachment(MailCount(), name + "-out"));
+        ASSERT_TRUE(mailed.ok()) << c.what;
+        EXPECT_EQ(mailed.value().chatMessage[0], sent) << c.what;
     }
 }
 
