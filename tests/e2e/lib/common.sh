@@ -147,6 +147,23 @@ splash_shown() {
   [ "$(lit_percent "$E2E_TMP/splash.png")" -gt 5 ]
 }
 
+# box_shown WINDOW: a message box (its grey face) covers a good part of the window.
+box_shown() {
+  screenshot "$1" "$E2E_TMP/box.png"
+  local grey
+  grey=$(convert "$E2E_TMP/box.png" -fill white -opaque "rgb(192,192,192)" -fill black +opaque white \
+         -format '%[fx:int(mean*100)]' info:)
+  [ "$grey" -gt 5 ]
+}
+box_gone() { ! box_shown "$1"; }
+# answer_box WINDOW SHOT: waits for the box, keeps it in SHOT, answers it with Enter.
+answer_box() {
+  wait_until "$E2E_WAIT" "a message box" box_shown "$1"
+  cp "$E2E_TMP/box.png" "$2"
+  xdotool key Return
+  wait_until "$E2E_WAIT" "the message box to close" box_gone "$1"
+}
+
 # wait_lit WINDOW X Y: waits until the pixel at (X, Y) of the window is not black.
 wait_lit() { wait_until "$E2E_WAIT" "something drawn at ($2, $3)" pixel_lit "$@"; }
 pixel_lit() {
