@@ -36,10 +36,7 @@ printf '\0' >>"$later_turn"
 
 # start_turn FILE: the game opened with a turn file, its splash drawn; sets game and win.
 start_turn() {
-  "$KOBBLE_BINARY" --scale 1 "$1" &
-  game=$!
-  E2E_PIDS+=("$game")
-  win=$(wait_window "$game")
+  launch_window --scale 1 "$1"
   wait_until "$E2E_WAIT" "the splash to be drawn" splash_shown "$win"
 }
 # lit_in FILE W H X Y: the brightest red, green or blue value inside the area, 0 when it is black.

@@ -58,10 +58,7 @@ refused() {
 
 # The main menu as a plain start shows it, with the pointer where it stays for the other starts.
 xdotool mousemove 0 0
-"$KOBBLE_BINARY" --scale 1 &
-game=$!
-E2E_PIDS+=("$game")
-win=$(wait_window "$game")
+launch_window --scale 1
 wait_menu "$win"
 wait_settled "$win" "$E2E_TMP/menu_reference.png"
 xdotool key ctrl+x
