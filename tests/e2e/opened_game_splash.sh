@@ -65,7 +65,8 @@ xdotool key --window "$win" Escape
 wait_change "$win" "$E2E_TMP/splash.png" "$E2E_TMP/after_escape.png" "the game after the splash"
 long_settled() { screen_settled "$win" "$E2E_TMP/after_escape.png" 1; }
 wait_until "$E2E_WAIT" "the catch-up to end" long_settled
-[ "$(orange_percent "$E2E_TMP/after_escape.png" 190 45 378 5)" -gt 5 ] || fail "Escape on the splash left the opened game"
+[ "$(orange_percent "$E2E_TMP/after_escape.png" 190 45 378 5)" -gt 5 ] ||
+  fail "Escape on the splash left the opened game"
 xdotool key ctrl+x
 wait_exit "$game"
 echo "opened_game_splash: a key ends the splash and goes no further"
