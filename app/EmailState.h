@@ -7,6 +7,7 @@
 
 #include "computer/Replay.h"
 #include "email/EmailChallenge.h"
+#include "email/FileRefusal.h"
 #include "ui/EmailScreens.h"
 
 namespace kobble {
@@ -37,6 +38,8 @@ struct EmailPlay {
     bool lastHumanNoticeShown = false;
     bool caughtUp = false;           // the opened game's catch-up ran (once per run)
     ConfirmBoxState confirmBox = ConfirmBoxState::Hidden;
+    // The launch file that could not be opened: the player is told why after the splash.
+    std::optional<RefusalReason> refusedLaunch;
     // The Versus seats of the settings while an e-mail game holds App::game's seats; they come back
     // when the e-mail screens are left, so a later Versus game (and its saved settings) keeps them.
     std::optional<Seats> versusSeats;

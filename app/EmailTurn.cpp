@@ -1,6 +1,8 @@
 // The receiving side of an Email Challenge: catch-up, the confirmed move and the turn passed on.
 #include "app/EmailTurn.h"
 
+#include <utility>
+
 #include "app/Animations.h"
 #include "app/App.h"
 #include "app/EmailChat.h"
@@ -144,6 +146,12 @@ void PassTurnByMail(App& app, int mover) {
     app.platform.SetCursor(Cursors::Arrow);
 }
 
+bool RefuseLaunchFile(App& app, const Refusal& refusal) {
+    app.platform.Verbose(RefusalLine(app.config.launchArgument, refusal));
+    app.email.refusedLaunch = refusal.reason;
+    return false;
+}
+
 void finishEmailMove(App& app) {
     Game& game = app.game;
     const int mover = game.state.currentSeat;
@@ -193,27 +201,34 @@ void ClickBoard(App& app, Point p) {
 
 bool openReceivedGame(App& app) {
     if (app.config.launchArgument.empty()) return false;
-    auto opened = OpenReceivedGame(app.config.launchArgument);
-    if (!opened) return false;
+    OrRefusal<EmailChallenge> opened = OpenReceivedGame(app.config.launchArgument);
+    if (!opened.ok()) return RefuseLaunchFile(app, opened.refusal());
+    NameBlankSeatsByAddress(opened.value());
     // Rebuilt aside: the game on this machine changes only once the file has proved playable.
-    Game game = opened->game;
-    const MoveHistory& history = opened->history;
+    Game game = opened.value().game;
+    const MoveHistory& history = opened.value().history;
     game.state.currentSeat = history.seatToMove;
     game.state.columnCount = 10;
     ReplayState replay{0, 1};
     if (history.moveCount >= game.seats.playerCount) {
-        if (!RebuildScores(game, history, replay).valid) return false;
+        if (!RebuildScores(game, history, replay).valid)
+            return RefuseLaunchFile(app, {RefusalReason::Changed, "the history does not rebuild the scores"});
         replay.position += 1;
     }
     game.state.currentSeat = history.seatToMove;
     LendSeatsToEmail(app);
     app.game = std::move(game);
     EmailPlay& email = app.email;
-    email.challenge = std::move(*opened);
+    email.challenge = std::move(opened.value());
     email.replay = replay;
     email.lastHumanNoticeShown = false;
     email.caughtUp = false;
     return true;
+}
+
+void TellRefusedLaunchFile(App& app) {
+    const std::optional<RefusalReason> reason = std::exchange(app.email.refusedLaunch, std::nullopt);
+    if (reason) app.platform.ShowMessage(std::string(RefusalText(*reason)), kCaption);
 }
 
 void RepaintEmailGameOpened(App& app) {
@@ -254,7 +269,9 @@ void TypeEmailNameChar(App& app, unsigned char c) {
 
 void CommitEmailName(App& app) {
     const int seat = Challenge(app).history.seatToMove;
-    Challenge(app).playerNames[static_cast<std::size_t>(seat - 1)] = app.flags.typedText;
+    // Enter on nothing keeps the name the seat has (its address until a name is typed).
+    if (!IsBlankName(app.flags.typedText))
+        Challenge(app).playerNames[static_cast<std::size_t>(seat - 1)] = app.flags.typedText;
     app.flags.typedText.clear();
     CatchUp(app);
 }

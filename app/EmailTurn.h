@@ -9,9 +9,13 @@ namespace kobble {
 
 struct App;
 
-// Start-up: the launch argument names a valid game file; it is loaded (scores rebuilt up to the
-// player's own latest move) and the first screen will be EmailGameOpened.
+// Start-up with a launch argument: a game file that passes every check is loaded (scores rebuilt up
+// to the player's own latest move), and true says the first screen will be EmailGameOpened. A file
+// that does not is kept aside with its reason (one line for KOBBLE_VERBOSE now, the box later); the
+// game on this machine is left as it was.
 bool openReceivedGame(App& app);
+// The box that says why the launch file was not opened, once, before the first main menu.
+void TellRefusedLaunchFile(App& app);
 
 void RepaintEmailGameOpened(App& app);
 void RepaintEmailNameEntry(App& app);

@@ -22,7 +22,12 @@ bool IsKey(Event::Kind kind) { return kind == Event::Kind::KeyDown || kind == Ev
 bool Dropped(const Event& event, StaleInput policy) {
     if (policy == StaleInput::Keep) return false;
     if (IsClick(event.kind) || IsBoardPlayInput(event)) return true;
-    return policy == StaleInput::DropClicksAndKeys && IsKey(event.kind);
+    return (policy == StaleInput::DropClicksAndKeys || policy == StaleInput::EndOnInput) && IsKey(event.kind);
+}
+
+// A key typed or a click completed: its press has gone the same way before it.
+bool EndsInput(const Event& event) {
+    return IsKey(event.kind) || event.kind == Event::Kind::LeftUp || event.kind == Event::Kind::RightUp;
 }
 
 bool IsExitKey(const Event& event) {
@@ -68,6 +73,7 @@ WaitReport SortArrivedInput(App& app, StaleInput policy) {
         spaceDropped = false;
         if (typedByDroppedSpace || Dropped(event, policy)) {
             ++report.dropped;
+            report.cutShort = report.cutShort || (policy == StaleInput::EndOnInput && EndsInput(event));
             spaceDropped = event.kind == Event::Kind::KeyDown && event.key.key == Key::Space;
         } else {
             Hold(app.heldInput.events, event);
@@ -81,11 +87,12 @@ WaitReport SortArrivedInput(App& app, StaleInput policy) {
 
 WaitReport PacedWait(App& app, int ms, StaleInput policy) {
     WaitReport report = SortArrivedInput(app, policy);
-    for (int left = ms; left > 0; left -= kWaitStepMs) {
+    for (int left = ms; left > 0 && !report.cutShort; left -= kWaitStepMs) {
         app.platform.Sleep(std::min(left, kWaitStepMs));
         const WaitReport step = SortArrivedInput(app, policy);
         report.dropped += step.dropped;
         report.kept = step.kept;
+        report.cutShort = step.cutShort;
     }
     return report;
 }

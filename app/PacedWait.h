@@ -25,6 +25,9 @@ enum class StaleInput {
     // The Level Summary's verdict: its end brings up a screen the player has not seen, so a click
     // or key made meanwhile would land on it. Clicks and keys are dropped.
     DropClicksAndKeys,
+    // The splash of an opened game file, which the player may cut short: clicks and keys are
+    // dropped, and the first key typed or click completed ends the wait.
+    EndOnInput,
 };
 
 // Input taken from the window during waits and not yet handled; the event loop takes it first.
@@ -36,6 +39,7 @@ struct HeldInput {
 struct WaitReport {
     int dropped = 0;  // clicks (presses, releases, double clicks) and, by policy, keys and characters
     int kept = 0;     // events held for the event loop, pointer moves merged
+    bool cutShort = false;  // EndOnInput: a key or a click ended the wait
 };
 
 // Thrown by a wait once a close request or Ctrl+X has ended the program: it unwinds whatever

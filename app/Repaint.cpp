@@ -86,6 +86,7 @@ void RestartAttractTimer(App& app) {
 void RepaintScreen(App& app) {
     if (app.flags.splashPending) ShowSplash(app);
     if (app.flags.menuNotYetShown && app.flags.screenState != ScreenState::EmailGameOpened) {
+        TellRefusedLaunchFile(app);
         ClearScreen(app);
         app.flags.screenState = ScreenState::MainMenu;
         app.flags.menuNotYetShown = false;
@@ -154,7 +155,7 @@ void HandleEscape(App& app) {
         case ScreenState::LevelGame:
         case ScreenState::VersusGame:
         case ScreenState::PracticeGame: LeaveGameScreen(app); break;
-        case ScreenState::EmailGameOpened:
+        // Not EmailGameOpened: a key pressed while a game file opens does not give the game up.
         case ScreenState::EmailGame:
         case ScreenState::EmailTurnOver: LeaveEmailScreens(app); break;
         case ScreenState::EmailSetup: LeaveEmailSetup(app); break;

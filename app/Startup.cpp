@@ -59,7 +59,13 @@ void ShowSplash(App& app) {
     app.platform.Present();
     app.flags.splashPending = false;
     PlayEffect(app, Sounds::Start);
-    for (int wait = 0; wait < 10; ++wait) PacedWait(app, 500, StaleInput::Keep);
+    // Before an opened game file a key or a click cuts the splash short: the player has a move to
+    // make. The key is used up there, so Escape does not give the game up.
+    const StaleInput policy =
+        app.flags.screenState == ScreenState::EmailGameOpened ? StaleInput::EndOnInput : StaleInput::Keep;
+    for (int wait = 0; wait < 10; ++wait) {
+        if (PacedWait(app, 500, policy).cutShort) break;
+    }
 }
 
 void ExitProgram(App& app) {

@@ -5,6 +5,7 @@
 #include "app/EmailSetupScreen.h"
 #include "app/EmailTurn.h"
 #include "app/HighScoreEntry.h"
+#include "platform/Latin1.h"
 
 namespace kobble {
 namespace {
@@ -13,9 +14,7 @@ constexpr unsigned char kBackspace = 8;
 // The scores file ends its names with byte 255: a name holding it would cut every later load.
 constexpr unsigned char kNameEndMark = 255;
 
-// Names are shown in the tables, stored in the scores file and posted on the web page: a control
-// character (Tab, the line feed of Ctrl+Enter, DEL and the C1 codes) shows there as an empty box.
-bool Printable(unsigned char c) { return (c >= 32 && c < 127) || (c >= 160 && c != kNameEndMark); }
+bool FitsScoresFile(unsigned char c) { return IsPrintableLatin1(c) && c != kNameEndMark; }
 
 }  // namespace
 
@@ -25,7 +24,7 @@ bool EditTypedText(std::string& text, unsigned char c, std::size_t limit) {
         text.pop_back();
         return true;
     }
-    if (c < 32 || c == 127 || text.size() >= limit) return false;
+    if (!IsPrintableLatin1(c) || text.size() >= limit) return false;
     text.push_back(static_cast<char>(c));
     return true;
 }
@@ -48,7 +47,7 @@ void HandleChar(App& app, unsigned char c) {
         EraseTypedText(canvas, text);
         text.pop_back();
     } else {
-        if (!Printable(c) || text.size() >= kHighScoreNameLength) return;
+        if (!FitsScoresFile(c) || text.size() >= kHighScoreNameLength) return;
         text.push_back(static_cast<char>(c));
     }
     DrawTypedText(canvas, text);

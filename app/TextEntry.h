@@ -11,9 +11,8 @@ struct App;
 // One typed byte (Backspace is 8); nothing unless an entry is armed.
 void HandleChar(App& app, unsigned char c);
 
-// The e-mail entries' edit of the typed text: Backspace takes the last byte, a printable byte is
-// added below the limit (control bytes would reach other players' screens and mails). True when
-// the text changed.
+// The e-mail entries' edit of the typed text: Backspace takes the last byte, a printable Latin-1
+// byte is added below the limit, any other byte is dropped. True when the text changed.
 bool EditTypedText(std::string& text, unsigned char c, std::size_t limit);
 
 // The Enter key: commits an armed entry, wherever the player is.

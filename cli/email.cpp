@@ -1,11 +1,11 @@
-// kobble-tool email FILE: an e-mail game file as JSON, or why it is not a valid game.
+// kobble-tool email FILE: an e-mail game file as JSON, or why the game refuses it.
 #include <cstdio>
 #include <string>
 
 #include "cli/Commands.h"
 #include "cli/JsonOutput.h"
 #include "email/EmailGameFile.h"
-#include "platform/AtomicFile.h"
+#include "email/ReceivedGame.h"
 #include "rules/Board.h"
 
 namespace kobble::cli {
@@ -40,18 +40,12 @@ int RunEmail(const std::vector<std::string>& args) {
         std::fprintf(stderr, "kobble-tool email: expects one file\n");
         return 2;
     }
-    const auto content = ReadWholeFile(args[0]);
-    if (!content) {
-        std::fprintf(stderr, "kobble-tool email: cannot read %s (missing, unreadable or over 1 MB)\n", args[0].c_str());
+    const OrRefusal<EmailGame> received = ReadReceivedGame(args[0]);
+    if (!received.ok()) {
+        std::fprintf(stderr, "kobble-tool email: %s\n", RefusalLine(args[0], received.refusal()).c_str());
         return 2;
     }
-    const ParsedEmailGame parsed = DecodeEmailGameFile(*content);
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "kobble-tool email: %s is not an e-mail game: %s\n", args[0].c_str(),
-                     parsed.error.c_str());
-        return 2;
-    }
-    const EmailGame& g = parsed.game;
+    const EmailGame& g = received.value();
     PrintJson({{"playerCount", PlayerCount(g)},
                {"seatToMove", g.history.seatToMove},
                {"moveCount", g.history.moveCount},

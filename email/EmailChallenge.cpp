@@ -18,6 +18,15 @@ EmailChallenge FromEmailRecord(const EmailGame& record) {
     return challenge;
 }
 
+bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
+
+void NameBlankSeatsByAddress(EmailChallenge& challenge) {
+    for (int seat = 1; seat <= challenge.game.seats.playerCount && seat <= kMaxSeats; ++seat) {
+        const std::size_t i = static_cast<std::size_t>(seat - 1);
+        if (IsBlankName(challenge.playerNames[i])) challenge.playerNames[i] = challenge.addresses[i];
+    }
+}
+
 EmailGame ToEmailRecord(const EmailChallenge& challenge) {
     EmailGame record;
     record.emailAddress = challenge.addresses;

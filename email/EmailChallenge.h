@@ -25,6 +25,12 @@ struct EmailChallenge {
 // to play, every score 0 (RebuildScores sets them), playerCount the seats in play.
 EmailChallenge FromEmailRecord(const EmailGame& record);
 
+// Whether a typed or received name shows nothing: empty, or spaces only.
+bool IsBlankName(const std::string& name);
+// Each seat in play whose name is blank is known by its address instead (as before its player first
+// typed a name): the panel and the chat box's caption name the seat.
+void NameBlankSeatsByAddress(EmailChallenge& challenge);
+
 // The record to mail: the texts, the dealt board, the history and each seat's type as it stands
 // (an absent seat is type -1). The position, the scores and the seat shown as moving are left
 // behind: the receiver rebuilds them.

@@ -180,21 +180,24 @@ std::vector<std::uint8_t> EmailGameRecord(const EmailGame& game) {
     return b;
 }
 
-ParsedEmailGame ParseEmailGameRecord(const std::vector<std::uint8_t>& block) {
-    if (block.size() < kEmailRecordSize) return {{}, "the record is shorter than 1268 bytes"};
-    if (Get16(block, 0) != kFormatTag) return {{}, "the record's format tag is not 256"};
-    if (Get16(block, 2) != kEmailRecordSize) return {{}, "the record's size field is not 1268"};
-    ParsedEmailGame parsed{GameFromRecord(block), {}};
-    parsed.error = CheckSeats(parsed.game);
-    if (parsed.error.empty()) parsed.error = CheckHistory(block, parsed.game);
-    if (parsed.error.empty()) parsed.error = CheckBoard(block);
-    if (!parsed.ok()) parsed.game = {};
-    return parsed;
+OrRefusal<EmailGame> ParseEmailGameRecord(const std::vector<std::uint8_t>& block) {
+    // A block of another layout (a scores file's, say) never was a game file.
+    const auto foreign = [](const char* detail) { return Refusal{RefusalReason::NotAGameFile, detail}; };
+    if (block.size() < kEmailRecordSize) return foreign("the record is shorter than 1268 bytes");
+    if (Get16(block, 0) != kFormatTag) return foreign("the record's format tag is not 256");
+    if (Get16(block, 2) != kEmailRecordSize) return foreign("the record's size field is not 1268");
+    // A game's layout with its checksum intact but fields no game of ours writes: edited after writing.
+    EmailGame game = GameFromRecord(block);
+    std::string error = CheckSeats(game);
+    if (error.empty()) error = CheckHistory(block, game);
+    if (error.empty()) error = CheckBoard(block);
+    if (!error.empty()) return Refusal{RefusalReason::Changed, std::move(error)};
+    return game;
 }
 
-ParsedEmailGame DecodeEmailGameFile(std::string_view content) {
+OrRefusal<EmailGame> DecodeEmailGameFile(std::string_view content) {
     const DecodedBlock block = decodeBlock(content);
-    if (!block.ok()) return {{}, block.error};
+    if (!block.ok()) return Refusal{block.damaged ? RefusalReason::Changed : RefusalReason::NotAGameFile, block.error};
     return ParseEmailGameRecord(block.data);
 }
 
@@ -202,13 +205,10 @@ std::optional<std::filesystem::path> writeEmailGameFile(const EmailGame& game, c
     return WritePrivateTempFile(dir, "email-game", encodeBlock(EmailGameRecord(game)) + std::string(1, '\0'));
 }
 
-bool readEmailGameFile(const std::filesystem::path& path, EmailGame& game) {
+OrRefusal<EmailGame> readEmailGameFile(const std::filesystem::path& path) {
     const auto content = ReadWholeFile(path);
-    if (!content) return false;
-    ParsedEmailGame parsed = DecodeEmailGameFile(*content);
-    if (!parsed.ok()) return false;
-    game = std::move(parsed.game);
-    return true;
+    if (!content) return Refusal{RefusalReason::Unreadable, "missing, unreadable or over 1 MB"};
+    return DecodeEmailGameFile(*content);
 }
 
 }  // namespace kobble

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "email/FileRefusal.h"
 #include "rules/Board.h"
 #include "rules/MoveRecord.h"
 
@@ -43,24 +44,19 @@ int EmailComputerCount(const EmailGame& game);  // seats of type 1..4
 // The caller mails it as "turn.kbl" and deletes it afterwards.
 std::optional<std::filesystem::path> writeEmailGameFile(const EmailGame& game, const std::filesystem::path& dir);
 
-// Reads a received file. On success fills game and returns true; on any failure (unreadable, not a
-// code text, a record that is not a valid game) returns false and leaves game untouched.
-bool readEmailGameFile(const std::filesystem::path& path, EmailGame& game);
+// Reads a received file: the game its record holds, or why not (unreadable, not a code text, a code
+// text damaged since, a record that is not a game's or whose fields are out of range). The game as a
+// whole, its history replayed, is checked by CheckReceivedGame (email/ReceivedGame.h).
+OrRefusal<EmailGame> readEmailGameFile(const std::filesystem::path& path);
 
 // ---- the record itself, for kobble-tool, tests and fuzzing ----
 
 // The 1268-byte record in file form. Text fields are cut so that each keeps its terminator.
 std::vector<std::uint8_t> EmailGameRecord(const EmailGame& game);
 
-struct ParsedEmailGame {
-    EmailGame game;
-    std::string error;  // empty when the record is a valid game
-    bool ok() const { return error.empty(); }
-};
-
 // Checks every field of a decoded block (outside input) and converts it back.
-ParsedEmailGame ParseEmailGameRecord(const std::vector<std::uint8_t>& block);
+OrRefusal<EmailGame> ParseEmailGameRecord(const std::vector<std::uint8_t>& block);
 // Decodes a file's content and parses the record.
-ParsedEmailGame DecodeEmailGameFile(std::string_view content);
+OrRefusal<EmailGame> DecodeEmailGameFile(std::string_view content);
 
 }  // namespace kobble

@@ -2,22 +2,26 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "email/EmailChallenge.h"
+#include "email/FileRefusal.h"
 #include "email/MailAddress.h"
 
 namespace kobble {
 
 // What a decoded record must also be to be played here, beyond its fields' ranges: every text
-// printable; human seats with checkable addresses; the seat to move a human; each seat's latest
-// move the last the history gives it; and the whole history replaying from the dealt board in turn
-// order, every move on a piece by the seat whose turn it was, leaving the seat to move next and the
-// game not over. Empty when it is; else the reason.
-std::string CheckReceivedGame(const EmailGame& record);
+// printable Latin-1; human seats with checkable addresses; the seat to move a human; each seat's
+// latest move the last the history gives it; and the whole history replaying from the dealt board in
+// turn order, every move on a piece by the seat whose turn it was, leaving the seat to move next and
+// the game not over. The record when it is; else why not.
+OrRefusal<EmailGame> CheckReceivedGame(EmailGame record);
 
-// Reads, decodes and checks a received file; nothing when any of that fails.
-std::optional<EmailChallenge> OpenReceivedGame(const std::filesystem::path& path);
+// A received file read, decoded and checked as a whole: the game and kobble-tool email both judge a
+// file by this.
+OrRefusal<EmailGame> ReadReceivedGame(const std::filesystem::path& path);
+
+// ReadReceivedGame's game as the Email Challenge plays it.
+OrRefusal<EmailChallenge> OpenReceivedGame(const std::filesystem::path& path);
 
 }  // namespace kobble

@@ -13,14 +13,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const kobble::ParsedEmailGame parsed =
+    const kobble::OrRefusal<kobble::EmailGame> parsed =
         !input.empty() && input.front() == 'R'
             ? kobble::ParseEmailGameRecord(std::vector<std::uint8_t>(data + 1, data + size))
             : kobble::DecodeEmailGameFile(input);
     if (!parsed.ok()) return 0;
-    const kobble::ParsedEmailGame again = kobble::ParseEmailGameRecord(kobble::EmailGameRecord(parsed.game));
-    if (!again.ok() || !(again.game == parsed.game)) __builtin_trap();
-    if (!(kobble::ToEmailRecord(kobble::FromEmailRecord(parsed.game)) == parsed.game)) __builtin_trap();
-    kobble::CheckReceivedGame(parsed.game);
+    const kobble::EmailGame& game = parsed.value();
+    const kobble::OrRefusal<kobble::EmailGame> again = kobble::ParseEmailGameRecord(kobble::EmailGameRecord(game));
+    if (!again.ok() || !(again.value() == game)) __builtin_trap();
+    if (!(kobble::ToEmailRecord(kobble::FromEmailRecord(game)) == game)) __builtin_trap();
+    const kobble::OrRefusal<kobble::EmailGame> checked = kobble::CheckReceivedGame(game);
+    if (checked.ok() && !(checked.value() == game)) __builtin_trap();
     return 0;
 }

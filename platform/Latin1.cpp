@@ -1,4 +1,4 @@
-// Latin-1 <-> UTF-8: every Latin-1 byte is one code point below 256.
+// Latin-1 <-> UTF-8 (every Latin-1 byte is one code point below 256), and the printable bytes.
 #include "platform/Latin1.h"
 
 namespace kobble {
@@ -35,6 +35,15 @@ std::string Utf8ToLatin1(std::string_view utf8) {
         i += length;
     }
     return out;
+}
+
+bool IsPrintableLatin1(unsigned char c) { return (c >= 0x20 && c <= 0x7E) || c >= 0xA0; }
+
+bool IsPrintableLatin1(std::string_view text) {
+    for (const char c : text) {
+        if (!IsPrintableLatin1(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
 }
 
 }  // namespace kobble

@@ -77,6 +77,9 @@ public:
 
     // A modal box with an OK button; returns when it is answered.
     virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+    // One line on standard error for whoever runs the game with KOBBLE_VERBOSE=1, about something
+    // the game otherwise passes over in silence or tells only in a box; nothing otherwise.
+    virtual void Verbose(const std::string& line) = 0;
 
     virtual void Minimize() = 0;
     // A minimised window shown again.

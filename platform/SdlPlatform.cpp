@@ -98,11 +98,9 @@ void SilenceAlsa() {
     dlclose(alsa);
 }
 
-// KOBBLE_VERBOSE=1 asks for one line about a missing sound device.
-void ReportNoSound() {
+bool VerboseAsked() {
     const char* verbose = std::getenv("KOBBLE_VERBOSE");
-    if (verbose != nullptr && *verbose != '\0' && *verbose != '0')
-        std::fprintf(stderr, "kobble: no sound device (%s); playing silently\n", SDL_GetError());
+    return verbose != nullptr && *verbose != '\0' && *verbose != '0';
 }
 
 Event Make(Event::Kind kind, Point point = {}) {
@@ -342,11 +340,11 @@ bool SdlPlatform::EnsureAudio() {
     impl_->audioTried = true;
     SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        ReportNoSound();
+        Verbose(std::string("no sound device (") + SDL_GetError() + "); playing silently");
         return false;
     }
     if (Mix_OpenAudio(SoundRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        ReportNoSound();
+        Verbose(std::string("no sound device (") + SDL_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -410,6 +408,10 @@ void SdlPlatform::ShowMessage(const std::string& text, const std::string& title)
     const bool closed = RunMessageBox(*this, text, title);
     SetCursor(cursor);
     if (closed) Queue(impl_->pending, Make(Event::Kind::Close));
+}
+
+void SdlPlatform::Verbose(const std::string& line) {
+    if (VerboseAsked()) std::fprintf(stderr, "kobble: %s\n", line.c_str());
 }
 
 void SdlPlatform::Minimize() {

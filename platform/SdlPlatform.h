@@ -39,6 +39,7 @@ public:
     Point PointerPosition() override;
     void ShowPointer(bool shown) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
+    void Verbose(const std::string& line) override;
     void Minimize() override;
     void Restore() override;
     int BitsPerPixel() override;

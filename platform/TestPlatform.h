@@ -47,6 +47,7 @@ public:
     Point PointerPosition() override { return pointer; }
     void ShowPointer(bool shown) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
+    void Verbose(const std::string& line) override { verboseLines.push_back(line); }
     void Minimize() override { ++minimizes; }
     void Restore() override { ++restores; }
     int BitsPerPixel() override { return bitsPerPixel; }
@@ -64,6 +65,7 @@ public:
     bool pointerShown = true;
     int pointerHidings = 0;    // how often it was hidden
     std::vector<Message> messages;  // each answered OK at once
+    std::vector<std::string> verboseLines;  // as KOBBLE_VERBOSE=1 would print them
     std::vector<std::string> urls;
     int presents = 0;
     int minimizes = 0;

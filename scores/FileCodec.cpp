@@ -155,12 +155,13 @@ DecodedBlock decodeBlock(std::string_view text) {
     }
     const std::uint32_t n = LoadWord(header, 4) - checksum;
     if (n > kMaxDecodedBlock) return {{}, "the stated length " + std::to_string(n) + " is above the limit"};
-    if (CodeCharCount(n) != codeChars) return {{}, "the number of code characters does not match the length"};
+    if (CodeCharCount(n) != codeChars)
+        return {{}, "the number of code characters does not match the length", true};
 
     std::vector<std::uint8_t> work(n + kHeaderBytes, 0);
     BitReader reader(text, work);
-    if (!reader.Read(codeChars, checksum)) return {{}, "a foreign character in the code text"};
-    if (ShiftWords(work, 0u - checksum) != checksum) return {{}, "the checksum does not match"};
+    if (!reader.Read(codeChars, checksum)) return {{}, "a foreign character in the code text", true};
+    if (ShiftWords(work, 0u - checksum) != checksum) return {{}, "the checksum does not match", true};
     return {std::vector<std::uint8_t>(work.begin() + kHeaderBytes, work.end()), {}};
 }
 

@@ -19,6 +19,9 @@ std::string encodeBlock(const std::vector<std::uint8_t>& data);
 struct DecodedBlock {
     std::vector<std::uint8_t> data;
     std::string error;  // empty when the text decoded
+    // The failure came after a header stating a block's length that the limit allows: the text was
+    // code text once and has been cut or altered since, rather than never having been code text.
+    bool damaged = false;
     bool ok() const { return error.empty(); }
 };
 

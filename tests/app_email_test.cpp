@@ -5,15 +5,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "GameScreenFixture.h"
 #include "app/EmailChat.h"
 #include "app/EmailSetupScreen.h"
+#include "app/TextEntry.h"
 #include "email/ReceivedGame.h"
 #include "rules/Deal.h"
 #include "scores/FileCodec.h"
+#include "platform/AtomicFile.h"
+#include "platform/Latin1.h"
 #include "platform/Process.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScratchDir.h"
@@ -35,10 +40,13 @@ struct Mail {
     bool bcc = false;
 };
 
+// What a player does while the program starts (events pushed for virtual times of the splash).
+using BeforeFirstShow = std::function<void(TestPlatform&)>;
+
 // One player's machine: its own data folder, platform and game, opened with a launch argument.
 struct Machine {
     Machine(const std::filesystem::path& dataDir, const std::string& launch, std::uint32_t seed,
-            const std::filesystem::path& outbox)
+            const std::filesystem::path& outbox, const BeforeFirstShow& beforeFirstShow = {})
         : platform(KOBBLE_TEST_RESOURCES),
           app(platform, AppConfig{seed, launch, dataDir, KOBBLE_TEST_RESOURCES}) {
         std::filesystem::create_directories(dataDir);
@@ -50,6 +58,7 @@ struct Machine {
         app.site.transport.sendmailCommand = {
             "sh", "-c", "n=$(ls \"$0\" | wc -l); cat > \"$0/.m\" && mv \"$0/.m\" \"$0/mail-$((n + 1)).eml\"",
             outbox.string()};
+        if (beforeFirstShow) beforeFirstShow(platform);
         Run(ExposeEvent());
     }
     void Run(const Event& e) {
@@ -95,8 +104,15 @@ protected:
         return file.string();
     }
     std::unique_ptr<Machine> NewMachine(const std::string& name, const std::string& launch = {},
-                                        std::uint32_t seed = 7) {
-        return std::make_unique<Machine>(dir / name, launch, seed, outbox());
+                                        std::uint32_t seed = 7, const BeforeFirstShow& beforeFirstShow = {}) {
+        return std::make_unique<Machine>(dir / name, launch, seed, outbox(), beforeFirstShow);
+    }
+    // The record saved as a game file, opened on a new machine.
+    std::unique_ptr<Machine> OpenOnNewMachine(const std::string& name, const EmailGame& record,
+                                              const BeforeFirstShow& beforeFirstShow = {}) {
+        const std::filesystem::path file = dir / (name + ".kbl");
+        std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+        return NewMachine(name, file.string(), 7, beforeFirstShow);
     }
     // Player A's set-up: the counts clicked, the addresses typed in place, Start Game.
     void SetUpGame(Machine& a, int humans, int computers, const std::vector<std::string>& addresses) {
@@ -255,8 +271,16 @@ TEST_F(EmailFlowTest, FailedMoveMailKeepsTheSetUpAndDeletesTheWorkFile) {
     EXPECT_FALSE(AnyWorkFileLeft(dir / "a"));
 }
 
-// Records as a forger would make them: each opens the main menu, shows nothing and changes no file.
-TEST_F(EmailFlowTest, ForgedFilesOpenTheMainMenuAndChangeNothing) {
+// What kobble-tool email says about a file: its exit status and its standard error.
+ProcessResult ToolVerdict(const std::filesystem::path& file) {
+    return RunProcess({"/bin/sh", "-c", "exec \"$0\" email \"$1\" 2>&1 >/dev/null", KOBBLE_TOOL_BINARY, file.string()});
+}
+
+// Records as a forger would make them, and files damaged or mistaken for game files: the game and
+// kobble-tool email judge each alike. A refused file opens the main menu after a box with the
+// player's line for the reason (and the same line KOBBLE_VERBOSE prints as the tool does); it is
+// neither changed nor sent on, and no work file is left.
+TEST_F(EmailFlowTest, ForgedAndDamagedFilesAreRefusedAlikeByTheGameAndTheTool) {
     std::mt19937 rng(5);
     EmailGame base;
     base.emailAddress = {"ann@example.org", "bob@example.net", "NONE", "NONE"};
@@ -272,55 +296,100 @@ TEST_F(EmailFlowTest, ForgedFilesOpenTheMainMenuAndChangeNothing) {
         edit(g);
         return g;
     };
+    const auto file = [](const EmailGame& g) { return encodeBlock(EmailGameRecord(g)) + std::string(1, '\0'); };
+    const std::string good = file(base);
+    std::string flipped = good;
+    flipped[700] = flipped[700] == 'a' ? 'b' : 'a';
+    std::vector<std::uint8_t> seatType5 = EmailGameRecord(base);
+    seatType5[852 + 2] = 5;
+    using R = RefusalReason;
     const struct {
         const char* what;
-        EmailGame record;
-        bool valid;
+        std::optional<std::string> content;  // none: no such file
+        std::optional<RefusalReason> refused;
     } cases[] = {
-        {"the untouched game", base, true},
-        {"a seat gap", edited(base, [](EmailGame& g) { g.seatTypes = {0, -1, 0, -1}; }), false},
-        {"a move on an emptied cell", edited(halves, [](EmailGame& g) {
+        {"the untouched game", good, std::nullopt},
+        {"a Latin-1 name", file(edited(base, [](EmailGame& g) { g.emailPlayerName[1] = "Zo\xeb"; })), std::nullopt},
+        {"the fuzzer's seed game", ReadWholeFile(std::filesystem::path(KOBBLE_FUZZ_CORPUS) / "fuzz_email_game_file" /
+                                                 "turn.kbl").value(),
+         std::nullopt},
+        {"a seat gap", file(edited(base, [](EmailGame& g) { g.seatTypes = {0, -1, 0, -1}; })), R::Changed},
+        {"a seat type 5", encodeBlock(seatType5), R::Changed},
+        {"a move on an emptied cell", file(edited(halves, [](EmailGame& g) {
              RecordMove(g.history, {1, 10, 1});
              RecordMove(g.history, {8, 10, 2});
-         }), false},
-        {"a move by the wrong seat", edited(base, [](EmailGame& g) {
+         })), R::Changed},
+        {"a move by the wrong seat", file(edited(base, [](EmailGame& g) {
              RecordMove(g.history, {1, 10, 2});
              g.history.seatToMove = 1;
-         }), false},
-        {"the seat to move out of turn", edited(base, [](EmailGame& g) { g.history.seatToMove = 2; }), false},
-        {"the seat to move a computer", edited(base, [](EmailGame& g) {
+         })), R::Changed},
+        {"the seat to move out of turn", file(edited(base, [](EmailGame& g) { g.history.seatToMove = 2; })),
+         R::Changed},
+        {"the seat to move a computer", file(edited(base, [](EmailGame& g) {
              g.seatTypes = {0, 2, 0, -1};
              g.emailAddress[1] = g.emailPlayerName[1] = "Computer 1";
              g.emailAddress[2] = g.emailPlayerName[2] = "cy@example.com";
              RecordMove(g.history, {1, 10, 1});
              g.history.seatToMove = 2;
-         }), false},
-        {"a last move index not the latest", edited(base, [](EmailGame& g) {
+         })), R::Changed},
+        {"a last move index not the latest", file(edited(base, [](EmailGame& g) {
              RecordMove(g.history, {1, 10, 1});
              g.history.lastMoveIndex[0] = -1;
              g.history.seatToMove = 2;
-         }), false},
-        {"a chat message with a line break", edited(base, [](EmailGame& g) { g.chatMessage[1] = "hi\nBcc: x"; }),
-         false},
-        {"a human's address that is no address", edited(base, [](EmailGame& g) { g.emailAddress[1] = "bob"; }),
-         false},
-        {"a finished game", edited(halves, [](EmailGame& g) {
+         })), R::Changed},
+        {"a chat message with a line break", file(edited(base, [](EmailGame& g) { g.chatMessage[1] = "hi\nBcc: x"; })),
+         R::Changed},
+        {"a chat message with a carriage return", file(edited(base, [](EmailGame& g) { g.chatMessage[0] = "a\rb"; })),
+         R::Changed},
+        {"a chat message with a tab", file(edited(base, [](EmailGame& g) { g.chatMessage[1] = "a\tb"; })),
+         R::Changed},
+        {"a name with a C1 byte", file(edited(base, [](EmailGame& g) { g.emailPlayerName[0] = "Ann\x9b" "2J"; })),
+         R::Changed},
+        {"a name with DEL", file(edited(base, [](EmailGame& g) { g.emailPlayerName[1] = "Bob\x7f"; })), R::Changed},
+        {"a human's address that is no address", file(edited(base, [](EmailGame& g) { g.emailAddress[1] = "bob"; })),
+         R::Changed},
+        {"a finished game", file(edited(halves, [](EmailGame& g) {
              for (int c = 1; c <= 10; ++c)
                  for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = Orange;
              RecordMove(g.history, {1, 10, 1});
              g.history.seatToMove = 2;
-         }), false},
+         })), R::GameOver},
+        {"a game file with a letter changed", flipped, R::Changed},
+        {"a game file cut short", good.substr(0, 1200), R::Changed},
+        {"the desktop shortcut file", "[Desktop Entry]\nName=Kobble\n", R::NotAGameFile},
+        {"an empty file", "", R::NotAGameFile},
+        {"a scores file", ReadWholeFile(std::filesystem::path(KOBBLE_FUZZ_CORPUS) / "fuzz_scores_file" / "fresh.qel")
+                              .value(),
+         R::NotAGameFile},
+        {"a file that is not there", std::nullopt, R::Unreadable},
     };
     int n = 0;
     for (const auto& c : cases) {
-        const std::string name = "forged" + std::to_string(++n);
-        const std::filesystem::path file = dir / (name + ".kbl");
-        const std::string bytes = encodeBlock(EmailGameRecord(c.record)) + std::string(1, '\0');
-        std::ofstream(file, std::ios::binary) << bytes;
-        auto m = NewMachine(name, file.string());
-        EXPECT_EQ(m->app.flags.screenState, c.valid ? ScreenState::EmailNameEntry : ScreenState::MainMenu) << c.what;
-        EXPECT_TRUE(m->platform.messages.empty()) << c.what;
-        EXPECT_EQ(ReadFileBytes(file), bytes) << c.what;
+        const std::string name = "case" + std::to_string(++n);
+        const std::filesystem::path path = dir / (name + ".kbl");
+        if (c.content) std::ofstream(path, std::ios::binary) << *c.content;
+        auto m = NewMachine(name, path.string());
+        const ProcessResult tool = ToolVerdict(path);
+        if (!c.refused) {
+            EXPECT_EQ(m->app.flags.screenState, ScreenState::EmailNameEntry) << c.what;
+            EXPECT_TRUE(m->platform.messages.empty()) << c.what;
+            EXPECT_TRUE(m->platform.verboseLines.empty()) << c.what;
+            EXPECT_EQ(tool.exitStatus, 0) << c.what << ": " << tool.output;
+            continue;
+        }
+        const std::string shown(RefusalText(*c.refused));
+        EXPECT_EQ(m->app.flags.screenState, ScreenState::MainMenu) << c.what;
+        EXPECT_EQ(m->platform.messages, (std::vector<TestPlatform::Message>{{shown, "ZORTA Kobble Email"}})) << c.what;
+        ASSERT_EQ(m->platform.verboseLines.size(), 1u) << c.what;
+        const std::string& line = m->platform.verboseLines[0];
+        EXPECT_EQ(line.rfind(path.string() + " is refused: " + shown + " (", 0), 0u) << c.what << ": " << line;
+        EXPECT_TRUE(line.ends_with(")")) << c.what << ": " << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << c.what;
+        EXPECT_EQ(tool.exitStatus, 2) << c.what;
+        EXPECT_EQ(tool.output, "kobble-tool email: " + line + "\n") << c.what;
+        if (c.content) {
+            EXPECT_EQ(ReadFileBytes(path), *c.content) << c.what;
+        }
         EXPECT_FALSE(AnyWorkFileLeft(dir / name)) << c.what;
     }
     EXPECT_EQ(MailCount(), 0);
@@ -539,10 +608,163 @@ TEST_F(EmailFlowTest, ChatBoxKeysAndButtons) {
             EXPECT_EQ(sent, c.sent) << c.what;
         }
         // The file that went out carries the same message.
-        EmailGame mailed;
-        const std::filesystem::path got = SavedAttachment(MailCount(), name + "-out");
-        ASSERT_TRUE(readEmailGameFile(got, mailed)) << c.what;
-        EXPECT_EQ(mailed.chatMessage[0], sent) << c.what;
+        const OrRefusal<EmailGame> mailed = readEmailGameFile(SavedAttachment(MailCount(), name + "-out"));
+        ASSERT_TRUE(mailed.ok()) << c.what;
+        EXPECT_EQ(mailed.value().chatMessage[0], sent) << c.what;
+    }
+}
+
+TEST(TextRule, TypedAndReceivedTextsFollowOnePrintableRule) {
+    const struct {
+        unsigned char byte;
+        bool printable;
+    } bounds[] = {
+        {0x01, false}, {0x09, false}, {0x0A, false}, {0x0D, false}, {0x1B, false}, {0x1F, false},
+        {0x20, true},  {'A', true},   {0x7E, true},  {0x7F, false}, {0x80, false}, {0x85, false},
+        {0x9B, false}, {0x9F, false}, {0xA0, true},  {0xE9, true},  {0xFF, true},
+    };
+    for (const auto& b : bounds) EXPECT_EQ(IsPrintableLatin1(b.byte), b.printable) << static_cast<int>(b.byte);
+    // Every byte alike, typed into an e-mail entry or arriving in a received file's name or message.
+    const EmailGame base = PlayedRecord({0, 0, -1, -1}, 0, 3);
+    ASSERT_TRUE(CheckReceivedGame(base).ok());
+    for (int b = 1; b < 256; ++b) {
+        const auto c = static_cast<unsigned char>(b);
+        if (c == '\b') continue;  // Backspace edits the text
+        std::string typed = "a";
+        EXPECT_EQ(EditTypedText(typed, c, 16), IsPrintableLatin1(c)) << b;
+        for (auto text : {&EmailGame::emailPlayerName, &EmailGame::chatMessage}) {
+            EmailGame g = base;
+            (g.*text)[1] = "a" + std::string(1, static_cast<char>(c));
+            const OrRefusal<EmailGame> checked = CheckReceivedGame(g);
+            EXPECT_EQ(checked.ok(), IsPrintableLatin1(c)) << b;
+            if (!checked.ok()) {
+                EXPECT_EQ(checked.refusal().reason, RefusalReason::Changed) << b;
+            }
+        }
+    }
+}
+
+// The name entry, an address row and the chat box keep the same bytes of what is typed.
+TEST_F(EmailFlowTest, EveryEmailEntryKeepsPrintableLatin1Only) {
+    const std::string typed = "A\t\n\r\x7f\x85\x9f\x01\xa0\xe9\xff" "b";
+    const std::string kept = "A\xa0\xe9\xff" "b";
+    auto named = OpenOnNewMachine("named", PlayedRecord({0, 0, -1, -1}, 0, 3));
+    ASSERT_EQ(named->app.flags.screenState, ScreenState::EmailNameEntry);
+    named->Type(typed);
+    EXPECT_EQ(named->app.flags.typedText, kept);
+    named->Press(Key::Enter);
+    EXPECT_EQ(named->app.email.challenge.playerNames[0], kept);
+
+    // The chat box, emptied of its suggestion first.
+    named->Click(CellCentre(1, 10));
+    named->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
+    for (int i = 0; i < 90; ++i) named->platform.Push(CharEvent('\b'));
+    for (char c : typed) named->platform.Push(CharEvent(static_cast<unsigned char>(c)));
+    named->Run(KeyEvent(Key::Enter));
+    ASSERT_EQ(named->app.flags.screenState, ScreenState::EmailTurnOver);
+    EXPECT_EQ(named->app.email.challenge.chatMessages[0], kept);
+
+    auto setup = NewMachine("setup");
+    setup->Click(kKobbleEmailButton);
+    setup->Click(Centre(AddressLabelArea(1)));
+    setup->Type(typed);
+    EXPECT_EQ(setup->app.flags.typedText, kept);
+}
+
+// Enter on nothing (or spaces) keeps the seat's name, and a seat without one is known by its address:
+// the panel and the chat box's caption always name the seat.
+TEST_F(EmailFlowTest, ABlankNameKeepsTheSeatsNameOrItsAddress) {
+    const struct {
+        const char* what;
+        std::string nameInFile;  // of seat 3, the one to move
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"a typed name", "p3@example.com", "Zoe", "Zoe"},
+        {"nothing typed", "Old Name", "", "Old Name"},
+        {"spaces typed", "Old Name", "   ", "Old Name"},
+        {"nothing typed, no name in the file", "", "", "p3@example.com"},
+        {"spaces typed, a blank name in the file", "  ", "  ", "p3@example.com"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        EmailGame record = PlayedRecord({0, 0, 0, -1}, 2, 9);
+        record.emailPlayerName[2] = c.nameInFile;
+        record.emailPlayerName[0] = "";  // seat 1's message is shown in the catch-up
+        auto m = OpenOnNewMachine("blank" + std::to_string(++n), record);
+        ASSERT_EQ(m->app.flags.screenState, ScreenState::EmailNameEntry) << c.what;
+        m->Type(c.typed);
+        m->Press(Key::Enter);
+        ASSERT_EQ(m->app.flags.screenState, ScreenState::EmailGame) << c.what;
+        EXPECT_EQ(m->app.email.challenge.playerNames[2], c.kept) << c.what;
+        EXPECT_EQ(m->app.email.challenge.playerNames[0], "p1@example.com") << c.what;
+        ASSERT_FALSE(m->platform.messages.empty()) << c.what;
+        EXPECT_EQ(m->platform.messages[0].title, "Message from p1@example.com") << c.what;
+        // The name the seat to move is sent on with.
+        m->Click(CellCentre(1, 10));
+        m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
+        m->Run(KeyEvent(Key::Enter));
+        const OrRefusal<EmailGame> mailed = readEmailGameFile(SavedAttachment(MailCount(), "blank-out"));
+        ASSERT_TRUE(mailed.ok()) << c.what;
+        EXPECT_EQ(mailed.value().emailPlayerName[2], c.kept) << c.what;
+    }
+}
+
+// Before an opened game file the splash gives way to a key or a click, which goes no further: it
+// neither leaves the game, nor types a name, nor selects a piece. Pointer moves do not cut it short,
+// and before the main menu the splash still runs its five seconds.
+TEST_F(EmailFlowTest, AKeyOrClickCutsTheOpenedGamesSplashShortAndIsUsedUpThere) {
+    const Point cell = CellCentre(1, 10);
+    const struct {
+        const char* what;
+        int moves;  // in the file: 0 opens the name entry, 3 the game after a catch-up; -1 no file
+        std::vector<std::pair<std::uint64_t, Event>> events;
+        std::uint64_t splashEnds;
+        ScreenState screen;
+    } cases[] = {
+        {"Escape before the name entry", 0, {{1000, KeyEvent(Key::Escape)}}, 1000, ScreenState::EmailNameEntry},
+        {"a letter before the name entry", 0, {{1000, KeyEvent(Key::Other)}, {1000, CharEvent('x')}}, 1000,
+         ScreenState::EmailNameEntry},
+        {"Enter before the name entry", 0, {{1500, KeyEvent(Key::Enter)}}, 1500, ScreenState::EmailNameEntry},
+        {"a click before the name entry", 0,
+         {{1000, Event{Event::Kind::LeftDown, cell, {}, 0}}, {1100, ClickEvent(cell)}}, 1100,
+         ScreenState::EmailNameEntry},
+        {"Escape before the catch-up", 3, {{2000, KeyEvent(Key::Escape)}}, 2000, ScreenState::EmailGame},
+        {"a click on a piece before the catch-up", 3,
+         {{2000, Event{Event::Kind::LeftDown, cell, {}, 0}}, {2050, ClickEvent(cell)}}, 2050,
+         ScreenState::EmailGame},
+        {"pointer moves only", 0, {{1000, MoveEvent(cell)}, {2000, MoveEvent({10, 10})}}, 5000,
+         ScreenState::EmailNameEntry},
+        {"a key before the main menu", -1, {{1000, KeyEvent(Key::Other)}}, 5000, ScreenState::MainMenu},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const auto& events = c.events;
+        const BeforeFirstShow during = [&events](TestPlatform& platform) {
+            for (const auto& timed : events) platform.PushAt(timed.first, timed.second);
+        };
+        const std::string name = "splash" + std::to_string(++n);
+        auto m = c.moves < 0 ? NewMachine(name, {}, 7, during)
+                             : OpenOnNewMachine(name, PlayedRecord({0, 0, 0, -1}, c.moves, 9), during);
+        App& app = m->app;
+        EXPECT_EQ(app.flags.screenState, c.screen) << c.what;
+        if (c.screen == ScreenState::EmailNameEntry) {
+            EXPECT_EQ(m->platform.now, c.splashEnds) << c.what;
+            EXPECT_EQ(app.flags.typedText, "") << c.what;
+        }
+        if (c.screen == ScreenState::EmailGame) {
+            // The catch-up's first replayed move sounds soon after the splash, not after five seconds.
+            ASSERT_GE(m->platform.sounds.size(), 2u) << c.what;
+            EXPECT_GE(m->platform.sounds[1].at, c.splashEnds) << c.what;
+            EXPECT_LT(m->platform.sounds[1].at, 5000u) << c.what;
+            Board unselected = app.game.board;
+            ClearSelection(unselected);
+            EXPECT_EQ(app.game.board, unselected) << c.what;
+            EXPECT_EQ(app.email.confirmBox, ConfirmBoxState::Hidden) << c.what;
+        }
+        if (c.screen == ScreenState::MainMenu) {
+            EXPECT_GE(m->platform.now, 5000u) << c.what;
+        }
     }
 }
 

@@ -62,10 +62,10 @@ TEST(EmailChallenge, ValidRecordsComeBackByteForByteThroughTheGame) {
         {"a full history", EmailGameRecord(Record({0, 0, 0, -1}, kMaxRecordedMoves, 3))},
     };
     for (const auto& c : cases) {
-        const ParsedEmailGame parsed = ParseEmailGameRecord(c.bytes);
-        ASSERT_TRUE(parsed.ok()) << c.what << ": " << parsed.error;
-        const EmailGame again = ToEmailRecord(FromEmailRecord(parsed.game));
-        EXPECT_EQ(again, parsed.game) << c.what;
+        const OrRefusal<EmailGame> parsed = ParseEmailGameRecord(c.bytes);
+        ASSERT_TRUE(parsed.ok()) << c.what << ": " << parsed.refusal().detail;
+        const EmailGame again = ToEmailRecord(FromEmailRecord(parsed.value()));
+        EXPECT_EQ(again, parsed.value()) << c.what;
         EXPECT_EQ(EmailGameRecord(again), c.bytes) << c.what;
     }
 }
@@ -134,9 +134,9 @@ TEST_F(EmailChallengeFileTest, MailedGameReopensAtThePlayedPositionWithItsScores
         const auto file = writeEmailGameFile(ToEmailRecord(sent), DataDirectory());
         ASSERT_TRUE(file.has_value());
 
-        EmailGame received;
-        ASSERT_TRUE(readEmailGameFile(*file, received));
-        EmailChallenge opened = FromEmailRecord(received);
+        const OrRefusal<EmailGame> received = readEmailGameFile(*file);
+        ASSERT_TRUE(received.ok()) << received.refusal().detail;
+        EmailChallenge opened = FromEmailRecord(received.value());
         ReplayState replay;
         const RebuildResult rebuilt = RebuildScores(opened.game, opened.history, replay);
         ASSERT_TRUE(rebuilt.valid) << rebuilt.error;

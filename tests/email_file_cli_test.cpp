@@ -63,32 +63,35 @@ TEST_F(FilesCliTest, ScoresFileAsJson) {
     EXPECT_EQ(out["practice"][0]["rating"], std::string(ratingTitle(RatingLadder::Practice, 3160).substr(1)));
 }
 
+// A computer in seat 1 has made the first move: the human in seat 2 is to move.
 TEST_F(FilesCliTest, EmailFileAsJson) {
     EmailGame g;
-    g.seatTypes = {0, 3, -1, -1};
-    g.emailAddress = {"a@example.com", "Computer 1", "NONE", "NONE"};
-    g.emailPlayerName = {"Andr\xe9", "Computer 1", "NONE", "NONE"};
-    g.chatMessage = {"Hi \"you\"\tthere", "NONE", "NONE", "NONE"};
+    g.seatTypes = {3, 0, -1, -1};
+    g.emailAddress = {"Computer 1", "a@example.com", "NONE", "NONE"};
+    g.emailPlayerName = {"Computer 1", "Andr\xe9", "NONE", "NONE"};
+    g.chatMessage = {"NONE", "Hi \"you\" there", "NONE", "NONE"};
     g.history.moveCount = 1;
-    g.history.moves[0] = {3, 7, 2};
-    g.history.lastMoveIndex = {-1, 0, -1, -1};
-    g.history.seatToMove = 1;
+    g.history.moves[0] = {3, 7, 1};
+    g.history.lastMoveIndex = {0, -1, -1, -1};
+    g.history.seatToMove = 2;
     for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = r == 1 ? 4 : 1;
+        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = c <= 5 ? 1 : 2;
     }
     const auto file = writeEmailGameFile(g, DataDirectory());
     ASSERT_TRUE(file);
     json out = ToolJson({"email", file->string()});
     EXPECT_EQ(out["playerCount"], 2) << out;
-    EXPECT_EQ(out["seatToMove"], 1);
+    EXPECT_EQ(out["seatToMove"], 2);
     EXPECT_EQ(out["moveCount"], 1);
-    EXPECT_EQ(out["moves"], json::array({{{"column", 3}, {"row", 7}, {"seat", 2}}}));
-    EXPECT_EQ(out["initialBoard"], std::string(10, '4') + std::string(90, '1'));
+    EXPECT_EQ(out["moves"], json::array({{{"column", 3}, {"row", 7}, {"seat", 1}}}));
+    std::string rows;
+    for (int r = 0; r < 10; ++r) rows += "1111122222";
+    EXPECT_EQ(out["initialBoard"], rows);
     ASSERT_EQ(out["seats"].size(), 4u);
-    EXPECT_EQ(out["seats"][0], json({{"seat", 1}, {"type", 0}, {"address", "a@example.com"}, {"name", "Andr\u00e9"},
-                                     {"chat", "Hi \"you\"\tthere"}, {"lastMoveIndex", -1}}));
-    EXPECT_EQ(out["seats"][1]["type"], 3);
-    EXPECT_EQ(out["seats"][1]["lastMoveIndex"], 0);
+    EXPECT_EQ(out["seats"][1], json({{"seat", 2}, {"type", 0}, {"address", "a@example.com"}, {"name", "Andr\u00e9"},
+                                     {"chat", "Hi \"you\" there"}, {"lastMoveIndex", -1}}));
+    EXPECT_EQ(out["seats"][0]["type"], 3);
+    EXPECT_EQ(out["seats"][0]["lastMoveIndex"], 0);
     EXPECT_EQ(out["seats"][3]["seat"], 4);
     EXPECT_EQ(out["seats"][3]["type"], -1);
 }

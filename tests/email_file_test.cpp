@@ -66,8 +66,9 @@ TEST_F(EmailFileTest, WrittenGameReadsBack) {
     const auto path = writeEmailGameFile(g, DataDirectory());
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(path->parent_path(), DataDirectory());
-    EmailGame read;
-    ASSERT_TRUE(readEmailGameFile(*path, read));
+    const OrRefusal<EmailGame> readBack = readEmailGameFile(*path);
+    ASSERT_TRUE(readBack.ok()) << readBack.refusal().detail;
+    const EmailGame& read = readBack.value();
     EXPECT_EQ(read, g);
     EXPECT_EQ(PlayerCount(read), 2);
     EXPECT_EQ(EmailHumanCount(read), 2);
@@ -94,72 +95,99 @@ TEST_F(EmailFileTest, OverlongTextsAreCutToKeepTheirTerminators) {
     g.emailPlayerName[1] = std::string(100, 'n');
     g.chatMessage[2] = std::string(100, 'c');
     const auto parsed = ParseEmailGameRecord(EmailGameRecord(g));
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    EXPECT_EQ(parsed.game.emailAddress[0], std::string(63, 'a'));
-    EXPECT_EQ(parsed.game.emailPlayerName[1], std::string(63, 'n'));
-    EXPECT_EQ(parsed.game.chatMessage[2], std::string(79, 'c'));
+    ASSERT_TRUE(parsed.ok()) << parsed.refusal().detail;
+    EXPECT_EQ(parsed.value().emailAddress[0], std::string(63, 'a'));
+    EXPECT_EQ(parsed.value().emailPlayerName[1], std::string(63, 'n'));
+    EXPECT_EQ(parsed.value().chatMessage[2], std::string(79, 'c'));
 
     auto b = EmailGameRecord(SampleGame());  // a sender that left no terminators at all
     std::fill(b.begin() + 4, b.begin() + 852, 'x');
     const auto unterminated = ParseEmailGameRecord(b);
-    ASSERT_TRUE(unterminated.ok()) << unterminated.error;
-    EXPECT_EQ(unterminated.game.emailAddress[3], std::string(63, 'x'));
-    EXPECT_EQ(unterminated.game.chatMessage[3], std::string(79, 'x'));
+    ASSERT_TRUE(unterminated.ok()) << unterminated.refusal().detail;
+    EXPECT_EQ(unterminated.value().emailAddress[3], std::string(63, 'x'));
+    EXPECT_EQ(unterminated.value().chatMessage[3], std::string(79, 'x'));
 }
 
-TEST_F(EmailFileTest, MalformedRecordsAreRejectedWithNothingChanged) {
+// A block of another layout never was a game file; a game's layout with fields no game writes was
+// changed after it was written (its checksum was made anew).
+TEST_F(EmailFileTest, MalformedRecordsAreRefusedWithTheirReason) {
     using Edit = std::function<void(std::vector<std::uint8_t>&)>;
-    const struct { const char* what; Edit edit; } cases[] = {
-        {"short block", [](auto& b) { b.resize(1267); }},
-        {"wrong tag", [](auto& b) { b[1] = 2; }},
-        {"wrong size", [](auto& b) { b[2] = 0; }},
-        {"seat type 5", [](auto& b) { b[852 + 2] = 5; }},
-        {"seat type -2", [](auto& b) { b[852 + 3] = 0xFE; }},
-        {"one seat in play", [](auto& b) { b[853] = 0xFF; }},
-        {"a seat in play after an absent one", [](auto& b) { b[855] = 0; }},
-        {"move count -1", [](auto& b) { b[860] = b[861] = b[862] = b[863] = 0xFF; }},
-        {"move count 101", [](auto& b) { b[860] = 101; }},
-        {"move column 0", [](auto& b) { b[864] = 0xFF; }},
-        {"move column 11", [](auto& b) { b[864 + 2] = 10; }},
-        {"move row 0", [](auto& b) { b[964] = 10; }},
-        {"move row 11", [](auto& b) { b[964] = 0xFF; }},
-        {"move by an absent seat", [](auto& b) { b[1064 + 1] = 2; }},
-        {"move by seat 0", [](auto& b) { b[1064 + 1] = 0xFF; }},
-        {"unused entry filled", [](auto& b) { b[864 + 50] = 4; }},
-        {"unused entry row", [](auto& b) { b[964 + 99] = 0; }},
-        {"last move index past the count", [](auto& b) { b[856] = 3; }},
-        {"last move index -2", [](auto& b) { b[857] = 0xFE; }},
-        {"seat to move absent", [](auto& b) { b[1164] = 2; }},
-        {"seat to move 0", [](auto& b) { b[1164] = b[1165] = b[1166] = b[1167] = 0xFF; }},
-        {"seat to move 5", [](auto& b) { b[1164] = 4; }},
-        {"seat to move past 2^31", [](auto& b) { b[1164] = b[1165] = b[1166] = 0xFF, b[1167] = 0x7F; }},
-        {"board byte 4", [](auto& b) { b[1168 + 42] = 4; }},
-        {"board byte -1", [](auto& b) { b[1267] = 0xFF; }},
+    constexpr RefusalReason kForeign = RefusalReason::NotAGameFile;
+    constexpr RefusalReason kChanged = RefusalReason::Changed;
+    const struct { const char* what; Edit edit; RefusalReason reason; } cases[] = {
+        {"short block", [](auto& b) { b.resize(1267); }, kForeign},
+        {"wrong tag", [](auto& b) { b[1] = 2; }, kForeign},
+        {"wrong size", [](auto& b) { b[2] = 0; }, kForeign},
+        {"seat type 5", [](auto& b) { b[852 + 2] = 5; }, kChanged},
+        {"seat type -2", [](auto& b) { b[852 + 3] = 0xFE; }, kChanged},
+        {"one seat in play", [](auto& b) { b[853] = 0xFF; }, kChanged},
+        {"a seat in play after an absent one", [](auto& b) { b[855] = 0; }, kChanged},
+        {"move count -1", [](auto& b) { b[860] = b[861] = b[862] = b[863] = 0xFF; }, kChanged},
+        {"move count 101", [](auto& b) { b[860] = 101; }, kChanged},
+        {"move column 0", [](auto& b) { b[864] = 0xFF; }, kChanged},
+        {"move column 11", [](auto& b) { b[864 + 2] = 10; }, kChanged},
+        {"move row 0", [](auto& b) { b[964] = 10; }, kChanged},
+        {"move row 11", [](auto& b) { b[964] = 0xFF; }, kChanged},
+        {"move by an absent seat", [](auto& b) { b[1064 + 1] = 2; }, kChanged},
+        {"move by seat 0", [](auto& b) { b[1064 + 1] = 0xFF; }, kChanged},
+        {"unused entry filled", [](auto& b) { b[864 + 50] = 4; }, kChanged},
+        {"unused entry row", [](auto& b) { b[964 + 99] = 0; }, kChanged},
+        {"last move index past the count", [](auto& b) { b[856] = 3; }, kChanged},
+        {"last move index -2", [](auto& b) { b[857] = 0xFE; }, kChanged},
+        {"seat to move absent", [](auto& b) { b[1164] = 2; }, kChanged},
+        {"seat to move 0", [](auto& b) { b[1164] = b[1165] = b[1166] = b[1167] = 0xFF; }, kChanged},
+        {"seat to move 5", [](auto& b) { b[1164] = 4; }, kChanged},
+        {"seat to move past 2^31", [](auto& b) { b[1164] = b[1165] = b[1166] = 0xFF, b[1167] = 0x7F; }, kChanged},
+        {"board byte 4", [](auto& b) { b[1168 + 42] = 4; }, kChanged},
+        {"board byte -1", [](auto& b) { b[1267] = 0xFF; }, kChanged},
     };
     for (const auto& c : cases) {
         auto b = EmailGameRecord(SampleGame());
         ASSERT_TRUE(ParseEmailGameRecord(b).ok());
         c.edit(b);
-        EXPECT_FALSE(ParseEmailGameRecord(b).ok()) << c.what;
+        const OrRefusal<EmailGame> parsed = ParseEmailGameRecord(b);
+        ASSERT_FALSE(parsed.ok()) << c.what;
+        EXPECT_EQ(parsed.refusal().reason, c.reason) << c.what << ": " << parsed.refusal().detail;
         const auto path = dir / "turn.kbl";
         std::ofstream(path, std::ios::binary) << encodeBlock(b);
-        EmailGame kept = SampleGame();
-        kept.emailPlayerName[0] = "unchanged";
-        const EmailGame before = kept;
-        EXPECT_FALSE(readEmailGameFile(path, kept)) << c.what;
-        EXPECT_EQ(kept, before) << c.what;
+        const OrRefusal<EmailGame> read = readEmailGameFile(path);
+        ASSERT_FALSE(read.ok()) << c.what;
+        EXPECT_EQ(read.refusal(), parsed.refusal()) << c.what;
     }
 }
 
-TEST_F(EmailFileTest, FilesThatAreNotGamesAreRefused) {
-    const auto path = dir / "Shortcut to Kobble.kbl";
-    EmailGame g = SampleGame();
-    for (const std::string content : {"[Desktop Entry]\nName=Kobble\n", "", "h5J02a4sS8R"}) {
-        std::ofstream(path, std::ios::binary) << content;
-        EXPECT_FALSE(readEmailGameFile(path, g)) << content;
+// What a player may open by mistake, and a game file that a mail program or an editor has damaged.
+TEST_F(EmailFileTest, FilesThatAreNotGamesSayWhy) {
+    const std::string game = encodeBlock(EmailGameRecord(SampleGame())) + std::string(1, '\0');
+    std::string flipped = game;
+    flipped[700] = flipped[700] == 'a' ? 'b' : 'a';  // the checksum finds it
+    std::string foreignByte = game;
+    foreignByte[900] = '#';
+    const struct {
+        const char* what;
+        std::string content;
+        RefusalReason reason;
+    } cases[] = {
+        {"the desktop shortcut file", "[Desktop Entry]\nName=Kobble\n", RefusalReason::NotAGameFile},
+        {"an empty file", "", RefusalReason::NotAGameFile},
+        {"a code text too short for a game", "h5J02a4sS8R", RefusalReason::NotAGameFile},
+        {"a scores file",
+         ReadWholeFile(std::filesystem::path(KOBBLE_FUZZ_CORPUS) / "fuzz_scores_file" / "fresh.qel").value(),
+         RefusalReason::NotAGameFile},
+        {"a game file cut short", game.substr(0, 1200), RefusalReason::Changed},
+        {"a game file with a letter changed", flipped, RefusalReason::Changed},
+        {"a game file with a foreign byte", foreignByte, RefusalReason::Changed},
+    };
+    const auto path = dir / "opened.kbl";
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content;
+        const OrRefusal<EmailGame> read = readEmailGameFile(path);
+        ASSERT_FALSE(read.ok()) << c.what;
+        EXPECT_EQ(read.refusal().reason, c.reason) << c.what << ": " << read.refusal().detail;
     }
-    EXPECT_FALSE(readEmailGameFile(dir / "missing.kbl", g));
-    EXPECT_EQ(g, SampleGame());
+    const OrRefusal<EmailGame> missing = readEmailGameFile(dir / "missing.kbl");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.refusal().reason, RefusalReason::Unreadable);
 }
 
 }  // namespace

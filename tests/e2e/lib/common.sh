@@ -77,6 +77,13 @@ wait_window() {
   done
   game_window || fail "the game (process $1) ended before its window appeared"
 }
+# launch_window [ARGS...]: starts the game with ARGS and waits for its window; sets game and win.
+launch_window() {
+  "$KOBBLE_BINARY" "$@" &
+  game=$!
+  E2E_PIDS+=("$game")
+  win=$(wait_window "$game")
+}
 describe_process() {
   local child
   echo "game $1: state $(process_fields "$1" | cut -d' ' -f1), waiting in $(cat "/proc/$1/wchan" 2>/dev/null)" >&2

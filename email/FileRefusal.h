@@ -1,0 +1,58 @@
+// Why a game file from another player's machine is not played: a reason the player is told in one
+// line, with the detail for kobble-tool and KOBBLE_VERBOSE; and the value-or-refusal every step of
+// reading such a file returns.
+#pragma once
+
+#include <cassert>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace kobble {
+
+enum class RefusalReason {
+    Unreadable,    // the file could not be read at all
+    NotAGameFile,  // never was a game file: another file, a text, a scores file
+    Changed,       // was a game file, and was cut, damaged or edited since it was written
+    GameOver,      // a game that has ended: there is no move left to make
+};
+
+// The player's one line for the reason, as a sentence.
+std::string_view RefusalText(RefusalReason reason);
+
+struct Refusal {
+    RefusalReason reason = RefusalReason::NotAGameFile;
+    std::string detail;  // what exactly failed, for whoever looks closer
+    bool operator==(const Refusal&) const = default;
+};
+
+// One line for standard error: "FILE is refused: the player's line (detail)".
+std::string RefusalLine(std::string_view file, const Refusal& refusal);
+
+// A value read from outside input that passed its checks, or the refusal that stopped it.
+template <class T>
+class OrRefusal {
+public:
+    OrRefusal(T value) : held_(std::move(value)) {}
+    OrRefusal(Refusal refusal) : held_(std::move(refusal)) {}
+
+    bool ok() const { return std::holds_alternative<T>(held_); }
+    const T& value() const {
+        assert(ok());
+        return *std::get_if<T>(&held_);
+    }
+    T& value() {
+        assert(ok());
+        return *std::get_if<T>(&held_);
+    }
+    const Refusal& refusal() const {
+        assert(!ok());
+        return *std::get_if<Refusal>(&held_);
+    }
+
+private:
+    std::variant<T, Refusal> held_;
+};
+
+}  // namespace kobble
