@@ -418,8 +418,7 @@ TEST_F(EmailFlowTest, ComposeNeedsNoTemporaryFolder) {
     const std::filesystem::path copy = turnArgs.substr(16, turnArgs.find('\n', 16) - 16);
     EXPECT_EQ(copy.filename(), "turn.kbl");
     EXPECT_EQ(copy.parent_path().parent_path(), dir / "a" / "mail-attachments");
-    EmailGame mailed;
-    EXPECT_TRUE(readEmailGameFile(copy, mailed));
+    EXPECT_TRUE(readEmailGameFile(copy).ok());
 }
 
 // A record of `moves` moves, each at the bottom-left cell by the seat whose turn it was, each seat's
