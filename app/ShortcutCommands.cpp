@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "Version.h"
 #include "app/Animations.h"
 #include "app/App.h"
 #include "app/GameFlow.h"
@@ -12,7 +13,6 @@
 #include "computer/Hint.h"
 #include "computer/Versus.h"
 #include "platform/DataDirectory.h"
-#include "system/InstallRecords.h"
 
 namespace kobble {
 namespace {
@@ -76,9 +76,7 @@ void ShowHintOnBoard(App& app) {
 }
 
 std::string VersionInfoText(const std::string& sitePage) {
-    std::string text = std::string(kProductName) + " Version " + std::to_string(kProgramVersionNumber);
-    text.insert(text.size() - 2, ".");  // 106 reads 1.06
-    return text + "\n\n" + sitePage + "\n";
+    return std::string(kProductName) + " Version " + kVersionText + "\n\n" + sitePage + "\n";
 }
 
 void ShowVersionInfo(App& app) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <functional>
 
 #include "GameScreenFixture.h"
+#include "Version.h"
 #include "app/ShortcutCommands.h"
 #include "platform/DataDirectory.h"
 #include "scores/ScoresFile.h"
@@ -157,6 +159,21 @@ TEST_F(CommandsTest, CtrlVShowsTheVersionAndTheSiteAndCtrlIShowsTheCommandLine) 
                   {"/usr/games/kobble \"my game.kbl\"", "Kobble Command Line"},
                   {"my game.kbl", "Attachment"},
               }));
+}
+
+// One version: the version box, --version and the version marker's number say the same.
+TEST_F(CommandsTest, TheVersionBoxAndTheVersionOptionSayTheOneVersion) {
+    EXPECT_EQ(VersionInfoText("s"), std::string("ZORTA Kobble for PC Version ") + kVersionText + "\n\ns\n");
+    std::string number = std::to_string(kProgramVersionNumber);
+    number.insert(number.size() - 2, ".");
+    EXPECT_EQ(number, kVersionText);
+    FILE* pipe = popen((std::string(KOBBLE_BINARY) + " --version").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[256] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    EXPECT_EQ(pclose(pipe), 0);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::string(line), std::string("kobble (ZORTA Kobble PC) ") + kVersionText + "\n");
 }
 
 TEST_F(CommandsTest, TheCommandLineQuotesTheArgumentsThatHoldABlank) {
