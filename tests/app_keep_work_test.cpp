@@ -50,15 +50,6 @@ protected:
         ASSERT_FALSE(IsBoardEmpty(app->game.board));
         MoveTo({590, 340});  // off the board and the Check button: nothing lit
     }
-    // A finished Practice game that makes the table: its name entry.
-    void FinishPracticeIntoTheTable() {
-        FillTable(app->scores.practiceScores, INT_MIN / 2);
-        Click(testing::kPracticeModeButton);
-        app->game.board = testing::SinglePieceBoard(Blue);
-        Click(testing::kColumnOneBottom);
-        Click(testing::kColumnOneBottom);
-        ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
-    }
     ScoreTables Stored() const {
         ScoreTables stored;
         loadScores(stored, ScoresFile());

@@ -48,15 +48,9 @@ public:
     void Type(const std::string& text) { TypeText(text); }
     std::filesystem::path ScoresFile() const { return app->config.dataDirectory / kScoresFileName; }
 
-    // A finished Practice game that makes the table: the name entry.
     void ReachHighScoreEntry() {
         StartToMenu();
-        FillTable(app->scores.practiceScores, INT_MIN / 2);
-        Click(testing::kPracticeModeButton);
-        app->game.board = testing::SinglePieceBoard(Blue);
-        Click(testing::kColumnOneBottom);
-        Click(testing::kColumnOneBottom);
-        ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+        FinishPracticeIntoTheTable();
     }
     void ReachAddressRow() {
         StartToMenu();
