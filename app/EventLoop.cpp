@@ -15,12 +15,11 @@
 namespace kobble {
 namespace {
 
-bool IsInput(Event::Kind kind) { return kind != Event::Kind::Close; }
-
 bool IsKeyPress(Event::Kind kind) { return kind == Event::Kind::KeyDown || kind == Event::Kind::Char; }
 
 void Dispatch(App& app, const Event& event) {
-    if (IsInput(event.kind)) LiftHintMark(app);
+    // The hint's cursor stands until the player does anything; the cell beneath comes back first.
+    if (event.kind != Event::Kind::Close) LiftHintMark(app);
     switch (event.kind) {
         case Event::Kind::Expose:
             RepaintScreen(app);
