@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/EmailState.h"
+#include "app/HintMark.h"
 #include "app/PacedWait.h"
 #include "app/ScreenState.h"
 #include "app/Timers.h"
@@ -108,6 +109,8 @@ struct App {
     bool running = true;  // false once the window is gone
     // Input that arrived during waits and is still to be handled (app/PacedWait.h).
     HeldInput heldInput;
+    // The hint's cursor left on its cell until the next input.
+    HintMark hintMark;
 };
 
 }  // namespace kobble

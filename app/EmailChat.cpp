@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/PacedWait.h"
 #include "app/TextEntry.h"
+#include "app/TextFieldKeys.h"
 #include "ui/EmailScreens.h"
 
 namespace kobble {
@@ -34,8 +35,8 @@ constexpr const char* kSuggestions[kChatSuggestionCount] = {
 
 enum class ChatAnswer { Pending, Send, NoMessage, Closed };
 
-// One event of the modal box: typing edits the field, the keys and buttons answer.
-ChatAnswer TakeEvent(const Event& e, std::string& text) {
+// One event of the modal box: typing and the clipboard keys edit the field, the keys and buttons answer.
+ChatAnswer TakeEvent(Platform& platform, const Event& e, std::string& text) {
     switch (e.kind) {
         case Event::Kind::Close: return ChatAnswer::Closed;
         case Event::Kind::LeftUp:
@@ -45,6 +46,7 @@ ChatAnswer TakeEvent(const Event& e, std::string& text) {
         case Event::Kind::KeyDown:
             if (e.key.key == Key::Enter || e.key.key == Key::KeypadEnter) return ChatAnswer::Send;
             if (e.key.key == Key::Escape) return ChatAnswer::NoMessage;
+            EditWithClipboard(platform, ClipboardKeyOf(e.key), text, kChatTyped);
             return ChatAnswer::Pending;
         case Event::Kind::Char:
             EditTypedText(text, e.ch, kChatTyped);
@@ -69,7 +71,7 @@ std::optional<std::string> askChatMessage(App& app) {
         // Input held by the wait before the box comes first, as the event loop would take it.
         auto e = TakeHeldInput(app);
         if (!e) e = app.platform.WaitEvent(std::nullopt);
-        if (e) answer = TakeEvent(*e, text);
+        if (e) answer = TakeEvent(app.platform, *e, text);
     }
     canvas.Restore(*beneath);
     app.platform.SetCursor(app.flags.currentCursor);

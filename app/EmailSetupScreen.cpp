@@ -57,12 +57,14 @@ void ShowTypingPrompt(App& app, int row) {
     app.email.promptShown = true;
 }
 
+// The row is armed before its prompt runs: what is typed meanwhile is held and lands in the row, and
+// a Ctrl+X pressed during the prompt cuts instead of ending the game.
 void StartTypingRow(App& app, int row) {
     HandleEnter(app);
-    ShowTypingPrompt(app, row);
     app.flags.textEntryActive = true;
     app.flags.textEntryPurpose = TextEntryPurpose::EmailAddress;
     app.email.addressField = row;
+    ShowTypingPrompt(app, row);
 }
 
 bool ChooseCounts(App& app, Point p) {

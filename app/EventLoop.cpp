@@ -4,16 +4,22 @@
 #include "app/AddedKeys.h"
 #include "app/App.h"
 #include "app/Commands.h"
+#include "app/HintMark.h"
 #include "app/PacedWait.h"
 #include "app/PointerTracking.h"
 #include "app/Repaint.h"
 #include "app/Startup.h"
 #include "app/TextEntry.h"
+#include "app/TextFieldKeys.h"
 
 namespace kobble {
 namespace {
 
+bool IsKeyPress(Event::Kind kind) { return kind == Event::Kind::KeyDown || kind == Event::Kind::Char; }
+
 void Dispatch(App& app, const Event& event) {
+    // The hint's cursor stands until the player does anything; the cell beneath comes back first.
+    if (event.kind != Event::Kind::Close) LiftHintMark(app);
     switch (event.kind) {
         case Event::Kind::Expose:
             RepaintScreen(app);
@@ -35,6 +41,7 @@ void Dispatch(App& app, const Event& event) {
             if (!IsPlayedSpace(app, event.ch)) HandleChar(app, event.ch);
             break;
         case Event::Kind::KeyDown:
+            if (HandleClipboardKey(app, event.key)) break;
             if (HandleAddedKey(app, event.key)) break;
             if (const auto command = AcceleratorCommand(event.key)) HandleCommand(app, *command);
             break;
@@ -42,6 +49,10 @@ void Dispatch(App& app, const Event& event) {
             CloseProgram(app);
             break;
     }
+    // A key press on the main menu is the player's as much as a pointer move: the 30 s idle wait
+    // starts again, after the key's handler, so that a box it showed was time spent, not idle.
+    if (IsKeyPress(event.kind) && app.running && app.flags.screenState == ScreenState::MainMenu)
+        RestartAttractTimer(app);
 }
 
 }  // namespace

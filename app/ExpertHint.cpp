@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/BoardCursor.h"
+#include "app/HintMark.h"
 #include "app/ScreenMoveView.h"
 #include "computer/ExpertSearch.h"
 #include "computer/Hint.h"
@@ -19,6 +20,7 @@ MoveRecord ShowExpertHint(App& app) {
     const ExpertPlan plan = FindExpertPlan(app.game.board, {kExpertPlayouts, kExpertTimeLimitMs});
     const MoveRecord first = plan.moves.front();
     view.GlidePointer(first.column, first.row, kHintPointer);
+    LeaveHintMark(app, first.column, first.row);
     return first;
 }
 

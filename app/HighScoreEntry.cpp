@@ -25,6 +25,17 @@ void ShowEntryScreen(App& app) {
     PlayEffect(app, purpose == TextEntryPurpose::LevelScore ? Sounds::Cheers2 : Sounds::Cheers);
 }
 
+// The name typed so far (or the default name) and the kept score go into the table; the entry ends.
+ScoresChange RecordHighScore(App& app) {
+    const ScreenState mode = ModeOf(app.flags.textEntryPurpose);
+    ConfirmPlayerName(app.names, app.flags.typedText);
+    app.flags.typedText.clear();
+    app.flags.textEntryPurpose = TextEntryPurpose::None;
+    app.flags.textEntryActive = false;
+    return insertScore(app.scores, TableOf(mode), app.names.playerName, app.flags.pendingScore, app.flags.pendingLevel,
+                       app.config.dataDirectory / kScoresFileName);
+}
+
 }  // namespace
 
 bool IsHighScorePurpose(TextEntryPurpose purpose) {
@@ -53,16 +64,16 @@ void OpenHighScoreEntry(App& app, ScreenState mode, int score, int level) {
 
 void CommitHighScore(App& app) {
     const ScreenState mode = ModeOf(app.flags.textEntryPurpose);
-    ConfirmPlayerName(app.names, app.flags.typedText);
-    app.flags.typedText.clear();
-    app.flags.textEntryPurpose = TextEntryPurpose::None;
-    app.flags.textEntryActive = false;
-    const ScoresChange change = insertScore(app.scores, TableOf(mode), app.names.playerName, app.flags.pendingScore,
-                                            app.flags.pendingLevel, app.config.dataDirectory / kScoresFileName);
+    const ScoresChange change = RecordHighScore(app);
     // A game started after Escape left the entry armed keeps its board: the finished game's screen is
     // drawn over it, as the player asked for by pressing Enter.
     ShowFinishedGame(app, mode);
     ReportScoresChange(app, change);
+}
+
+void KeepHighScoreAtClose(App& app) {
+    if (!app.flags.textEntryActive || !IsHighScorePurpose(app.flags.textEntryPurpose)) return;
+    ReportScoresChange(app, RecordHighScore(app));
 }
 
 void RepaintHighScoreEntry(App& app) {

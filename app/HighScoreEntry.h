@@ -24,6 +24,10 @@ void OpenHighScoreEntry(App& app, ScreenState mode, int score, int level);
 // Enter on an armed entry: the name (or the default one) goes into the table with the kept score.
 void CommitHighScore(App& app);
 
+// The window closes (or the program ends) while an entry is armed: the score is recorded as Enter
+// would record it, under the name typed so far or the default name, rather than lost.
+void KeepHighScoreAtClose(App& app);
+
 // The repaint of HighScoreNameEntry: the screen again, with the text typed so far.
 void RepaintHighScoreEntry(App& app);
 

@@ -98,6 +98,18 @@ void HandleLevelClick(App& app, Point p) { HandleGameScreenClick(app, p, kLevelC
 
 void RepaintLevelGame(App& app) { DrawLevelScreen(app); }
 
+// A run that has earned points is not thrown away by one key: the player is asked first.
+void EscapeLevelGame(App& app) {
+    const GameState& state = app.game.state;
+    if (!IsBoardEmpty(app.game.board) && state.score > 0) {
+        const std::string question = "Leave this Level Mode game?\n\nYou are on level " + std::to_string(state.level) +
+                                     " with " + std::to_string(state.score) +
+                                     " points. Leaving ends the game, and its score is lost.";
+        if (app.platform.AskYesNo(question, kLeaveLevelTitle) != Answer::Yes) return;
+    }
+    LeaveGameScreen(app);
+}
+
 void HandleLevelSummaryClick(App& app, Point p) {
     if (app.flags.levelSummaryFromGame && ReturnToGameButton.Contains(p)) ReturnToLevel(app);
 }

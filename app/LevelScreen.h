@@ -16,6 +16,10 @@ void OpenLevelMode(App& app);
 void HandleLevelClick(App& app, Point p);
 void RepaintLevelGame(App& app);
 
+inline constexpr const char* kLeaveLevelTitle = "ZORTA Kobble Level Mode";
+// Escape during a level: the main menu, asked first when the run has points (No keeps the board).
+void EscapeLevelGame(App& app);
+
 // The summary opened with the Check button: "Return to Game" (or Escape) restores the level.
 void HandleLevelSummaryClick(App& app, Point p);
 void ReturnToLevel(App& app);

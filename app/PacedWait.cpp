@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/Commands.h"
 #include "app/Startup.h"
+#include "app/TextFieldKeys.h"
 
 namespace kobble {
 namespace {
@@ -30,15 +31,16 @@ bool EndsInput(const Event& event) {
     return IsKey(event.kind) || event.kind == Event::Kind::LeftUp || event.kind == Event::Kind::RightUp;
 }
 
-bool IsExitKey(const Event& event) {
-    return event.kind == Event::Kind::KeyDown && AcceleratorCommand(event.key) == CmdExit;
+// Ctrl+X cuts while a text field is being typed in.
+bool IsExitKey(const App& app, const Event& event) {
+    return event.kind == Event::Kind::KeyDown && AcceleratorCommand(event.key) == CmdExit && !TypingInField(app);
 }
 
 // The desktop's close and Ctrl+X are never held: the program ends now and the wait unwinds.
 void EndIfAsked(App& app, const Event& event) {
     if (event.kind == Event::Kind::Close) {
         CloseProgram(app);
-    } else if (IsExitKey(event)) {
+    } else if (IsExitKey(app, event)) {
         ExitProgram(app);
     } else {
         return;

@@ -152,7 +152,7 @@ void HandleMenuClick(App& app, Point p) {
 
 void HandleEscape(App& app) {
     switch (app.flags.screenState) {
-        case ScreenState::LevelGame:
+        case ScreenState::LevelGame: EscapeLevelGame(app); break;
         case ScreenState::VersusGame:
         case ScreenState::PracticeGame: LeaveGameScreen(app); break;
         // Not EmailGameOpened: a key pressed while a game file opens does not give the game up.

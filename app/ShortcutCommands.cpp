@@ -3,16 +3,17 @@
 
 #include <optional>
 
+#include "Version.h"
 #include "app/Animations.h"
 #include "app/App.h"
+#include "app/ClearScoresQuestion.h"
 #include "app/GameFlow.h"
+#include "app/HintMark.h"
 #include "app/ScoresSaveReport.h"
 #include "app/ScreenMoveView.h"
 #include "app/TopScoresScreen.h"
 #include "computer/Hint.h"
 #include "computer/Versus.h"
-#include "platform/DataDirectory.h"
-#include "system/InstallRecords.h"
 
 namespace kobble {
 namespace {
@@ -55,30 +56,31 @@ std::optional<PanelMode> PlayedBoardPanel(const App& app) {
 }  // namespace
 
 void ClearHighScores(App& app) {
-    const ScoresChange change = clearAllScores(app.scores, app.config.dataDirectory / kScoresFileName);
+    const auto change = ClearAllScoresIfConfirmed(app);
+    if (!change) return;
     switch (app.flags.screenState) {
         case ScreenState::PracticeGame: ShowClearedPracticeTable(app); break;
         case ScreenState::LevelGame: ShowClearedLevelTable(app); break;
         case ScreenState::TopScores: RefreshTopScores(app); break;
         default: break;
     }
-    ReportScoresChange(app, change);
+    ReportScoresChange(app, *change);
 }
 
 void ShowHintOnBoard(App& app) {
     const auto panel = PlayedBoardPanel(app);
     if (!panel) return;
-    // The hint's pointer shows only while it glides: a Versus player keeps the colour of his turn.
+    // The window's cursor goes back to the turn's (a Versus player keeps his colour); the hint's own
+    // cursor stays drawn on its cell.
     const int cursor = app.flags.currentCursor;
     ScreenMoveView view(app, *panel);
-    ShowHint(app.game, view);
+    const ChosenCell cell = ShowHint(app.game, view);
     SetWindowCursor(app, cursor);
+    LeaveHintMark(app, cell.column, cell.row);
 }
 
 std::string VersionInfoText(const std::string& sitePage) {
-    std::string text = std::string(kProductName) + " Version " + std::to_string(kProgramVersionNumber);
-    text.insert(text.size() - 2, ".");  // 106 reads 1.06
-    return text + "\n\n" + sitePage + "\n";
+    return std::string(kProductName) + " Version " + kVersionText + "\n\n" + sitePage + "\n";
 }
 
 void ShowVersionInfo(App& app) {

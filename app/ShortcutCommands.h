@@ -9,7 +9,8 @@ namespace kobble {
 
 struct App;
 
-// Ctrl+C: both tables emptied at once and saved; a screen showing a table shows the empty one.
+// Ctrl+C: once the player has said Yes, both tables emptied and saved; a screen showing a table
+// shows the empty one.
 void ClearHighScores(App& app);
 
 // Ctrl+H: the pointer glides to a good move on a board that is being played.

@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "app/HighScoreEntry.h"
 #include "app/LaunchSteps.h"
 #include "app/PacedWait.h"
 #include "app/Sound.h"
@@ -75,6 +76,7 @@ void ExitProgram(App& app) {
 }
 
 void CloseProgram(App& app) {
+    KeepHighScoreAtClose(app);
     app.platform.CloseWindow();
     app.running = false;
 }

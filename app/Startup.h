@@ -14,7 +14,8 @@ void ShowSplash(App& app);
 // Quit button and Ctrl+X: "exit.wav" to its end, the standard arrow, the window goes.
 void ExitProgram(App& app);
 
-// The desktop closed the window: the same end without the sound.
+// The desktop closed the window: the same end without the sound. A high score whose name entry is
+// still armed is recorded first.
 void CloseProgram(App& app);
 
 }  // namespace kobble

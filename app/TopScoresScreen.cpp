@@ -2,10 +2,12 @@
 #include "app/TopScoresScreen.h"
 
 #include "app/App.h"
+#include "app/ClearScoresQuestion.h"
 #include "app/GameFlow.h"
 #include "app/LaunchSteps.h"
 #include "app/MainMenuScreen.h"
 #include "app/PacedWait.h"
+#include "app/ScoresSaveReport.h"
 #include "app/Sound.h"
 #include "email/MailDelivery.h"
 #include "platform/DataDirectory.h"
@@ -62,9 +64,12 @@ void OpenOnlineScores(App& app) {
                              kCaption);
 }
 
+// A save that failed is said once the emptied tables are shown, as Ctrl+C does.
 void ResetScores(App& app) {
-    clearAllScores(app.scores, app.config.dataDirectory / kScoresFileName);
+    const auto change = ClearAllScoresIfConfirmed(app);
+    if (!change) return;
     showTopScores(app);
+    ReportScoresChange(app, *change);
 }
 
 }  // namespace

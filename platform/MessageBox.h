@@ -1,7 +1,7 @@
-// The game's own modal message box, drawn over the canvas: grey, near-black text, one OK button.
+// The game's own modal message box, drawn over the canvas: grey, near-black text, one OK button, or
+// a question's Yes and No buttons.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/Canvas.h"
@@ -17,12 +17,28 @@ struct MessageBoxLayout {
     Rect okButton;
 };
 
+struct QuestionBoxLayout {
+    Rect box;
+    Rect yesButton;
+    Rect noButton;  // the default button: Enter answers No
+};
+
 // Draws the box centred on the canvas: the title line, the text word-wrapped, the OK button.
 MessageBoxLayout DrawMessageBox(Canvas& canvas, std::string_view text, std::string_view title);
+// The same box with Yes and No side by side in the OK button's place.
+QuestionBoxLayout DrawQuestionBox(Canvas& canvas, std::string_view text, std::string_view title);
 
 // Shows the box until OK is clicked or Enter or Escape is pressed, swallowing other input as a modal
 // box does, then restores what lay beneath. Returns true when the desktop closed the window meanwhile
 // (the caller passes that Close on once the box is gone).
 bool RunMessageBox(Platform& platform, std::string_view text, std::string_view title);
+
+struct QuestionOutcome {
+    Answer answer = Answer::No;
+    bool closed = false;  // the desktop closed the window meanwhile (the answer is then No)
+};
+// Shows the question until it is answered: Yes by its button or the Y key; No by its button, the N
+// key, Escape or Enter. Other input is swallowed; what lay beneath is restored.
+QuestionOutcome RunQuestionBox(Platform& platform, std::string_view text, std::string_view title);
 
 }  // namespace kobble

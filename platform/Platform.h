@@ -45,6 +45,9 @@ struct Event {
     unsigned char ch = 0;
 };
 
+// The player's answer to a question box.
+enum class Answer { Yes, No };
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -80,6 +83,14 @@ public:
     // One line on standard error for whoever runs the game with KOBBLE_VERBOSE=1, about something
     // the game otherwise passes over in silence or tells only in a box; nothing otherwise.
     virtual void Verbose(const std::string& line) = 0;
+    // A modal box asking a question, with Yes and No buttons; returns when it is answered. Only Yes
+    // (its button or the Y key) answers Yes: No, Escape, Enter and closing the window answer No (a
+    // close is then passed on, as the OK box does).
+    virtual Answer AskYesNo(const std::string& text, const std::string& title) = 0;
+
+    // The desktop's clipboard, as Latin-1 text (characters beyond it are left out when read).
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
 
     virtual void Minimize() = 0;
     // A minimised window shown again.

@@ -414,6 +414,28 @@ void SdlPlatform::Verbose(const std::string& line) {
     if (VerboseAsked()) std::fprintf(stderr, "kobble: %s\n", line.c_str());
 }
 
+// Without a window there is nothing to ask in (and no question is asked before the window exists):
+// the safe answer.
+Answer SdlPlatform::AskYesNo(const std::string& text, const std::string& title) {
+    if (impl_->window == nullptr) return Answer::No;
+    const int cursor = impl_->cursorId;
+    SetCursor(0);
+    const QuestionOutcome outcome = RunQuestionBox(*this, text, title);
+    SetCursor(cursor);
+    if (outcome.closed) Queue(impl_->pending, Make(Event::Kind::Close));
+    return outcome.answer;
+}
+
+void SdlPlatform::SetClipboardText(const std::string& text) { SDL_SetClipboardText(Latin1ToUtf8(text).c_str()); }
+
+std::string SdlPlatform::ClipboardText() {
+    char* text = SDL_GetClipboardText();  // an empty string when the clipboard is empty; null if out of memory
+    if (text == nullptr) return {};
+    std::string latin1 = Utf8ToLatin1(text);
+    SDL_free(text);
+    return latin1;
+}
+
 void SdlPlatform::Minimize() {
     if (impl_->window != nullptr) SDL_MinimizeWindow(impl_->window);
 }

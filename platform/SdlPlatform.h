@@ -40,6 +40,9 @@ public:
     void ShowPointer(bool shown) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void Verbose(const std::string& line) override;
+    Answer AskYesNo(const std::string& text, const std::string& title) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
     void Minimize() override;
     void Restore() override;
     int BitsPerPixel() override;

@@ -2,6 +2,9 @@
 #include "platform/TestPlatform.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/MessageBox.h"
 
 namespace kobble {
 
@@ -32,6 +35,7 @@ Event TestPlatform::Take() {
 }
 
 std::optional<Event> TestPlatform::WaitEvent(std::optional<std::uint64_t> deadline) {
+    if (reply_) return std::exchange(reply_, std::nullopt);
     const std::uint64_t wakeAt = deadline.value_or(UINT64_MAX);
     if (!queue_.empty() && queue_.front().at <= std::min(wakeAt, closeAt)) {
         now = std::max(now, queue_.front().at);
@@ -62,7 +66,47 @@ void TestPlatform::ShowPointer(bool shown) {
     pointerShown = shown;
 }
 
-void TestPlatform::ShowMessage(const std::string& text, const std::string& title) { messages.push_back({text, title}); }
+void TestPlatform::ShowMessage(const std::string& text, const std::string& title) {
+    messages.push_back({text, title});
+    now += static_cast<std::uint64_t>(std::max(boxMs, 0));
+}
+
+std::optional<Event> TestPlatform::ReplyEvent(Reply reply, const std::string& text, const std::string& title) {
+    Event e;
+    switch (reply) {
+        case Reply::Yes:
+        case Reply::No: {
+            // Where the box puts its buttons: laid out on a scratch canvas of the same size.
+            Canvas scratch(canvas_.Scale(), canvas_.ResourceDir());
+            const QuestionBoxLayout layout = DrawQuestionBox(scratch, text, title);
+            const Rect button = reply == Reply::Yes ? layout.yesButton : layout.noButton;
+            e.kind = Event::Kind::LeftUp;
+            e.point = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+            return e;
+        }
+        case Reply::Escape:
+            e.kind = Event::Kind::KeyDown;
+            e.key.key = Key::Escape;
+            return e;
+        case Reply::Close:
+            e.kind = Event::Kind::Close;
+            return e;
+    }
+    return std::nullopt;
+}
+
+Answer TestPlatform::AskYesNo(const std::string& text, const std::string& title) {
+    const std::optional<Reply> scripted =
+        replies.empty() ? std::nullopt : std::optional<Reply>(replies.front());
+    if (scripted) replies.pop_front();
+    now += static_cast<std::uint64_t>(std::max(boxMs, 0));
+    if (scripted) reply_ = ReplyEvent(*scripted, text, title);
+    const QuestionOutcome outcome = RunQuestionBox(*this, text, title);
+    questions.push_back({text, title});
+    // A close is passed on once the box is gone, as the desktop's window does.
+    if (outcome.closed) queue_.push_front({queue_.empty() ? now : std::min(now, queue_.front().at), Event{Event::Kind::Close, {}, {}, 0}});
+    return outcome.answer;
+}
 
 bool TestPlatform::OpenUrl(const std::string& url) {
     urls.push_back(url);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ public:
         std::string text;
         std::string title;
         bool operator==(const Message&) const = default;
+    };
+
+    // How the player answers a question box: each is given to the real box as the key or click
+    // that gives it (Yes by its button, No by its button, Escape by the key, Close by the desktop).
+    enum class Reply { Yes, No, Escape, Close };
+    struct Question {
+        std::string text;
+        std::string title;
+        bool operator==(const Question&) const = default;
     };
 
     explicit TestPlatform(const std::filesystem::path& resourceDir, int scale = 1);
@@ -48,6 +58,11 @@ public:
     void ShowPointer(bool shown) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void Verbose(const std::string& line) override { verboseLines.push_back(line); }
+    // Runs the game's real question box on the next scripted reply, after boxMs of virtual time;
+    // with no reply scripted the box takes the queued events, as it would on the desktop.
+    Answer AskYesNo(const std::string& text, const std::string& title) override;
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    std::string ClipboardText() override { return clipboard; }
     void Minimize() override { ++minimizes; }
     void Restore() override { ++restores; }
     int BitsPerPixel() override { return bitsPerPixel; }
@@ -66,6 +81,11 @@ public:
     int pointerHidings = 0;    // how often it was hidden
     std::vector<Message> messages;  // each answered OK at once
     std::vector<std::string> verboseLines;  // as KOBBLE_VERBOSE=1 would print them
+    std::vector<Message> messages;  // each answered OK, boxMs after it was shown
+    std::vector<Question> questions;  // every question box, in order
+    std::deque<Reply> replies;        // the answers to the next question boxes, oldest first
+    int boxMs = 0;                    // how long every box stays open, on the virtual clock
+    std::string clipboard;            // the desktop's clipboard
     std::vector<std::string> urls;
     int presents = 0;
     int minimizes = 0;
@@ -82,9 +102,12 @@ private:
         Event event;
     };
     Event Take();
+    // The event a scripted reply gives the box showing now.
+    std::optional<Event> ReplyEvent(Reply reply, const std::string& text, const std::string& title);
 
     Canvas canvas_;
     std::deque<Queued> queue_;  // ordered by time, then by pushing order
+    std::optional<Event> reply_;  // a scripted reply, taken before anything queued
 };
 
 }  // namespace kobble

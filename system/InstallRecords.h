@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "Version.h"
 #include "system/MessageSink.h"
 
 namespace kobble {
-
-inline constexpr int kProgramVersionNumber = 106;
 
 struct InstallPaths {
     std::filesystem::path dataDir;      // the version marker "kb_ver.dat" and the install record

@@ -69,6 +69,15 @@ protected:
         for (ScoreEntry& entry : table.entries) entry = {"Old", score, 0};
         saveScores(app->scores, DataDirectory() / kScoresFileName);
     }
+    // A finished Practice game (one piece on the board) whose score makes the table: its name entry.
+    void FinishPracticeIntoTheTable() {
+        FillTable(app->scores.practiceScores, INT_MIN / 2);
+        Click(kPracticeModeButton);
+        app->game.board = SinglePieceBoard(2);
+        Click(kColumnOneBottom);
+        Click(kColumnOneBottom);
+        ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+    }
     void TypeText(const std::string& text) {
         for (char c : text) platform->Push(CharEvent(static_cast<unsigned char>(c)));
         Drain();

@@ -100,6 +100,54 @@ TEST_F(AttractTest, APointerMoveOrPressOnTheMenuPostponesTheDemoByAFullThirtySec
     }
 }
 
+// A key press is the player's too: it restarts the wait as a pointer move does, whatever the key does.
+TEST_F(AttractTest, AKeyPressOnTheMenuPostponesTheDemoByAFullThirtySeconds) {
+    const struct {
+        const char* name;
+        Event event;
+    } cases[] = {
+        {"Escape, which does nothing here", testing::KeyEvent(Key::Escape)},
+        {"a letter", testing::KeyEvent(Key::Letter, 'Q')},
+        {"Ctrl+S", testing::KeyEvent(Key::Letter, 'S', true)},
+        {"a typed character", testing::CharEvent('q')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        StartToMenu();
+        const std::uint64_t pressed = platform->now + 20000;
+        platform->PushAt(pressed, c.event);
+        StepUntil([&] { return InDemo(); });
+        EXPECT_EQ(platform->now, pressed + kIdleMs);
+    }
+}
+
+// Time spent in a message box is not idle: the 30 s start again when the box is answered, so a box
+// left open for longer does not start a demo the moment it closes.
+TEST_F(AttractTest, TimeInAMessageBoxDoesNotCountAsIdle) {
+    const struct {
+        const char* name;
+        Event key;
+    } cases[] = {
+        {"the version box", testing::KeyEvent(Key::Letter, 'V', true)},
+        {"the help box", testing::KeyEvent(Key::F1)},
+        {"the question before clearing the scores", testing::KeyEvent(Key::Letter, 'C', true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        StartToMenu();
+        platform->boxMs = 45000;
+        platform->replies.push_back(TestPlatform::Reply::No);
+        const std::uint64_t opened = platform->now + 10000;
+        platform->PushAt(opened, c.key);
+        StepUntil([&] { return platform->now >= opened + 45000; });
+        EXPECT_TRUE(OnMenu()) << "no demo as the box closes";
+        StepUntil([&] { return InDemo(); });
+        EXPECT_EQ(platform->now, opened + 45000 + kIdleMs);
+    }
+}
+
 TEST_F(AttractTest, WithTheDemoOptionOffTheMenuStaysThoughItsTimerKeepsRunning) {
     StartToMenu();
     app->options.demoModeEnabled = false;

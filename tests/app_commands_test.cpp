@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <functional>
 
 #include "GameScreenFixture.h"
+#include "Version.h"
+#include "app/ClearScoresQuestion.h"
 #include "app/ShortcutCommands.h"
+#include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "scores/ScoresFile.h"
 
@@ -17,6 +21,8 @@ using testing::kColumnOneBottom;
 using testing::kPracticeModeButton;
 
 constexpr Rect kHighScoreList{PanelLeft, 5, 598, 260};
+constexpr Point kTopScoresButton{520, 258};
+constexpr Point kKobbleEmailButton{68, 257};
 constexpr Rgb kSentinel{1, 2, 3};
 
 class CommandsTest : public testing::FlowTest {
@@ -37,9 +43,13 @@ public:
         Click(kColumnOneBottom);
     }
     bool Untouched(Rect area) const { return testing::AllOfColour(platform->Screen(), area, kSentinel); }
+    std::filesystem::path ScoresFile() const { return app->config.dataDirectory / kScoresFileName; }
 };
 
-TEST_F(CommandsTest, CtrlCEmptiesBothTablesAndShowsThemAgainWhereAScreenListsThem) {
+// Ctrl+C asks first on every screen it acts on: Yes empties both tables and the file, and the screens
+// that list a table show the empty one; No and Escape leave the tables, the file (byte for byte) and
+// the screen as they were.
+TEST_F(CommandsTest, CtrlCAsksFirstAndOnlyYesEmptiesTheTablesAndTheFile) {
     struct Case {
         const char* name;
         std::function<void(CommandsTest&)> reach;
@@ -58,36 +68,76 @@ TEST_F(CommandsTest, CtrlCEmptiesBothTablesAndShowsThemAgainWhereAScreenListsThe
          ScreenState::LevelGame, true},
         {"Level under way", [](CommandsTest& t) { t.Click(testing::kLevelModeButton); }, ScreenState::LevelGame,
          false},
+        {"Top Scores", [](CommandsTest& t) { t.Click(kTopScoresButton); }, ScreenState::TopScores, true},
         {"main menu", [](CommandsTest&) {}, ScreenState::MainMenu, false},
         {"Options", [](CommandsTest& t) { t.Click(testing::kOptionsButton); }, ScreenState::Options, false},
+        {"Versus under way",
+         [](CommandsTest& t) {
+             t.Click(testing::kVersusModeButton);
+             t.Click(testing::kStartGame);
+         },
+         ScreenState::VersusGame, false},
+        {"e-mail set-up, no row typed", [](CommandsTest& t) { t.Click(kKobbleEmailButton); }, ScreenState::EmailSetup,
+         false},
     };
+    using Reply = TestPlatform::Reply;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        StartToMenu();
-        // Full tables: no game of the cases makes them.
-        FillTable(app->scores.levelScores, 1000000);
-        FillTable(app->scores.practiceScores, 1000000);
-        c.reach(*this);
-        ASSERT_EQ(app->flags.screenState, c.state);
-        const Board board = app->game.board;
-        platform->Screen().FillRect(kHighScoreList, kSentinel);
-        const auto before = testing::CanvasPixels(platform->Screen());
-        Ctrl('C');
-        const ScoreTables empty{EmptyScoreTable(), EmptyScoreTable()};
-        EXPECT_EQ(app->scores, empty);
-        ScoreTables stored;
-        loadScores(stored, app->config.dataDirectory / kScoresFileName);
-        EXPECT_EQ(stored, empty);
-        EXPECT_EQ(app->game.board, board);
-        EXPECT_EQ(app->flags.screenState, c.state);
-        if (c.listShownAgain) {
-            EXPECT_FALSE(Untouched(kHighScoreList));
-        } else {
-            EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before);
+        for (const Reply reply : {Reply::Yes, Reply::No, Reply::Escape}) {
+            SCOPED_TRACE(std::string(c.name) + (reply == Reply::Yes ? ", Yes" : reply == Reply::No ? ", No" : ", Escape"));
+            StartToMenu();
+            // Full tables: no game of the cases makes them.
+            FillTable(app->scores.levelScores, 1000000);
+            FillTable(app->scores.practiceScores, 1000000);
+            c.reach(*this);
+            ASSERT_EQ(app->flags.screenState, c.state);
+            const ScoreTables tables = app->scores;
+            const auto fileBefore = ReadWholeFile(ScoresFile());
+            ASSERT_TRUE(fileBefore);
+            const Board board = app->game.board;
+            platform->Screen().FillRect(kHighScoreList, kSentinel);
+            const auto before = testing::CanvasPixels(platform->Screen());
+            platform->replies.push_back(reply);
+            Ctrl('C');
+            ASSERT_EQ(platform->questions.size(), 1u);
+            EXPECT_EQ(platform->questions[0].text, kClearScoresQuestion);
+            EXPECT_EQ(platform->questions[0].title, kClearScoresTitle);
+            EXPECT_EQ(app->game.board, board);
+            EXPECT_EQ(app->flags.screenState, c.state);
+            if (reply == Reply::Yes) {
+                const ScoreTables empty{EmptyScoreTable(), EmptyScoreTable()};
+                EXPECT_EQ(app->scores, empty);
+                ScoreTables stored;
+                loadScores(stored, ScoresFile());
+                EXPECT_EQ(stored, empty);
+                if (c.listShownAgain) {
+                    EXPECT_FALSE(Untouched(kHighScoreList));
+                } else {
+                    EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before);
+                }
+            } else {
+                EXPECT_EQ(app->scores, tables);
+                EXPECT_EQ(ReadWholeFile(ScoresFile()), fileBefore) << "the file is untouched";
+                EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before) << "the box leaves the screen as it was";
+            }
+            EXPECT_TRUE(app->running);
+            TearDown();
+            SetUp();
         }
-        TearDown();
-        SetUp();
     }
+}
+
+// Closing the window while the question is open answers No, and the game ends as it does when the
+// window is closed anywhere else.
+TEST_F(CommandsTest, ClosingTheWindowDuringTheCtrlCQuestionClearsNothingAndEndsTheGame) {
+    StartToMenu();
+    FillTable(app->scores.levelScores, 1000000);
+    const auto fileBefore = ReadWholeFile(ScoresFile());
+    platform->replies.push_back(TestPlatform::Reply::Close);
+    Ctrl('C');
+    EXPECT_FALSE(app->running);
+    EXPECT_TRUE(platform->windowClosed);
+    EXPECT_EQ(ReadWholeFile(ScoresFile()), fileBefore);
+    EXPECT_EQ(app->scores.levelScores.entries[0].score, 1000000);
 }
 
 TEST_F(CommandsTest, CtrlCOnAFinishedLevelShowsThePromptAndTheEmptyLevelList) {
@@ -97,13 +147,16 @@ TEST_F(CommandsTest, CtrlCOnAFinishedLevelShowsThePromptAndTheEmptyLevelList) {
     app->game.board = Board{};
     app->flags.textEntryActive = true;
     platform->Screen().FillRect(kHighScoreList, kSentinel);
+    platform->replies.push_back(TestPlatform::Reply::Yes);
     Ctrl('C');
     EXPECT_FALSE(app->flags.textEntryActive);
     EXPECT_FALSE(Untouched(kHighScoreList));
     EXPECT_EQ(app->flags.promptHover, PromptHover::None);
 }
 
-TEST_F(CommandsTest, CtrlCDuringTheNameEntryLeavesTheScreenAndEnterRecordsInTheEmptiedTable) {
+// In the name entry Ctrl+C copies the name and clears nothing; after Escape the entry stays armed,
+// Ctrl+C on the menu clears the tables (asked first), and the later Enter records in the emptied table.
+TEST_F(CommandsTest, CtrlCInTheNameEntryCopiesAndAfterEscapeEnterRecordsInTheEmptiedTable) {
     StartToMenu();
     FillTable(app->scores.practiceScores, INT_MIN / 2);
     FinishPractice();
@@ -112,6 +165,13 @@ TEST_F(CommandsTest, CtrlCDuringTheNameEntryLeavesTheScreenAndEnterRecordsInTheE
     const auto before = testing::CanvasPixels(platform->Screen());
     Ctrl('C');
     EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before);
+    EXPECT_TRUE(platform->questions.empty());
+    EXPECT_EQ(platform->clipboard, "Ann");
+    EXPECT_EQ(app->scores.practiceScores.entries[1].name, "Old");
+    Press(Key::Escape);
+    platform->replies.push_back(TestPlatform::Reply::Yes);
+    Ctrl('C');
+    EXPECT_EQ(platform->questions.size(), 1u);
     Press(Key::Enter);
     EXPECT_EQ(app->scores.practiceScores.entries[0].name, "Ann");
     EXPECT_EQ(app->scores.practiceScores.entries[1], EmptyScoreTable().entries[1]);
@@ -131,8 +191,8 @@ TEST_F(CommandsTest, CtrlHGlidesToTheHintOnAPlayedBoardAndKeepsTheCursorOfTheTur
     const int score = app->game.state.score;
     platform->cursors.clear();
     Ctrl('H');
-    EXPECT_EQ(platform->pointerHidings, 1) << "one drawn glide";
-    EXPECT_TRUE(platform->pointerShown);
+    EXPECT_EQ(platform->pointerHidings, 2) << "one drawn glide, then the hint's cursor left on its cell";
+    EXPECT_FALSE(platform->pointerShown) << "the hint's cursor stands for the pointer until the next input";
     EXPECT_EQ(app->game.board, unselected) << "nothing played, the selection dropped";
     EXPECT_EQ(app->game.state.score, score);
     EXPECT_EQ(platform->cursors.front(), Cursors::Hint);
@@ -159,6 +219,21 @@ TEST_F(CommandsTest, CtrlVShowsTheVersionAndTheSiteAndCtrlIShowsTheCommandLine) 
               }));
 }
 
+// One version: the version box, --version and the version marker's number say the same.
+TEST_F(CommandsTest, TheVersionBoxAndTheVersionOptionSayTheOneVersion) {
+    EXPECT_EQ(VersionInfoText("s"), std::string("ZORTA Kobble for PC Version ") + kVersionText + "\n\ns\n");
+    std::string number = std::to_string(kProgramVersionNumber);
+    number.insert(number.size() - 2, ".");
+    EXPECT_EQ(number, kVersionText);
+    FILE* pipe = popen((std::string(KOBBLE_BINARY) + " --version").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[256] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    EXPECT_EQ(pclose(pipe), 0);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::string(line), std::string("kobble (ZORTA Kobble PC) ") + kVersionText + "\n");
+}
+
 TEST_F(CommandsTest, TheCommandLineQuotesTheArgumentsThatHoldABlank) {
     EXPECT_EQ(CommandLineText({"kobble"}), "kobble");
     EXPECT_EQ(CommandLineText({"/opt/kobble", "--scale", "2", "/tmp/a b.kbl"}), "/opt/kobble --scale 2 \"/tmp/a b.kbl\"");
@@ -182,6 +257,7 @@ TEST_F(CommandsTest, WithTheSoundOffNothingIsHeardFromMovesCheersOrTheFarewell) 
     platform->sounds.clear();
     FillTable(app->scores.practiceScores, INT_MIN / 2);
     FinishPractice();  // a move and the name entry's cheer
+    Press(Key::Enter);  // (Ctrl+X would cut the name being typed)
     Ctrl('X');
     EXPECT_TRUE(platform->sounds.empty());
     EXPECT_FALSE(app->running);

@@ -269,7 +269,7 @@ TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
     const ExpertPlan plan = FindExpertPlan(unselected);
     platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
     Drain();
-    EXPECT_EQ(platform->pointerHidings, 1) << "one drawn glide";
+    EXPECT_EQ(platform->pointerHidings, 2) << "one drawn glide, then the hint's cursor left on its cell";
     EXPECT_EQ(app->game.board, unselected);
     const MoveRecord hinted = ShowExpertHint(*app);
     EXPECT_EQ(hinted.column, plan.moves[0].column);

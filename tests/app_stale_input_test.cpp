@@ -114,8 +114,9 @@ TEST_F(StaleInputTest, ClicksQueuedDuringARemovalAreDroppedAndTheOneQueuedDuring
     }
 }
 
-// Keys are kept through a move: Escape pressed during the removal leaves the game afterwards; a
-// pointer move is kept too, so the hover is right (here the Check button lights).
+// Keys are kept through a move: Escape pressed during the removal leaves the game afterwards (once
+// the player has said Yes: the run has points); a pointer move is kept too, so the hover is right
+// (here the Check button lights).
 TEST_F(StaleInputTest, AKeyAndAPointerMoveQueuedDuringARemovalStillAct) {
     StartToMenu();
     Click(testing::kLevelModeButton);
@@ -128,7 +129,9 @@ TEST_F(StaleInputTest, AKeyAndAPointerMoveQueuedDuringARemovalStillAct) {
 
     Click(testing::kColumnOneBottom);
     platform->PushAt(platform->now + 50, KeyEvent(Key::Escape));
+    platform->replies.push_back(TestPlatform::Reply::Yes);
     Click(testing::kColumnOneBottom);
+    EXPECT_EQ(platform->questions.size(), 1u);
     EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameScreenFixture.h"
+#include "app/ClearScoresQuestion.h"
 #include "app/Repaint.h"
 #include "app/TopScoresScreen.h"
 #include "email/MailDelivery.h"
@@ -139,6 +140,7 @@ TEST_F(TopScoresTest, BestEntriesBlinkEverySecondOnlyWhereTheBestScoreIsNotZero)
     EXPECT_LT(firstTick - drawnAt, 1000u);
 
     // Both best scores 0: nothing blinks.
+    platform->replies.push_back(TestPlatform::Reply::Yes);
     Click(kResetScores);
     EXPECT_FALSE(app->timers.IsRunning(TopScoresBlinkTimer));
 }
@@ -316,7 +318,10 @@ TEST_F(TopScoresTest, OnlineScoresOpensTheConfiguredPageAndComesBackWhenNoBrowse
 TEST_F(TopScoresTest, ResetEmptiesBothTablesAndTheFileAndRedraws) {
     OpenScreen();
     platform->sounds.clear();
+    platform->replies.push_back(TestPlatform::Reply::Yes);
     Click(kResetScores);
+    ASSERT_EQ(platform->questions.size(), 1u);
+    EXPECT_EQ(platform->questions[0].text, kClearScoresQuestion);
     const ScoreTables empty{EmptyScoreTable(), EmptyScoreTable()};
     EXPECT_EQ(app->scores, empty);
     const DecodedScoresFile onDisk = DecodeScoresFile(*ReadWholeFile(ScoresFile()));
@@ -326,6 +331,41 @@ TEST_F(TopScoresTest, ResetEmptiesBothTablesAndTheFileAndRedraws) {
     ExpectText(PracticeBestEntry, "#1: 0", DisplayFont30);
     ASSERT_EQ(platform->sounds.size(), 1u);
     EXPECT_EQ(platform->sounds[0].file, Sounds::Boos);
+}
+
+// Reset sits between two other buttons: it asks first, and No, Escape or closing the window leave
+// the tables, the file (byte for byte) and the screen as they were.
+TEST_F(TopScoresTest, ResetAnsweredNoEscapeOrByClosingTheWindowChangesNothing) {
+    using Reply = TestPlatform::Reply;
+    for (const Reply reply : {Reply::No, Reply::Escape, Reply::Close}) {
+        SCOPED_TRACE(reply == Reply::No ? "No" : reply == Reply::Escape ? "Escape" : "Close");
+        OpenScreen();
+        const ScoreTables tables = app->scores;
+        const auto fileBefore = ReadWholeFile(ScoresFile());
+        ASSERT_TRUE(fileBefore);
+        const auto before = testing::CanvasPixels(platform->Screen());
+        platform->questions.clear();
+        platform->replies.push_back(reply);
+        Click(kResetScores);
+        EXPECT_EQ(platform->questions.size(), 1u);
+        EXPECT_EQ(app->scores, tables);
+        EXPECT_EQ(ReadWholeFile(ScoresFile()), fileBefore);
+        EXPECT_EQ(testing::CanvasPixels(platform->Screen()), before);
+        EXPECT_EQ(app->running, reply != Reply::Close);
+        EXPECT_EQ(platform->windowClosed, reply == Reply::Close);
+        if (app->running) Press(Key::Escape);  // back to the menu for the next answer
+    }
+}
+
+// A Reset whose file cannot be written says so once the emptied tables are shown, as Ctrl+C does.
+TEST_F(TopScoresTest, AResetThatCannotBeSavedIsReported) {
+    OpenScreen();
+    std::filesystem::remove_all(DataDirectory());  // nothing can be written there any more
+    platform->replies.push_back(TestPlatform::Reply::Yes);
+    Click(kResetScores);
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_NE(platform->messages[0].text.find("could not be saved"), std::string::npos);
+    EXPECT_EQ(app->scores, (ScoreTables{EmptyScoreTable(), EmptyScoreTable()}));
 }
 
 TEST_F(TopScoresTest, MainMenuButtonAndEscapeEndTheBlinkAndShowTheMenu) {
@@ -376,6 +416,7 @@ TEST_F(TopScoresTest, RefreshRedrawsTheShownScreenFromTheCurrentTablesOnly) {
 
 TEST_F(TopScoresTest, CtrlCEmptiesTheFileAndRedrawsTheScreenEmpty) {
     OpenScreen();
+    platform->replies.push_back(TestPlatform::Reply::Yes);
     Press(Key::Letter, 'C', true);
     EXPECT_EQ(app->flags.screenState, ScreenState::TopScores);
     ExpectText(LevelBestEntry, "#1: 0", DisplayFont30);

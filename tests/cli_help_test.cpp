@@ -1,7 +1,10 @@
-// kobble-tool answers --help and rejects unknown commands.
+// kobble-tool answers --help and rejects unknown commands, and its man page covers every command.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -22,6 +25,28 @@ TEST(KobbleTool, HelpAndUnknownCommand) {
     out.clear();
     EXPECT_EQ(RunTool("no-such-command", &out), 2);
     EXPECT_NE(out.find("unknown command"), std::string::npos);
+}
+
+// Each command --help lists has its own entry in kobble-tool(1).
+TEST(KobbleTool, TheManPageDescribesEveryCommandTheHelpLists) {
+    std::string help;
+    ASSERT_EQ(RunTool("--help", &help), 0);
+    const std::filesystem::path page = std::filesystem::path(KOBBLE_TEST_FIXTURES) / "../../man/kobble-tool.1.scd";
+    std::ifstream in(page);
+    ASSERT_TRUE(in) << page;
+    std::stringstream man;
+    man << in.rdbuf();
+    std::istringstream lines(help);
+    int commands = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string prefix = "  kobble-tool ";
+        if (line.rfind(prefix, 0) != 0) continue;
+        const std::string rest = line.substr(prefix.size());
+        const std::string name = rest.substr(0, rest.find_first_of(" :"));
+        ++commands;
+        EXPECT_NE(man.str().find("\n*" + name + "*"), std::string::npos) << name << " has no entry";
+    }
+    EXPECT_GT(commands, 0);
 }
 
 }  // namespace

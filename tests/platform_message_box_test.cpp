@@ -1,5 +1,7 @@
-// The game's own message box: its look, its modal loop and what it leaves behind.
+// The game's own message box and question box: their look, their modal loop and what they leave behind.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "platform/MessageBox.h"
 #include "platform/TestPlatform.h"
@@ -49,6 +51,93 @@ TEST_F(MessageBoxTest, OnlyOkOrEnterAnswersAndTheCanvasIsRestored) {
     EXPECT_FALSE(RunMessageBox(platform, "Text", "Title"));
     platform.Push(Make(Event::Kind::Close));
     EXPECT_TRUE(RunMessageBox(platform, "Text", "Title")) << "closing the window is passed on";
+}
+
+Event KeyPressed(Key key, char letter = 0) {
+    Event e = Make(Event::Kind::KeyDown);
+    e.key.key = key;
+    e.key.letter = letter;
+    return e;
+}
+
+Point Inside(Rect r) { return {r.left + 3, r.top + 3}; }
+
+TEST_F(MessageBoxTest, QuestionBoxHasYesAndNoSideBySideWithNoTheDefault) {
+    Canvas& c = platform.Screen();
+    const QuestionBoxLayout layout = DrawQuestionBox(c, "Clear every score?", "Scores");
+    EXPECT_EQ(c.LogicalPixel(layout.box.left + 3, layout.box.bottom - 3), MessageBoxGrey);
+    EXPECT_TRUE(layout.box.Contains({layout.yesButton.left, layout.yesButton.top}));
+    EXPECT_TRUE(layout.box.Contains({layout.noButton.right - 1, layout.noButton.bottom - 1}));
+    EXPECT_EQ(layout.yesButton.top, layout.noButton.top);
+    EXPECT_LE(layout.yesButton.right + 8, layout.noButton.left) << "apart, so that a click cannot miss into the other";
+    EXPECT_EQ((layout.yesButton.left + layout.noButton.right) / 2, (layout.box.left + layout.box.right) / 2);
+    // The default button's outline, one pixel outside it; the other has none.
+    EXPECT_EQ(c.LogicalPixel(layout.noButton.left - 1, layout.noButton.top + 5), MessageBoxText);
+    EXPECT_EQ(c.LogicalPixel(layout.yesButton.left - 1, layout.yesButton.top + 5), MessageBoxGrey);
+    // Both labels are written inside their buttons' frames.
+    for (const Rect& b : {layout.yesButton, layout.noButton})
+        EXPECT_GT(testing::LitBox(c, {b.left + 2, b.top + 2, b.right - 2, b.bottom - 2}, MessageBoxGrey).Width(), 8);
+}
+
+TEST_F(MessageBoxTest, QuestionIsAnsweredYesOnlyByItsButtonOrY) {
+    const QuestionBoxLayout layout = DrawQuestionBox(platform.Screen(), "Q", "T");
+    struct Case {
+        const char* name;
+        std::vector<Event> events;  // the last one answers
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"Yes button", {Make(Event::Kind::LeftUp, Inside(layout.yesButton))}, Answer::Yes},
+        {"Y key", {KeyPressed(Key::Letter, 'Y')}, Answer::Yes},
+        {"No button", {Make(Event::Kind::LeftUp, Inside(layout.noButton))}, Answer::No},
+        {"N key", {KeyPressed(Key::Letter, 'N')}, Answer::No},
+        {"Escape", {KeyPressed(Key::Escape)}, Answer::No},
+        {"Enter, the default No", {KeyPressed(Key::Enter)}, Answer::No},
+        {"keypad Enter", {KeyPressed(Key::KeypadEnter)}, Answer::No},
+        {"clicks beside the buttons and other keys are swallowed",
+         {Make(Event::Kind::LeftUp, {5, 5}), Make(Event::Kind::LeftUp, Inside(layout.box)), KeyPressed(Key::Letter, 'X'),
+          Make(Event::Kind::LeftDown, Inside(layout.yesButton)), Make(Event::Kind::LeftUp, Inside(layout.yesButton))},
+         Answer::Yes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.Screen().FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 90, 0});
+        for (const Event& e : c.events) platform.Push(e);
+        platform.Push(Make(Event::Kind::Expose));
+        const QuestionOutcome outcome = RunQuestionBox(platform, "Q", "T");
+        EXPECT_EQ(outcome.answer, c.answer);
+        EXPECT_FALSE(outcome.closed);
+        EXPECT_EQ(platform.Screen().LogicalPixel(ClientWidth / 2, ClientHeight / 2), (Rgb{0, 90, 0})) << "restored";
+        EXPECT_EQ(platform.WaitEvent(std::nullopt)->kind, Event::Kind::Expose) << "later input stays queued";
+    }
+}
+
+TEST_F(MessageBoxTest, ClosingTheWindowAnswersTheQuestionNoAndIsPassedOn) {
+    platform.Push(Make(Event::Kind::Close));
+    platform.Push(KeyPressed(Key::Letter, 'Y'));
+    const QuestionOutcome outcome = RunQuestionBox(platform, "Q", "T");
+    EXPECT_TRUE(outcome.closed);
+    EXPECT_EQ(outcome.answer, Answer::No);
+}
+
+// The test platform runs the real box on scripted replies, after the time a box is to stay open.
+TEST_F(MessageBoxTest, TheTestPlatformGivesScriptedRepliesToTheRealBox) {
+    using Reply = TestPlatform::Reply;
+    platform.boxMs = 1500;
+    platform.replies = {Reply::Yes, Reply::No, Reply::Escape, Reply::Close};
+    EXPECT_EQ(platform.AskYesNo("Q1", "T"), Answer::Yes);
+    EXPECT_EQ(platform.AskYesNo("Q2", "T"), Answer::No);
+    EXPECT_EQ(platform.AskYesNo("Q3", "T"), Answer::No);
+    EXPECT_TRUE(platform.QueueEmpty());
+    EXPECT_EQ(platform.AskYesNo("Q4", "T"), Answer::No);
+    EXPECT_EQ(platform.now, 6000u);
+    EXPECT_EQ(platform.questions, (std::vector<TestPlatform::Question>{{"Q1", "T"}, {"Q2", "T"}, {"Q3", "T"}, {"Q4", "T"}}));
+    const auto passedOn = platform.PollEvent();
+    ASSERT_TRUE(passedOn);
+    EXPECT_EQ(passedOn->kind, Event::Kind::Close) << "the close reaches the game once the box is gone";
+    // Unscripted, the box takes what is queued, as it would on the desktop.
+    platform.Push(KeyPressed(Key::Letter, 'Y'));
+    EXPECT_EQ(platform.AskYesNo("Q5", "T"), Answer::Yes);
 }
 
 }  // namespace

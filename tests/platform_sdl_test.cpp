@@ -126,6 +126,34 @@ TEST_F(SdlPlatformTest, MessageBoxAnswersEnterAndRestoresTheCanvas) {
     EXPECT_GE(platform->BitsPerPixel(), 16);
 }
 
+TEST_F(SdlPlatformTest, QuestionBoxAnswersByKeyAndPassesACloseOn) {
+    Canvas& canvas = platform->Screen();
+    canvas.FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 0, 200});
+    PushKey(SDLK_y);
+    EXPECT_EQ(platform->AskYesNo("Clear it all?", "Title"), Answer::Yes);
+    PushKey(SDLK_ESCAPE);
+    EXPECT_EQ(platform->AskYesNo("Clear it all?", "Title"), Answer::No);
+    EXPECT_EQ(canvas.LogicalPixel(ClientWidth / 2, ClientHeight / 2), (Rgb{0, 0, 200}));
+    EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt) << "the box took its keys";
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(platform->AskYesNo("Clear it all?", "Title"), Answer::No);
+    EXPECT_EQ(Next().kind, Kind::Close) << "the close reaches the game once the box is gone";
+}
+
+// The desktop's clipboard in Latin-1: letters beyond it are left out when it is read.
+TEST_F(SdlPlatformTest, ClipboardTextRoundTripsLatin1) {
+    platform->SetClipboardText("Caf\xe9 \xff");
+    EXPECT_EQ(platform->ClipboardText(), "Caf\xe9 \xff");
+    char* utf8 = SDL_GetClipboardText();
+    ASSERT_NE(utf8, nullptr);
+    EXPECT_STREQ(utf8, "Caf\xc3\xa9 \xc3\xbf");
+    SDL_free(utf8);
+    SDL_SetClipboardText("\xe2\x82\xac" "5 a\xc3\xa9");  // the euro sign has no Latin-1 byte
+    EXPECT_EQ(platform->ClipboardText(), "5 a\xe9");
+}
+
 TEST_F(SdlPlatformTest, ClosingTheWindowEndsTheLoop) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -58,9 +58,11 @@ def level_tiles(scale):
 
 
 def dash(scale):
+    # The bar lies under the goal's sign (drawn at x 8 of the icon, on the text line above): with it,
+    # ">" and "<" read as at least and at most, which is what the goals mean.
     s = Sketch(32, 32, scale)
     base, deep, light = PALETTE['blue']
-    s.draw().rounded_rectangle(s.box(9, 14.5, 23, 17.5), radius=s.px(1.5), fill=base + (255,))
+    s.draw().rounded_rectangle(s.box(9, 21.5, 23, 23.5), radius=s.px(0.75), fill=base + (255,))
     return {('icon', catalogue.DASH_ICON): s.finish()}
 
 

@@ -94,7 +94,7 @@ inline constexpr Rect CurrentHeading{325, 80, 425, 130};
 inline constexpr Rect OverallHeading{475, 80, 575, 130};
 struct SummaryRowPlaces {
     Rect category;
-    Point marker;  // the dash before the goal
+    Point marker;  // the bar under the goal's sign
     Rect goal;
     Rect current;
     Rect overall;

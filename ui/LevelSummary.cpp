@@ -12,8 +12,9 @@ namespace {
 
 constexpr FontSpec kRowFont{24, 8, 550, false};
 // The display face draws "<" and ">" as arrows that seem glued to the numbers; the goal's sign is
-// drawn in the panel's face, whose glyphs read as less-than and greater-than at every scale.
-constexpr FontSpec kSignFont{24, 0, 550, true};
+// drawn in the panel's face, bold so that its strokes match the marker's bar beneath it (the two
+// read as at least and at most, even at scale 1).
+constexpr FontSpec kSignFont{24, 0, 700, true};
 
 struct GoalRow {
     const char* category;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Version.h"
 #include "app/App.h"
 #include "app/CollationLaunch.h"
 #include "app/EventLoop.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line->action == Action::Version) {
-        std::printf("kobble (ZORTA Kobble PC) %s\n", KOBBLE_VERSION);
+        std::printf("kobble (ZORTA Kobble PC) %s\n", kobble::kVersionText);
         return 0;
     }
     if (line->action == Action::Uninstall) return kobble::RunUninstall();

@@ -2,7 +2,7 @@
 # The Top Scores screen of the real program with a scores file made beforehand: both tables shown
 # (screenshots at scale 1 and 2), "Send in Scores" through msmtp to a real SMTP server on loopback
 # (one mail a visit, its attachment the scores file), "Online Scores" through a stand-in xdg-open
-# (and the box when no browser starts), and "Reset Scores" emptying the file.
+# (and the box when no browser starts), and "Reset Scores" emptying the file once answered Yes.
 source "$E2E_LIB/common.sh"
 start_xvfb
 shots="$KOBBLE_BUILD_DIR/screenshots"
@@ -10,20 +10,7 @@ support="$E2E_LIB/../../support"
 mkdir -p "$shots"
 
 # ---- the scores file, written through kobble-tool's block encoder ----
-/usr/bin/python3 - >"$E2E_TMP/scores.txt" <<'EOF'
-import sys
-level = [("Ann", 91400, 12), ("Bob", 82385, 11), ("Cy", 50000, 9), ("Dee", 30000, 8), ("Eve", 12000, 6),
-         ("Fay", 8000, 5), ("Gus", 3000, 3), ("Hal", 1250, 2), ("Ida", 501, 1), ("Jo", 500, 1)]
-practice = [("Kim", 15001), ("Lou", 13500), ("Max", 9000), ("Ned", 6000), ("Oz", 4000),
-            ("Pat", 2000), ("Quin", 900), ("Ray", 451), ("NONE", 0), ("NONE", 0)]
-empty = "NONE\n0\n0\n" * 10
-# Each place is three lines: the name, the level (0 in Practice) and the score.
-text = "1\n\n" + "".join("%s\n%d\n%d\n" % (n, lv, s) for n, s, lv in level) + "\n" + empty + "\n" \
-       + "".join("%s\n0\n%d\n" % e for e in practice) + "\n" + empty
-sys.stdout.write(text + "\0" * (1024 - len(text)))
-EOF
-"$KOBBLE_TOOL" encode <"$E2E_TMP/scores.txt" >"$KOBBLE_DATA_DIR/zk_ts.qel"
-printf '\0' >>"$KOBBLE_DATA_DIR/zk_ts.qel"
+write_scores_file "$KOBBLE_DATA_DIR/zk_ts.qel"
 "$KOBBLE_TOOL" scores "$KOBBLE_DATA_DIR/zk_ts.qel" >"$E2E_TMP/tables.json"
 grep -q '"Ann"' "$E2E_TMP/tables.json" || fail "the prepared scores file does not decode"
 cp "$KOBBLE_DATA_DIR/zk_ts.qel" "$E2E_TMP/prepared.qel"
@@ -110,16 +97,13 @@ wait_until "$E2E_WAIT" "the second visit's mail" test -e "$E2E_TMP/smtp/msg-2.em
 answer_box "$win" "$E2E_TMP/sent_again.png"
 [ "$(messages)" = 2 ] || fail "expected two mails, found $(messages)"
 
-# Reset Scores: every place of both tables in the file is NONE / 0.
+# Reset Scores asks first; Yes empties every place of both tables in the file.
 click "$win" 537 223
-tables_empty() {
-  "$KOBBLE_TOOL" scores "$KOBBLE_DATA_DIR/zk_ts.qel" 2>/dev/null | /usr/bin/python3 -c '
-import json, sys
-t = json.load(sys.stdin)
-sys.exit(0 if all(e["name"] == "NONE" and e["score"] == 0 for k in ("level", "practice") for e in t[k]) else 1)
-'
-}
-wait_until "$E2E_WAIT" "the scores file to be emptied" tables_empty
+wait_until "$E2E_WAIT" "the question before the reset" box_shown "$win"
+cp "$E2E_TMP/box.png" "$shots/top_scores_reset_question.png"
+cmp -s "$KOBBLE_DATA_DIR/zk_ts.qel" "$E2E_TMP/prepared.qel" || fail "the scores file changed before the answer"
+xdotool key y
+wait_until "$E2E_WAIT" "the scores file to be emptied" scores_tables_empty "$KOBBLE_DATA_DIR/zk_ts.qel"
 wait_settled "$win" "$shots/top_scores_reset.png"
 xdotool key ctrl+x
 wait_exit "$game"

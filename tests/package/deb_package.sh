@@ -32,12 +32,15 @@ done
 control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
 [ "$control_files" = "control md5sums " ] || fail "the control archive holds more than control and md5sums: $control_files"
 
-# One version everywhere: the package, the changelog's top entry and the metainfo's newest release.
+# One version everywhere: the package, the changelog's top entry, the metainfo's newest release and
+# what the program says.
 version=$(dpkg-deb -f "$deb" Version)
 [ "$(dpkg-parsechangelog -l "$source_dir/data/deb/changelog" -S Version)" = "$version" ] ||
   fail "data/deb/changelog does not start with version $version"
 grep -q "<release version=\"$version\"" "$source_dir/data/io.github.kobble.Kobble.metainfo.xml" ||
   fail "the metainfo has no release $version"
+[ "$("$build/kobble" --version)" = "kobble (ZORTA Kobble PC) $version" ] ||
+  fail "kobble --version does not say $version: $("$build/kobble" --version)"
 
 # What the package ships for the desktop, software centres and man.
 dpkg-deb -x "$deb" "$tmp/root"

@@ -221,3 +221,31 @@ start_smtp_server() {
   wait_until "$E2E_WAIT" "the SMTP server to listen" test -s "$1/port"
   MSMTP_COMMAND="$(command -v msmtp) --host=127.0.0.1 --port=$(cat "$1/port") --auth=off --tls=off --from=kobble@example.com -t -i"
 }
+
+# write_scores_file FILE: a scores file with full tables (Level: Ann 91400 at level 12 first; Practice:
+# Kim 15001 first, its last two places empty), written through kobble-tool's block encoder.
+write_scores_file() {
+  /usr/bin/python3 - >"$E2E_TMP/scores.txt" <<'EOF'
+import sys
+level = [("Ann", 91400, 12), ("Bob", 82385, 11), ("Cy", 50000, 9), ("Dee", 30000, 8), ("Eve", 12000, 6),
+         ("Fay", 8000, 5), ("Gus", 3000, 3), ("Hal", 1250, 2), ("Ida", 501, 1), ("Jo", 500, 1)]
+practice = [("Kim", 15001), ("Lou", 13500), ("Max", 9000), ("Ned", 6000), ("Oz", 4000),
+            ("Pat", 2000), ("Quin", 900), ("Ray", 451), ("NONE", 0), ("NONE", 0)]
+empty = "NONE\n0\n0\n" * 10
+# Each place is three lines: the name, the level (0 in Practice) and the score.
+text = "1\n\n" + "".join("%s\n%d\n%d\n" % (n, lv, s) for n, s, lv in level) + "\n" + empty + "\n" \
+       + "".join("%s\n0\n%d\n" % e for e in practice) + "\n" + empty
+sys.stdout.write(text + "\0" * (1024 - len(text)))
+EOF
+  "$KOBBLE_TOOL" encode <"$E2E_TMP/scores.txt" >"$1"
+  printf '\0' >>"$1"
+}
+
+# scores_tables_empty FILE: every place of both tables in the scores file is NONE with 0.
+scores_tables_empty() {
+  "$KOBBLE_TOOL" scores "$1" 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+t = json.load(sys.stdin)
+sys.exit(0 if all(e["name"] == "NONE" and e["score"] == 0 for k in ("level", "practice") for e in t[k]) else 1)
+'
+}
