@@ -79,7 +79,6 @@ public:
     Point pointer;             // follows mouse events taken
     bool pointerShown = true;
     int pointerHidings = 0;    // how often it was hidden
-    std::vector<Message> messages;  // each answered OK at once
     std::vector<std::string> verboseLines;  // as KOBBLE_VERBOSE=1 would print them
     std::vector<Message> messages;  // each answered OK, boxMs after it was shown
     std::vector<Question> questions;  // every question box, in order
