@@ -6,7 +6,7 @@
 #include "app/Animations.h"
 #include "app/App.h"
 #include "app/GameFlow.h"
-#include "app/ScoresSaveReport.h"
+#include "app/FileReports.h"
 #include "app/ScreenMoveView.h"
 #include "app/TopScoresScreen.h"
 #include "computer/Hint.h"

@@ -108,7 +108,7 @@ TEST_F(StartupTest, FirstStartCreatesDefaultSettingsAndEmptyScores) {
 
     // A second start reads the file as it is: no new draw.
     Settings stored;
-    EXPECT_FALSE(loadSettings(stored, DataDirectory() / kSettingsFileName));
+    EXPECT_FALSE(loadSettings(stored, DataDirectory() / kSettingsFileName).created);
 }
 
 TEST_F(StartupTest, ClickElsewhereOnTheMenuRestartsTheIdleTimerOnlyWithDemoMode) {
