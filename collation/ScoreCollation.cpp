@@ -93,21 +93,13 @@ PageSettings ParsePageSettings(std::string_view text) {
     return settings;
 }
 
-// The master file as it is, or a new one written now when there is none.
-FolderFile ReadOrCreateMasterFile(const CollationSetup& setup) {
-    FolderFile master = ReadFolderFile(setup, kMasterFile);
-    if (master.content || !master.failure.empty()) return master;
-    std::string text = NewMasterScoresText(setup.today);
-    std::string reason;
-    if (!WriteFileAtomically(setup.dir / kMasterFile, text, {}, &reason)) {
-        return {std::nullopt, CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + reason)};
-    }
-    return {std::move(text), {}};
-}
-
 // Everything is read before anything is written; the first file that cannot be read is the failure.
+// A missing master file is created once everything else could be read.
 std::optional<FolderInputs> ReadFolderInputs(const CollationSetup& setup, std::string& failure) {
     FolderInputs inputs;
+    const FolderFile master = ReadFolderFile(setup, kMasterFile);
+    failure = master.failure;
+    if (!failure.empty()) return std::nullopt;
     const FolderFile settings = ReadFolderFile(setup, kSettingsFile);
     if (settings.content) inputs.settings = ParsePageSettings(*settings.content);
     failure = settings.failure;
@@ -118,10 +110,17 @@ std::optional<FolderInputs> ReadFolderInputs(const CollationSetup& setup, std::s
         failure = log.failure;
     }
     if (!failure.empty()) return std::nullopt;
-    const FolderFile master = ReadOrCreateMasterFile(setup);
-    failure = master.failure;
-    if (!master.content) return std::nullopt;
-    inputs.lists = ParseMasterScores(*master.content);
+    if (master.content) {
+        inputs.lists = ParseMasterScores(*master.content);
+        return inputs;
+    }
+    const std::string created = NewMasterScoresText(setup.today);
+    std::string reason;
+    if (!WriteFileAtomically(setup.dir / kMasterFile, created, {}, &reason)) {
+        failure = CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + reason);
+        return std::nullopt;
+    }
+    inputs.lists = ParseMasterScores(created);
     return inputs;
 }
 

@@ -3,9 +3,7 @@
 
 #include <stdlib.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/AtomicFile.h"
 #include "platform/Process.h"
 
 namespace kobble {
@@ -16,15 +14,6 @@ constexpr const char* kCrLf = "\r\n";
 constexpr const char* kBoundary = "=_kobble_mail_part";
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
-
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream data;
-    data << in.rdbuf();
-    bytes = data.str();
-    return !in.bad();
-}
 
 std::string HexByte(unsigned char c) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -170,9 +159,12 @@ int MailSender::sendMail(const MailMessage& message) const {
 }
 
 int MailSender::sendThroughSendmail(const MailMessage& message) const {
-    std::string bytes;
-    if (message.attachment && !ReadWholeFile(message.attachment->path, bytes)) return kMailAttachmentNotFound;
-    const ProcessResult run = RunProcess(transport_.sendmailCommand, BuildMimeMessage(message, bytes));
+    FileRead attachment;
+    if (message.attachment) {
+        attachment = ReadRegularFile(message.attachment->path);
+        if (!attachment.ok()) return kMailAttachmentNotFound;
+    }
+    const ProcessResult run = RunProcess(transport_.sendmailCommand, BuildMimeMessage(message, attachment.content));
     return run.started ? MailResultFromExitStatus(run.exitStatus) : kMailGeneralFailure;
 }
 

@@ -46,9 +46,9 @@ OwnFileRead ReadOwnFile(const std::filesystem::path& file) {
 }
 
 bool MayReplace(const std::filesystem::path& file, std::string& reason) {
-    const FileRead read = ReadRegularFile(file);
-    if (!read.Unreadable()) return true;
-    reason = read.reason;
+    OwnFileRead read = ReadOwnFile(file);
+    if (read.found != OwnFileRead::Found::Unreadable) return true;
+    reason = std::move(read.problem.reason);
     return false;
 }
 

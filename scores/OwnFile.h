@@ -36,7 +36,8 @@ OwnFileRead ReadOwnFile(const std::filesystem::path& file);
 // Moves the file to "<file>.damaged"; false (with the reason) when it could not be moved.
 bool KeepAside(const std::filesystem::path& file, std::string& reason);
 
-// Whether a new version may replace the file: it is missing or can be read. Otherwise the reason.
+// Whether a new version may replace the file: it is missing or can be read (one too large is kept
+// aside first, as ReadOwnFile does). Otherwise the reason.
 bool MayReplace(const std::filesystem::path& file, std::string& reason);
 
 }  // namespace kobble
