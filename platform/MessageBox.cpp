@@ -55,7 +55,7 @@ MessageBoxLayout DrawMessageBox(Canvas& canvas, std::string_view text, std::stri
     return layout;
 }
 
-bool RunMessageBox(Platform& platform, std::string_view text, std::string_view title) {
+bool RunMessageBox(Platform& platform, std::string_view text, std::string_view title, bool* exposed) {
     Canvas& canvas = platform.Screen();
     const auto beneath = canvas.Save({0, 0, ClientWidth, ClientHeight});
     const MessageBoxLayout layout = DrawMessageBox(canvas, text, title);
@@ -64,6 +64,7 @@ bool RunMessageBox(Platform& platform, std::string_view text, std::string_view t
         const auto e = platform.WaitEvent(std::nullopt);
         if (!e) continue;
         if (e->kind == Event::Kind::Close) closed = true;
+        if (e->kind == Event::Kind::Expose && exposed != nullptr) *exposed = true;
         if (closed || Answers(*e, layout)) break;
     }
     canvas.Restore(*beneath);
