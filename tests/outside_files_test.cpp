@@ -1,5 +1,6 @@
 // Reading files from outside: only regular files are read, nothing blocks, nothing is read past the
-// limit; the lock file is never a symbolic link; stale temporary files go, nothing else does.
+// limit, the e-mail game file included; the lock file is never a symbolic link; stale temporary
+// files go, nothing else does.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <future>
 
+#include "AppFixture.h"
+#include "email/EmailGameFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
 #include "tests/support/ScratchDir.h"
@@ -20,16 +23,21 @@ namespace fs = std::filesystem;
 using test::ScratchDir;
 using test::WriteFileBytes;
 
-// Reads with a bound: a read that blocks (a pipe opened the ordinary way) fails the test instead of
-// hanging it, and is set free by opening the pipe's other end.
-FileRead BoundedRead(const fs::path& path, std::size_t limit = kReadLimit) {
-    auto read = std::async(std::launch::async, [&] { return ReadRegularFile(path, limit); });
-    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+// Runs a read of path with a bound: a read that blocks (a pipe opened the ordinary way) fails the
+// test instead of hanging it, and is set free by opening the pipe's other end.
+template <typename Read>
+auto Bounded(const fs::path& path, Read read) {
+    auto result = std::async(std::launch::async, read);
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         ADD_FAILURE() << "reading " << path << " blocked";
         const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0) ::close(writer);
     }
-    return read.get();
+    return result.get();
+}
+
+FileRead BoundedRead(const fs::path& path, std::size_t limit = kReadLimit) {
+    return Bounded(path, [&] { return ReadRegularFile(path, limit); });
 }
 
 struct Case {
@@ -119,6 +127,48 @@ TEST(ReadRegularFile, AFileWithoutReadPermissionIsRefused) {
     const FileRead read = BoundedRead(path);
     EXPECT_EQ(read.outcome, ReadOutcome::Failed);
     EXPECT_EQ(read.reason, "Permission denied");
+}
+
+// The e-mail game file goes through the same reader: whatever is not a regular file is refused at
+// once, and a link to a real game file is followed.
+TEST(EmailGameFileRead, OnlyARegularFileIsRead) {
+    const fs::path game = fs::path(KOBBLE_FUZZ_CORPUS) / "fuzz_email_game_file" / "turn.kbl";
+    struct Case {
+        const char* what;
+        std::function<fs::path(const fs::path& dir)> make;
+        bool read;
+    };
+    const Case cases[] = {
+        {"a link to a game file", [&](const fs::path& d) { return LinkTo(d, game); }, true},
+        {"a named pipe", Pipe, false},
+        {"a folder", [](const fs::path& d) { fs::create_directory(d / "turn.kbl"); return d / "turn.kbl"; }, false},
+        {"a symbolic link loop", [](const fs::path& d) { return LinkTo(d, d / "link"); }, false},
+        {"a device", [](const fs::path& d) { return LinkTo(d, "/dev/zero"); }, false},
+        {"a read error", [](const fs::path& d) { return LinkTo(d, "/proc/self/mem"); }, false},
+        {"over the read limit", [](const fs::path& d) { return Sized(d, kReadLimit + 1); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const fs::path path = c.make(dir.path());
+        EmailGame record;
+        EXPECT_EQ(Bounded(path, [&] { return readEmailGameFile(path, record); }), c.read);
+    }
+}
+
+// The game started with a pipe as its game file reaches the main menu instead of hanging.
+class PipeLaunchTest : public testing::AppTest {};
+
+TEST_F(PipeLaunchTest, APipeGivenAsTheGameFileStartsTheMainMenu) {
+    const fs::path pipe = dir / "turn.kbl";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    App launched(*platform, AppConfig{42, pipe.string(), DataDirectory(), KOBBLE_TEST_RESOURCES});
+    Bounded(pipe, [&] {
+        StartUp(launched);
+        return true;
+    });
+    EXPECT_EQ(launched.flags.screenState, ScreenState::MainMenu);
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST(FileLock, ALinkInTheLockFilesPlaceIsNotFollowed) {
