@@ -93,34 +93,38 @@ PageSettings ParsePageSettings(std::string_view text) {
     return settings;
 }
 
+// The four tables' logs; false with the failure at the first that cannot be read.
+bool ReadLogs(const CollationSetup& setup, PostedLogs& logs, std::string& failure) {
+    for (MasterTable t : kMasterTables) {
+        const FolderFile log = ReadFolderFile(setup, fs::path(kLogFolder) / RuleOf(t).logFile, kLogReadLimit);
+        failure = log.failure;
+        if (!failure.empty()) return false;
+        logs[static_cast<std::size_t>(t)] = ParsePostedLog(log.content.value_or(""));
+    }
+    return true;
+}
+
+// The master file the run found missing, written now; nothing (and the failure) when it cannot be.
+std::optional<std::string> CreateMasterFile(const CollationSetup& setup, std::string& failure) {
+    std::string text = NewMasterScoresText(setup.today);
+    std::string reason;
+    if (WriteFileAtomically(setup.dir / kMasterFile, text, {}, &reason)) return text;
+    failure = CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + reason);
+    return std::nullopt;
+}
+
 // Everything is read before anything is written; the first file that cannot be read is the failure.
 // A missing master file is created once everything else could be read.
 std::optional<FolderInputs> ReadFolderInputs(const CollationSetup& setup, std::string& failure) {
     FolderInputs inputs;
-    const FolderFile master = ReadFolderFile(setup, kMasterFile);
-    failure = master.failure;
-    if (!failure.empty()) return std::nullopt;
-    const FolderFile settings = ReadFolderFile(setup, kSettingsFile);
+    FolderFile master = ReadFolderFile(setup, kMasterFile);
+    const FolderFile settings = master.failure.empty() ? ReadFolderFile(setup, kSettingsFile) : FolderFile{};
+    failure = master.failure.empty() ? settings.failure : master.failure;
+    if (!failure.empty() || !ReadLogs(setup, inputs.logs, failure)) return std::nullopt;
     if (settings.content) inputs.settings = ParsePageSettings(*settings.content);
-    failure = settings.failure;
-    for (MasterTable t : kMasterTables) {
-        if (!failure.empty()) return std::nullopt;
-        const FolderFile log = ReadFolderFile(setup, fs::path(kLogFolder) / RuleOf(t).logFile, kLogReadLimit);
-        inputs.logs[static_cast<std::size_t>(t)] = ParsePostedLog(log.content.value_or(""));
-        failure = log.failure;
-    }
-    if (!failure.empty()) return std::nullopt;
-    if (master.content) {
-        inputs.lists = ParseMasterScores(*master.content);
-        return inputs;
-    }
-    const std::string created = NewMasterScoresText(setup.today);
-    std::string reason;
-    if (!WriteFileAtomically(setup.dir / kMasterFile, created, {}, &reason)) {
-        failure = CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + reason);
-        return std::nullopt;
-    }
-    inputs.lists = ParseMasterScores(created);
+    if (!master.content) master.content = CreateMasterFile(setup, failure);
+    if (!master.content) return std::nullopt;
+    inputs.lists = ParseMasterScores(*master.content);
     return inputs;
 }
 
@@ -280,8 +284,10 @@ CollationOutcome runScoreCollation(const fs::path& submittedFile, const Collatio
     // Two runs at once would each write the lists without the other's entry, and one could take
     // the other's temporary files for stale ones.
     const FileLock lock(FileLock::WholeFolder{}, setup.dir);
-    RemoveStaleTemporaries(setup.dir / kMasterFile);
-    RemoveStaleTemporaries(setup.dir / kPageFile);
+    if (lock.Held()) {
+        RemoveStaleTemporaries(setup.dir / kMasterFile);
+        RemoveStaleTemporaries(setup.dir / kPageFile);
+    }
     std::string failure;
     std::optional<FolderInputs> inputs = ReadFolderInputs(setup, failure);
     if (!inputs) {

@@ -150,12 +150,8 @@ ScoreTables EmptyTables() { return {EmptyScoreTable(), EmptyScoreTable()}; }
 OwnFileProblem loadScores(ScoreTables& tables, const std::filesystem::path& file) {
     const FileLock lock(file);
     const OnDiskRead read = ReadOnto(tables, file);
-    if (read.state == OnDisk::Unreadable) {
-        tables = EmptyTables();
-    } else if (read.state != OnDisk::Read) {
-        tables = EmptyTables();
-        Save(tables, file);
-    }
+    if (read.state != OnDisk::Read) tables = EmptyTables();
+    if (read.state == OnDisk::Missing || read.state == OnDisk::Damaged) Save(tables, file);
     return read.problem;
 }
 
