@@ -83,6 +83,12 @@ struct ScreenFlags {
     TakeBacks practiceTakeBacks;
 };
 
+// What the player has been told this run about the game's own files (each told once).
+struct FileNotices {
+    bool scoresUnreadable = false;  // the scores file cannot be read
+    bool settingsTold = false;      // the settings file cannot be read, or a settings save failed
+};
+
 struct AppConfig {
     std::uint32_t seed = 0;               // the game's one random generator starts here
     std::string launchArgument;           // first command-line argument, whole
@@ -104,6 +110,7 @@ struct App {
     ScoreTables scores;
     PlayerNames names;
     SiteConfig site;
+    FileNotices fileNotices;
     Timers timers;
     MainMenuRegions mainMenuRegions{};
     bool running = true;  // false once the window is gone

@@ -2,7 +2,7 @@
 #include "app/CollationLaunch.h"
 
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 
 #include "app/LaunchSteps.h"
 #include "collation/ScoreCollation.h"
@@ -14,9 +14,12 @@
 
 namespace kobble {
 
+// Nothing is opened here: a named pipe would block the open for ever. Whatever the name stands for,
+// the collation reads it safely and says what is wrong with it.
 bool IsCollationLaunch(const std::string& launchArgument) {
+    std::error_code ec;
     return launchArgument.size() >= 5 && launchArgument.ends_with(".qel") &&
-           std::ifstream(launchArgument, std::ios::binary).is_open();
+           std::filesystem::symlink_status(launchArgument, ec).type() != std::filesystem::file_type::not_found;
 }
 
 int RunCollationLaunch(const std::string& scoresFile) {
@@ -24,7 +27,7 @@ int RunCollationLaunch(const std::string& scoresFile) {
     const CollationSetup setup{CollationDirectory(), site.feedbackAddress, TodayLocal(),
                                &SdlPlatform::ShowMessageWithoutWindow};
     const CollationOutcome outcome = runScoreCollation(scoresFile, setup);
-    return outcome == CollationOutcome::Stopped || outcome == CollationOutcome::WriteFailed ? 1 : 0;
+    return outcome == CollationOutcome::Stopped || outcome == CollationOutcome::WriteFailed ? 2 : 0;
 }
 
 int RunUninstall() {

@@ -5,9 +5,11 @@
 
 namespace kobble {
 
-// At least five characters, ending in ".qel", naming a file that can be opened for reading.
+// At least five characters, ending in ".qel", naming something that is there (a file, or anything
+// else the collation then refuses).
 bool IsCollationLaunch(const std::string& launchArgument);
-// Runs the score collation with its messages shown without a window; the program's exit status.
+// Runs the score collation with its messages shown without a window; the program's exit status
+// (2 when the collation stopped or could not write, as kobble-tool's).
 int RunCollationLaunch(const std::string& scoresFile);
 // kobble --uninstall: removes what the desktop integration installed; the exit status.
 int RunUninstall();

@@ -3,7 +3,7 @@
 
 #include "app/App.h"
 #include "app/GameFlow.h"
-#include "app/ScoresSaveReport.h"
+#include "app/FileReports.h"
 #include "app/Sound.h"
 #include "platform/DataDirectory.h"
 

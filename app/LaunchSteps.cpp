@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/EmailTurn.h"
+#include "app/FileReports.h"
 #include "app/SettingsState.h"
 #include "platform/DataDirectory.h"
 #include "system/InstallRecords.h"
@@ -24,15 +25,18 @@ void WriteInstallRecords(App& app) {
 
 void ReadSettings(App& app) {
     Settings settings;
-    const bool created = loadSettings(settings, app.config.dataDirectory / kSettingsFileName);
+    const std::filesystem::path file = app.config.dataDirectory / kSettingsFileName;
+    const SettingsLoad load = loadSettings(settings, file);
     ApplySettings(settings, app);
-    if (created) RandomiseComputerSeats(app.game.seats, app.random);
+    if (load.created) RandomiseComputerSeats(app.game.seats, app.random);
+    ReportUnreadableFile(app, file, load.problem);
 }
 
 bool OpenEmailGameLaunch(App& app) { return openReceivedGame(app); }
 
 void LoadHighScores(App& app) {
-    loadScores(app.scores, app.config.dataDirectory / kScoresFileName);
+    const std::filesystem::path file = app.config.dataDirectory / kScoresFileName;
+    ReportUnreadableFile(app, file, loadScores(app.scores, file));
     SetDefaultPlayerName(app.names, app.scores.practiceScores);
 }
 

@@ -2,6 +2,7 @@
 #include "app/SettingsState.h"
 
 #include "app/App.h"
+#include "app/FileReports.h"
 #include "platform/DataDirectory.h"
 
 namespace kobble {
@@ -26,8 +27,11 @@ Settings CurrentSettings(const App& app) {
     return settings;
 }
 
-void SaveCurrentSettings(const App& app) {
-    saveSettings(CurrentSettings(app), app.config.dataDirectory / kSettingsFileName);
+void SaveCurrentSettings(App& app) {
+    const std::filesystem::path file = app.config.dataDirectory / kSettingsFileName;
+    std::string reason;
+    const bool saved = saveSettings(CurrentSettings(app), file, &reason);
+    ReportSettingsSave(app, file, saved, reason);
 }
 
 }  // namespace kobble

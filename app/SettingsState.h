@@ -9,7 +9,8 @@ struct App;
 
 void ApplySettings(const Settings& settings, App& app);
 Settings CurrentSettings(const App& app);
-// Writes the options and the Versus set-up (options screen buttons, the start of a Versus game).
-void SaveCurrentSettings(const App& app);
+// Writes the options and the Versus set-up (options screen buttons, the start of a Versus game); a
+// failure is told once per run.
+void SaveCurrentSettings(App& app);
 
 }  // namespace kobble

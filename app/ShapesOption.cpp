@@ -2,7 +2,9 @@
 #include "app/ShapesOption.h"
 
 #include "app/App.h"
+#include "app/FileReports.h"
 #include "app/Repaint.h"
+#include "platform/DataDirectory.h"
 
 namespace kobble {
 namespace {
@@ -26,7 +28,9 @@ PieceStyle PieceStyleOf(const App& app) { return app.site.shapes ? PieceStyle::S
 void ToggleShapes(App& app) {
     app.site.shapes = !app.site.shapes;
     // Kept even when the file cannot be written: the option still holds for this run.
-    SaveSiteSetting(app.config.dataDirectory, "Shapes", app.site.shapes ? "on" : "off");
+    std::string reason;
+    const bool saved = SaveSiteSetting(app.config.dataDirectory, "Shapes", app.site.shapes ? "on" : "off", &reason);
+    ReportSettingsSave(app, app.config.dataDirectory / kSiteConfigFileName, saved, reason);
     if (ShowsPieces(app.flags.screenState)) RepaintScreen(app);
 }
 

@@ -28,12 +28,12 @@ int RunScores(const std::vector<std::string>& args) {
         std::fprintf(stderr, "kobble-tool scores: expects one file\n");
         return 2;
     }
-    const auto content = ReadWholeFile(args[0]);
-    if (!content) {
-        std::fprintf(stderr, "kobble-tool scores: cannot read %s (missing, unreadable or over 1 MB)\n", args[0].c_str());
+    const FileRead read = ReadRegularFile(args[0]);
+    if (!read.ok()) {
+        std::fprintf(stderr, "kobble-tool scores: cannot read %s (%s)\n", args[0].c_str(), read.reason.c_str());
         return 2;
     }
-    const DecodedScoresFile decoded = DecodeScoresFile(*content);
+    const DecodedScoresFile decoded = DecodeScoresFile(read.content);
     if (!decoded.ok()) {
         std::fprintf(stderr, "kobble-tool scores: %s does not decode: %s\n", args[0].c_str(), decoded.error.c_str());
         return 2;

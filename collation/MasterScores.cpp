@@ -59,7 +59,7 @@ CollationDate ParseDate(std::string_view line) {
 MasterEntry ReadEntry(MasterTable table, LineReader& in) {
     MasterEntry e;
     e.score = LeadingInteger(in.Next());
-    e.name = std::string(in.Next().substr(0, kMasterNameLength));
+    e.name = ListedName(in.Next());
     e.platform = LeadingInteger(in.Next());
     e.fourth = HasFourthNumber(table) ? LeadingInteger(in.Next()) : 0;
     e.date = ParseDate(in.Next());
@@ -67,6 +67,15 @@ MasterEntry ReadEntry(MasterTable table, LineReader& in) {
 }
 
 }  // namespace
+
+std::string ListedName(std::string_view raw) {
+    std::string name(raw.substr(0, kMasterNameLength));
+    for (char& c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && byte <= 0x9F)) c = '?';
+    }
+    return name;
+}
 
 bool HasFourthNumber(MasterTable table) { return table != MasterTable::PMU; }
 

@@ -37,6 +37,13 @@ using MasterLists = std::array<MasterList, 4>;
 
 inline MasterList& ListOf(MasterLists& lists, MasterTable t) { return lists[static_cast<std::size_t>(t)]; }
 
+// A name as the lists keep it: at most kMasterNameLength bytes, and every control byte (0..31, 127)
+// and every byte 128..159 replaced by '?'. Names from mailed-in files, from the master file and from
+// the posted-score logs all pass here, so that no terminal escape or line break reaches the text
+// list or the page, and a name reads back from the file exactly as it was written (a trailing
+// carriage return would be taken for part of a line end).
+std::string ListedName(std::string_view raw);
+
 // Whether the table's entries carry the fourth number.
 bool HasFourthNumber(MasterTable table);
 

@@ -9,6 +9,7 @@
 
 #include "collation/ScorePage.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
 #include "scores/NumberText.h"
 #include "scores/ScoresFile.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kFileTitle = "High Score Processing";
 constexpr const char* kCheckTitle = "Processing High Score";
+constexpr const char* kSummaryTitle = "ZORTA Kobble High Score Processing";
 
 struct NamedScore {
     const char* name;
@@ -46,24 +48,84 @@ const TableRule& RuleOf(MasterTable t) {
     return kRules[static_cast<std::size_t>(t)];
 }
 
+constexpr const char* kSettingsFile = "ts_set.txt";
+constexpr const char* kMasterFile = "top_scor.txt";
+constexpr const char* kPageFile = "top_scores.htm";
+constexpr const char* kLogFolder = "kobble";
+// A log gains a record at every posting and is never trimmed: it may grow well past the usual limit.
+constexpr std::size_t kLogReadLimit = std::size_t{64} << 20;
+
 struct PageSettings {
     PageHeading heading;
     bool showSummary = true;
 };
 
-PageSettings ReadPageSettings(const fs::path& dir) {
+// What the run works on besides the submission.
+struct FolderInputs {
     PageSettings settings;
-    const std::string text = ReadWholeFile(dir / "ts_set.txt").value_or("");
-    std::string_view rest = text;
-    settings.heading.month = TakeInteger(rest).value_or(settings.heading.month);
-    settings.heading.year = TakeInteger(rest).value_or(settings.heading.year);
-    settings.showSummary = TakeInteger(rest).value_or(1) == 1;
+    MasterLists lists;
+    PostedLogs logs;
+};
+
+std::string CouldNotWrite(const fs::path& dir, const std::string& detail) {
+    return "The top scores could not be written in " + dir.string() + "\n(" + detail + ")";
+}
+
+// A file of the folder: its content, nothing when it is missing, or the failure when it is there
+// but cannot be read.
+struct FolderFile {
+    std::optional<std::string> content;
+    std::string failure;
+};
+
+FolderFile ReadFolderFile(const CollationSetup& setup, const fs::path& name, std::size_t limit = kReadLimit) {
+    FileRead read = ReadRegularFile(setup.dir / name, limit);
+    if (read.ok()) return {std::move(read.content), {}};
+    if (read.outcome == ReadOutcome::Missing) return {};
+    return {std::nullopt, CouldNotWrite(setup.dir, name.string() + " cannot be read: " + read.reason)};
+}
+
+PageSettings ParsePageSettings(std::string_view text) {
+    PageSettings settings;
+    settings.heading.month = TakeInteger(text).value_or(settings.heading.month);
+    settings.heading.year = TakeInteger(text).value_or(settings.heading.year);
+    settings.showSummary = TakeInteger(text).value_or(1) == 1;
     return settings;
 }
 
-MasterLists ReadMasterLists(const fs::path& file, const CollationDate& today) {
-    if (!fs::exists(file)) WriteFileAtomically(file, NewMasterScoresText(today));
-    return ParseMasterScores(ReadWholeFile(file).value_or(""));
+// The four tables' logs; false with the failure at the first that cannot be read.
+bool ReadLogs(const CollationSetup& setup, PostedLogs& logs, std::string& failure) {
+    for (MasterTable t : kMasterTables) {
+        const FolderFile log = ReadFolderFile(setup, fs::path(kLogFolder) / RuleOf(t).logFile, kLogReadLimit);
+        failure = log.failure;
+        if (!failure.empty()) return false;
+        logs[static_cast<std::size_t>(t)] = ParsePostedLog(log.content.value_or(""));
+    }
+    return true;
+}
+
+// The master file the run found missing, written now; nothing (and the failure) when it cannot be.
+std::optional<std::string> CreateMasterFile(const CollationSetup& setup, std::string& failure) {
+    std::string text = NewMasterScoresText(setup.today);
+    std::string reason;
+    if (WriteFileAtomically(setup.dir / kMasterFile, text, {}, &reason)) return text;
+    failure = CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + reason);
+    return std::nullopt;
+}
+
+// Everything is read before anything is written; the first file that cannot be read is the failure.
+// A missing master file is created once everything else could be read.
+std::optional<FolderInputs> ReadFolderInputs(const CollationSetup& setup, std::string& failure) {
+    FolderInputs inputs;
+    FolderFile master = ReadFolderFile(setup, kMasterFile);
+    const FolderFile settings = master.failure.empty() ? ReadFolderFile(setup, kSettingsFile) : FolderFile{};
+    failure = master.failure.empty() ? settings.failure : master.failure;
+    if (!failure.empty() || !ReadLogs(setup, inputs.logs, failure)) return std::nullopt;
+    if (settings.content) inputs.settings = ParsePageSettings(*settings.content);
+    if (!master.content) master.content = CreateMasterFile(setup, failure);
+    if (!master.content) return std::nullopt;
+    inputs.lists = ParseMasterScores(*master.content);
+    return inputs;
 }
 
 std::string LineAt(const std::vector<std::string>& lines, std::size_t i) { return i < lines.size() ? lines[i] : ""; }
@@ -71,7 +133,7 @@ std::string LineAt(const std::vector<std::string>& lines, std::size_t i) { retur
 MasterEntry SubmittedEntry(const DecodedScoresFile& decoded, MasterTable t, const CollationDate& today) {
     const TableRule& rule = RuleOf(t);
     MasterEntry e;
-    e.name = LineAt(decoded.lines, rule.nameLine);
+    e.name = ListedName(LineAt(decoded.lines, rule.nameLine));
     e.score = LeadingInteger(LineAt(decoded.lines, rule.scoreLine));
     e.fourth = rule.fourthLine != 0 ? LeadingInteger(LineAt(decoded.lines, rule.fourthLine)) : 0;
     e.platform = decoded.editionCode;
@@ -96,22 +158,9 @@ bool InBuiltInPairs(MasterTable t, const MasterEntry& e) {
     return false;
 }
 
-// The log's records, name line then score line, up to the KB_MASTER sentinel or the end.
-bool InPostedLog(const fs::path& log, const MasterEntry& e) {
-    const std::string text = ReadWholeFile(log).value_or("");
-    std::string_view rest = text;
-    const auto next = [&rest]() {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        return line;
-    };
-    while (!rest.empty()) {
-        const std::string_view name = next();
-        const std::int32_t score = LeadingInteger(next());
-        if (name == "KB_MASTER" && score == -500) return false;
-        if (name == e.name && score == e.score) return true;
+bool InPostedLog(const PostedScores& log, const MasterEntry& e) {
+    for (const PostedScore& posted : log) {
+        if (posted.name == e.name && posted.score == e.score) return true;
     }
     return false;
 }
@@ -127,17 +176,18 @@ bool PassesNameRule(MasterList& list, const MasterEntry& e) {
     return true;
 }
 
-bool PassesChecks(MasterTable t, MasterList& list, const MasterEntry& e, const CollationSetup& setup) {
+bool PassesChecks(MasterTable t, MasterList& list, const MasterEntry& e, const PostedScores& log,
+                  const MessageSink& show) {
     const TableRule& rule = RuleOf(t);
     if (e.score >= rule.tooHigh) {
-        setup.show(rule.tooHighText, kCheckTitle);
+        show(rule.tooHighText, kCheckTitle);
         return false;
     }
     if (OddUndoubledPractice(t, e.score)) {
-        setup.show("Practice Mode Score was too high not to be doubled - are you kidding|!", kCheckTitle);
+        show("Practice Mode Score was too high not to be doubled - are you kidding|!", kCheckTitle);
         return false;
     }
-    if (InBuiltInPairs(t, e) || InPostedLog(setup.dir / "kobble" / rule.logFile, e)) return false;
+    if (InBuiltInPairs(t, e) || InPostedLog(log, e)) return false;
     return PassesNameRule(list, e);
 }
 
@@ -163,49 +213,98 @@ std::string SummaryText(const std::array<bool, 4>& changed) {
 }
 
 std::optional<DecodedScoresFile> ReadSubmission(const fs::path& file, const CollationSetup& setup) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
+    const FileRead read = ReadRegularFile(file);  // one too large reads as undecodable
+    if (read.outcome == ReadOutcome::Missing) {
         setup.show("No high score file to be processed", kFileTitle);
         return std::nullopt;
     }
-    const std::optional<std::string> content = ReadWholeFile(file);  // too large reads as undecodable
-    if (content && content->empty()) setup.show("FREAD returned 0", kFileTitle);
-    DecodedScoresFile decoded = DecodeScoresFile(content.value_or(""));
-    if (!content || !decoded.ok()) {
+    if (read.outcome == ReadOutcome::NotAFile || read.outcome == ReadOutcome::Failed) {
+        setup.show("The high score file " + file.string() + " cannot be read (" + read.reason + ")", kFileTitle);
+        return std::nullopt;
+    }
+    if (read.ok() && read.content.empty()) setup.show("FREAD returned 0", kFileTitle);
+    DecodedScoresFile decoded = DecodeScoresFile(read.content);
+    if (!read.ok() || !decoded.ok()) {
         setup.show("High score file did not pass decoding check", kFileTitle);
         return std::nullopt;
     }
     return decoded;
 }
 
+// Both files, or the failure.
+std::string WriteOutputs(const CollationSetup& setup, const FolderInputs& inputs) {
+    std::string reason;
+    if (!WriteFileAtomically(setup.dir / kMasterFile, MasterScoresText(inputs.lists), {}, &reason)) {
+        return CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + reason);
+    }
+    const std::string page = TopScoresPage(inputs.lists, inputs.settings.heading, setup.feedbackAddress);
+    if (!WriteFileAtomically(setup.dir / kPageFile, page, {}, &reason)) {
+        return CouldNotWrite(setup.dir, std::string(kPageFile) + ": " + reason);
+    }
+    return {};
+}
+
 }  // namespace
+
+PostedScores ParsePostedLog(std::string_view text) {
+    PostedScores records;
+    const auto next = [&text]() {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    };
+    while (!text.empty()) {
+        const std::string_view name = next();
+        const std::int32_t score = LeadingInteger(next());
+        if (name == "KB_MASTER" && score == -500) break;
+        records.push_back({ListedName(name), score});
+    }
+    return records;
+}
+
+std::array<bool, 4> MergeSubmission(MasterLists& lists, const DecodedScoresFile& submitted, const PostedLogs& logs,
+                                    const CollationDate& today, const MessageSink& show) {
+    std::array<bool, 4> changed = {};
+    for (MasterTable t : kMasterTables) {
+        const auto i = static_cast<std::size_t>(t);
+        MasterList& list = ListOf(lists, t);
+        const MasterEntry entry = SubmittedEntry(submitted, t, today);
+        if (PassesChecks(t, list, entry, logs[i], show)) changed[i] = InsertEntry(list, entry);
+    }
+    return changed;
+}
 
 CollationOutcome runScoreCollation(const fs::path& submittedFile, const CollationSetup& setup) {
     // The submission first: one that is missing or does not decode leaves every file as it was,
     // not even a fresh master file behind.
     const std::optional<DecodedScoresFile> decoded = ReadSubmission(submittedFile, setup);
     if (!decoded) return CollationOutcome::Stopped;
-    const PageSettings settings = ReadPageSettings(setup.dir);
-    const fs::path masterFile = setup.dir / "top_scor.txt";
-    MasterLists lists = ReadMasterLists(masterFile, setup.today);
-
-    std::array<bool, 4> changed = {};
-    for (MasterTable t : kMasterTables) {
-        MasterList& list = ListOf(lists, t);
-        const MasterEntry entry = SubmittedEntry(*decoded, t, setup.today);
-        if (PassesChecks(t, list, entry, setup)) changed[static_cast<std::size_t>(t)] = InsertEntry(list, entry);
+    // Two runs at once would each write the lists without the other's entry, and one could take
+    // the other's temporary files for stale ones.
+    const FileLock lock(FileLock::WholeFolder{}, setup.dir);
+    if (lock.Held()) {
+        RemoveStaleTemporaries(setup.dir / kMasterFile);
+        RemoveStaleTemporaries(setup.dir / kPageFile);
     }
-    CollationOutcome outcome = CollationOutcome::Unchanged;
-    if (changed[0] || changed[1] || changed[2] || changed[3]) {
-        const bool written = WriteFileAtomically(masterFile, MasterScoresText(lists)) &&
-                             WriteFileAtomically(setup.dir / "top_scores.htm",
-                                                 TopScoresPage(lists, settings.heading, setup.feedbackAddress));
-        outcome = written ? CollationOutcome::Written : CollationOutcome::WriteFailed;
-        // Otherwise the summary's "Yes!!" would claim a change that was never saved.
-        if (!written) setup.show("The top scores could not be written in " + setup.dir.string(), kFileTitle);
+    std::string failure;
+    std::optional<FolderInputs> inputs = ReadFolderInputs(setup, failure);
+    if (!inputs) {
+        setup.show(failure, kFileTitle);
+        return CollationOutcome::WriteFailed;
     }
-    if (settings.showSummary) setup.show(SummaryText(changed), "ZORTA Kobble High Score Processing");
-    return outcome;
+    const std::array<bool, 4> changed = MergeSubmission(inputs->lists, *decoded, inputs->logs, setup.today, setup.show);
+    const bool anyChanged = changed[0] || changed[1] || changed[2] || changed[3];
+    if (anyChanged) failure = WriteOutputs(setup, *inputs);
+    // A failed write is the last word: the summary's "Yes!!" tells what qualified, not what was saved.
+    if (inputs->settings.showSummary) {
+        setup.show(SummaryText(changed) + (failure.empty() ? "" : "\n" + failure), kSummaryTitle);
+    } else if (!failure.empty()) {
+        setup.show(failure, kFileTitle);
+    }
+    if (!failure.empty()) return CollationOutcome::WriteFailed;
+    return anyChanged ? CollationOutcome::Written : CollationOutcome::Unchanged;
 }
 
 fs::path CollationDirectory() {

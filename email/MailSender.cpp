@@ -3,11 +3,10 @@
 
 #include <stdlib.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "email/MailAddress.h"
+#include "platform/AtomicFile.h"
 #include "platform/Latin1.h"
 #include "platform/Process.h"
 
@@ -22,15 +21,6 @@ constexpr const char* kNoMailProgramAdvice =
 constexpr const char* kBoundary = "=_kobble_mail_part";
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
-
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream data;
-    data << in.rdbuf();
-    bytes = data.str();
-    return !in.bad();
-}
 
 std::string HexByte(unsigned char c) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -266,9 +256,12 @@ MailOutcome MailSender::handOver(const MailMessage& message) const {
 }
 
 MailOutcome MailSender::sendThroughSendmail(const MailMessage& message) const {
-    std::string bytes;
-    if (message.attachment && !ReadWholeFile(message.attachment->path, bytes)) return {kMailAttachmentNotFound, false};
-    const ProcessResult run = RunProcess(transport_.sendmailCommand, BuildMimeMessage(message, bytes));
+    FileRead attachment;
+    if (message.attachment) {
+        attachment = ReadRegularFile(message.attachment->path);
+        if (!attachment.ok()) return {kMailAttachmentNotFound, false};
+    }
+    const ProcessResult run = RunProcess(transport_.sendmailCommand, BuildMimeMessage(message, attachment.content));
     if (!run.started) return {kMailGeneralFailure, true};
     return {MailResultFromExitStatus(run.exitStatus), false};
 }

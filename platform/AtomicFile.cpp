@@ -2,12 +2,14 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,12 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::string_view kUniqueSuffix = ".XXXXXX";
+
 // mkstemp in dir; the file is created with mode 0600. Returns the descriptor and fills path.
 int CreateUnique(const std::filesystem::path& dir, std::string_view stem, std::filesystem::path& path) {
-    std::string pattern = (dir / stem).string() + ".XXXXXX";
+    std::string pattern = (dir / stem).string() + std::string(kUniqueSuffix);
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     const int fd = ::mkstemp(buf.data());
@@ -51,6 +56,48 @@ void SyncFolder(const std::filesystem::path& dir) {
     ::close(fd);
 }
 
+FileRead Refused(ReadOutcome outcome, std::string reason) {
+    FileRead read;
+    read.outcome = outcome;
+    read.reason = std::move(reason);
+    return read;
+}
+
+std::string TooLargeReason(std::size_t maxBytes) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    if (maxBytes % kMiB == 0 && maxBytes > 0) return "Larger than " + std::to_string(maxBytes / kMiB) + " MiB";
+    return "Larger than " + std::to_string(maxBytes) + " bytes";
+}
+
+// Reads an opened file whole once fstat has shown it is a regular file of at most maxBytes. Files
+// whose size the system does not know (those under /proc report 0) are read to their end all the
+// same, and a file that grows past the limit while it is read is refused.
+FileRead ReadOpened(int fd, std::size_t maxBytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return Refused(ReadOutcome::Failed, std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return Refused(ReadOutcome::NotAFile, std::strerror(EISDIR));
+    if (!S_ISREG(info.st_mode)) return Refused(ReadOutcome::NotAFile, "Not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return Refused(ReadOutcome::TooLarge, TooLargeReason(maxBytes));
+    FileRead read;
+    read.outcome = ReadOutcome::Read;
+    std::size_t used = 0;
+    read.content.resize(static_cast<std::size_t>(info.st_size) + 1);
+    for (;;) {
+        if (used == read.content.size()) {
+            if (used > maxBytes) return Refused(ReadOutcome::TooLarge, TooLargeReason(maxBytes));
+            read.content.resize(std::min(maxBytes + 1, std::max<std::size_t>(used * 2, 4096)));
+        }
+        const ssize_t n = ::read(fd, read.content.data() + used, read.content.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Refused(ReadOutcome::Failed, std::strerror(errno));
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    if (used > maxBytes) return Refused(ReadOutcome::TooLarge, TooLargeReason(maxBytes));
+    read.content.resize(used);
+    return read;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
@@ -61,7 +108,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     };
     const std::filesystem::path dir = file.parent_path();
     std::filesystem::path temp;
-    const int fd = CreateUnique(dir.empty() ? "." : dir, file.filename().string() + ".tmp", temp);
+    const int fd = CreateUnique(dir.empty() ? "." : dir, file.filename().string() + std::string(kTemporaryMark), temp);
     if (fd < 0) return failed(errno);
     errno = 0;
     if (!FillAndClose(fd, temp, content)) return failed(errno != 0 ? errno : EIO);
@@ -75,14 +122,37 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     return true;
 }
 
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        return Refused(error == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed, std::strerror(error));
+    }
+    FileRead read = ReadOpened(fd, maxBytes);
+    ::close(fd);
+    return read;
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string content(maxBytes + 1, '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (in.bad() || static_cast<std::size_t>(in.gcount()) > maxBytes) return std::nullopt;
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    return content;
+    FileRead read = ReadRegularFile(file, maxBytes);
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.content);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::filesystem::path dir = file.parent_path().empty() ? "." : file.parent_path();
+    const std::string stem = file.filename().string() + std::string(kTemporaryMark);
+    std::error_code ec;
+    std::error_code ignored;  // an entry that cannot be looked at is left alone
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == stem.size() + kUniqueSuffix.size() && name.starts_with(stem) &&
+            name.compare(stem.size(), 1, ".") == 0 && it->symlink_status(ignored).type() == std::filesystem::file_type::regular) {
+            stale.push_back(it->path());
+        }
+    }
+    for (const std::filesystem::path& path : stale) std::filesystem::remove(path, ignored);
 }
 
 std::optional<std::filesystem::path> WritePrivateTempFile(const std::filesystem::path& dir,

@@ -1,4 +1,5 @@
-// Replacing a file all at once: readers see the old content or the new one, never a part.
+// Reading a file whole, safely whatever it turns out to be, and replacing a file all at once:
+// readers see the old content or the new one, never a part.
 #pragma once
 
 #include <filesystem>
@@ -16,9 +17,38 @@ namespace kobble {
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
                          const std::function<void()>& beforeRename = {}, std::string* reason = nullptr);
 
-// The whole content of a file, or nothing when it cannot be read or holds more than maxBytes (files
-// from outside may be anything, /dev/zero included).
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes = 1 << 20);
+// How much of a file from outside is read at most.
+inline constexpr std::size_t kReadLimit = std::size_t{1} << 20;
+
+// What reading a file found.
+enum class ReadOutcome {
+    Read,      // content holds the whole file
+    Missing,   // nothing by that name
+    NotAFile,  // a folder, a pipe, a device or a socket: never opened for reading
+    TooLarge,  // more than the limit
+    Failed,    // it could not be opened or read (no permission, a read error, a symbolic link loop, ...)
+};
+
+struct FileRead {
+    ReadOutcome outcome = ReadOutcome::Missing;
+    std::string content;  // when Read
+    std::string reason;   // why not, in words, when not Read
+    bool ok() const { return outcome == ReadOutcome::Read; }
+    // There is something by that name that could not be read.
+    bool Unreadable() const { return outcome != ReadOutcome::Read && outcome != ReadOutcome::Missing; }
+};
+
+// The one way files are read. Files from outside may be anything: a named pipe would block an
+// ordinary open() for ever and /dev/zero never ends, so the file is opened without blocking, only a
+// regular file (symbolic links followed) is read, and never more than maxBytes of it.
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes = kReadLimit);
+
+// The content of ReadRegularFile, or nothing when it was not read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes = kReadLimit);
+
+// Removes what an interrupted WriteFileAtomically of `file` left beside it (its temporary files).
+// Only for a caller that holds the lock every writer of `file` takes.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
 
 // A new file with a unique name in `dir`, readable only by its owner, holding content (flushed to disk).
 // Returns its path, or nothing on failure (nothing is left behind then).

@@ -7,6 +7,7 @@ namespace kobble {
 
 inline constexpr const char* kSettingsFileName = "kobble.qel";
 inline constexpr const char* kScoresFileName = "zk_ts.qel";
+inline constexpr const char* kSiteConfigFileName = "kobble.conf";
 
 // $KOBBLE_DATA_DIR, else $XDG_DATA_HOME/kobble, else ~/.local/share/kobble; created (mode 0700) when
 // missing. When it cannot be created the path is still returned: reads then find nothing and writes fail.

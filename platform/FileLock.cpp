@@ -1,4 +1,4 @@
-// flock on a lock file beside the locked one, waited for a bounded time.
+// flock on a lock file beside the locked one, or on a folder, waited for a bounded time.
 #include "platform/FileLock.h"
 
 #include <fcntl.h>
@@ -17,9 +17,20 @@ constexpr auto kRetry = std::chrono::milliseconds(10);
 
 }  // namespace
 
+// O_NOFOLLOW: a symbolic link planted in the lock file's place must not make the game create or
+// open a file somewhere else.
 FileLock::FileLock(const std::filesystem::path& file) {
     const std::filesystem::path lockFile = file.string() + ".lock";
-    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    Take();
+}
+
+FileLock::FileLock(WholeFolder, const std::filesystem::path& dir) {
+    fd_ = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Take();
+}
+
+void FileLock::Take() {
     if (fd_ < 0) return;
     const auto giveUp = std::chrono::steady_clock::now() + kPatience;
     for (;;) {

@@ -13,6 +13,10 @@ namespace kobble {
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& file);
+    // Locks the folder itself instead: for a run that changes several files of a folder that may
+    // be published, where no lock file should be left behind.
+    struct WholeFolder {};
+    FileLock(WholeFolder, const std::filesystem::path& dir);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -20,6 +24,8 @@ public:
     bool Held() const { return held_; }
 
 private:
+    void Take();
+
     int fd_ = -1;
     bool held_ = false;
 };

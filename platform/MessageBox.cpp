@@ -89,7 +89,7 @@ std::optional<Answer> AnswerOf(const Event& e, const QuestionBoxLayout& layout) 
 // The modal loop: input is swallowed until answered says the box is answered or the desktop closes
 // the window (true then); what lay beneath comes back.
 template <typename Answered>
-bool WaitForAnswer(Platform& platform, const Canvas::Snapshot& beneath, Answered answered) {
+bool WaitForAnswer(Platform& platform, const Canvas::Snapshot& beneath, bool* exposed, Answered answered) {
     bool closed = false;
     for (;;) {
         const auto e = platform.WaitEvent(std::nullopt);
@@ -98,6 +98,7 @@ bool WaitForAnswer(Platform& platform, const Canvas::Snapshot& beneath, Answered
             closed = true;
             break;
         }
+        if (e->kind == Event::Kind::Expose && exposed != nullptr) *exposed = true;
         if (answered(*e)) break;
     }
     platform.Screen().Restore(beneath);
@@ -122,17 +123,17 @@ QuestionBoxLayout DrawQuestionBox(Canvas& canvas, std::string_view text, std::st
     return layout;
 }
 
-bool RunMessageBox(Platform& platform, std::string_view text, std::string_view title) {
+bool RunMessageBox(Platform& platform, std::string_view text, std::string_view title, bool* exposed) {
     const auto beneath = platform.Screen().Save({0, 0, ClientWidth, ClientHeight});
     const MessageBoxLayout layout = DrawMessageBox(platform.Screen(), text, title);
-    return WaitForAnswer(platform, *beneath, [&](const Event& e) { return Answers(e, layout); });
+    return WaitForAnswer(platform, *beneath, exposed, [&](const Event& e) { return Answers(e, layout); });
 }
 
 QuestionOutcome RunQuestionBox(Platform& platform, std::string_view text, std::string_view title) {
     const auto beneath = platform.Screen().Save({0, 0, ClientWidth, ClientHeight});
     const QuestionBoxLayout layout = DrawQuestionBox(platform.Screen(), text, title);
     QuestionOutcome outcome;
-    outcome.closed = WaitForAnswer(platform, *beneath, [&](const Event& e) {
+    outcome.closed = WaitForAnswer(platform, *beneath, nullptr, [&](const Event& e) {
         const auto answer = AnswerOf(e, layout);
         if (answer) outcome.answer = *answer;
         return answer.has_value();

@@ -30,8 +30,10 @@ QuestionBoxLayout DrawQuestionBox(Canvas& canvas, std::string_view text, std::st
 
 // Shows the box until OK is clicked or Enter or Escape is pressed, swallowing other input as a modal
 // box does, then restores what lay beneath. Returns true when the desktop closed the window meanwhile
-// (the caller passes that Close on once the box is gone).
-bool RunMessageBox(Platform& platform, std::string_view text, std::string_view title);
+// (the caller passes that Close on once the box is gone). An expose swallowed meanwhile is reported
+// in `exposed`: what lay beneath may never have been drawn (a box during start-up takes the window's
+// first expose), so the caller has the screen repainted once the box is gone.
+bool RunMessageBox(Platform& platform, std::string_view text, std::string_view title, bool* exposed = nullptr);
 
 struct QuestionOutcome {
     Answer answer = Answer::No;

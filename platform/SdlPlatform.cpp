@@ -405,8 +405,10 @@ void SdlPlatform::ShowMessage(const std::string& text, const std::string& title)
     }
     const int cursor = impl_->cursorId;
     SetCursor(0);
-    const bool closed = RunMessageBox(*this, text, title);
+    bool exposed = false;
+    const bool closed = RunMessageBox(*this, text, title, &exposed);
     SetCursor(cursor);
+    if (exposed) Queue(impl_->pending, Make(Event::Kind::Expose));
     if (closed) Queue(impl_->pending, Make(Event::Kind::Close));
 }
 

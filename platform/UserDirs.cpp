@@ -2,9 +2,10 @@
 #include "platform/UserDirs.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/AtomicFile.h"
 
 namespace kobble {
 namespace {
@@ -52,10 +53,7 @@ std::filesystem::path DesktopDirectory() {
     if (!home.is_absolute()) return {};
     std::filesystem::path config = EnvOrEmpty("XDG_CONFIG_HOME");
     if (!config.is_absolute()) config = home / ".config";
-    std::ifstream in(config / "user-dirs.dirs", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return UserDirectory("DESKTOP", text.str(), home, home / "Desktop");
+    return UserDirectory("DESKTOP", ReadWholeFile(config / "user-dirs.dirs").value_or(""), home, home / "Desktop");
 }
 
 }  // namespace kobble

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <random>
 #include <string>
 
@@ -21,14 +22,23 @@ struct PlayerSlot {
     bool operator==(const PlayerSlot&) const = default;
 };
 
+// Invariant: playerCount is 2..kMaxSeats. Values from outside (the settings file, an e-mail game
+// file, kobble-tool's arguments) are checked where they are read, so a seat number outside 1..4
+// here is a fault of the game's own code.
 struct Seats {
     int playerCount = 4;  // seats 1..playerCount play
     std::array<PlayerSlot, kMaxSeats> slots{};
 
     // Seats are numbered 1..4 as on screen.
-    PlayerSlot& operator[](int seat) { return slots[seat - 1]; }
-    const PlayerSlot& operator[](int seat) const { return slots[seat - 1]; }
+    PlayerSlot& operator[](int seat) { return slots[Index(seat)]; }
+    const PlayerSlot& operator[](int seat) const { return slots[Index(seat)]; }
     bool operator==(const Seats&) const = default;
+
+private:
+    static std::size_t Index(int seat) {
+        assert(seat >= 1 && seat <= kMaxSeats && "a seat number outside 1..4");
+        return static_cast<std::size_t>(seat - 1);
+    }
 };
 
 bool IsComputerType(int type);

@@ -108,21 +108,28 @@ DecodedScoresFile DecodeScoresFile(std::string_view fileContent) {
 
 namespace {
 
-enum class OnDisk { Missing, Damaged, Read };
+enum class OnDisk { Missing, Damaged, Read, Unreadable };
+
+struct OnDiskRead {
+    OnDisk state = OnDisk::Missing;
+    OwnFileProblem problem;
+};
 
 // Reads the file onto the tables (lines it lacks keep their values). A damaged file is kept aside
-// first, so that resetting it loses nothing for good. The caller holds the file's lock.
-OnDisk ReadOnto(ScoreTables& tables, const std::filesystem::path& file) {
-    const auto content = ReadWholeFile(file);
-    if (!content) return OnDisk::Missing;
-    const DecodedScoresFile decoded = DecodeScoresFile(*content);
+// first, so that resetting it loses nothing for good; one that cannot be kept aside must not be
+// reset. The caller holds the file's lock.
+OnDiskRead ReadOnto(ScoreTables& tables, const std::filesystem::path& file) {
+    const OwnFileRead own = ReadOwnFile(file);
+    if (own.found == OwnFileRead::Found::Unreadable) return {OnDisk::Unreadable, own.problem};
+    if (own.found == OwnFileRead::Found::Missing) return {OnDisk::Missing, own.problem};
+    const DecodedScoresFile decoded = DecodeScoresFile(own.content);
     if (!decoded.ok()) {
-        std::error_code ignored;  // a folder that cannot be written keeps the damaged file where it is
-        std::filesystem::rename(file, file.string() + kDamagedScoresSuffix, ignored);
-        return OnDisk::Damaged;
+        std::string why;
+        if (!KeepAside(file, why)) return {OnDisk::Unreadable, {"Damaged, and it could not be kept aside: " + why}};
+        return {OnDisk::Damaged, {}};
     }
     ApplyScoresLines(decoded.lines, tables);
-    return OnDisk::Read;
+    return {OnDisk::Read, {}};
 }
 
 ScoresChange Save(const ScoreTables& tables, const std::filesystem::path& file, bool entered = false) {
@@ -132,16 +139,20 @@ ScoresChange Save(const ScoreTables& tables, const std::filesystem::path& file, 
     return change;
 }
 
-ScoresChange ResetLocked(ScoreTables& tables, const std::filesystem::path& file) {
-    tables = {EmptyScoreTable(), EmptyScoreTable()};
-    return Save(tables, file);
+ScoresChange LeftUnreadable(std::string reason, bool entered = false) {
+    return {entered, false, std::move(reason), true};
 }
+
+ScoreTables EmptyTables() { return {EmptyScoreTable(), EmptyScoreTable()}; }
 
 }  // namespace
 
-void loadScores(ScoreTables& tables, const std::filesystem::path& file) {
+OwnFileProblem loadScores(ScoreTables& tables, const std::filesystem::path& file) {
     const FileLock lock(file);
-    if (ReadOnto(tables, file) != OnDisk::Read) ResetLocked(tables, file);
+    const OnDiskRead read = ReadOnto(tables, file);
+    if (read.state != OnDisk::Read) tables = EmptyTables();
+    if (read.state == OnDisk::Missing || read.state == OnDisk::Damaged) Save(tables, file);
+    return read.problem;
 }
 
 bool saveScores(const ScoreTables& tables, const std::filesystem::path& file,
@@ -153,14 +164,18 @@ ScoresChange insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_v
                          std::int32_t level, const std::filesystem::path& file) {
     const FileLock lock(file);
     // A missing or damaged file leaves what this copy knows as the base.
-    ReadOnto(tables, file);
+    const OnDiskRead read = ReadOnto(tables, file);
     if (!insertIntoTable(TableFor(tables, mode), name, score, level)) return {};
+    if (read.state == OnDisk::Unreadable) return LeftUnreadable(read.problem.reason, true);
     return Save(tables, file, true);
 }
 
 ScoresChange clearAllScores(ScoreTables& tables, const std::filesystem::path& file) {
     const FileLock lock(file);
-    return ResetLocked(tables, file);
+    tables = EmptyTables();
+    std::string why;
+    if (!MayReplace(file, why)) return LeftUnreadable(why);
+    return Save(tables, file);
 }
 
 }  // namespace kobble

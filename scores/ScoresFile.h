@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scores/NumberText.h"
+#include "scores/OwnFile.h"
 #include "scores/ScoreTable.h"
 
 namespace kobble {
@@ -28,13 +29,13 @@ ScoreTable& TableFor(ScoreTables& tables, ScoreTableKind mode);
 
 // ---- what the game calls (the file is DataDirectory() / kScoresFileName) ----
 
-// A damaged scores file is kept under this name beside it (replacing an older one) before it is reset.
-inline constexpr const char* kDamagedScoresSuffix = ".damaged";
-
 // Once at start-up. A missing file gives empty tables and a fresh file; a damaged one (it does not
-// decode) is first kept aside as "<file>.damaged", then reset the same way, without a message.
-// Lines that are missing keep the tables' values.
-void loadScores(ScoreTables& tables, const std::filesystem::path& file);
+// decode) is first kept aside as "<file>.damaged", then reset the same way, without a message. Lines
+// that are missing keep the tables' values.
+// A file that is there but cannot be read (no permission, not a regular file, a read error) is left
+// as it is: the tables start empty, in memory only. One too large to read is kept aside and reset.
+// Returns what the player is to be told of these two; nothing otherwise.
+OwnFileProblem loadScores(ScoreTables& tables, const std::filesystem::path& file);
 
 // Replaces the file atomically; false (old file untouched) when it could not be written, with the
 // system's reason in `reason` when given. beforeRename runs between the temporary write and the
@@ -44,19 +45,21 @@ bool saveScores(const ScoreTables& tables, const std::filesystem::path& file,
 
 // What a change of the tables did.
 struct ScoresChange {
-    bool entered = false;  // the score entered its table
-    bool saved = true;     // the file holds the tables (false: only memory does)
-    std::string reason;    // why the file could not be written
+    bool entered = false;     // the score entered its table
+    bool saved = true;        // the file holds the tables (false: only memory does)
+    std::string reason;       // why the file could not be written
+    bool unreadable = false;  // not written because the file is there but cannot be read
 };
 
 // Enters the score into the mode's table when it qualifies and rewrites the file. Another copy of
 // the game may have saved since this one read the file: under the file's lock the file is read
 // again and the score is entered into what it holds, so that neither copy's entries are lost; the
-// tables then hold the merged result. A failed write leaves the old file and the tables in memory.
+// tables then hold the merged result. A failed write leaves the old file and the tables in memory,
+// and so does a file that cannot be read.
 ScoresChange insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_view name, std::int32_t score,
                          std::int32_t level, const std::filesystem::path& file);
 
-// Empties both tables and rewrites the file (under its lock).
+// Empties both tables and rewrites the file (under its lock), unless it is there but cannot be read.
 ScoresChange clearAllScores(ScoreTables& tables, const std::filesystem::path& file);
 
 // ---- the file's text, for the game, kobble-tool and the score collation ----

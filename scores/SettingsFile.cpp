@@ -13,6 +13,22 @@ std::array<std::int32_t*, 9> Fields(Settings& s) {
             &s.seatTypes[0], &s.seatTypes[1],     &s.seatTypes[2],    &s.seatTypes[3]};
 }
 
+struct Range {
+    std::int32_t low, high;
+};
+
+// In the order of Fields. Seats 1 and 2 always play (human or computer); seats 3 and 4 may be absent.
+constexpr std::array<Range, 9> kRanges = {{{0, 1}, {1, 2}, {0, 1}, {0, 1}, {2, 4}, {0, 4}, {0, 4}, {-1, 4}, {-1, 4}}};
+
+void KeepInRange(Settings& settings) {
+    Settings defaults = DefaultSettings();
+    const auto values = Fields(settings);
+    const auto fallbacks = Fields(defaults);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (*values[i] < kRanges[i].low || *values[i] > kRanges[i].high) *values[i] = *fallbacks[i];
+    }
+}
+
 }  // namespace
 
 Settings DefaultSettings() {
@@ -33,34 +49,34 @@ std::string SettingsText(const Settings& settings) {
 void ApplySettingsText(std::string_view text, Settings& settings) {
     for (std::int32_t* field : Fields(settings)) {
         const auto value = TakeInteger(text);
-        if (!value) return;  // like "%ld", a line that does not read stops the rest too
+        if (!value) break;  // like "%ld", a line that does not read stops the rest too
         *field = *value;
     }
+    KeepInRange(settings);
 }
-
-namespace {
-
-bool WriteLocked(const Settings& settings, const std::filesystem::path& file) {
-    return WriteFileAtomically(file, SettingsText(settings));
-}
-
-}  // namespace
 
 // Under the same lock as the scores file's, so that two copies starting together create it once.
-bool loadSettings(Settings& settings, const std::filesystem::path& file) {
+SettingsLoad loadSettings(Settings& settings, const std::filesystem::path& file) {
     const FileLock lock(file);
-    if (const auto text = ReadWholeFile(file)) {
-        ApplySettingsText(*text, settings);
-        return false;
+    const OwnFileRead own = ReadOwnFile(file);
+    if (own.found == OwnFileRead::Found::Content) {
+        ApplySettingsText(own.content, settings);
+        return {};
     }
     settings = DefaultSettings();
-    WriteLocked(settings, file);
-    return true;
+    if (own.found == OwnFileRead::Found::Unreadable) return {false, own.problem};
+    WriteFileAtomically(file, SettingsText(settings));
+    return {true, own.problem};
 }
 
-bool saveSettings(const Settings& settings, const std::filesystem::path& file) {
+bool saveSettings(const Settings& settings, const std::filesystem::path& file, std::string* reason) {
     const FileLock lock(file);
-    return WriteLocked(settings, file);
+    std::string why;
+    if (!MayReplace(file, why)) {
+        if (reason != nullptr) *reason = why;
+        return false;
+    }
+    return WriteFileAtomically(file, SettingsText(settings), {}, reason);
 }
 
 }  // namespace kobble

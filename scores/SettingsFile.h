@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "scores/OwnFile.h"
+
 namespace kobble {
 
 // Initialised to the values the game starts with before the file is read; lines that cannot be
@@ -25,16 +27,27 @@ struct Settings {
 // What a newly created file holds: 1, 2, 1, 0, 4, 0, 1, 2, 3.
 Settings DefaultSettings();
 
-// At start-up, on the game's own settings. An existing file is read as it is (values unchecked);
-// a missing one is created with the defaults, which are taken into use. Returns true on the run
-// that created it: the caller then draws new strategies for the computer seats, in memory only.
-bool loadSettings(Settings& settings, const std::filesystem::path& file);
+// What loading found.
+struct SettingsLoad {
+    bool created = false;    // the file was missing: it has been created and the defaults are in use
+    OwnFileProblem problem;  // what the player is to be told (a file that cannot be read, or kept aside)
+};
 
-// Rewrites all nine lines atomically; false (old file untouched) when it could not be written.
-bool saveSettings(const Settings& settings, const std::filesystem::path& file);
+// At start-up, on the game's own settings. An existing file is read with every value checked; a
+// missing one is created with the defaults, which are taken into use. On the run that created it
+// the caller draws new strategies for the computer seats, in memory only. A file that is there but
+// cannot be read is left as it is and the defaults hold for the run; one too large to read is kept
+// aside and a fresh one created.
+SettingsLoad loadSettings(Settings& settings, const std::filesystem::path& file);
+
+// Rewrites all nine lines atomically; false (old file untouched, the system's reason in `reason`
+// when given) when it could not be written, or when the file is there but cannot be read.
+bool saveSettings(const Settings& settings, const std::filesystem::path& file, std::string* reason = nullptr);
 
 // The nine lines as stored, and reading them back onto existing values (in order, each a leading
-// integer after white space; the first that cannot be read ends the reading).
+// integer after white space; the first that cannot be read ends the reading). Afterwards every value
+// outside its range, one read or one kept, takes its default: a player count of a million or a
+// seat type of 9 would otherwise reach the seats.
 std::string SettingsText(const Settings& settings);
 void ApplySettingsText(std::string_view text, Settings& settings);
 

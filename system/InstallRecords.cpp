@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/Process.h"
 #include "platform/UserDirs.h"
 #include "system/DesktopFiles.h"
@@ -19,20 +20,14 @@ constexpr const char* kShortcutName = "Shortcut to Kobble.kbl";
 
 enum class MarkerState { Current, Renew };
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadText(const fs::path& path) { return ReadWholeFile(path).value_or(""); }
 
+// Replaced whole rather than opened for writing: a named pipe in a file's place would block an
+// open() for ever.
 bool WriteText(const fs::path& path, const std::string& text) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
+    return WriteFileAtomically(path, text);
 }
 
 void EnsureDataDir(const fs::path& dir) {

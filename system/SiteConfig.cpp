@@ -5,11 +5,10 @@
 
 #include "email/MailAddress.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataDirectory.h"
 
 namespace kobble {
 namespace {
-
-constexpr const char* kSiteConfigFile = "kobble.conf";
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -86,7 +85,7 @@ bool MailboxConfigured(std::string_view address) {
 
 SiteConfig LoadSiteConfig(const std::filesystem::path& dataDir) {
     SiteConfig config = DefaultSiteConfig();
-    if (const auto text = ReadWholeFile(dataDir / kSiteConfigFile)) ApplySiteConfig(*text, config);
+    if (const auto text = ReadWholeFile(dataDir / kSiteConfigFileName)) ApplySiteConfig(*text, config);
     return config;
 }
 
@@ -107,13 +106,16 @@ std::string WithSetting(std::string_view text, std::string_view key, std::string
     return out;
 }
 
-bool SaveSiteSetting(const std::filesystem::path& dataDir, std::string_view key, std::string_view value) {
-    const std::filesystem::path file = dataDir / kSiteConfigFile;
-    std::error_code ec;
-    const auto text = ReadWholeFile(file);
+bool SaveSiteSetting(const std::filesystem::path& dataDir, std::string_view key, std::string_view value,
+                     std::string* reason) {
+    const std::filesystem::path file = dataDir / kSiteConfigFileName;
+    const FileRead read = ReadRegularFile(file);
     // A file that is there but cannot be read is left alone: rewriting it would lose the player's lines.
-    if (!text && std::filesystem::exists(file, ec)) return false;
-    return WriteFileAtomically(file, WithSetting(text.value_or(""), key, value));
+    if (read.Unreadable()) {
+        if (reason != nullptr) *reason = read.reason;
+        return false;
+    }
+    return WriteFileAtomically(file, WithSetting(read.content, key, value), {}, reason);
 }
 
 }  // namespace kobble

@@ -58,7 +58,9 @@ SiteConfig LoadSiteConfig(const std::filesystem::path& dataDir);
 std::string WithSetting(std::string_view text, std::string_view key, std::string_view value);
 
 // Stores one setting in dataDir/kobble.conf (created when missing), replacing the file at once;
-// false when it could not be written.
-bool SaveSiteSetting(const std::filesystem::path& dataDir, std::string_view key, std::string_view value);
+// false (with the system's reason in `reason` when given) when it could not be written or is there
+// but cannot be read.
+bool SaveSiteSetting(const std::filesystem::path& dataDir, std::string_view key, std::string_view value,
+                     std::string* reason = nullptr);
 
 }  // namespace kobble

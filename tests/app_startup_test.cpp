@@ -111,7 +111,7 @@ TEST_F(StartupTest, FirstStartCreatesDefaultSettingsAndEmptyScores) {
 
     // A second start reads the file as it is: no new draw.
     Settings stored;
-    EXPECT_FALSE(loadSettings(stored, DataDirectory() / kSettingsFileName));
+    EXPECT_FALSE(loadSettings(stored, DataDirectory() / kSettingsFileName).created);
 }
 
 // Attachment copies left for the desktop's mail program go at a start once a day old.

@@ -1,8 +1,13 @@
 // Score collation on a folder of fixtures: every check, the insertion, the files and the page.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "collation/ScoreCollation.h"
 #include "collation/ScorePage.h"
+#include "platform/AtomicFile.h"
 #include "platform/Process.h"
 #include "scores/FileCodec.h"
 #include "tests/support/ScratchDir.h"
@@ -213,6 +218,247 @@ TEST_F(CollationTest, MissingMasterFileIsCreatedAndSettingsSwitchOffTheSummary) 
     EXPECT_EQ(lists[0][1], (MasterEntry{0, "NONE", 0, 0, kToday}));
     EXPECT_EQ(lists[3][0], (MasterEntry{0, "NONE", 2, 120, kToday}));
     EXPECT_NE(ReadFileBytes(dir / "top_scores.htm").find(">November 2025</b>"), std::string::npos);
+}
+
+// ---- folders and files that cannot be used: the run says so and ends with status 2, never aborts ----
+
+std::string CouldNotWrite(const fs::path& dir, const std::string& detail) {
+    return "The top scores could not be written in " + dir.string() + "\n(" + detail + ")";
+}
+
+// The real programs on a collation folder, each bounded in time: 124 would mean it hung.
+void ExpectBothProgramsEndWithStatus2(const fs::path& submission, const fs::path& collationDir) {
+    ScratchDir data;
+    setenv("KOBBLE_DATA_DIR", data.path().c_str(), 1);
+    const ProcessResult tool = RunProcess({"timeout", "60", KOBBLE_TOOL_BINARY, "collate", submission.string(), "--dir",
+                                           collationDir.string()});
+    EXPECT_EQ(tool.exitStatus, 2);
+    setenv("KOBBLE_COLLATION_DIR", collationDir.c_str(), 1);
+    unsetenv("DISPLAY");  // the messages go to standard error
+    const ProcessResult game = RunProcess({"timeout", "60", KOBBLE_BINARY, submission.string()});
+    EXPECT_EQ(game.exitStatus, 2);
+}
+
+TEST_F(CollationTest, AFolderThatCannotBeUsedStopsTheRunWithStatus2) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(const fs::path& root)> make;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"a symbolic link loop",
+         [](const fs::path& root) {
+             fs::create_symlink(root / "loop", root / "loop");
+             return root / "loop";
+         },
+         "top_scor.txt cannot be read: Too many levels of symbolic links"},
+        {"a name longer than the system allows", [](const fs::path& root) { return root / std::string(300, 'n'); },
+         "top_scor.txt cannot be read: File name too long"},
+        {"a file in the folder's place",
+         [](const fs::path& root) {
+             WriteFileBytes(root / "plain", "x");
+             return root / "plain";
+         },
+         "top_scor.txt cannot be read: Not a directory"},
+        {"a missing folder", [](const fs::path& root) { return root / "gone"; },
+         "top_scor.txt: No such file or directory"},
+    };
+    const std::string submission = ScoresFile(1, {"Folder", 2, 3000}, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir root;
+        const fs::path folder = c.make(root.path());
+        WriteFileBytes(dir / "in" / "scores.qel", submission);
+        shown.clear();
+        CollationSetup setup = CollationSettings();
+        setup.dir = folder;
+        EXPECT_EQ(runScoreCollation(dir / "in" / "scores.qel", setup), CollationOutcome::WriteFailed);
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {CouldNotWrite(folder, c.detail), "High Score Processing"}};
+        EXPECT_EQ(shown, expected);
+        ExpectBothProgramsEndWithStatus2(dir / "in" / "scores.qel", folder);
+    }
+}
+
+TEST_F(CollationTest, AFolderThatCannotBeEnteredStopsTheRunWithStatus2) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root: root enters a folder of mode 000 all the same";
+    ScratchDir root;
+    fs::create_directory(root / "locked");
+    fs::permissions(root / "locked", fs::perms::none);
+    WriteFileBytes(dir / "in" / "scores.qel", ScoresFile(1, {"Locked", 2, 3000}, {}));
+    CollationSetup setup = CollationSettings();
+    setup.dir = root / "locked";
+    EXPECT_EQ(runScoreCollation(dir / "in" / "scores.qel", setup), CollationOutcome::WriteFailed);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, CouldNotWrite(root / "locked", "top_scor.txt cannot be read: Permission denied"));
+    ExpectBothProgramsEndWithStatus2(dir / "in" / "scores.qel", root / "locked");
+    fs::permissions(root / "locked", fs::perms::owner_all);
+}
+
+// Every file the run reads from its folder: one that is there but cannot be read stops the run
+// before anything is written, naming it.
+TEST_F(CollationTest, AFolderFileThatCannotBeReadStopsTheRunBeforeAnyWrite) {
+    struct Case {
+        const char* file;
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const auto pipe = [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+    const auto folder = [](const fs::path& p) { WriteFileBytes(p / "inside", "x"); };
+    const auto loop = [](const fs::path& p) { fs::create_symlink(p, p); };
+    const auto sized = [](std::uintmax_t size) {
+        return [size](const fs::path& p) {
+            WriteFileBytes(p, "");
+            fs::resize_file(p, size);
+        };
+    };
+    const Case cases[] = {
+        {"top_scor.txt", "a named pipe", pipe, "Not a regular file"},
+        {"top_scor.txt", "a folder", folder, "Is a directory"},
+        {"top_scor.txt", "over the read limit", sized(kReadLimit + 1), "Larger than 1 MiB"},
+        {"ts_set.txt", "a named pipe", pipe, "Not a regular file"},
+        {"ts_set.txt", "a symbolic link loop", loop, "Too many levels of symbolic links"},
+        {"kobble/lmu_ts.txt", "a named pipe", pipe, "Not a regular file"},
+        {"kobble/pmt_ts.txt", "a folder", folder, "Is a directory"},
+        {"kobble/pmu_ts.txt", "over its read limit", sized((std::uintmax_t{64} << 20) + 1), "Larger than 64 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.what);
+        for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+        SetUp();
+        shown.clear();
+        fs::remove(dir / c.file);
+        c.make(dir / c.file);
+        const std::string master = fs::is_regular_file(dir / "top_scor.txt") ? ReadFileBytes(dir / "top_scor.txt") : "";
+        EXPECT_EQ(Collate(ScoresFile(1, {"Blocked", 2, 3000}, {})), CollationOutcome::WriteFailed);
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {CouldNotWrite(dir.path(), std::string(c.file) + " cannot be read: " + c.reason), "High Score Processing"}};
+        EXPECT_EQ(shown, expected);
+        if (!master.empty()) {
+            EXPECT_EQ(ReadFileBytes(dir / "top_scor.txt"), master);
+        }
+        EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+    }
+}
+
+// The mailed-in file itself: what is not a readable file is refused like a missing one, with the
+// reason; one too large cannot decode.
+TEST_F(CollationTest, ASubmissionThatIsNotAReadableFileIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::string box;
+    };
+    const fs::path in = dir / "in" / "scores.qel";
+    const Case cases[] = {
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "The high score file " + in.string() + " cannot be read (Not a regular file)"},
+        {"a folder", [](const fs::path& p) { WriteFileBytes(p / "inside", "x"); },
+         "The high score file " + in.string() + " cannot be read (Is a directory)"},
+        {"a symbolic link loop", [](const fs::path& p) { fs::create_symlink(p, p); },
+         "The high score file " + in.string() + " cannot be read (Too many levels of symbolic links)"},
+        {"over the read limit",
+         [](const fs::path& p) {
+             WriteFileBytes(p, "");
+             fs::resize_file(p, kReadLimit + 1);
+         },
+         "High score file did not pass decoding check"},
+    };
+    const std::string master = ReadFileBytes(dir / "top_scor.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(in.parent_path());
+        fs::remove_all(in);
+        c.make(in);
+        shown.clear();
+        EXPECT_EQ(runScoreCollation(in, CollationSettings()), CollationOutcome::Stopped);
+        const std::vector<std::pair<std::string, std::string>> expected = {{c.box, "High Score Processing"}};
+        EXPECT_EQ(shown, expected);
+        ExpectBothProgramsEndWithStatus2(in, dir.path());
+        EXPECT_EQ(ReadFileBytes(dir / "top_scor.txt"), master);
+    }
+}
+
+bool HoldsRawControlBytes(const std::string& text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte == 0x7F || (byte >= 0x80 && byte <= 0x9F)) return true;
+    }
+    return false;
+}
+
+// Control bytes (an escape sequence acts on the terminal of whoever views the text list), C1 bytes
+// and a carriage return each become '?' wherever a name enters the lists.
+TEST_F(CollationTest, NamesWithControlBytesAreListedWithQuestionMarks) {
+    struct Case {
+        std::string submitted;
+        std::string listed;
+    };
+    const Case cases[] = {
+        {"Esc\x1b[2J\x1b]0;x\x07", "Esc?[2J?]0;x?"},
+        {"C1\x85\x9b" "31m", "C1??31m"},
+        {"Tab\tDel\x7f", "Tab?Del?"},
+        {"Bob\r", "Bob?"},
+        {"Zo\xe9 \xff", "Zo\xe9 \xff"},  // printable Latin-1 stays
+    };
+    std::int32_t score = 5000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed);
+        EXPECT_EQ(Collate(ScoresFile(1, {c.submitted, 3, ++score}, {})), CollationOutcome::Written);
+        EXPECT_EQ(Lists()[0][0].name, c.listed);
+    }
+    EXPECT_FALSE(HoldsRawControlBytes(ReadFileBytes(dir / "top_scor.txt")));
+    EXPECT_FALSE(HoldsRawControlBytes(ReadFileBytes(dir / "top_scores.htm")));
+
+    // A master file written before, with a raw escape in a name: the next rewrite lists it mended.
+    MasterLists old = FixtureLists();
+    ListOf(old, MasterTable::PMU)[0].name = "Old\x1b[0m";
+    WriteFileBytes(dir / "top_scor.txt", MasterScoresText(old));
+    EXPECT_EQ(Collate(ScoresFile(1, {"Next", 1, 9000}, {})), CollationOutcome::Written);
+    EXPECT_EQ(Lists()[1][0].name, "Old?[0m");
+    EXPECT_FALSE(HoldsRawControlBytes(ReadFileBytes(dir / "top_scor.txt")));
+}
+
+// A name ending in a carriage return lost it at every rewrite, so the same player was listed again.
+TEST_F(CollationTest, ANameEndingInACarriageReturnKeepsOneEntry) {
+    for (std::int32_t score : {3000, 3100, 3200}) {
+        EXPECT_EQ(Collate(ScoresFile(1, {"Bob\r", 4, score}, {})), CollationOutcome::Written) << score;
+    }
+    EXPECT_EQ(Collate(ScoresFile(1, {"Bob\r", 4, 3150}, {})), CollationOutcome::Unchanged);
+    const MasterList lmu = Lists()[0];
+    int entries = 0;
+    for (const MasterEntry& e : lmu) entries += e.name.starts_with("Bob");
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(lmu[0], (MasterEntry{3200, "Bob?", 1, 4, kToday}));
+}
+
+TEST_F(CollationTest, AFailedWriteEndsTheSummary) {
+    WriteFileBytes(dir / "top_scores.htm" / "inside", "x");  // the page cannot replace a folder
+    const std::string failure = CouldNotWrite(dir.path(), "top_scores.htm: Is a directory");
+    EXPECT_EQ(Collate(ScoresFile(1, {"Late", 2, 3000}, {})), CollationOutcome::WriteFailed);
+    const std::vector<std::pair<std::string, std::string>> withSummary = {
+        {SummaryOf("Yes!!", "No :(", "No :(", "No :(") + "\n" + failure, "ZORTA Kobble High Score Processing"}};
+    EXPECT_EQ(shown, withSummary);
+
+    shown.clear();
+    WriteFileBytes(dir / "ts_set.txt", "3 2024 0\n");  // no summary: the failure alone
+    EXPECT_EQ(Collate(ScoresFile(1, {"Later", 2, 3100}, {})), CollationOutcome::WriteFailed);
+    const std::vector<std::pair<std::string, std::string>> alone = {{failure, "High Score Processing"}};
+    EXPECT_EQ(shown, alone);
+    WriteFileBytes(dir / "in" / "scores.qel", ScoresFile(1, {"Latest", 2, 3200}, {}));
+    const ProcessResult tool = RunProcess(
+        {KOBBLE_TOOL_BINARY, "collate", (dir / "in" / "scores.qel").string(), "--dir", dir.path().string()});
+    EXPECT_EQ(tool.exitStatus, 2);
+}
+
+TEST_F(CollationTest, ARunRemovesTheTemporaryFilesAnInterruptedRunLeft) {
+    const std::vector<std::string> stale = {"top_scor.txt.tmp.AbC123", "top_scores.htm.tmp.XyZ789"};
+    for (const std::string& name : stale) WriteFileBytes(dir / name, "half");
+    WriteFileBytes(dir / "notes.tmp.AbC123", "someone else's");
+    EXPECT_EQ(Collate(ScoresFile(1, {"Player 3", 0, 2300}, {})), CollationOutcome::Unchanged);
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::exists(dir / "notes.tmp.AbC123"));
 }
 
 TEST(MasterScoresFile, NewFileHasTheExactLayout) {

@@ -140,5 +140,19 @@ TEST_F(MessageBoxTest, TheTestPlatformGivesScriptedRepliesToTheRealBox) {
     EXPECT_EQ(platform.AskYesNo("Q5", "T"), Answer::Yes);
 }
 
+// A box shown during start-up takes the window's first expose: the caller learns of it and has the
+// screen painted once the box is gone, or the window would stay black.
+TEST_F(MessageBoxTest, AnExposeTakenByTheBoxIsReported) {
+    Event enter = Make(Event::Kind::KeyDown);
+    enter.key.key = Key::Enter;
+    for (const bool withExpose : {false, true}) {
+        if (withExpose) platform.Push(Make(Event::Kind::Expose));
+        platform.Push(enter);
+        bool exposed = false;
+        EXPECT_FALSE(RunMessageBox(platform, "Text", "Title", &exposed));
+        EXPECT_EQ(exposed, withExpose);
+    }
+}
+
 }  // namespace
 }  // namespace kobble

@@ -1,0 +1,73 @@
+// Fuzzes the score collation: a mailed-in file merged into existing master lists. The input is the
+// master file's text, a NUL, the submission, a NUL and a posted-score log (used for all four tables).
+// A submission starting with 'T' is a decoded scores text (encoded here, so the checks are reached
+// without a valid checksum); any other is a whole mailed-in file. The lists written back must parse
+// back unchanged, and neither the text list nor the page may hold a raw control byte or a row more
+// or less than the four tables' 100.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collation/ScoreCollation.h"
+#include "collation/ScorePage.h"
+#include "scores/FileCodec.h"
+
+namespace {
+
+std::string_view TakePart(std::string_view& input) {
+    const std::size_t end = input.find('\0');
+    const std::string_view part = input.substr(0, end);
+    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+    return part;
+}
+
+std::string SubmittedFile(std::string_view part) {
+    if (part.empty() || part.front() != 'T') return std::string(part);
+    part.remove_prefix(1);
+    std::vector<std::uint8_t> block(kobble::kScoresBlockSize, 0);
+    for (std::size_t i = 0; i < part.size() && i + 1 < block.size(); ++i) block[i] = static_cast<std::uint8_t>(part[i]);
+    return kobble::encodeBlock(block);
+}
+
+bool HoldsRawControlBytes(std::string_view text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte == 0x7F || (byte >= 0x80 && byte <= 0x9F)) return true;
+    }
+    return false;
+}
+
+std::size_t Count(std::string_view text, std::string_view what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    kobble::MasterLists lists = kobble::ParseMasterScores(TakePart(input));
+    const kobble::DecodedScoresFile submitted = kobble::DecodeScoresFile(SubmittedFile(TakePart(input)));
+    if (!submitted.ok()) return 0;
+    const kobble::PostedScores log = kobble::ParsePostedLog(TakePart(input));
+    const kobble::PostedLogs logs = {log, log, log, log};
+    kobble::MergeSubmission(lists, submitted, logs, {4, 9, 2024}, [](const std::string&, const std::string&) {});
+
+    const std::string text = kobble::MasterScoresText(lists);
+    if (!(kobble::ParseMasterScores(text) == lists)) __builtin_trap();
+    if (HoldsRawControlBytes(text)) __builtin_trap();
+    const std::string page = kobble::TopScoresPage(lists, {13, 2024}, "feedback@example.com");
+    if (HoldsRawControlBytes(page)) __builtin_trap();
+    if (Count(page, "<tr>") != 4 * kobble::kMasterPlaces || Count(page, "</tr>") != 4 * kobble::kMasterPlaces) {
+        __builtin_trap();
+    }
+    for (const kobble::MasterList& list : lists) {
+        for (const kobble::MasterEntry& e : list) {
+            if (page.find("<b>" + kobble::HtmlEscaped(e.name) + "</b>") == std::string::npos) __builtin_trap();
+        }
+    }
+    return 0;
+}
