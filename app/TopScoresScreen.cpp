@@ -7,7 +7,7 @@
 #include "app/LaunchSteps.h"
 #include "app/MainMenuScreen.h"
 #include "app/PacedWait.h"
-#include "app/ScoresSaveReport.h"
+#include "app/FileReports.h"
 #include "app/Sound.h"
 #include "email/MailDelivery.h"
 #include "platform/DataDirectory.h"

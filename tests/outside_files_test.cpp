@@ -151,8 +151,7 @@ TEST(EmailGameFileRead, OnlyARegularFileIsRead) {
         SCOPED_TRACE(c.what);
         ScratchDir dir;
         const fs::path path = c.make(dir.path());
-        EmailGame record;
-        EXPECT_EQ(Bounded(path, [&] { return readEmailGameFile(path, record); }), c.read);
+        EXPECT_EQ(Bounded(path, [&] { return readEmailGameFile(path).ok(); }), c.read);
     }
 }
 
