@@ -52,14 +52,24 @@ void EndSinglePlayerGame(App& app, ScreenState mode, int score, int level) {
 }
 
 void OpenHighScoreEntry(App& app, ScreenState mode, int score, int level) {
-    app.flags.textEntryActive = true;
+    ArmHighScoreEntry(app, mode, score, level);
     app.flags.screenState = ScreenState::HighScoreNameEntry;
+    ShowEntryScreen(app);
+}
+
+void ArmHighScoreEntry(App& app, ScreenState mode, int score, int level) {
+    app.flags.textEntryActive = true;
     app.flags.pendingScore = score;
     app.flags.pendingLevel = level;
     app.flags.textEntryPurpose =
         mode == ScreenState::LevelGame ? TextEntryPurpose::LevelScore : TextEntryPurpose::PracticeScore;
     app.names.playerName.clear();
-    ShowEntryScreen(app);
+}
+
+void KeepFinishedScoreAtClose(App& app, ScreenState mode, int score, int level) {
+    if (!qualifies(TableFor(app.scores, TableOf(mode)), score)) return;
+    ArmHighScoreEntry(app, mode, score, level);
+    KeepHighScoreAtClose(app);
 }
 
 void CommitHighScore(App& app) {

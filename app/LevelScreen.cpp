@@ -39,7 +39,14 @@ void FinishLevel(App& app) {
     const LevelVerdict verdict = EndLevel(app.game.state, app.random);
     ShowLevelSummary(app, verdict.verdict, verdict.message);
     // Its end changes the screen under the player: nothing typed or clicked meanwhile may act on it.
-    PacedWait(app, kLevelSummaryMs, StaleInput::DropClicksAndKeys);
+    try {
+        PacedWait(app, kLevelSummaryMs, StaleInput::DropClicksAndKeys);
+    } catch (const ProgramEnded&) {
+        if (!verdict.qualified)
+            KeepFinishedScoreAtClose(app, ScreenState::LevelGame, app.game.state.stats.overallScore,
+                                     app.game.state.level);
+        throw;
+    }
     app.flags.screenState = ScreenState::LevelGame;
     ClearScreen(app);
     if (verdict.qualified) {

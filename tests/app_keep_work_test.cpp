@@ -13,6 +13,7 @@
 #include "computer/Hint.h"
 #include "computer/Strategies.h"
 #include "platform/AtomicFile.h"
+#include "rules/Scoring.h"
 #include "ui/GameScreens.h"
 #include "ui/Layout.h"
 
@@ -141,6 +142,31 @@ TEST_F(KeepWorkTest, ClosingTheWindowDuringTheNameEntryKeepsTheScore) {
         EXPECT_FALSE(app->running);
         EXPECT_EQ(Stored().practiceScores.entries[0], (ScoreEntry{c.recordedAs, score, 0}));
         EXPECT_TRUE(platform->messages.empty());
+        TearDown();
+        SetUp();
+    }
+}
+
+// The window closed during a failed level's six-second verdict, before the name entry opens: a
+// score that makes the table is kept under the default name; one that does not leaves the table be.
+TEST_F(KeepWorkTest, ClosingTheWindowDuringAFailedLevelsVerdictKeepsATopScore) {
+    for (const bool makesTheTable : {true, false}) {
+        SCOPED_TRACE(makesTheTable ? "a top-ten score" : "a score below the table");
+        StartToMenu();
+        Click(testing::kLevelModeButton);
+        FillTable(app->scores.levelScores, makesTheTable ? -1000 : 1000);
+        app->game.board = testing::SinglePieceBoard(3);
+        Click(testing::kColumnOneBottom);
+        // The close arrives once the verdict shows: after the removal, within its six seconds.
+        platform->afterSleep = [this] {
+            if (app->flags.screenState == ScreenState::LevelSummary && platform->QueueEmpty())
+                platform->Push(Event{Event::Kind::Close, {}, {}, 0});
+        };
+        Click(testing::kColumnOneBottom);
+        EXPECT_FALSE(app->running);
+        const ScoreEntry best = Stored().levelScores.entries[0];
+        const ScoreEntry expected = makesTheTable ? ScoreEntry{"Wigglet", -100 + ColumnBonus(1), 1} : ScoreEntry{"Old", 1000, 0};
+        EXPECT_EQ(best, expected);
         TearDown();
         SetUp();
     }
