@@ -15,13 +15,13 @@ namespace {
 
 constexpr const char* kDepthTitle = "ZORTA Kobble Color Depth Verification";
 constexpr const char* kDepthWarning16 =
-    "ZORTA Kobble runs best when your Display Property settings for Windows are set to 16-bit color "
-    "(65536 colors).\nYour Windows Display Property Settings are currently set to 16 colors.\n\nWe "
+    "ZORTA Kobble runs best when your desktop's display settings are set to 16-bit color "
+    "(65536 colors).\nYour desktop's display settings are currently set to 16 colors.\n\nWe "
     "strongly recommend that you change your color depth settings to 16-bit color and restart ZORTA "
     "Kobble.\n";
 constexpr const char* kDepthWarning256 =
-    "ZORTA Kobble runs best when your Display Property settings for Windows are set to 16-bit color "
-    "(65536 colors).\nYour Windows Display Property Settings are currently set to 256 colors (8-bit "
+    "ZORTA Kobble runs best when your desktop's display settings are set to 16-bit color "
+    "(65536 colors).\nYour desktop's display settings are currently set to 256 colors (8-bit "
     "color).\n\nWe strongly recommend that you change your color depth settings to 16-bit color and "
     "restart ZORTA Kobble.\n";
 

@@ -133,7 +133,7 @@ void WriteShortcut(const InstallPaths& paths, const std::string& onlineScoresPag
     if (out) {
         Record(shortcut, true, written);
     } else {
-        show("The Windows Desktop Shortcut for ZORTA Kobble Shortcut could not be created.", shortcut.string());
+        show("The Desktop Shortcut for ZORTA Kobble Shortcut could not be created.", shortcut.string());
     }
 }
 

@@ -165,6 +165,7 @@ TEST_F(StartupTest, ColorDepthWarningsByBitsPerPixel) {
         ASSERT_EQ(platform->messages.size(), 1u) << bits;
         EXPECT_EQ(platform->messages[0].title, "ZORTA Kobble Color Depth Verification");
         EXPECT_NE(platform->messages[0].text.find(phrase), std::string::npos) << bits;
+        EXPECT_EQ(platform->messages[0].text.find("Windows"), std::string::npos) << "a Linux desktop's words";
         EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
     }
 }

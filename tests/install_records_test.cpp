@@ -151,7 +151,7 @@ TEST_F(InstallRecordsTest, ExistingShortcutIsKeptAndAnUnwritableOneIsReported) {
     paths.desktopDir = "/proc/self";
     Start();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].first, "The Windows Desktop Shortcut for ZORTA Kobble Shortcut could not be created.");
+    EXPECT_EQ(shown[0].first, "The Desktop Shortcut for ZORTA Kobble Shortcut could not be created.");
     EXPECT_EQ(shown[0].second, "/proc/self/Shortcut to Kobble.kbl");
     EXPECT_TRUE(fs::exists(DesktopEntryPath(paths)));
 }
