@@ -55,7 +55,8 @@ xdotool key --window "$win" x
 wait_change "$win" "$E2E_TMP/splash.png" "$E2E_TMP/name_entry.png" "the name entry after the splash"
 [ "$(lit_in "$E2E_TMP/name_entry.png" 230 45 20 285)" != 0 ] || fail "no name entry after the splash"
 [ "$(lit_in "$E2E_TMP/name_entry.png" 300 45 250 285)" = 0 ] || fail "the key that ended the splash was typed as a name"
-xdotool key ctrl+x
+# Ctrl+X cuts text in the name entry: Escape leaves the entry first.
+xdotool key Escape ctrl+x
 wait_exit "$game"
 
 # Escape: once the catch-up has replayed Bob's move the game screen stands ("Kobble Email" in
