@@ -6,8 +6,9 @@
 #include <filesystem>
 
 #include "SleepingPlatform.h"
-#include "app/App.h"
-#include "app/ScreenMoveView.h"
+#include "app/core/App.h"
+#include "app/shell/Screens.h"
+#include "app/core/ScreenMoveView.h"
 #include "rules/Move.h"
 #include "ui/GameScreens.h"
 
@@ -40,7 +41,8 @@ kobble::Board FullBoardWithFive() {
 void BM_RemovalAnimation(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     SleepingPlatform platform(KOBBLE_TEST_RESOURCES, scale);
-    kobble::App app(platform, kobble::AppConfig{1, "", std::filesystem::temp_directory_path(), KOBBLE_TEST_RESOURCES});
+    kobble::App app(platform, kobble::AppConfig{1, "", std::filesystem::temp_directory_path(), KOBBLE_TEST_RESOURCES},
+                    kobble::TheShell());
     const double sleepOnly = kobble::kShownMoveFrames * kobble::RemovalPauseMs(5, false) / 1000.0;
     double ratioSum = 0;
     for (auto _ : state) {

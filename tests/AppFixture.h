@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "TempDataDir.h"
-#include "app/App.h"
-#include "app/EventLoop.h"
-#include "app/Startup.h"
+#include "app/core/App.h"
+#include "app/shell/Screens.h"
+#include "app/shell/EventLoop.h"
+#include "app/shell/Startup.h"
 #include "platform/DataDirectory.h"
 #include "platform/TestPlatform.h"
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         TempDataDir::SetUp();
         platform = std::make_unique<TestPlatform>(KOBBLE_TEST_RESOURCES, Scale());
-        app = std::make_unique<App>(*platform, AppConfig{Seed(), "", DataDirectory(), KOBBLE_TEST_RESOURCES});
+        app = std::make_unique<App>(*platform, AppConfig{Seed(), "", DataDirectory(), KOBBLE_TEST_RESOURCES}, TheShell());
     }
     virtual int Scale() const { return 1; }
     virtual std::uint32_t Seed() const { return 42; }

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "GameScreenFixture.h"
-#include "app/AttractCycle.h"
+#include "app/screens/attract/AttractCycle.h"
 #include "computer/Demo.h"
 #include "rules/Deal.h"
 #include "ui/CaptionColours.h"

@@ -8,8 +8,8 @@
 
 #include "GameScreenFixture.h"
 #include "Version.h"
-#include "app/ClearScoresQuestion.h"
-#include "app/ShortcutCommands.h"
+#include "app/core/ClearScoresQuestion.h"
+#include "app/shell/ShortcutCommands.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "scores/ScoresFile.h"

@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "GameScreenFixture.h"
-#include "app/EmailChat.h"
-#include "app/EmailSetupScreen.h"
-#include "app/TextEntry.h"
+#include "app/screens/email/EmailChat.h"
+#include "app/screens/email/EmailSetupScreen.h"
+#include "app/core/TextEntry.h"
 #include "email/ReceivedGame.h"
 #include "rules/Deal.h"
 #include "scores/FileCodec.h"
@@ -48,7 +48,7 @@ struct Machine {
     Machine(const std::filesystem::path& dataDir, const std::string& launch, std::uint32_t seed,
             const std::filesystem::path& outbox, const BeforeFirstShow& beforeFirstShow = {})
         : platform(KOBBLE_TEST_RESOURCES),
-          app(platform, AppConfig{seed, launch, dataDir, KOBBLE_TEST_RESOURCES}) {
+          app(platform, AppConfig{seed, launch, dataDir, KOBBLE_TEST_RESOURCES}, TheShell()) {
         std::filesystem::create_directories(dataDir);
         // Each machine's kobble.conf names a statistics mailbox (the built-in placeholder gets nothing).
         std::ofstream(dataDir / "kobble.conf") << "StatisticsMailbox = stats@kobble.test\n";

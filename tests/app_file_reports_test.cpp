@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "GameScreenFixture.h"
-#include "app/HighScoreEntry.h"
+#include "app/core/GameFlow.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "tests/support/ScratchDir.h"

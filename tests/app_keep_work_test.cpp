@@ -8,7 +8,7 @@
 #include <string>
 
 #include "GameScreenFixture.h"
-#include "app/LevelScreen.h"
+#include "app/screens/level/LevelScreen.h"
 #include "computer/ExpertSearch.h"
 #include "computer/Hint.h"
 #include "computer/Strategies.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "GameScreenFixture.h"
-#include "app/LevelScreen.h"
+#include "app/screens/level/LevelScreen.h"
 #include "computer/Versus.h"
 #include "rules/Levels.h"
 #include "rules/Scoring.h"

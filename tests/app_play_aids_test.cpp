@@ -9,9 +9,9 @@
 
 #include "GameScreenFixture.h"
 #include "ui_test_support.h"
-#include "app/BoardCursor.h"
-#include "app/ExpertHint.h"
-#include "app/HelpBox.h"
+#include "app/core/BoardCursor.h"
+#include "app/shell/ExpertHint.h"
+#include "app/shell/HelpBox.h"
 #include "computer/ExpertSearch.h"
 #include "rules/TakeBacks.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "GameScreenFixture.h"
-#include "app/Repaint.h"
+#include "app/shell/Dispatch.h"
 
 namespace kobble {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "GameScreenFixture.h"
-#include "app/PacedWait.h"
+#include "app/core/PacedWait.h"
 #include "computer/Versus.h"
 #include "rules/Levels.h"
 #include "rules/Move.h"

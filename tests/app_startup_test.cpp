@@ -7,7 +7,8 @@
 #include <tuple>
 
 #include "AppFixture.h"
-#include "app/Commands.h"
+#include "app/core/KeyTable.h"
+#include "app/core/PacedWait.h"
 #include "email/MailSender.h"
 #include "platform/AtomicFile.h"
 #include "scores/FileCodec.h"

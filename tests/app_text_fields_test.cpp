@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GameScreenFixture.h"
-#include "app/EmailChat.h"
+#include "app/screens/email/EmailChat.h"
 #include "email/EmailGameFile.h"
 #include "platform/AtomicFile.h"
 #include "rules/Deal.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "GameScreenFixture.h"
-#include "app/ClearScoresQuestion.h"
-#include "app/Repaint.h"
-#include "app/TopScoresScreen.h"
+#include "app/core/ClearScoresQuestion.h"
+#include "app/shell/Dispatch.h"
+#include "app/screens/top_scores/TopScoresScreen.h"
 #include "email/MailDelivery.h"
 #include "email/MailSender.h"
 #include "platform/AtomicFile.h"

@@ -161,7 +161,7 @@ class PipeLaunchTest : public testing::AppTest {};
 TEST_F(PipeLaunchTest, APipeGivenAsTheGameFileStartsTheMainMenu) {
     const fs::path pipe = dir / "turn.kbl";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    App launched(*platform, AppConfig{42, pipe.string(), DataDirectory(), KOBBLE_TEST_RESOURCES});
+    App launched(*platform, AppConfig{42, pipe.string(), DataDirectory(), KOBBLE_TEST_RESOURCES}, TheShell());
     Bounded(pipe, [&] {
         StartUp(launched);
         return true;

@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "app/Animations.h"
-#include "app/GameFlow.h"
-#include "app/ScreenMoveView.h"
+#include "app/core/Animations.h"
+#include "app/core/GameFlow.h"
+#include "app/core/ScreenMoveView.h"
 #include "computer/ComputerMove.h"
 #include "rules/Move.h"
 #include "ui/Catalogue.h"
@@ -342,7 +342,7 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
     for (const GlideCase& c : cases) {
         SCOPED_TRACE(c.name);
         GlideWatchingPlatform watching(KOBBLE_TEST_RESOURCES);
-        App other(watching, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES});
+        App other(watching, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES}, TheShell());
         other.game.board = FiveComboBoard();
         other.game.seats[1].type = 1;  // greedy: the orange five is the best move
         other.game.state.currentSeat = 1;

@@ -1,9 +1,11 @@
 // The Level Summary, the Versus winner's flashing text, the high-score entry screen and its echo.
 #include <gtest/gtest.h>
 
-#include "app/Animations.h"
-#include "app/HighScoreEntry.h"
-#include "app/LevelScreen.h"
+#include "app/core/Animations.h"
+#include "app/core/GameFlow.h"
+#include "app/core/PacedWait.h"
+#include "app/core/ScreenTable.h"
+#include "app/screens/level/LevelScreen.h"
 #include "rules/Levels.h"
 #include "ui/GameScreens.h"
 #include "ui/TextColours.h"
@@ -118,7 +120,7 @@ TEST_F(ScreensTest, WinnerFlashAlternatesColourAndBlack) {
         std::vector<bool> lit;
     };
     Sampling sampling(KOBBLE_TEST_RESOURCES);
-    App other(sampling, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES});
+    App other(sampling, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES}, TheShell());
     ShowWinner(other, {true, 1, "The game ended in a tie!!", ""});
     std::vector<bool> expected;  // each pause sampled at each of its steps
     for (const bool lit : {true, false, true, false, true, false}) expected.insert(expected.end(), 150 / kWaitStepMs, lit);
@@ -154,7 +156,9 @@ TEST_F(ScreensTest, EntryScreenSetsThePurposeAndPlaysItsSound) {
 TEST_F(ScreensTest, EntryScreenRepaintWithoutAnArmedScoreDrawsNothing) {
     platform->sounds.clear();
     Screen().FillRect({0, 0, ClientWidth, ClientHeight}, {255, 255, 255});
-    RepaintHighScoreEntry(*app);
+    const ScreenEntry& entry = ScreenAt(*app, ScreenState::HighScoreNameEntry);  // its repaint
+    entry.advance(*app);
+    entry.draw(*app);
     EXPECT_TRUE(AllBlack(Screen(), {0, 0, ClientWidth, ClientHeight}));
     EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::None);
     EXPECT_TRUE(platform->sounds.empty());

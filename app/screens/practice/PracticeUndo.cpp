@@ -1,0 +1,47 @@
+// Practice take-backs: the moves played again from the deal, shown through the screen's own drawing.
+#include "app/screens/practice/PracticeUndo.h"
+
+#include "app/core/Animations.h"
+#include "app/core/App.h"
+#include "app/core/BoardCursor.h"
+#include "app/core/GameFlow.h"
+#include "app/core/ScreenMoveView.h"
+
+namespace kobble {
+namespace {
+
+constexpr const char* kFirstUndoTitle = "Undo";
+constexpr const char* kFirstUndoText =
+    "Move taken back.\n\nA Practice game in which moves were taken back is marked \"undo used\" and does "
+    "not enter the high-score table.\n\nBackspace takes back another move, Ctrl+Y plays it again.";
+
+bool PracticeInPlay(const App& app) { return !app.flags.textEntryActive && BoardInPlay(app); }
+
+// The restored game on screen: its board, its score lines, the cursor on a piece.
+void ShowRestoredGame(App& app) {
+    DrawBoard(app.platform.Screen(), app.game.board, PieceStyleOf(app));
+    DrawPracticePanel(app);
+    FollowBoard(app);
+}
+
+}  // namespace
+
+void ForgetPracticeMoves(App& app) { app.flags.practiceTakeBacks = StartTakeBacks(app.game); }
+
+void RememberPracticeMove(App& app, const MoveRecord& move) { RememberMove(app.flags.practiceTakeBacks, move); }
+
+void UndoPracticeMove(App& app) {
+    if (!PracticeInPlay(app)) return;
+    const bool first = !app.flags.practiceTakeBacks.used;
+    if (!UndoMove(app.flags.practiceTakeBacks, app.game, HumanMoveContext(app, ScoreMode::Practice))) return;
+    ShowRestoredGame(app);
+    if (first) app.platform.ShowMessage(kFirstUndoText, kFirstUndoTitle);
+}
+
+void RedoPracticeMove(App& app) {
+    if (!PracticeInPlay(app)) return;
+    if (RedoMove(app.flags.practiceTakeBacks, app.game, HumanMoveContext(app, ScoreMode::Practice)))
+        ShowRestoredGame(app);
+}
+
+}  // namespace kobble
