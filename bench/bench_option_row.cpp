@@ -20,12 +20,12 @@ void BM_ToggleOptionRow(benchmark::State& state) {
     kobble::bench::SleepingPlatform platform(KOBBLE_TEST_RESOURCES, 3);
     kobble::App app(platform, kobble::AppConfig{1, "", std::filesystem::temp_directory_path(), KOBBLE_TEST_RESOURCES},
                     kobble::TheShell());
-    app.options.fastAnimation = fast;
+    app.settings.options.fastAnimation = fast;
     kobble::DrawOptions(app);
     const double sleepOnly = kobble::OptionToggleFrames * kobble::OptionRowPauseMs(fast) / 1000.0;
     double ratioSum = 0;
     for (auto _ : state) {
-        app.options.soundOn = !app.options.soundOn;
+        app.settings.options.soundOn = !app.settings.options.soundOn;
         const Clock::time_point start = Clock::now();
         kobble::ToggleOptionRow(app, kobble::OptionRow::Sound);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -46,12 +46,12 @@ void BM_RemovalAnimation(benchmark::State& state) {
     const double sleepOnly = kobble::kShownMoveFrames * kobble::RemovalPauseMs(5, false) / 1000.0;
     double ratioSum = 0;
     for (auto _ : state) {
-        app.game = kobble::Game{};
-        app.game.board = FullBoardWithFive();
-        kobble::DrawBoard(platform.Screen(), app.game.board);
-        kobble::SelectAt(app.game, 1, 10);
-        TimedView view(app, kobble::PanelMode::Practice);
-        kobble::ExecuteMove(app.game, {kobble::ScoreMode::Practice, 1, kobble::kShownMoveFrames, false}, view);
+        app.practice.game = kobble::Game{};
+        app.practice.game.board = FullBoardWithFive();
+        kobble::DrawBoard(platform.Screen(), app.practice.game.board);
+        kobble::SelectAt(app.practice.game, 1, 10);
+        TimedView view(app, app.practice.game, kobble::PanelMode::Practice);
+        kobble::ExecuteMove(app.practice.game, {kobble::ScoreMode::Practice, 1, kobble::kShownMoveFrames, false}, view);
         const double seconds = std::chrono::duration<double>(view.end - view.start).count();
         state.SetIterationTime(seconds);
         ratioSum += seconds / sleepOnly;

@@ -6,6 +6,7 @@
 
 #include "TempDataDir.h"
 #include "app/core/App.h"
+#include "app/core/ScreenTable.h"
 #include "app/shell/Screens.h"
 #include "app/shell/EventLoop.h"
 #include "app/shell/Startup.h"
@@ -48,6 +49,11 @@ protected:
     void Click(Point p) {
         platform->Push(ClickEvent(p));
         Drain();
+    }
+    // The board of the game the current screen shows (empty where it shows none).
+    Board ShownBoard() {
+        const Game* game = ShownGame(*app);
+        return game != nullptr ? game->board : Board{};
     }
 
     std::unique_ptr<TestPlatform> platform;

@@ -12,7 +12,7 @@ namespace {
 // Enter on an armed Practice entry, the name typed.
 void RecordPracticeScore(App& app, const std::string& name, int score) {
     OpenHighScoreEntry(app, ScreenState::PracticeGame, score, 0);
-    app.flags.typedText = name;
+    app.text.typed = name;
     CommitHighScore(app);
 }
 

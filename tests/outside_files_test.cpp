@@ -166,7 +166,7 @@ TEST_F(PipeLaunchTest, APipeGivenAsTheGameFileStartsTheMainMenu) {
         StartUp(launched);
         return true;
     });
-    EXPECT_EQ(launched.flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(launched.screen, ScreenState::MainMenu);
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 

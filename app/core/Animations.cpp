@@ -30,25 +30,25 @@ void PlayFillAnimation(App& app, const Board& board) {
 }  // namespace
 
 void SetWindowCursor(App& app, int cursorId) {
-    app.flags.currentCursor = cursorId;
+    app.currentCursor = cursorId;
     app.platform.SetCursor(cursorId);
 }
 
 void KeepSeatCursor(App& app) {
-    if (CurrentScreen(app).seatCursor) app.platform.SetCursor(app.flags.currentCursor);
+    if (CurrentScreen(app).seatCursor) app.platform.SetCursor(app.currentCursor);
 }
 
 PieceStyle PieceStyleOf(const App& app) { return app.site.shapes ? PieceStyle::Shapes : PieceStyle::Spirals; }
 
-void ShowBoard(App& app) {
-    if (app.game.state.fillAnimationPending) {
-        PlayFillAnimation(app, app.game.board);
-        app.game.state.fillAnimationPending = false;
-        ResetBoardCursor(app);
+void ShowBoard(App& app, GameSession& session) {
+    if (session.fillIntroPending) {
+        PlayFillAnimation(app, session.game.board);
+        session.fillIntroPending = false;
+        ResetBoardCursor(app.aids);
     } else {
-        DrawBoard(app.platform.Screen(), app.game.board, PieceStyleOf(app));
+        DrawBoard(app.platform.Screen(), session.game.board, PieceStyleOf(app));
     }
-    if (app.flags.boardCursorShown) ShowBoardCursor(app);
+    if (app.aids.boardCursorShown) ShowBoardCursor(app, session.game.board);
 }
 
 int SelectionPauseMs(int size, bool fastAnimation) {
@@ -56,12 +56,12 @@ int SelectionPauseMs(int size, bool fastAnimation) {
     return 5 - size / 10;
 }
 
-void AnimateSelection(App& app, const Board& board, int value, SelectionDirection direction) {
+void AnimateSelection(App& app, const Game& game, int value, SelectionDirection direction) {
     for (int step = 1; step <= SelectionSteps; ++step) {
-        DrawSelectionStep(app.platform.Screen(), board, value, direction, step, PieceStyleOf(app));
+        DrawSelectionStep(app.platform.Screen(), game.board, value, direction, step, PieceStyleOf(app));
         KeepSeatCursor(app);
         // The size is read at every step: a click on an empty cell has zeroed it before restoring.
-        PacedWait(app, SelectionPauseMs(app.game.state.selectedComboSize, app.options.fastAnimation),
+        PacedWait(app, SelectionPauseMs(game.state.selectedComboSize, app.settings.options.fastAnimation),
                   StaleInput::Keep);
     }
 }

@@ -2,6 +2,7 @@
 // piece and the Versus winner's flashing text. The frames are ui/'s; the pauses and sounds are here.
 #pragma once
 
+#include "app/core/AppState.h"
 #include "rules/Board.h"
 #include "rules/Seats.h"
 #include "ui/GameScreens.h"
@@ -11,10 +12,11 @@ namespace kobble {
 
 struct App;
 
-// The game's board, with the dealing animation when a fresh deal asked for it (and that asked no more).
-void ShowBoard(App& app);
-// Grows the selected Combo (cells holding value) white, or back to its colour.
-void AnimateSelection(App& app, const Board& board, int value, SelectionDirection direction);
+// The session's board, with the dealing animation when a fresh deal asked for it (and that asked no
+// more).
+void ShowBoard(App& app, GameSession& session);
+// Grows the selected Combo (the game's cells holding value) white, or back to its colour.
+void AnimateSelection(App& app, const Game& game, int value, SelectionDirection direction);
 // The pause after each selection step: 1 ms when fast or above 30 pieces, else 5 - size / 10.
 int SelectionPauseMs(int size, bool fastAnimation);
 // The white piece grows again on the monitor of a seat that has just become a computer; seats 3

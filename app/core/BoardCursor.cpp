@@ -15,13 +15,13 @@ int TopPieceRow(const Board& board, int column) {
     return row;
 }
 
-void DrawCursor(App& app, bool shown) { DrawBoardCursor(app.platform.Screen(), app.flags.boardCursor, shown); }
+void DrawCursor(App& app, bool shown) { DrawBoardCursor(app.platform.Screen(), app.aids.boardCursor, shown); }
 
 // Blackens the frame where it stood and draws it at the new cell.
 void MoveTo(App& app, CellIndex cell) {
-    if (cell == app.flags.boardCursor) return;
+    if (cell == app.aids.boardCursor) return;
     DrawCursor(app, false);
-    app.flags.boardCursor = cell;
+    app.aids.boardCursor = cell;
     DrawCursor(app, true);
 }
 
@@ -52,28 +52,28 @@ CellIndex CursorStep(const Board& board, CellIndex cell, Key arrow) {
     return NearestPiece(board, next);
 }
 
-void ResetBoardCursor(App& app) { app.flags.boardCursor = {1, kPlaySize}; }
+void ResetBoardCursor(PlayAids& aids) { aids.boardCursor = {1, kPlaySize}; }
 
-void ShowBoardCursor(App& app) {
+void ShowBoardCursor(App& app, const Board& board) {
     if (!BoardInPlay(app)) return;
-    app.flags.boardCursorShown = true;
-    app.flags.boardCursor = NearestPiece(app.game.board, app.flags.boardCursor);
+    app.aids.boardCursorShown = true;
+    app.aids.boardCursor = NearestPiece(board, app.aids.boardCursor);
     DrawCursor(app, true);
 }
 
-void FollowBoard(App& app) {
-    if (!app.flags.boardCursorShown || !BoardInPlay(app)) return;
-    MoveTo(app, NearestPiece(app.game.board, app.flags.boardCursor));
+void FollowBoard(App& app, const Board& board) {
+    if (!app.aids.boardCursorShown || !BoardInPlay(app)) return;
+    MoveTo(app, NearestPiece(board, app.aids.boardCursor));
     DrawCursor(app, true);
 }
 
-void MoveBoardCursor(App& app, Key arrow) {
-    if (!app.flags.boardCursorShown) {
-        ShowBoardCursor(app);
+void MoveBoardCursor(App& app, const Board& board, Key arrow) {
+    if (!app.aids.boardCursorShown) {
+        ShowBoardCursor(app, board);
         return;
     }
-    FollowBoard(app);
-    MoveTo(app, CursorStep(app.game.board, app.flags.boardCursor, arrow));
+    FollowBoard(app, board);
+    MoveTo(app, CursorStep(board, app.aids.boardCursor, arrow));
 }
 
 }  // namespace kobble

@@ -9,6 +9,7 @@
 namespace kobble {
 
 struct App;
+struct PlayAids;
 
 // The piece nearest to a cell: the column kept when it still holds pieces (else the rightmost that
 // does), the row lowered to that column's top piece when the cell has become empty. (0, 0) on an
@@ -19,12 +20,12 @@ CellIndex NearestPiece(const Board& board, CellIndex cell);
 CellIndex CursorStep(const Board& board, CellIndex cell, Key arrow);
 
 // A fresh deal: the cursor goes back to the bottom-left piece.
-void ResetBoardCursor(App& app);
+void ResetBoardCursor(PlayAids& aids);
 // The cursor appears (the first play key) or, shown already, is drawn again after a redraw.
-void ShowBoardCursor(App& app);
+void ShowBoardCursor(App& app, const Board& board);
 // After the board changed: the cursor moves to the nearest piece and its frame is drawn there.
-void FollowBoard(App& app);
+void FollowBoard(App& app, const Board& board);
 // An arrow key: the cursor appears, or moves one piece that way.
-void MoveBoardCursor(App& app, Key arrow);
+void MoveBoardCursor(App& app, const Board& board, Key arrow);
 
 }  // namespace kobble

@@ -6,6 +6,7 @@
 #include "app/core/App.h"
 #include "app/core/BoardCursor.h"
 #include "app/core/GameFlow.h"
+#include "app/core/ScreenTable.h"
 
 namespace kobble {
 namespace {
@@ -14,8 +15,8 @@ bool IsArrow(Key key) { return key == Key::Left || key == Key::Right || key == K
 
 // Space or Enter: the first and second click on the cursor's piece.
 void PlayCursorCell(App& app, const GameScreenClicks& screen) {
-    if (!app.flags.boardCursorShown) ShowBoardCursor(app);
-    PlayBoardCell(app, screen, app.flags.boardCursor);
+    if (!app.aids.boardCursorShown) ShowBoardCursor(app, screen.session(app).game.board);
+    PlayBoardCell(app, screen, app.aids.boardCursor);
 }
 
 }  // namespace
@@ -26,14 +27,14 @@ bool IsLetter(const KeyPress& key, char letter) { return key.key == Key::Letter 
 
 bool HandleBoardKey(App& app, const KeyPress& key) {
     if (Plain(key) && IsArrow(key.key)) {
-        if (BoardInPlay(app)) MoveBoardCursor(app, key.key);
+        if (BoardInPlay(app)) MoveBoardCursor(app, ShownGame(app)->board, key.key);
         return true;
     }
     const GameScreenClicks* screen = CurrentScreen(app).play;
-    if (!Plain(key) || app.flags.textEntryActive || screen == nullptr) return false;
+    if (!Plain(key) || app.text.active || screen == nullptr) return false;
     if (key.key == Key::Space || key.key == Key::Enter || key.key == Key::KeypadEnter) {
         if (!BoardInPlay(app)) return false;
-        app.flags.spaceKeyPlayed = key.key == Key::Space;
+        app.aids.spaceKeyPlayed = key.key == Key::Space;
         PlayCursorCell(app, *screen);
         return true;
     }
@@ -45,6 +46,6 @@ bool HandleBoardKey(App& app, const KeyPress& key) {
     return false;
 }
 
-bool IsPlayedSpace(App& app, unsigned char c) { return c == ' ' && std::exchange(app.flags.spaceKeyPlayed, false); }
+bool IsPlayedSpace(App& app, unsigned char c) { return c == ' ' && std::exchange(app.aids.spaceKeyPlayed, false); }
 
 }  // namespace kobble

@@ -1,4 +1,4 @@
-// What the Email Challenge keeps besides the game itself, for the set-up screen and the local turn.
+// The Email Challenge on this machine: its set-up screen, its game and the local turn.
 #pragma once
 
 #include <array>
@@ -26,11 +26,10 @@ struct EmailSeating {
 struct EmailPlay {
     // The set-up screen.
     EmailSetupView setup;
-    int addressField = 0;       // the row 1..4 being typed, 0 none
-    bool promptShown = false;   // "Type the email address now!" stands in that row
+    bool promptShown = false;   // "Type the email address now!" stands in the row being typed
     std::optional<EmailSeating> seating;
-    // The game: its position, seats and scores are played in App::game; `challenge` holds the rest
-    // (dealt board, history, addresses, names, chat messages). ChallengeToMail puts the two together.
+    // The game as it is played on this machine (its position, seats and scores) with the rest of the
+    // challenge (dealt board, history, addresses, names, chat messages), as files and mails read it.
     EmailChallenge challenge;
     ReplayState replay;
     bool replaying = false;          // recorded moves are being shown; clicks are ignored
@@ -40,9 +39,6 @@ struct EmailPlay {
     ConfirmBoxState confirmBox = ConfirmBoxState::Hidden;
     // The launch file that could not be opened: the player is told why after the splash.
     std::optional<RefusalReason> refusedLaunch;
-    // The Versus seats of the settings while an e-mail game holds App::game's seats; they come back
-    // when the e-mail screens are left, so a later Versus game (and its saved settings) keeps them.
-    std::optional<Seats> versusSeats;
 };
 
 }  // namespace kobble

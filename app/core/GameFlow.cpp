@@ -7,6 +7,7 @@
 #include "app/core/HighScoreRecord.h"
 #include "app/core/ScreenMoveView.h"
 #include "rules/Deal.h"
+#include "rules/Levels.h"
 #include "ui/Screen.h"
 
 namespace kobble {
@@ -16,7 +17,7 @@ MoveContext HumanMoveContext(const App& app, ScoreMode mode, int seat) {
     context.mode = mode;
     context.seat = seat;
     context.frames = kShownMoveFrames;
-    context.fastAnimation = app.options.fastAnimation;
+    context.fastAnimation = app.settings.options.fastAnimation;
     return context;
 }
 
@@ -34,10 +35,11 @@ void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen) {
 }
 
 void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
-    const int seat = screen.scoring == ScoreMode::Seats ? app.game.state.currentSeat : 1;
-    ScreenMoveView view(app, screen.panel);
+    Game& game = screen.session(app).game;
+    const int seat = screen.scoring == ScoreMode::Seats ? game.state.currentSeat : 1;
+    ScreenMoveView view(app, game, screen.panel);
     const ClickResult click =
-        HandleBoardClick(app.game, HumanMoveContext(app, screen.scoring, seat), view, cell.column, cell.row);
+        HandleBoardClick(game, HumanMoveContext(app, screen.scoring, seat), view, cell.column, cell.row);
     if (click.kind == ClickResult::Executed && click.executed.size != 0) screen.afterMove(app, click.executed, view);
 }
 
@@ -47,34 +49,34 @@ void AnswerPlayAgain(App& app, const GameScreenClicks& screen, bool yes) {
         screen.startAgain(app);
         return;
     }
-    app.game.state.versusGameOver = false;
+    screen.session(app).game.state.versusGameOver = false;
     ShowMainMenu(app);
 }
 
 void ShowPlayAgainPrompt(App& app) {
-    app.flags.promptHover = PromptHover::None;
-    app.flags.promptTitlePending = true;
+    app.prompt.hover = PromptHover::None;
+    app.prompt.titlePending = true;
     RedrawPlayAgainPrompt(app);
 }
 
 void RedrawPlayAgainPrompt(App& app) {
-    DrawPlayAgainPrompt(app.platform.Screen(), app.flags.promptTitlePending, app.flags.promptHover);
-    app.flags.promptTitlePending = false;
+    DrawPlayAgainPrompt(app.platform.Screen(), app.prompt.titlePending, app.prompt.hover);
+    app.prompt.titlePending = false;
 }
 
 void TrackPlayAgainPrompt(App& app, Point p) {
     const PromptHover hover = YesButton.Contains(p)  ? PromptHover::Yes
                               : NoButton.Contains(p) ? PromptHover::No
                                                      : PromptHover::None;
-    if (hover == app.flags.promptHover) return;
-    app.flags.promptHover = hover;
+    if (hover == app.prompt.hover) return;
+    app.prompt.hover = hover;
     RedrawPlayAgainPrompt(app);
 }
 
 void TrackGameScreenPointer(App& app, Point p) {
     const GameScreenClicks* play = CurrentScreen(app).play;
     if (play != nullptr && play->gameOver(app)) TrackPlayAgainPrompt(app, p);
-    app.platform.SetCursor(app.flags.currentCursor);
+    app.platform.SetCursor(app.currentCursor);
 }
 
 void ShowFinishedGame(App& app, ScreenState mode) {
@@ -82,7 +84,7 @@ void ShowFinishedGame(App& app, ScreenState mode) {
     ClearScreen(app);
     ShowPlayAgainPrompt(app);
     const ScoreTableKind table = TableOf(mode);
-    DrawHighScoreList(app.platform.Screen(), app.game, TableFor(app.scores, table), table);
+    DrawHighScoreList(app.platform.Screen(), *ScreenAt(app, mode).game(app), TableFor(app.scores, table), table);
     if (mode == ScreenState::PracticeGame) DrawPracticePanel(app);
 }
 
@@ -91,7 +93,7 @@ void EndSinglePlayerGame(App& app, ScreenState mode, int score, int level) {
         OpenHighScoreEntry(app, mode, score, level);
         return;
     }
-    app.flags.textEntryActive = false;
+    app.text.active = false;
     ShowFinishedGame(app, mode);
 }
 
@@ -101,7 +103,7 @@ void OpenHighScoreEntry(App& app, ScreenState mode, int score, int level) {
 }
 
 void CommitHighScore(App& app) {
-    const ScreenState mode = ModeOf(app.flags.textEntryPurpose);
+    const ScreenState mode = ModeOf(app.text.purpose);
     const ScoresChange change = RecordHighScore(app);
     // A game started after Escape left the entry armed keeps its board: the finished game's screen is
     // drawn over it, as the player asked for by pressing Enter.
@@ -111,26 +113,37 @@ void CommitHighScore(App& app) {
 
 namespace {
 
-bool PromptInPlace(const App& app, bool versus) {
-    return IsBoardEmpty(app.game.board) || (versus && app.game.state.versusGameOver);
+bool PromptInPlace(const Game& game, bool versus) {
+    return IsBoardEmpty(game.board) || (versus && game.state.versusGameOver);
 }
 
 }  // namespace
 
-void AdvanceBoardOrPrompt(App& app, bool versus) {
-    if (app.flags.boardRefillPending) DealOwedBoard(app.game, app.random);
-    app.flags.boardRefillPending = false;
-    if (PromptInPlace(app, versus)) {
-        app.flags.promptHover = PromptHover::None;
-        app.flags.promptTitlePending = true;
+void DealOwedGame(GameSession& session, std::mt19937& rng) {
+    DealOwedBoard(session.game, rng);
+    session.fillIntroPending = true;
+}
+
+void StartLevelGame(LevelSession& session, int level, std::mt19937& rng) {
+    StartLevel(session.game, level, rng);
+    // Level 1 begins a new game, whose deal grows in; the later levels' boards just appear.
+    if (level == 1) session.fillIntroPending = true;
+}
+
+void AdvanceBoardOrPrompt(App& app, GameSession& session, bool versus) {
+    if (app.pending.boardRefill) DealOwedGame(session, app.random);
+    app.pending.boardRefill = false;
+    if (PromptInPlace(session.game, versus)) {
+        app.prompt.hover = PromptHover::None;
+        app.prompt.titlePending = true;
     }
 }
 
-void DrawBoardOrPrompt(App& app, bool versus) {
-    if (PromptInPlace(app, versus)) {
+void DrawBoardOrPrompt(App& app, GameSession& session, bool versus) {
+    if (PromptInPlace(session.game, versus)) {
         RedrawPlayAgainPrompt(app);
     } else {
-        ShowBoard(app);
+        ShowBoard(app, session);
     }
 }
 

@@ -3,6 +3,9 @@
 // leaving a game screen.
 #pragma once
 
+#include <random>
+
+#include "app/core/AppState.h"
 #include "app/core/ScreenState.h"
 #include "app/core/ScreenTable.h"
 #include "platform/Geometry.h"
@@ -49,11 +52,17 @@ void OpenHighScoreEntry(App& app, ScreenState mode, int score, int level);
 // and the finished game is shown.
 void CommitHighScore(App& app);
 
+// A Versus or Practice screen that still owes its first board: a fresh deal, which grows in at its
+// next drawing; scores and counters stay as they are.
+void DealOwedGame(GameSession& session, std::mt19937& rng);
+// Level `level` of the session's game (the rules' start), with the intro level 1's deal owes.
+void StartLevelGame(LevelSession& session, int level, std::mt19937& rng);
+
 // The Versus and Practice repaint's board part: a board still owed by an e-mail start is dealt, and
 // the prompt is owed afresh when the board is empty or (versus) the Versus game ended...
-void AdvanceBoardOrPrompt(App& app, bool versus);
+void AdvanceBoardOrPrompt(App& app, GameSession& session, bool versus);
 // ...then that prompt is drawn, or else the board.
-void DrawBoardOrPrompt(App& app, bool versus);
+void DrawBoardOrPrompt(App& app, GameSession& session, bool versus);
 
 // Escape from a game screen: the standard arrow and the main menu; the game is abandoned.
 void LeaveGameScreen(App& app);

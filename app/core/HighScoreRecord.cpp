@@ -19,26 +19,26 @@ ScoreTableKind TableOf(ScreenState mode) {
 }
 
 void ArmHighScoreEntry(App& app, ScreenState mode, int score, int level) {
-    app.flags.textEntryActive = true;
-    app.flags.pendingScore = score;
-    app.flags.pendingLevel = level;
-    app.flags.textEntryPurpose =
+    app.text.active = true;
+    app.text.armedScore = score;
+    app.text.armedLevel = level;
+    app.text.purpose =
         mode == ScreenState::LevelGame ? TextEntryPurpose::LevelScore : TextEntryPurpose::PracticeScore;
     app.names.playerName.clear();
 }
 
 ScoresChange RecordHighScore(App& app) {
-    const ScreenState mode = ModeOf(app.flags.textEntryPurpose);
-    ConfirmPlayerName(app.names, app.flags.typedText);
-    app.flags.typedText.clear();
-    app.flags.textEntryPurpose = TextEntryPurpose::None;
-    app.flags.textEntryActive = false;
-    return insertScore(app.scores, TableOf(mode), app.names.playerName, app.flags.pendingScore, app.flags.pendingLevel,
+    const ScreenState mode = ModeOf(app.text.purpose);
+    ConfirmPlayerName(app.names, app.text.typed);
+    app.text.typed.clear();
+    app.text.purpose = TextEntryPurpose::None;
+    app.text.active = false;
+    return insertScore(app.scores, TableOf(mode), app.names.playerName, app.text.armedScore, app.text.armedLevel,
                        app.config.dataDirectory / kScoresFileName);
 }
 
 void KeepHighScoreAtClose(App& app) {
-    if (!app.flags.textEntryActive || !IsHighScorePurpose(app.flags.textEntryPurpose)) return;
+    if (!app.text.active || !IsHighScorePurpose(app.text.purpose)) return;
     ReportScoresChange(app, RecordHighScore(app));
 }
 

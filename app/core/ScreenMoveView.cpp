@@ -35,13 +35,14 @@ private:
 };
 
 void SetPointerShape(App& app, int kind) {
-    app.flags.currentCursor = SeatCursor(kind);
-    app.platform.SetCursor(app.flags.currentCursor);
+    app.currentCursor = SeatCursor(kind);
+    app.platform.SetCursor(app.currentCursor);
 }
 
 }  // namespace
 
-ScreenMoveView::ScreenMoveView(App& app, PanelMode panelMode) : app_(app), panelMode_(panelMode) {}
+ScreenMoveView::ScreenMoveView(App& app, const Game& game, PanelMode panelMode)
+    : app_(app), game_(game), panelMode_(panelMode) {}
 
 // The glide is drawn: the moving cursor is a picture on the canvas, and the player's own pointer stays
 // where the player left it (moving it would take it from the player, and Wayland desktops refuse).
@@ -65,10 +66,11 @@ void ScreenMoveView::GlidePointer(int column, int row, int kind) {
     }
 }
 
+// The game's own board: the pause of each step reads its selection's size as it stands.
 void ScreenMoveView::ShowSelection(const Board& board, bool selected) {
     const int value = FindSelectedValue(board);
     if (value == 0) return;
-    AnimateSelection(app_, board, value, selected ? SelectionDirection::Select : SelectionDirection::Restore);
+    AnimateSelection(app_, game_, value, selected ? SelectionDirection::Select : SelectionDirection::Restore);
 }
 
 void ScreenMoveView::PlaySound(const std::string& file) { PlayEffect(app_, file); }
@@ -90,7 +92,7 @@ void ScreenMoveView::MoveExecuted(const MoveRecord&, int, int) { PacedWait(app_,
 // screen that dealt it. The keyboard's cursor, which is no part of the game, follows the new board.
 void ScreenMoveView::DrawBoard(const Board& board) {
     kobble::DrawBoard(app_.platform.Screen(), board, PieceStyleOf(app_));
-    FollowBoard(app_);
+    FollowBoard(app_, board);
 }
 
 // Practice shows the same score lines as Level Mode but has no goals box.
@@ -100,13 +102,13 @@ void ScreenMoveView::DrawScores() {
         return;
     }
     Canvas& canvas = app_.platform.Screen();
-    DrawScorePanel(canvas, app_.game, panelMode_);
-    if (panelMode_ == PanelMode::Level) DrawGoalsBox(canvas, app_.game.state, app_.flags.checkButtonLit);
+    DrawScorePanel(canvas, game_, panelMode_);
+    if (panelMode_ == PanelMode::Level) DrawGoalsBox(canvas, game_.state, app_.views.checkButtonLit);
 }
 
 void DrawPracticePanel(App& app) {
-    DrawScorePanel(app.platform.Screen(), app.game, PanelMode::Practice);
-    if (app.flags.practiceTakeBacks.used) DrawTakeBackMark(app.platform.Screen());
+    DrawScorePanel(app.platform.Screen(), app.practice.game, PanelMode::Practice);
+    if (app.practice.takeBacks.used) DrawTakeBackMark(app.platform.Screen());
 }
 
 void ScreenMoveView::ShowSeatToMove(int seat) { SetPointerShape(app_, seat); }

@@ -1,6 +1,7 @@
 // The move sequence on the real screen: pointer glides, animations, sounds, pauses and redraws.
 #pragma once
 
+#include "rules/Game.h"
 #include "rules/MoveView.h"
 #include "ui/GameScreens.h"
 
@@ -10,9 +11,10 @@ struct App;
 
 class ScreenMoveView : public MoveView {
 public:
-    // panelMode: the score panel a move redraws: Level (with the goals box), Practice, Versus (its
-    // seat lines included). The e-mail game's panel is its own presenter's (app/screens/email).
-    ScreenMoveView(App& app, PanelMode panelMode);
+    // game: the game the moves are played on. panelMode: the score panel a move redraws: Level (with
+    // the goals box), Practice (the Practice game's, with its take-back mark), Versus (its seat lines
+    // included). The e-mail game's panel is its own presenter's (app/screens/email), the demos' theirs.
+    ScreenMoveView(App& app, const Game& game, PanelMode panelMode);
     void GlidePointer(int column, int row, int kind) override;
     void ShowSelection(const Board& board, bool selected) override;
     void PlaySound(const std::string& file) override;
@@ -25,6 +27,7 @@ public:
 
 protected:
     App& app_;
+    const Game& game_;  // the game whose move is shown
     PanelMode panelMode_;
 };
 

@@ -10,7 +10,7 @@ const ScreenEntry& ScreenAt(const App& app, ScreenState screen) {
     return app.shell.screens.at(static_cast<std::size_t>(screen));
 }
 
-const ScreenEntry& CurrentScreen(const App& app) { return ScreenAt(app, app.flags.screenState); }
+const ScreenEntry& CurrentScreen(const App& app) { return ScreenAt(app, app.screen); }
 
 Game* ShownGame(App& app) {
     const ScreenEntry& screen = CurrentScreen(app);
@@ -24,9 +24,9 @@ bool BoardInPlay(const App& app) {
 
 void EnterScreen(App& app, ScreenState next) {
     const ScreenEntry& left = CurrentScreen(app);
-    if (next != app.flags.screenState && left.leave != nullptr) left.leave(app);
-    app.flags.screenState = next;
-    ResetHover(app.flags);
+    if (next != app.screen && left.leave != nullptr) left.leave(app);
+    app.screen = next;
+    app.views = ScreenViews{};
     const ScreenEntry& entered = ScreenAt(app, next);
     if (entered.enter != nullptr) entered.enter(app);
 }

@@ -14,12 +14,14 @@
 namespace kobble {
 
 struct App;
+struct GameSession;
 class ScreenMoveView;
 
 // How a game screen takes a click: while its game is over only the prompt's buttons count (and only
 // when the prompt is live); otherwise a screen button of its own may take the click, and any other
 // click goes to the board as the human's move, followed by the screen's own continuation.
 struct GameScreenClicks {
+    GameSession& (*session)(App&);  // the screen's game
     ScoreMode scoring;
     PanelMode panel;
     bool (*gameOver)(const App&);

@@ -6,11 +6,11 @@
 namespace kobble {
 
 void PlayEffect(App& app, const std::string& fileName) {
-    if (app.options.soundOn) app.platform.PlaySound(fileName, false);
+    if (app.settings.options.soundOn) app.platform.PlaySound(fileName, false);
 }
 
 void PlayEffectToEnd(App& app, const std::string& fileName) {
-    if (app.options.soundOn) app.platform.PlaySound(fileName, true);
+    if (app.settings.options.soundOn) app.platform.PlaySound(fileName, true);
 }
 
 }  // namespace kobble

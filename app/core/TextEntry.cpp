@@ -11,8 +11,8 @@ constexpr unsigned char kBackspace = 8;
 
 // The entry of the field being typed in, when one is armed.
 const ScreenEntry* ArmedField(const App& app) {
-    if (!app.flags.textEntryActive) return nullptr;
-    const auto field = FieldScreen(app.flags.textEntryPurpose);
+    if (!app.text.active) return nullptr;
+    const auto field = FieldScreen(app.text.purpose);
     return field ? &ScreenAt(app, *field) : nullptr;
 }
 
@@ -51,11 +51,11 @@ void HandleEnter(App& app) {
 }
 
 bool TypingInField(const App& app) {
-    const auto field = FieldScreen(app.flags.textEntryPurpose);
-    if (!app.flags.textEntryActive || field != app.flags.screenState) return false;
+    const auto field = FieldScreen(app.text.purpose);
+    if (!app.text.active || field != app.screen) return false;
     // An address is typed only once its row is chosen.
-    const int row = app.email.addressField;
-    return app.flags.textEntryPurpose != TextEntryPurpose::EmailAddress || (row >= 1 && row <= 4);
+    const int row = app.text.addressField;
+    return app.text.purpose != TextEntryPurpose::EmailAddress || (row >= 1 && row <= 4);
 }
 
 }  // namespace kobble

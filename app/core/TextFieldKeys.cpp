@@ -28,9 +28,9 @@ void CopyText(Platform& platform, const std::string& text) {
 // The field's own typing takes each character, so its rules, limit and drawing hold; a cut erases
 // as Backspace does.
 void EditField(App& app, ClipboardKey key) {
-    if (key == ClipboardKey::Copy || key == ClipboardKey::Cut) CopyText(app.platform, app.flags.typedText);
+    if (key == ClipboardKey::Copy || key == ClipboardKey::Cut) CopyText(app.platform, app.text.typed);
     if (key == ClipboardKey::Cut) {
-        for (std::size_t n = app.flags.typedText.size(); n > 0; --n) HandleChar(app, kBackspace);
+        for (std::size_t n = app.text.typed.size(); n > 0; --n) HandleChar(app, kBackspace);
     }
     if (key == ClipboardKey::Paste) {
         for (const char c : PastedCharacters(app.platform)) HandleChar(app, static_cast<unsigned char>(c));

@@ -10,7 +10,7 @@
 namespace kobble {
 
 bool HandleAddedKey(App& app, const KeyPress& key) {
-    app.flags.spaceKeyPlayed = false;  // its character comes right after it, before any other key
+    app.aids.spaceKeyPlayed = false;  // its character comes right after it, before any other key
     if (key.key == Key::F2 && Plain(key)) {
         ToggleShapes(app);
         return true;

@@ -22,7 +22,7 @@ void ToScreen(App& app, Command command) {
 }
 
 void ToggleOptionKey(App& app, OptionRow row, Command command) {
-    ToggleOption(app.options, row);
+    ToggleOption(app.settings.options, row);
     ToScreen(app, command);
 }
 
@@ -48,7 +48,7 @@ void HandleCommand(App& app, int command) {
             app.platform.Minimize();
             break;
         case CmdRearmSplash:
-            app.flags.splashPending = !app.flags.splashPending;
+            app.pending.splash = !app.pending.splash;
             break;
         case CmdToggleSound:
             ToggleOptionKey(app, OptionRow::Sound, CmdToggleSound);

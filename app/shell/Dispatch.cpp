@@ -11,12 +11,12 @@
 namespace kobble {
 
 void RepaintScreen(App& app) {
-    if (app.flags.splashPending) ShowSplash(app);
-    if (app.flags.menuNotYetShown && app.flags.screenState != ScreenState::EmailGameOpened) {
+    if (app.pending.splash) ShowSplash(app);
+    if (app.pending.menuNotYetShown && app.screen != ScreenState::EmailGameOpened) {
         TellRefusedLaunchFile(app);
         ClearScreen(app);
-        app.flags.menuNotYetShown = false;
-        app.flags.boardRefillPending = false;
+        app.pending.menuNotYetShown = false;
+        app.pending.boardRefill = false;
         ShowMainMenu(app);
         return;
     }
@@ -35,7 +35,7 @@ void HandleClick(App& app, Point p) {
     }
     HandleMenuClick(app, p);
     if (!app.running) return;
-    if (app.flags.screenState == ScreenState::MainMenu) {
+    if (app.screen == ScreenState::MainMenu) {
         if (MainMenuButtonAt(app.mainMenuRegions, p) != QuitButton) RestartAttractTimer(app);
     } else {
         app.timers.Stop(AttractTimer);
@@ -69,8 +69,8 @@ void HandlePointerMove(App& app, Point p) {
 }
 
 void HandleButtonPress(App& app, Event::Kind kind) {
-    app.platform.SetCursor(app.flags.currentCursor);
-    if (kind != Event::Kind::LeftDouble && app.flags.screenState == ScreenState::MainMenu) RestartAttractTimer(app);
+    app.platform.SetCursor(app.currentCursor);
+    if (kind != Event::Kind::LeftDouble && app.screen == ScreenState::MainMenu) RestartAttractTimer(app);
 }
 
 }  // namespace kobble

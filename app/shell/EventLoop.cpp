@@ -55,7 +55,7 @@ void DispatchEvent(App& app, const Event& event) {
     }
     // A key press on the main menu is the player's as much as a pointer move: the 30 s idle wait
     // starts again, after the key's handler, so that a box it showed was time spent, not idle.
-    if (IsKeyPress(event.kind) && app.running && app.flags.screenState == ScreenState::MainMenu)
+    if (IsKeyPress(event.kind) && app.running && app.screen == ScreenState::MainMenu)
         RestartAttractTimer(app);
 }
 

@@ -14,7 +14,7 @@ MoveRecord ShowExpertHint(App& app) {
     const ScreenEntry& screen = CurrentScreen(app);
     Game* game = ShownGame(app);
     if (!screen.expertHint || game == nullptr || !BoardInPlay(app)) return {};
-    ScreenMoveView view(app, screen.panel);
+    ScreenMoveView view(app, *game, screen.panel);
     DropSelection(game->board, view);
     game->state.selectedComboSize = game->state.selectedComboColumns = 0;
     view.DrawScores();

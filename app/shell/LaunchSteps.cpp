@@ -23,7 +23,7 @@ void ReadSettings(App& app) {
     const std::filesystem::path file = app.config.dataDirectory / kSettingsFileName;
     const SettingsLoad load = loadSettings(settings, file);
     ApplySettings(settings, app);
-    if (load.created) RandomiseComputerSeats(app.game.seats, app.random);
+    if (load.created) RandomiseComputerSeats(app.settings.versusSeats, app.random);
     ReportUnreadableFile(app, file, load.problem);
 }
 

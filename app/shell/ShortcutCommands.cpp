@@ -42,9 +42,10 @@ void ShowHintOnBoard(App& app) {
     if (!panel) return;
     // The window's cursor goes back to the turn's (a Versus player keeps his colour); the hint's own
     // cursor stays drawn on its cell.
-    const int cursor = app.flags.currentCursor;
-    ScreenMoveView view(app, *panel);
-    const ChosenCell cell = ShowHint(*ShownGame(app), view);
+    const int cursor = app.currentCursor;
+    Game& game = *ShownGame(app);
+    ScreenMoveView view(app, game, *panel);
+    const ChosenCell cell = ShowHint(game, view);
     SetWindowCursor(app, cursor);
     LeaveHintMark(app, cell.column, cell.row);
 }

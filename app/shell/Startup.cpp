@@ -34,20 +34,20 @@ void CheckColorDepth(App& app) {
 }  // namespace
 
 void StartUp(App& app) {
-    app.flags.screenState = ScreenState::PracticeGame;
-    app.options.creditsAnimation = CreditsAnimation::Animating;
-    app.flags.splashPending = true;
-    app.flags.levelSummaryFromGame = false;
+    app.screen = ScreenState::PracticeGame;
+    app.settings.options.creditsAnimation = CreditsAnimation::Animating;
+    app.pending.splash = true;
+    app.level.summaryFromGame = false;
     app.site = LoadSiteConfig(app.config.dataDirectory);
     RemoveStaleMailCopies(app.config.dataDirectory);
     WriteInstallRecords(app);
     ReadSettings(app);
     CheckColorDepth(app);
-    app.flags.screenState = ScreenState::MainMenu;
+    app.screen = ScreenState::MainMenu;
     // A scores-file launch never gets here: main runs the collation without a window.
     if (openReceivedGame(app)) {
-        app.flags.screenState = ScreenState::EmailGameOpened;
-        app.flags.menuNotYetShown = false;
+        app.screen = ScreenState::EmailGameOpened;
+        app.pending.menuNotYetShown = false;
     }
     LoadHighScores(app);
     app.mainMenuRegions = BuildMainMenuRegions();
@@ -58,12 +58,12 @@ void ShowSplash(App& app) {
     // Shown before the sound starts: opening the audio device can take a while, and the player
     // should see the splash meanwhile, not an empty window.
     app.platform.Present();
-    app.flags.splashPending = false;
+    app.pending.splash = false;
     PlayEffect(app, Sounds::Start);
     // Before an opened game file a key or a click cuts the splash short: the player has a move to
     // make. The key is used up there, so Escape does not give the game up.
     const StaleInput policy =
-        app.flags.screenState == ScreenState::EmailGameOpened ? StaleInput::EndOnInput : StaleInput::Keep;
+        app.screen == ScreenState::EmailGameOpened ? StaleInput::EndOnInput : StaleInput::Keep;
     for (int wait = 0; wait < 10; ++wait) {
         if (PacedWait(app, 500, policy).cutShort) break;
     }

@@ -11,34 +11,37 @@ namespace {
 
 constexpr int kAttractTopScoresMs = 30000;
 
-Game* DemoGameOf(App& app) { return &app.game; }
+Game* DemoGameOf(App& app) { return &app.attract.demo.game; }
 
 // The Top Scores screen without its buttons, its best entries blinking, for 30 s.
 void ShowAttractTopScores(App& app) {
     app.timers.Start(AttractTopScoresTimer, kAttractTopScoresMs, app.platform.Now());
-    app.flags.hintBlink = 0;
+    app.attract.hintBlink = 0;
     ScreenAt(app, ScreenState::TopScores).open(app);
 }
 
 // Timer 1: the item after the one that ran last, when the demo option is on.
 void StartNextAttractItem(App& app) {
-    if (!app.options.demoModeEnabled) return;
+    if (!app.settings.options.demoModeEnabled) return;
     // The timer runs only while the menu is shown; a screen reached without a click (Enter recording
     // a pending high score) must not be replaced by a demo.
-    if (app.flags.screenState != ScreenState::MainMenu) {
+    if (app.screen != ScreenState::MainMenu) {
         app.timers.Stop(AttractTimer);
         return;
     }
-    app.flags.demoTick = 0;
-    app.flags.attractItem = app.flags.attractItem % kAttractItems + 1;
-    NewDemoGame(app.game.state);
-    StartAttractItem(app, app.flags.attractItem);
+    app.attract.demoTick = 0;
+    app.attract.item = app.attract.item % kAttractItems + 1;
+    // Every item gets a throwaway game of its own; a demo's deal grows in.
+    app.attract.demo = GameSession{};
+    NewDemoGame(app.attract.demo.game.state);
+    app.attract.demo.fillIntroPending = true;
+    StartAttractItem(app, app.attract.item);
 }
 
 // Timer 4: the top scores have been shown for their 30 s.
 void EndAttractTopScores(App& app) {
     app.timers.Stop(AttractTopScoresTimer);
-    if (app.flags.screenState != ScreenState::Demo) return;
+    if (app.screen != ScreenState::Demo) return;
     ShowMainMenu(app);
 }
 
@@ -47,8 +50,8 @@ void EndAttractTopScores(App& app) {
 void StopAttractShowing(App& app) {
     app.timers.Stop(DemoStepTimer);
     app.timers.Stop(AttractTopScoresTimer);
-    app.flags.demoTick = 0;
-    app.flags.hintBlink = 0;
+    app.attract.demoTick = 0;
+    app.attract.hintBlink = 0;
     ClearDemoBoard(app);
 }
 
@@ -68,7 +71,7 @@ void LeaveDemoForRepaint(App& app) {
 
 void StartAttractItem(App& app, int item) {
     if (item == kAttractCredits) {
-        app.flags.hintBlink = 0;
+        app.attract.hintBlink = 0;
         app.timers.Stop(AttractTimer);
         app.timers.Stop(DemoStepTimer);
         OpenScreen(app, ScreenState::Credits);

@@ -18,10 +18,11 @@ constexpr int kDemoStepMs = 250;
 // one-player game's score lines without the Level goals; the Versus demo shows no score at all.
 class DemoMoveView final : public ScreenMoveView {
 public:
-    DemoMoveView(App& app, bool scoreShown) : ScreenMoveView(app, PanelMode::Practice), scoreShown_(scoreShown) {}
+    DemoMoveView(App& app, bool scoreShown)
+        : ScreenMoveView(app, app.attract.demo.game, PanelMode::Practice), scoreShown_(scoreShown) {}
     void PlaySound(const std::string&) override {}
     void DrawScores() override {
-        if (scoreShown_) ScreenMoveView::DrawScores();
+        if (scoreShown_) DrawScorePanel(app_.platform.Screen(), game_, PanelMode::Practice);
     }
 
 private:
@@ -31,7 +32,7 @@ private:
 // The demo's last step: leaving the state Demo stops its steps, rests its counters and takes its
 // board away.
 void EndDemo(App& app, int item) {
-    if (item == kDemoGameplay) NewDemoGame(app.game.state);
+    if (item == kDemoGameplay) NewDemoGame(app.attract.demo.game.state);
     if (item == kDemoVersusMode) SetWindowCursor(app, Cursors::Arrow);
     ShowMainMenu(app);
 }
@@ -50,7 +51,7 @@ void RunDemoAction(App& app, int item, const DemoAction& action) {
         case DemoActionKind::Select:
         case DemoActionKind::Execute: {
             DemoMoveView view(app, DemoShowsScore(item));
-            PlayDemoAction(app.game, item, action, view, app.options.fastAnimation);
+            PlayDemoAction(app.attract.demo.game, item, action, view, app.settings.options.fastAnimation);
             break;
         }
     }
@@ -59,29 +60,29 @@ void RunDemoAction(App& app, int item, const DemoAction& action) {
 }  // namespace
 
 void StartDemo(App& app, int item) {
-    app.flags.hintBlink = 0;
+    app.attract.hintBlink = 0;
     app.timers.Start(DemoStepTimer, kDemoStepMs, app.platform.Now());
-    DealDemoBoard(app.game.board, item);
-    ShowBoard(app);
+    DealDemoBoard(app.attract.demo.game.board, item);
+    ShowBoard(app, app.attract.demo);
     DrawDemoTitle(app.platform.Screen(), item);
 }
 
-void ClearDemoBoard(App& app) { app.game.board = Board{}; }
+void ClearDemoBoard(App& app) { app.attract.demo.game.board = Board{}; }
 
 void StepDemo(App& app) {
-    if (app.flags.screenState != ScreenState::Demo) {
+    if (app.screen != ScreenState::Demo) {
         // A demo left another way (Enter recording a pending high score) has nothing more to step.
         app.timers.Stop(DemoStepTimer);
         ClearDemoBoard(app);
         return;
     }
-    DrawEscapeLine(app.platform.Screen(), app.flags.hintBlink % 4 != 0);
-    ++app.flags.hintBlink;
-    ++app.flags.demoTick;
-    const int item = app.flags.attractItem;
+    DrawEscapeLine(app.platform.Screen(), app.attract.hintBlink % 4 != 0);
+    ++app.attract.hintBlink;
+    ++app.attract.demoTick;
+    const int item = app.attract.item;
     // The Versus demo shows the window's cursor, the colour of the seat it speaks of, on every step.
-    if (item == kDemoVersusMode) app.platform.SetCursor(app.flags.currentCursor);
-    for (const DemoAction& action : DemoScript(item, app.flags.demoTick)) RunDemoAction(app, item, action);
+    if (item == kDemoVersusMode) app.platform.SetCursor(app.currentCursor);
+    for (const DemoAction& action : DemoScript(item, app.attract.demoTick)) RunDemoAction(app, item, action);
 }
 
 }  // namespace kobble

@@ -56,7 +56,7 @@ bool LetOneEventThrough(App& app) {
         return false;
     }
     app.shell.dispatch(app, *event);
-    return app.running && app.flags.screenState == ScreenState::Credits;
+    return app.running && app.screen == ScreenState::Credits;
 }
 
 // Shows the cards in the presentation the options chose and returns to the main menu. Between two
@@ -66,7 +66,7 @@ void RunCredits(App& app) {
     ClearScreen(app);
     // The presentation stays the one the show began with, so each card is taken away as it was drawn.
     const CreditsForm form =
-        app.options.creditsAnimation == CreditsAnimation::Animating ? CreditsForm::Animated : CreditsForm::Still;
+        app.settings.options.creditsAnimation == CreditsAnimation::Animating ? CreditsForm::Animated : CreditsForm::Still;
     const auto cards = CreditCards();
     ShownCard shown;
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -78,9 +78,9 @@ void RunCredits(App& app) {
 }
 
 // A repaint: the running credits draw their next card over the cleared screen.
-void ResetMenuHover(App& app) { app.flags.hoverButton = NoMainMenuButton; }
+void ResetMenuHover(App& app) { app.views.mainMenuHover = NoMainMenuButton; }
 
-void ShowCurrentCursor(App& app, Point) { app.platform.SetCursor(app.flags.currentCursor); }
+void ShowCurrentCursor(App& app, Point) { app.platform.SetCursor(app.currentCursor); }
 
 }  // namespace
 

@@ -74,7 +74,7 @@ std::optional<std::string> askChatMessage(App& app) {
         if (e) answer = TakeEvent(app.platform, *e, text);
     }
     canvas.Restore(*beneath);
-    app.platform.SetCursor(app.flags.currentCursor);
+    app.platform.SetCursor(app.currentCursor);
     if (answer == ChatAnswer::Closed) return std::nullopt;
     return answer == ChatAnswer::Send ? text : "NONE";
 }
@@ -82,7 +82,7 @@ std::optional<std::string> askChatMessage(App& app) {
 void showChatMessage(App& app, int seat) {
     const EmailChallenge& c = app.email.challenge;
     if (seat < 1 || seat > kMaxSeats || seat == c.history.seatToMove) return;
-    if (CountPieces(app.game.board)[seat] == 0) return;
+    if (CountPieces(app.email.challenge.game.board)[seat] == 0) return;
     const std::string& message = c.chatMessages[static_cast<std::size_t>(seat - 1)];
     if (message.empty() || message == "NONE") return;
     app.platform.ShowMessage(message, "Message from " + c.playerNames[static_cast<std::size_t>(seat - 1)]);

@@ -6,8 +6,7 @@
 #include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/FileReports.h"
-#include "app/core/GameFlow.h"
-#include "email/MailDelivery.h"
+#include "app/core/ScreenTable.h"
 
 namespace kobble {
 namespace {
@@ -21,28 +20,13 @@ struct RemovedAtEnd {
     }
 };
 
-template <typename Send>
-int WithMail(App& app, Send send) {
-    const MailSender sender(app.site.transport, app.config.dataDirectory);
-    const MailContext context{sender, app.site, MessageBoxesOn(app.platform)};
-    return send(context);
-}
-
 }  // namespace
 
-EmailChallenge ChallengeToMail(const App& app) {
-    EmailChallenge challenge = app.email.challenge;
-    challenge.game = app.game;
-    return challenge;
-}
-
-int SendNewGameMail(App& app) {
-    const EmailChallenge challenge = ChallengeToMail(app);
-    return WithMail(app, [&](const MailContext& c) { return sendNewGameMail(c, challenge); });
-}
+OutgoingMail::OutgoingMail(App& app)
+    : sender_(app.site.transport, app.config.dataDirectory), context_{sender_, app.site, MessageBoxesOn(app.platform)} {}
 
 int SendTurnFile(App& app, int seat) {
-    const EmailChallenge challenge = ChallengeToMail(app);
+    const EmailChallenge& challenge = app.email.challenge;
     const auto file = writeEmailGameFile(ToEmailRecord(challenge), app.config.dataDirectory);
     if (!file) {
         app.platform.ShowMessage(
@@ -51,36 +35,12 @@ int SendTurnFile(App& app, int seat) {
         return 0;
     }
     const RemovedAtEnd workFile{*file};
-    return WithMail(app, [&](const MailContext& c) { return sendMoveMail(c, challenge, seat, *file, app.random); });
-}
-
-void LendSeatsToEmail(App& app) {
-    if (!app.email.versusSeats) app.email.versusSeats = app.game.seats;
-}
-
-namespace {
-
-void GiveSeatsBack(App& app) {
-    if (app.email.versusSeats) app.game.seats = *app.email.versusSeats;
-    app.email.versusSeats.reset();
-}
-
-}  // namespace
-
-void LeaveEmailScreens(App& app) {
-    GiveSeatsBack(app);
-    LeaveGameScreen(app);
+    return sendMoveMail(OutgoingMail(app).Context(), challenge, seat, *file, app.random);
 }
 
 void ReturnFromEmailScreens(App& app) {
-    GiveSeatsBack(app);
     SetWindowCursor(app, Cursors::Arrow);
     EnterScreen(app, ScreenState::MainMenu);
-}
-
-int SendGameSummary(App& app) {
-    const EmailChallenge challenge = ChallengeToMail(app);
-    return WithMail(app, [&](const MailContext& c) { return sendGameSummary(c, challenge); });
 }
 
 }  // namespace kobble

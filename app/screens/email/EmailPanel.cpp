@@ -5,12 +5,16 @@
 
 namespace kobble {
 
+EmailMoveView::EmailMoveView(App& app, PanelMode panelMode)
+    : ScreenMoveView(app, app.email.challenge.game, panelMode) {}
+
 void EmailMoveView::DrawScores() { DrawEmailPanel(app_, panelMode_); }
 
 void DrawEmailPanel(App& app, PanelMode mode) {
-    const int shown = mode == PanelMode::Email ? app.game.state.currentSeat : app.email.shownSeat;
-    DrawEmailScorePanel(app.platform.Screen(), app.game, app.email.challenge.playerNames, mode, shown,
-                        app.flags.screenState == ScreenState::EmailTurnOver);
+    const EmailChallenge& challenge = app.email.challenge;
+    const int shown = mode == PanelMode::Email ? challenge.game.state.currentSeat : app.email.shownSeat;
+    DrawEmailScorePanel(app.platform.Screen(), challenge.game, challenge.playerNames, mode, shown,
+                        app.screen == ScreenState::EmailTurnOver);
 }
 
 }  // namespace kobble

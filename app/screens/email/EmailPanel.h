@@ -12,7 +12,7 @@ struct App;
 class EmailMoveView final : public ScreenMoveView {
 public:
     // panelMode: Email, EmailReplay or EmailTurnOver.
-    EmailMoveView(App& app, PanelMode panelMode) : ScreenMoveView(app, panelMode) {}
+    EmailMoveView(App& app, PanelMode panelMode);
     void DrawScores() override;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/core/App.h"
+#include "app/core/GameFlow.h"
 #include "app/core/PacedWait.h"
 #include "app/core/TextEntry.h"
 #include "app/screens/email/EmailMail.h"
@@ -37,9 +38,9 @@ EmailSetupHover HoverAt(const EmailSetupView& setup, Point p) {
 }
 
 void StopTyping(App& app) {
-    app.flags.textEntryActive = false;
-    app.flags.textEntryPurpose = TextEntryPurpose::None;
-    app.email.addressField = 0;
+    app.text.active = false;
+    app.text.purpose = TextEntryPurpose::None;
+    app.text.addressField = 0;
 }
 
 void ShowTypingPrompt(App& app, int row) {
@@ -60,9 +61,9 @@ void ShowTypingPrompt(App& app, int row) {
 // a Ctrl+X pressed during the prompt cuts instead of ending the game.
 void StartTypingRow(App& app, int row) {
     HandleEnter(app);
-    app.flags.textEntryActive = true;
-    app.flags.textEntryPurpose = TextEntryPurpose::EmailAddress;
-    app.email.addressField = row;
+    app.text.active = true;
+    app.text.purpose = TextEntryPurpose::EmailAddress;
+    app.text.addressField = row;
     ShowTypingPrompt(app, row);
 }
 
@@ -112,10 +113,9 @@ const EmailSeating& SeatingForRows(App& app) {
 
 void SeatTheGame(App& app, const EmailSeating& seating) {
     EmailChallenge& c = app.email.challenge;
-    LendSeatsToEmail(app);
-    app.game = Game{};
-    app.game.seats = seating.seats;
-    app.game.state.currentSeat = 1;
+    c.game = Game{};
+    c.game.seats = seating.seats;
+    c.game.state.currentSeat = 1;
     c.history = MoveHistory{};
     c.addresses = seating.addresses;
     c.playerNames = seating.addresses;
@@ -135,7 +135,7 @@ void OpenEmailSetup(App& app) {
     MakeCountsConsistent(email.setup);
     email.challenge = EmailChallenge{};
     email.challenge.playerNames = email.challenge.chatMessages = {"NONE", "NONE", "NONE", "NONE"};
-    app.game.state.currentSeat = 0;
+    email.challenge.game.state.currentSeat = 0;
     ClearScreen(app);
     DrawSetup(app);
 }
@@ -157,7 +157,7 @@ void HandleEmailSetupClick(App& app, Point p) {
     switch (target) {
         case EmailSetupHover::Exit:
             HandleEnter(app);
-            LeaveEmailScreens(app);
+            LeaveGameScreen(app);
             break;
         case EmailSetupHover::Start:
             HandleEnter(app);
@@ -178,28 +178,28 @@ void HighlightEmailSetup(App& app, Point p) {
 // Escape: typing ends without storing, back to the main menu.
 void LeaveEmailSetup(App& app) {
     StopTyping(app);
-    LeaveEmailScreens(app);
+    LeaveGameScreen(app);
 }
 
 // Enter on an address row: the typed text becomes the row's address.
 void CommitAddressRow(App& app) {
-    const int row = app.email.addressField;
-    if (row >= 1 && row <= 4) app.email.setup.rows[static_cast<std::size_t>(row - 1)] = app.flags.typedText;
-    app.flags.typedText.clear();
+    const int row = app.text.addressField;
+    if (row >= 1 && row <= 4) app.email.setup.rows[static_cast<std::size_t>(row - 1)] = app.text.typed;
+    app.text.typed.clear();
     StopTyping(app);
 }
 
 // A typed byte on an address row (the prompt goes first).
 void TypeAddressChar(App& app, unsigned char c) {
-    const int row = app.email.addressField;
+    const int row = app.text.addressField;
     if (row < 1 || row > 4) return;
     Canvas& canvas = app.platform.Screen();
     if (app.email.promptShown) {
         DrawAddressRowText(canvas, row, {}, true);
         app.email.promptShown = false;
     }
-    if (EditTypedText(app.flags.typedText, c, kEmailAddressTyped))
-        DrawAddressRowText(canvas, row, app.flags.typedText, false);
+    if (EditTypedText(app.text.typed, c, kEmailAddressTyped))
+        DrawAddressRowText(canvas, row, app.text.typed, false);
 }
 
 void startEmailGame(App& app) {
@@ -212,12 +212,12 @@ void startEmailGame(App& app) {
     SeatTheGame(app, seating);
     EmailChallenge& c = app.email.challenge;
     c.history.seatToMove = 1;
-    if (SendNewGameMail(app) == 0) return;
-    DealRandomBoard(app.game.board, app.random);
-    c.initialBoard = app.game.board;
+    if (sendNewGameMail(OutgoingMail(app).Context(), c) == 0) return;
+    DealRandomBoard(c.game.board, app.random);
+    c.initialBoard = c.game.board;
     int seat = 1;
-    while (seat >= 1 && IsComputerType(app.game.seats[seat].type)) seat = ComputerMoveQuiet(app.game, seat, c.history);
-    app.game.state.currentSeat = seat;
+    while (seat >= 1 && IsComputerType(c.game.seats[seat].type)) seat = ComputerMoveQuiet(c.game, seat, c.history);
+    c.game.state.currentSeat = seat;
     c.history.seatToMove = seat;
     if (SendTurnFile(app, seat) == 0) return;
     app.platform.ShowMessage(
@@ -225,7 +225,7 @@ void startEmailGame(App& app) {
         kCaption);
     app.email.seating.reset();
     StopTyping(app);
-    LeaveEmailScreens(app);
+    LeaveGameScreen(app);
 }
 
 }  // namespace

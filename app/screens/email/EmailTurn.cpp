@@ -25,10 +25,12 @@ constexpr const char* kCompleted =
 constexpr int kQuietComputerPauseMs = 25;
 
 EmailChallenge& Challenge(App& app) { return app.email.challenge; }
+// The game as it is played on this machine.
+Game& PlayedGame(App& app) { return app.email.challenge.game; }
 
 void SetSeatCursor(App& app, int seat) {
-    app.flags.currentCursor = SeatCursor(seat);
-    app.platform.SetCursor(app.flags.currentCursor);
+    app.currentCursor = SeatCursor(seat);
+    app.platform.SetCursor(app.currentCursor);
 }
 
 int HumansWithPieces(const Game& game) {
@@ -47,23 +49,25 @@ void ShowEmailScreen(App& app, PanelMode mode) {
     ClearScreen(app);
     Canvas& canvas = app.platform.Screen();
     DrawModeCaption(canvas, PanelMode::Email);
-    DrawBoard(canvas, app.game.board);
+    DrawBoard(canvas, PlayedGame(app).board);
     if (mode == PanelMode::Email) DrawConfirmMoveBox(canvas, app.email.confirmBox);
     DrawEmailPanel(app, mode);
 }
 
+void SendSummary(App& app) { sendGameSummary(OutgoingMail(app).Context(), Challenge(app)); }
+
 void EndEmailGame(App& app, bool summaryFirst) {
-    if (summaryFirst) SendGameSummary(app);
+    if (summaryFirst) SendSummary(app);
     app.platform.ShowMessage(kCompleted, "ZORTA Kobble Email Challenge");
-    if (!summaryFirst) SendGameSummary(app);
-    LeaveEmailScreens(app);
+    if (!summaryFirst) SendSummary(app);
+    LeaveGameScreen(app);
 }
 
 // The others' moves since the player's own last one, each seat's message before its move.
 void CatchUp(App& app) {
     app.email.caughtUp = true;
-    app.flags.textEntryActive = false;
-    app.flags.textEntryPurpose = TextEntryPurpose::None;
+    app.text.active = false;
+    app.text.purpose = TextEntryPurpose::None;
     EnterScreen(app, ScreenState::EmailGame);
     app.email.confirmBox = ConfirmBoxState::Hidden;
     app.email.replaying = true;
@@ -71,15 +75,15 @@ void CatchUp(App& app) {
     EmailMoveView view(app, PanelMode::EmailReplay);
     ReplayState& replay = app.email.replay;
     int seat = replay.seat;
-    for (int visit = 1; visit < app.game.seats.playerCount && seat >= 1; ++visit) {
+    for (int visit = 1; visit < PlayedGame(app).seats.playerCount && seat >= 1; ++visit) {
         app.email.shownSeat = seat;
         SetSeatCursor(app, seat);
         showChatMessage(app, seat);
-        ReplayMove(app.game, Challenge(app).history, replay, seat, view, app.options.fastAnimation);
-        seat = NextSeat(app.game.board, app.game.seats, seat);
+        ReplayMove(PlayedGame(app), Challenge(app).history, replay, seat, view, app.settings.options.fastAnimation);
+        seat = NextSeat(PlayedGame(app).board, PlayedGame(app).seats, seat);
     }
     app.email.replaying = false;
-    SetSeatCursor(app, app.game.state.currentSeat);
+    SetSeatCursor(app, PlayedGame(app).state.currentSeat);
     DrawEmailPanel(app, PanelMode::Email);
 }
 
@@ -90,11 +94,11 @@ void HideConfirmBox(App& app) {
 
 // The last human plays on here: the computers after him move on screen.
 void PlayOnAsLastHuman(App& app, int mover, EmailMoveView& view) {
-    Game& game = app.game;
+    Game& game = PlayedGame(app);
     int seat = NextSeat(game.board, game.seats, mover);
     while (seat >= 1 && IsComputerType(game.seats[seat].type)) {
         game.state.currentSeat = seat;
-        ComputerMove(game, seat, view, app.options.fastAnimation);
+        ComputerMove(game, seat, view, app.settings.options.fastAnimation);
         seat = NextSeat(game.board, game.seats, seat);
     }
     if (seat < 1 || IsBoardEmpty(game.board)) {
@@ -115,7 +119,7 @@ void PlayOnAsLastHuman(App& app, int mover, EmailMoveView& view) {
 
 // The turn passes on: computers move unseen, and the file goes to the next human.
 void PassTurnByMail(App& app, int mover) {
-    Game& game = app.game;
+    Game& game = PlayedGame(app);
     EmailChallenge& c = Challenge(app);
     app.email.shownSeat = mover;
     int seat = NextSeat(game.board, game.seats, mover);
@@ -142,7 +146,7 @@ void PassTurnByMail(App& app, int mover) {
     }
     app.platform.ShowMessage("You have successfully completed your move.  Press Escape to go to the Main Menu",
                              kCaption);
-    app.flags.currentCursor = Cursors::Arrow;
+    app.currentCursor = Cursors::Arrow;
     app.platform.SetCursor(Cursors::Arrow);
 }
 
@@ -153,7 +157,7 @@ bool RefuseLaunchFile(App& app, const Refusal& refusal) {
 }
 
 void finishEmailMove(App& app) {
-    Game& game = app.game;
+    Game& game = PlayedGame(app);
     const int mover = game.state.currentSeat;
     EmailChallenge& c = Challenge(app);
     if (HumansWithPieces(game) > 1) {
@@ -184,12 +188,12 @@ void finishEmailMove(App& app) {
 // a selected piece does nothing (only the box's button plays it).
 void ClickBoard(App& app, Point p) {
     const CellIndex cell = CellAt(p);
-    if (CellValue(app.game.board, cell.column, cell.row) > kSelectedOffset) return;
+    if (CellValue(PlayedGame(app).board, cell.column, cell.row) > kSelectedOffset) return;
     EmailMoveView view(app, PanelMode::Email);
     const ClickResult click =
-        HandleBoardClick(app.game, HumanMoveContext(app, ScoreMode::Seats, app.game.state.currentSeat), view,
+        HandleBoardClick(PlayedGame(app), HumanMoveContext(app, ScoreMode::Seats, PlayedGame(app).state.currentSeat), view,
                          cell.column, cell.row);
-    const bool selected = click.kind == ClickResult::Selected && app.game.state.selectedComboSize > 0;
+    const bool selected = click.kind == ClickResult::Selected && PlayedGame(app).state.selectedComboSize > 0;
     const ConfirmBoxState box = selected ? ConfirmBoxState::Shown : ConfirmBoxState::Hidden;
     if (box != app.email.confirmBox || selected) {
         app.email.confirmBox = box;
@@ -199,23 +203,23 @@ void ClickBoard(App& app, Point p) {
 
 // The name entry armed for the seat to move.
 void ArmNameEntry(App& app) {
-    app.flags.textEntryActive = true;
-    app.flags.textEntryPurpose = TextEntryPurpose::EmailName;
+    app.text.active = true;
+    app.text.purpose = TextEntryPurpose::EmailName;
 }
 
 void DrawNameEntry(App& app) {
     const int seat = Challenge(app).history.seatToMove;
     DrawEmailNameEntry(app.platform.Screen(), seat, Challenge(app).addresses[static_cast<std::size_t>(seat - 1)],
-                       app.flags.typedText);
+                       app.text.typed);
 }
 
 // The first paint of an opened game: the name entry while the player has not moved yet, else the
 // catch-up (once per run).
 void AdvanceOpenedGame(App& app) {
     const EmailChallenge& c = Challenge(app);
-    if (c.history.moveCount < app.game.seats.playerCount) {
-        app.flags.typedText.clear();
-        app.flags.textEntryActive = true;
+    if (c.history.moveCount < PlayedGame(app).seats.playerCount) {
+        app.text.typed.clear();
+        app.text.active = true;
         EnterScreen(app, ScreenState::EmailNameEntry);
         ArmNameEntry(app);
         return;
@@ -225,7 +229,7 @@ void AdvanceOpenedGame(App& app) {
 
 // A repaint of a game whose board is empty leads back to the main menu.
 void AdvanceEmailGame(App& app) {
-    if (IsBoardEmpty(app.game.board)) ReturnFromEmailScreens(app);
+    if (IsBoardEmpty(PlayedGame(app).board)) ReturnFromEmailScreens(app);
 }
 
 void DrawEmailGame(App& app) {
@@ -235,27 +239,27 @@ void DrawEmailGame(App& app) {
 void DrawEmailTurnOver(App& app) { ShowEmailScreen(app, PanelMode::EmailTurnOver); }
 
 void TypeEmailNameChar(App& app, unsigned char c) {
-    if (EditTypedText(app.flags.typedText, c, kEmailNameTyped))
-        DrawEmailTypedName(app.platform.Screen(), app.flags.typedText, false);
+    if (EditTypedText(app.text.typed, c, kEmailNameTyped))
+        DrawEmailTypedName(app.platform.Screen(), app.text.typed, false);
 }
 
 void CommitEmailName(App& app) {
     const int seat = Challenge(app).history.seatToMove;
     // Enter on nothing keeps the name the seat has (its address until a name is typed).
-    if (!IsBlankName(app.flags.typedText))
-        Challenge(app).playerNames[static_cast<std::size_t>(seat - 1)] = app.flags.typedText;
-    app.flags.typedText.clear();
+    if (!IsBlankName(app.text.typed))
+        Challenge(app).playerNames[static_cast<std::size_t>(seat - 1)] = app.text.typed;
+    app.text.typed.clear();
     CatchUp(app);
 }
 
 void HandleEmailGameClick(App& app, Point p) {
     if (app.email.replaying) return;
-    if (GameEnded(app.game)) {
+    if (GameEnded(PlayedGame(app))) {
         EndEmailGame(app, true);
         return;
     }
     if (ConfirmMoveButton.Contains(p) && app.email.confirmBox != ConfirmBoxState::Hidden &&
-        app.game.state.selectedComboSize > 0) {
+        PlayedGame(app).state.selectedComboSize > 0) {
         finishEmailMove(app);
         return;
     }
@@ -271,12 +275,12 @@ void TrackConfirmMoveBox(App& app, Point p) {
             DrawConfirmMoveBox(app.platform.Screen(), state);
         }
     }
-    app.platform.SetCursor(app.flags.currentCursor);
+    app.platform.SetCursor(app.currentCursor);
 }
 
-void ShowCurrentCursor(App& app, Point) { app.platform.SetCursor(app.flags.currentCursor); }
+void ShowCurrentCursor(App& app, Point) { app.platform.SetCursor(app.currentCursor); }
 
-Game* EmailGameOf(App& app) { return &app.game; }
+Game* EmailGameOf(App& app) { return &PlayedGame(app); }
 
 }  // namespace
 
@@ -285,7 +289,7 @@ bool openReceivedGame(App& app) {
     OrRefusal<EmailChallenge> opened = OpenReceivedGame(app.config.launchArgument);
     if (!opened.ok()) return RefuseLaunchFile(app, opened.refusal());
     NameBlankSeatsByAddress(opened.value());
-    // Rebuilt aside: the game on this machine changes only once the file has proved playable.
+    // Rebuilt aside: the e-mail game on this machine changes only once the file has proved playable.
     Game game = opened.value().game;
     const MoveHistory& history = opened.value().history;
     game.state.currentSeat = history.seatToMove;
@@ -297,8 +301,7 @@ bool openReceivedGame(App& app) {
         replay.position += 1;
     }
     game.state.currentSeat = history.seatToMove;
-    LendSeatsToEmail(app);
-    app.game = std::move(game);
+    opened.value().game = std::move(game);
     EmailPlay& email = app.email;
     email.challenge = std::move(opened.value());
     email.replay = replay;
@@ -342,7 +345,7 @@ ScreenEntry EmailGameScreen() {
     screen.draw = DrawEmailGame;
     screen.click = HandleEmailGameClick;
     screen.pointer = TrackConfirmMoveBox;
-    screen.escape = LeaveEmailScreens;
+    screen.escape = LeaveGameScreen;
     return screen;
 }
 
@@ -350,7 +353,7 @@ ScreenEntry EmailTurnOverScreen() {
     ScreenEntry screen;
     screen.game = EmailGameOf;
     screen.draw = DrawEmailTurnOver;
-    screen.escape = LeaveEmailScreens;
+    screen.escape = LeaveGameScreen;
     return screen;
 }
 

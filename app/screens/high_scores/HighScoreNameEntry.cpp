@@ -17,22 +17,29 @@ constexpr unsigned char kNameEndMark = 255;
 
 bool FitsScoresFile(unsigned char c) { return IsPrintableLatin1(c) && c != kNameEndMark; }
 
+// The finished game whose score the armed entry keeps, or null when no high score is armed.
+Game* ArmedGame(App& app) {
+    const TextEntryPurpose purpose = app.text.purpose;
+    return IsHighScorePurpose(purpose) ? ScreenAt(app, ModeOf(purpose)).game(app) : nullptr;
+}
+
 // The congratulations screen and its cheer, for the armed entry's table; nothing for any other purpose.
 void ShowEntryScreen(App& app) {
-    const TextEntryPurpose purpose = app.flags.textEntryPurpose;
-    if (!IsHighScorePurpose(purpose)) {
+    const Game* game = ArmedGame(app);
+    if (game == nullptr) {
         ClearScreen(app);
         return;
     }
-    DrawHighScoreEntryScreen(app.platform.Screen(), app.game.state, TableOf(ModeOf(purpose)), app.flags.typedText);
+    const TextEntryPurpose purpose = app.text.purpose;
+    DrawHighScoreEntryScreen(app.platform.Screen(), game->state, TableOf(ModeOf(purpose)), app.text.typed);
     PlayEffect(app, purpose == TextEntryPurpose::LevelScore ? Sounds::Cheers2 : Sounds::Cheers);
 }
 
 // A repaint: the screen again, with the text typed so far.
-void ArmTyping(App& app) { app.flags.textEntryActive = true; }
+void ArmTyping(App& app) { app.text.active = true; }
 
 void TypeNameChar(App& app, unsigned char c) {
-    std::string& text = app.flags.typedText;
+    std::string& text = app.text.typed;
     Canvas& canvas = app.platform.Screen();
     if (c == kBackspace) {
         if (text.empty()) return;
@@ -49,6 +56,7 @@ void TypeNameChar(App& app, unsigned char c) {
 
 ScreenEntry HighScoreNameEntryScreen() {
     ScreenEntry screen;
+    screen.game = ArmedGame;
     screen.open = ShowEntryScreen;
     screen.advance = ArmTyping;
     screen.draw = ShowEntryScreen;

@@ -23,13 +23,13 @@ void RestartMenuTimers(App& app) {
 // A click that leaves the menu ends the idle wait.
 void StopIdleWait(App& app) { app.timers.Stop(AttractTimer); }
 
-void DrawMenu(App& app) { DrawMainMenu(app.platform.Screen(), app.flags.hoverButton); }
+void DrawMenu(App& app) { DrawMainMenu(app.platform.Screen(), app.views.mainMenuHover); }
 
 // A repaint (a demo's end included) stops what ran and shows the menu afresh.
 void StopAndRestartTimers(App& app) {
     app.timers.Stop(DemoStepTimer);
     app.timers.Stop(AttractTimer);
-    app.flags.hoverButton = NoMainMenuButton;
+    app.views.mainMenuHover = NoMainMenuButton;
     RestartMenuTimers(app);
 }
 
@@ -39,7 +39,7 @@ void ClearAndDrawMenu(App& app) {
 }
 
 void Quit(App& app) {
-    if (app.options.demoModeEnabled) {
+    if (app.settings.options.demoModeEnabled) {
         app.timers.Stop(AttractTimer);
         app.timers.Stop(DemoStepTimer);
     }
@@ -65,10 +65,10 @@ void HandleMainMenuClick(App& app, Point p) {
 void HighlightMainMenu(App& app, Point p) {
     RestartAttractTimer(app);
     const MainMenuButton button = MainMenuButtonAt(app.mainMenuRegions, p);
-    if (button == app.flags.hoverButton) return;
-    app.flags.hoverButton = button;
+    if (button == app.views.mainMenuHover) return;
+    app.views.mainMenuHover = button;
     RestartMenuTimers(app);
-    DrawMenuButtons(app.platform.Screen(), app.flags.hoverButton);
+    DrawMenuButtons(app.platform.Screen(), app.views.mainMenuHover);
 }
 
 // Ctrl+D on the menu: the idle wait starts again from now, or stops with the demos.
@@ -80,7 +80,7 @@ void OptionChanged(App& app, Command command) {
 
 void RestartAttractTimer(App& app) {
     app.timers.Stop(AttractTimer);
-    if (app.options.demoModeEnabled) app.timers.Start(AttractTimer, kIdleIntervalMs, app.platform.Now());
+    if (app.settings.options.demoModeEnabled) app.timers.Start(AttractTimer, kIdleIntervalMs, app.platform.Now());
 }
 
 ScreenEntry MainMenuScreen() {

@@ -9,13 +9,13 @@ namespace {
 
 void DrawNotice(App& app) {
     ClearScreen(app);
-    DrawSplitScreenNotice(app.platform.Screen(), app.flags.noticeHover);
+    DrawSplitScreenNotice(app.platform.Screen(), app.views.noticeHover);
 }
 
 // A repaint draws it as entered: nothing lit.
 void ResetNoticeHover(App& app) {
-    app.flags.hoverButton = NoMainMenuButton;
-    app.flags.noticeHover = false;
+    app.views.mainMenuHover = NoMainMenuButton;
+    app.views.noticeHover = false;
 }
 
 void HandleNoticeClick(App& app, Point p) {
@@ -24,8 +24,8 @@ void HandleNoticeClick(App& app, Point p) {
 
 void HighlightNotice(App& app, Point p) {
     const bool lit = NoticeReturnButton.Contains(p);
-    if (lit == app.flags.noticeHover) return;
-    app.flags.noticeHover = lit;
+    if (lit == app.views.noticeHover) return;
+    app.views.noticeHover = lit;
     DrawNoticeReturn(app.platform.Screen(), lit);
 }
 

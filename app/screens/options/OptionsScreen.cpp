@@ -25,8 +25,8 @@ bool ChooseAt(App& app, OptionRow row, Point p) {
     const OptionRowPlaces& places = OptionRows[static_cast<std::size_t>(row)];
     const bool first = places.firstArea.Contains(p);
     if (!first && !places.secondArea.Contains(p)) return false;
-    if (FirstChoiceInForce(app.options, row) != first) {
-        SetFirstChoice(app.options, row, first);
+    if (FirstChoiceInForce(app.settings.options, row) != first) {
+        SetFirstChoice(app.settings.options, row, first);
         ShowOptionChange(app, row);
     }
     return true;
@@ -45,9 +45,9 @@ void PlayOpeningTitle(App& app) {
 void PlayOpeningPieces(App& app) {
     for (int frame = 1; frame <= OptionPieceFrames; ++frame) {
         for (OptionRow row : kRows) {
-            DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.options, row), frame);
+            DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.settings.options, row), frame);
         }
-        PacedWait(app, OptionRowPauseMs(app.options.fastAnimation), StaleInput::Keep);
+        PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
     }
 }
 
@@ -70,15 +70,15 @@ void HandleOptionsClick(App& app, Point p) {
 
 void HighlightOptions(App& app, Point p) {
     const OptionsScreenButton lit = OptionsButtonAt(p);
-    if (lit == app.flags.optionsHover) return;
-    app.flags.optionsHover = lit;
+    if (lit == app.views.optionsHover) return;
+    app.views.optionsHover = lit;
     DrawOptionsButtons(app.platform.Screen(), lit);
 }
 
 // A repaint: nothing lit.
 void ResetOptionsHover(App& app) {
-    app.flags.optionsHover = OptionsScreenButton::None;
-    app.flags.hoverButton = NoMainMenuButton;
+    app.views.optionsHover = OptionsScreenButton::None;
+    app.views.mainMenuHover = NoMainMenuButton;
 }
 
 // The option keys redraw their row here; Ctrl+A changes the speed only here.
@@ -88,7 +88,7 @@ void OptionKey(App& app, Command command) {
         case CmdToggleCredits: ShowOptionChange(app, OptionRow::Credits); break;
         case CmdToggleDemo: ShowOptionChange(app, OptionRow::Demo); break;
         case CmdToggleSpeed:
-            ToggleOption(app.options, OptionRow::Speed);
+            ToggleOption(app.settings.options, OptionRow::Speed);
             ShowOptionChange(app, OptionRow::Speed);
             break;
         default: break;
@@ -109,22 +109,22 @@ void DrawOptions(App& app) {
     ClearScreen(app);
     PlayOpeningTitle(app);
     Canvas& canvas = app.platform.Screen();
-    for (OptionRow row : kRows) DrawOptionRow(canvas, row, FirstChoiceInForce(app.options, row));
-    DrawOptionsButtons(canvas, app.flags.optionsHover);
+    for (OptionRow row : kRows) DrawOptionRow(canvas, row, FirstChoiceInForce(app.settings.options, row));
+    DrawOptionsButtons(canvas, app.views.optionsHover);
     PlayOpeningPieces(app);
 }
 
 void ToggleOptionRow(App& app, OptionRow row) {
-    const bool first = FirstChoiceInForce(app.options, row);
+    const bool first = FirstChoiceInForce(app.settings.options, row);
     DrawOptionChoices(app.platform.Screen(), row, first);
     for (int frame = 1; frame <= OptionToggleFrames; ++frame) {
         DrawOptionPieces(app.platform.Screen(), row, first, frame);
-        PacedWait(app, OptionRowPauseMs(app.options.fastAnimation), StaleInput::Keep);
+        PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
     }
 }
 
 void FadeSpeedRow(App& app) {
-    const bool toFast = app.options.fastAnimation;
+    const bool toFast = app.settings.options.fastAnimation;
     for (int step = 1; step <= SpeedFadeSteps; ++step) {
         DrawSpeedFadeStep(app.platform.Screen(), toFast, step);
         PacedWait(app, OptionRowPauseMs(toFast), StaleInput::Keep);

@@ -11,12 +11,12 @@ namespace {
 // The hover memory is kept by a repaint: a pointer resting on the button leaves it lit.
 void DrawShortcutKeysScreen(App& app) {
     ClearScreen(app);
-    DrawShortcutKeys(app.platform.Screen(), app.flags.shortcutHover);
+    DrawShortcutKeys(app.platform.Screen(), app.views.shortcutHover);
 }
 
 void ReturnToOptions(App& app, OptionsScreenButton lit) {
     EnterScreen(app, ScreenState::Options);
-    app.flags.optionsHover = lit;
+    app.views.optionsHover = lit;
     DrawOptions(app);
 }
 
@@ -29,8 +29,8 @@ void LeaveShortcutKeys(App& app) { ReturnToOptions(app, OptionsScreenButton::Non
 
 void HighlightShortcutKeys(App& app, Point p) {
     const bool lit = ShortcutReturnButton.Contains(p);
-    if (lit == app.flags.shortcutHover) return;
-    app.flags.shortcutHover = lit;
+    if (lit == app.views.shortcutHover) return;
+    app.views.shortcutHover = lit;
     DrawShortcutReturn(app.platform.Screen(), lit);
 }
 

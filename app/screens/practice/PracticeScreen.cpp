@@ -13,33 +13,35 @@
 namespace kobble {
 namespace {
 
-Game* PracticeGameOf(App& app) { return &app.game; }
+Game* PracticeGameOf(App& app) { return &app.practice.game; }
+GameSession& PracticeSessionOf(App& app) { return app.practice; }
 
 void DrawPracticeList(App& app) {
-    DrawHighScoreList(app.platform.Screen(), app.game, app.scores.practiceScores, ScoreTableKind::Practice);
+    DrawHighScoreList(app.platform.Screen(), app.practice.game, app.scores.practiceScores, ScoreTableKind::Practice);
 }
 
 // A game with moves taken back is shown finished like one that missed the table.
 void EndPracticeGame(App& app) {
-    ApplyPracticeNoSinglesBonus(app.game.state);
+    ApplyPracticeNoSinglesBonus(app.practice.game.state);
     DrawPracticePanel(app);
-    if (app.flags.practiceTakeBacks.used) {
-        app.flags.textEntryActive = false;
+    if (app.practice.takeBacks.used) {
+        app.text.active = false;
         ShowFinishedGame(app, ScreenState::PracticeGame);
         return;
     }
-    EndSinglePlayerGame(app, ScreenState::PracticeGame, app.game.state.score, 0);
+    EndSinglePlayerGame(app, ScreenState::PracticeGame, app.practice.game.state.score, 0);
 }
 
-bool BoardCleared(const App& app) { return IsBoardEmpty(app.game.board); }
-bool PromptLive(const App& app) { return !app.flags.textEntryActive; }
+bool BoardCleared(const App& app) { return IsBoardEmpty(app.practice.game.board); }
+bool PromptLive(const App& app) { return !app.text.active; }
 
 // A new Practice board: the prompt's Yes, Ctrl+R during a game, the main menu's button.
 void StartPracticeGame(App& app) {
-    NewPracticeGame(app.game, app.random);
-    app.flags.textEntryActive = false;
-    EraseBoard(app.platform.Screen());  // the deal asked for the fill intro
-    ShowBoard(app);
+    NewPracticeGame(app.practice.game, app.random);
+    app.practice.fillIntroPending = true;
+    app.text.active = false;
+    EraseBoard(app.platform.Screen());  // the deal grows in on black
+    ShowBoard(app, app.practice);
     ForgetPracticeMoves(app);
     DrawPracticePanel(app);
 }
@@ -49,7 +51,7 @@ void AfterPracticeMove(App& app, const MoveResult& move, ScreenMoveView&) {
     if (move.boardCleared) EndPracticeGame(app);
 }
 
-constexpr GameScreenClicks kPracticeClicks{ScoreMode::Practice, PanelMode::Practice, BoardCleared, PromptLive,
+constexpr GameScreenClicks kPracticeClicks{PracticeSessionOf, ScoreMode::Practice, PanelMode::Practice, BoardCleared, PromptLive,
                                            StartPracticeGame, nullptr, AfterPracticeMove};
 
 // The main menu's Practice Mode button: the screen with the Practice list, then a new game.
@@ -63,41 +65,41 @@ void HandlePracticeClick(App& app, Point p) { HandleGameScreenClick(app, p, kPra
 
 // Backspace and Ctrl+Y take a move back and play it again; the other keys play the board.
 bool HandlePracticeKey(App& app, const KeyPress& key) {
-    if (!app.flags.textEntryActive && Plain(key) && key.key == Key::Backspace) {
+    if (!app.text.active && Plain(key) && key.key == Key::Backspace) {
         UndoPracticeMove(app);
         return true;
     }
-    if (!app.flags.textEntryActive && CtrlOnly(key) && IsLetter(key, 'Y')) {
+    if (!app.text.active && CtrlOnly(key) && IsLetter(key, 'Y')) {
         RedoPracticeMove(app);
         return true;
     }
     return HandleBoardKey(app, key);
 }
 
-void AdvancePracticeGame(App& app) { AdvanceBoardOrPrompt(app, false); }
+void AdvancePracticeGame(App& app) { AdvanceBoardOrPrompt(app, app.practice, false); }
 
 void DrawPracticeGame(App& app) {
     ClearScreen(app);
-    DrawBoardOrPrompt(app, false);
+    DrawBoardOrPrompt(app, app.practice, false);
     DrawPracticeList(app);
-    if (app.flags.practiceTakeBacks.used) DrawTakeBackMark(app.platform.Screen());
+    if (app.practice.takeBacks.used) DrawTakeBackMark(app.platform.Screen());
 }
 
 // A Practice game under way keeps its board; a finished one shows its prompt again.
 void ShowClearedPracticeTable(App& app) {
-    app.flags.textEntryActive = false;
-    if (IsBoardEmpty(app.game.board)) {
+    app.text.active = false;
+    if (IsBoardEmpty(app.practice.game.board)) {
         ShowFinishedGame(app, ScreenState::PracticeGame);
         return;
     }
     ClearScreen(app);
-    ShowBoard(app);
-    DrawHighScoreList(app.platform.Screen(), app.game, app.scores.practiceScores, ScoreTableKind::Practice);
+    ShowBoard(app, app.practice);
+    DrawHighScoreList(app.platform.Screen(), app.practice.game, app.scores.practiceScores, ScoreTableKind::Practice);
 }
 
 // Ctrl+R restarts only a game being played; Ctrl+C shows the emptied table.
 void PracticeCommand(App& app, Command command) {
-    if (command == CmdNewPracticeBoard && !IsBoardEmpty(app.game.board)) StartPracticeGame(app);
+    if (command == CmdNewPracticeBoard && !IsBoardEmpty(app.practice.game.board)) StartPracticeGame(app);
     if (command == CmdClearScores) ShowClearedPracticeTable(app);
 }
 

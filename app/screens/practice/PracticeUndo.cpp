@@ -15,32 +15,32 @@ constexpr const char* kFirstUndoText =
     "Move taken back.\n\nA Practice game in which moves were taken back is marked \"undo used\" and does "
     "not enter the high-score table.\n\nBackspace takes back another move, Ctrl+Y plays it again.";
 
-bool PracticeInPlay(const App& app) { return !app.flags.textEntryActive && BoardInPlay(app); }
+bool PracticeInPlay(const App& app) { return !app.text.active && BoardInPlay(app); }
 
 // The restored game on screen: its board, its score lines, the cursor on a piece.
 void ShowRestoredGame(App& app) {
-    DrawBoard(app.platform.Screen(), app.game.board, PieceStyleOf(app));
+    DrawBoard(app.platform.Screen(), app.practice.game.board, PieceStyleOf(app));
     DrawPracticePanel(app);
-    FollowBoard(app);
+    FollowBoard(app, app.practice.game.board);
 }
 
 }  // namespace
 
-void ForgetPracticeMoves(App& app) { app.flags.practiceTakeBacks = StartTakeBacks(app.game); }
+void ForgetPracticeMoves(App& app) { app.practice.takeBacks = StartTakeBacks(app.practice.game); }
 
-void RememberPracticeMove(App& app, const MoveRecord& move) { RememberMove(app.flags.practiceTakeBacks, move); }
+void RememberPracticeMove(App& app, const MoveRecord& move) { RememberMove(app.practice.takeBacks, move); }
 
 void UndoPracticeMove(App& app) {
     if (!PracticeInPlay(app)) return;
-    const bool first = !app.flags.practiceTakeBacks.used;
-    if (!UndoMove(app.flags.practiceTakeBacks, app.game, HumanMoveContext(app, ScoreMode::Practice))) return;
+    const bool first = !app.practice.takeBacks.used;
+    if (!UndoMove(app.practice.takeBacks, app.practice.game, HumanMoveContext(app, ScoreMode::Practice))) return;
     ShowRestoredGame(app);
     if (first) app.platform.ShowMessage(kFirstUndoText, kFirstUndoTitle);
 }
 
 void RedoPracticeMove(App& app) {
     if (!PracticeInPlay(app)) return;
-    if (RedoMove(app.flags.practiceTakeBacks, app.game, HumanMoveContext(app, ScoreMode::Practice)))
+    if (RedoMove(app.practice.takeBacks, app.practice.game, HumanMoveContext(app, ScoreMode::Practice)))
         ShowRestoredGame(app);
 }
 

@@ -21,14 +21,14 @@ bool AnyBestScore(const ScoreTables& tables) {
 }
 
 TopScoresButtonsLook ButtonsLook(const App& app) {
-    return {app.flags.topScoresHover, app.flags.scoresSentThisVisit};
+    return {app.views.topScoresHover, app.views.scoresSentThisVisit};
 }
 
 // Nothing blinks while both best scores are 0.
 void RestartBlink(App& app) {
     app.timers.Start(TopScoresBlinkTimer, TopScoresBlinkIntervalMs, app.platform.Now());
     if (!AnyBestScore(app.scores)) app.timers.Stop(TopScoresBlinkTimer);
-    app.flags.topScoresBlinkPhase = BestEntryForm::Rating;
+    app.views.topScoresBlinkPhase = BestEntryForm::Rating;
 }
 
 void GrowTitle(App& app) {
@@ -42,8 +42,8 @@ void GrowTitle(App& app) {
 
 // One mail a visit: the caption turns grey before the mail is handed over.
 void SendInScores(App& app) {
-    if (app.flags.scoresSentThisVisit) return;
-    app.flags.scoresSentThisVisit = true;
+    if (app.views.scoresSentThisVisit) return;
+    app.views.scoresSentThisVisit = true;
     drawTopScoresButtons(app.platform.Screen(), ButtonsLook(app));
     app.platform.Present();
     const MailSender sender(app.site.transport, app.config.dataDirectory);
@@ -70,12 +70,12 @@ void ResetScores(App& app) {
 }
 
 // The main menu's Top Scores button: a new visit, nothing lit, the scores not yet sent.
-void StartVisit(App& app) { app.flags.scoresSentThisVisit = false; }
+void StartVisit(App& app) { app.views.scoresSentThisVisit = false; }
 
 // A repaint: nothing lit, the blink from its start.
 void PrepareRepaint(App& app) {
-    app.flags.hoverButton = NoMainMenuButton;
-    app.flags.topScoresHover = ScoresButton::None;
+    app.views.mainMenuHover = NoMainMenuButton;
+    app.views.topScoresHover = ScoresButton::None;
     RestartBlink(app);
 }
 
@@ -83,9 +83,9 @@ void PrepareRepaint(App& app) {
 // In the state Demo (the attract mode's showing) there are no buttons and no sound.
 void DrawTopScores(App& app) {
     ClearScreen(app);
-    const bool attract = app.flags.screenState == ScreenState::Demo;
+    const bool attract = app.screen == ScreenState::Demo;
     GrowTitle(app);
-    TopScoresView view{app.scores, app.flags.topScoresBlinkPhase, std::nullopt};
+    TopScoresView view{app.scores, app.views.topScoresBlinkPhase, std::nullopt};
     if (!attract) view.buttons = ButtonsLook(app);
     DrawTopScoresTables(app.platform.Screen(), view);
     if (!attract) PlayEffect(app, AnyBestScore(app.scores) ? Sounds::Cheers : Sounds::Boos);
@@ -117,18 +117,18 @@ void HandleTopScoresClick(App& app, Point p) {
 // The buttons are redrawn when the button under the pointer changes.
 void HighlightTopScores(App& app, Point p) {
     const ScoresButton button = TopScoresButtonAt(p);
-    if (button == app.flags.topScoresHover) return;
-    app.flags.topScoresHover = button;
+    if (button == app.views.topScoresHover) return;
+    app.views.topScoresHover = button;
     drawTopScoresButtons(app.platform.Screen(), ButtonsLook(app));
 }
 
 // Timer 5: each first row with a best score switches between the rating and the name.
 void BlinkTopScores(App& app) {
-    const ScreenState state = app.flags.screenState;
+    const ScreenState state = app.screen;
     if (state != ScreenState::TopScores && state != ScreenState::Demo) return;
-    const BestEntryForm shown = app.flags.topScoresBlinkPhase;
+    const BestEntryForm shown = app.views.topScoresBlinkPhase;
     DrawBestEntriesSwitch(app.platform.Screen(), app.scores, shown);
-    app.flags.topScoresBlinkPhase = shown == BestEntryForm::Rating ? BestEntryForm::Name : BestEntryForm::Rating;
+    app.views.topScoresBlinkPhase = shown == BestEntryForm::Rating ? BestEntryForm::Name : BestEntryForm::Rating;
 }
 
 // Ctrl+C emptied the tables under the screen.
@@ -144,7 +144,7 @@ void showTopScores(App& app) {
 }
 
 void RefreshTopScores(App& app) {
-    if (app.flags.screenState == ScreenState::TopScores) showTopScores(app);
+    if (app.screen == ScreenState::TopScores) showTopScores(app);
 }
 
 ScreenEntry TopScoresScreen() {

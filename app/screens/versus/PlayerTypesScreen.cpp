@@ -42,7 +42,7 @@ const std::array<SeatArea, 10> kSeatAreas = [] {
 }();
 
 void ApplySeatAction(App& app, const SeatArea& a) {
-    Seats& seats = app.game.seats;
+    Seats& seats = app.settings.versusSeats;
     switch (a.action) {
         case SeatAction::Human: SetSeatHuman(seats, a.seat, app.random); break;
         case SeatAction::Computer: SetSeatComputer(seats, a.seat, app.random); break;
@@ -57,14 +57,14 @@ bool PlaysAsComputer(const Seats& seats, int seat) {
 // The seats as the screen shows them: the names rebuilt, the types repaired; fresh (opened from the
 // main menu) first gives every computer seat a new strategy.
 void PrepareSeats(App& app, bool fresh) {
-    Seats& seats = app.game.seats;
+    Seats& seats = app.settings.versusSeats;
     if (fresh || seats.playerCount < 2 || seats.playerCount > kMaxSeats) RandomiseComputerSeats(seats, app.random);
     BuildSeatNames(seats);
     RepairSeatTypes(seats, app.random);
 }
 
 void DrawSeats(App& app) {
-    DrawPlayerTypes(app.platform.Screen(), app.game.seats, app.flags.playerTypesHover, PieceStyleOf(app));
+    DrawPlayerTypes(app.platform.Screen(), app.settings.versusSeats, app.views.playerTypesHover, PieceStyleOf(app));
 }
 
 void ShowPlayerTypes(App& app, bool fresh) {
@@ -75,7 +75,7 @@ void ShowPlayerTypes(App& app, bool fresh) {
 // Redraws after a change (the seat-4 computer area always) and grows the piece of every seat the
 // click has just made a computer.
 void ShowSeatChange(App& app, const Seats& before, const SeatArea& a) {
-    const Seats& after = app.game.seats;
+    const Seats& after = app.settings.versusSeats;
     const bool alwaysRedraw = a.action == SeatAction::Computer && a.seat == 4;
     if (after == before && !alwaysRedraw) return;
     ShowPlayerTypes(app, false);
@@ -102,7 +102,7 @@ PlayerTypesButton PlayerTypesButtonAt(Point p) {
 void HandlePlayerTypesClick(App& app, Point p) {
     for (const SeatArea& a : kSeatAreas) {
         if (!a.area.Contains(p)) continue;
-        const Seats before = app.game.seats;
+        const Seats before = app.settings.versusSeats;
         ApplySeatAction(app, a);
         ShowSeatChange(app, before, a);
         return;
@@ -115,15 +115,15 @@ void HandlePlayerTypesClick(App& app, Point p) {
 }
 
 void HighlightPlayerTypes(App& app, Point p) {
-    app.platform.SetCursor(app.flags.currentCursor);
+    app.platform.SetCursor(app.currentCursor);
     const PlayerTypesButton button = PlayerTypesButtonAt(p);
-    if (button == app.flags.playerTypesHover) return;
-    app.flags.playerTypesHover = button;
+    if (button == app.views.playerTypesHover) return;
+    app.views.playerTypesHover = button;
     DrawPlayerTypesButtons(app.platform.Screen(), button);
 }
 
 void PrepareRepaint(App& app) {
-    app.flags.hoverButton = NoMainMenuButton;
+    app.views.mainMenuHover = NoMainMenuButton;
     PrepareSeats(app, false);
 }
 

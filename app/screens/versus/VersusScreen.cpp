@@ -13,7 +13,8 @@
 namespace kobble {
 namespace {
 
-Game* VersusGameOf(App& app) { return &app.game; }
+Game* VersusGameOf(App& app) { return &app.versus.game; }
+GameSession& VersusSessionOf(App& app) { return app.versus; }
 
 void ShowVersusOutcome(App& app, const VersusOutcome& outcome) {
     if (!outcome.gameOver) return;
@@ -21,42 +22,44 @@ void ShowVersusOutcome(App& app, const VersusOutcome& outcome) {
     ShowWinner(app, outcome.winner);
 }
 
-// A game with the same seats: the prompt's Yes, and the start from the player-types screen.
+// A game with the seats of the set-up: the prompt's Yes, and the start from the player-types screen.
 void StartVersusGame(App& app) {
-    app.game.state.versusGameOver = false;
+    app.versus.game.seats = app.settings.versusSeats;
+    app.versus.game.state.versusGameOver = false;
     ClearScreen(app);
     Canvas& canvas = app.platform.Screen();
     DrawModeCaption(canvas, PanelMode::Versus);
-    app.flags.currentCursor = SeatCursor(1);
-    app.platform.SetCursor(app.flags.currentCursor);
-    NewVersusGame(app.game, app.random);
-    ShowBoard(app);
-    DrawScorePanel(canvas, app.game, PanelMode::Versus);
-    ScreenMoveView view(app, PanelMode::Versus);
-    ShowVersusOutcome(app, StartVersusTurns(app.game, view, app.options.fastAnimation));
+    app.currentCursor = SeatCursor(1);
+    app.platform.SetCursor(app.currentCursor);
+    NewVersusGame(app.versus.game, app.random);
+    app.versus.fillIntroPending = true;
+    ShowBoard(app, app.versus);
+    DrawScorePanel(canvas, app.versus.game, PanelMode::Versus);
+    ScreenMoveView view(app, app.versus.game, PanelMode::Versus);
+    ShowVersusOutcome(app, StartVersusTurns(app.versus.game, view, app.settings.options.fastAnimation));
 }
 
-bool GameOver(const App& app) { return IsVersusGameOver(app.game); }
+bool GameOver(const App& app) { return IsVersusGameOver(app.versus.game); }
 bool PromptLive(const App&) { return true; }
 
 void ContinueAfterMove(App& app, const MoveResult& move, ScreenMoveView& view) {
-    ShowVersusOutcome(app, AfterVersusMove(app.game, move, view, app.options.fastAnimation));
+    ShowVersusOutcome(app, AfterVersusMove(app.versus.game, move, view, app.settings.options.fastAnimation));
 }
 
-constexpr GameScreenClicks kVersusClicks{ScoreMode::Seats, PanelMode::Versus, GameOver, PromptLive,
+constexpr GameScreenClicks kVersusClicks{VersusSessionOf, ScoreMode::Seats, PanelMode::Versus, GameOver, PromptLive,
                                          StartVersusGame, nullptr, ContinueAfterMove};
 
 void HandleVersusClick(App& app, Point p) { HandleGameScreenClick(app, p, kVersusClicks); }
 
-void AdvanceVersusGame(App& app) { AdvanceBoardOrPrompt(app, true); }
+void AdvanceVersusGame(App& app) { AdvanceBoardOrPrompt(app, app.versus, true); }
 
 void DrawVersusGame(App& app) {
     ClearScreen(app);
-    DrawBoardOrPrompt(app, true);
+    DrawBoardOrPrompt(app, app.versus, true);
     Canvas& canvas = app.platform.Screen();
     DrawModeCaption(canvas, PanelMode::Versus);
-    DrawScorePanel(canvas, app.game, PanelMode::Versus);
-    DrawVersusNames(canvas, app.game);
+    DrawScorePanel(canvas, app.versus.game, PanelMode::Versus);
+    DrawVersusNames(canvas, app.versus.game);
 }
 
 }  // namespace
