@@ -406,7 +406,7 @@ protected:
 
 TEST_F(PromptTest, ShowDrawsTheTitleAndBothButtonsInRed) {
     app->prompt.hover = PromptHover::No;
-    ShowPlayAgainPrompt(*app);
+    ShowPlayAgainPrompt(Screen(), app->prompt);
     EXPECT_EQ(app->prompt.hover, PromptHover::None);
     EXPECT_FALSE(app->prompt.titlePending);
     for (int i = 0; i < 22; ++i)
@@ -417,12 +417,12 @@ TEST_F(PromptTest, ShowDrawsTheTitleAndBothButtonsInRed) {
 }
 
 TEST_F(PromptTest, HoverLightsOneButtonAndLeavesTheOtherAsItWasUntilTheHoverEnds) {
-    ShowPlayAgainPrompt(*app);
+    ShowPlayAgainPrompt(Screen(), app->prompt);
     Screen().FillRect(kTitleArea, {0, 0, 0});
     app->prompt.hover = PromptHover::No;
-    RedrawPlayAgainPrompt(*app);
+    RedrawPlayAgainPrompt(Screen(), app->prompt);
     app->prompt.hover = PromptHover::Yes;
-    RedrawPlayAgainPrompt(*app);
+    RedrawPlayAgainPrompt(Screen(), app->prompt);
     DrawTilesOnReference(Pictures::NoTilesWhite, {213, 103});
     DrawTilesOnReference(Pictures::YesTilesWhite, {105, 100});
     EXPECT_EQ(FirstDifference(Screen(), *reference, kYesArea), "");
@@ -430,7 +430,7 @@ TEST_F(PromptTest, HoverLightsOneButtonAndLeavesTheOtherAsItWasUntilTheHoverEnds
     EXPECT_TRUE(AllBlack(Screen(), kTitleArea)) << "the title is drawn once per ShowPlayAgainPrompt";
 
     app->prompt.hover = PromptHover::None;
-    RedrawPlayAgainPrompt(*app);
+    RedrawPlayAgainPrompt(Screen(), app->prompt);
     reference->FillRect({0, 0, 340, 340}, {0, 0, 0});
     DrawTilesOnReference(Pictures::YesTiles, {105, 100});
     DrawTilesOnReference(Pictures::NoTiles, {213, 103});

@@ -46,6 +46,6 @@ bool HandleBoardKey(App& app, const KeyPress& key) {
     return false;
 }
 
-bool IsPlayedSpace(App& app, unsigned char c) { return c == ' ' && std::exchange(app.aids.spaceKeyPlayed, false); }
+bool IsPlayedSpace(PlayAids& aids, unsigned char c) { return c == ' ' && std::exchange(aids.spaceKeyPlayed, false); }
 
 }  // namespace kobble

@@ -7,6 +7,7 @@
 namespace kobble {
 
 struct App;
+struct PlayAids;
 
 // Arrows move the cell cursor; Space or Enter click the cursor's piece; Y or N answer the prompt once
 // the game is over. Keys that type are left alone while a text entry is armed. True when taken.
@@ -14,7 +15,7 @@ bool HandleBoardKey(App& app, const KeyPress& key);
 
 // The space that the desktop types for a Space key played on the board: true when this character is
 // it, and so is no text. (The move may have ended the game and opened the name entry meanwhile.)
-bool IsPlayedSpace(App& app, unsigned char c);
+bool IsPlayedSpace(PlayAids& aids, unsigned char c);
 
 bool Plain(const KeyPress& key);
 bool CtrlOnly(const KeyPress& key);

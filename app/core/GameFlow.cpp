@@ -12,12 +12,12 @@
 
 namespace kobble {
 
-MoveContext HumanMoveContext(const App& app, ScoreMode mode, int seat) {
+MoveContext HumanMoveContext(const Options& options, ScoreMode mode, int seat) {
     MoveContext context;
     context.mode = mode;
     context.seat = seat;
     context.frames = kShownMoveFrames;
-    context.fastAnimation = app.settings.options.fastAnimation;
+    context.fastAnimation = options.fastAnimation;
     return context;
 }
 
@@ -39,7 +39,7 @@ void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
     const int seat = screen.scoring == ScoreMode::Seats ? game.state.currentSeat : 1;
     ScreenMoveView view(app, game, screen.panel);
     const ClickResult click =
-        HandleBoardClick(game, HumanMoveContext(app, screen.scoring, seat), view, cell.column, cell.row);
+        HandleBoardClick(game, HumanMoveContext(app.settings.options, screen.scoring, seat), view, cell.column, cell.row);
     if (click.kind == ClickResult::Executed && click.executed.size != 0) screen.afterMove(app, click.executed, view);
 }
 
@@ -53,39 +53,38 @@ void AnswerPlayAgain(App& app, const GameScreenClicks& screen, bool yes) {
     ShowMainMenu(app);
 }
 
-void ShowPlayAgainPrompt(App& app) {
-    app.prompt.hover = PromptHover::None;
-    app.prompt.titlePending = true;
-    RedrawPlayAgainPrompt(app);
+void ShowPlayAgainPrompt(Canvas& canvas, PromptView& prompt) {
+    prompt = PromptView{};
+    RedrawPlayAgainPrompt(canvas, prompt);
 }
 
-void RedrawPlayAgainPrompt(App& app) {
-    DrawPlayAgainPrompt(app.platform.Screen(), app.prompt.titlePending, app.prompt.hover);
-    app.prompt.titlePending = false;
+void RedrawPlayAgainPrompt(Canvas& canvas, PromptView& prompt) {
+    DrawPlayAgainPrompt(canvas, prompt.titlePending, prompt.hover);
+    prompt.titlePending = false;
 }
 
-void TrackPlayAgainPrompt(App& app, Point p) {
+void TrackPlayAgainPrompt(Canvas& canvas, PromptView& prompt, Point p) {
     const PromptHover hover = YesButton.Contains(p)  ? PromptHover::Yes
                               : NoButton.Contains(p) ? PromptHover::No
                                                      : PromptHover::None;
-    if (hover == app.prompt.hover) return;
-    app.prompt.hover = hover;
-    RedrawPlayAgainPrompt(app);
+    if (hover == prompt.hover) return;
+    prompt.hover = hover;
+    RedrawPlayAgainPrompt(canvas, prompt);
 }
 
 void TrackGameScreenPointer(App& app, Point p) {
     const GameScreenClicks* play = CurrentScreen(app).play;
-    if (play != nullptr && play->gameOver(app)) TrackPlayAgainPrompt(app, p);
+    if (play != nullptr && play->gameOver(app)) TrackPlayAgainPrompt(app.platform.Screen(), app.prompt, p);
     app.platform.SetCursor(app.currentCursor);
 }
 
 void ShowFinishedGame(App& app, ScreenState mode) {
     EnterScreen(app, mode);
     ClearScreen(app);
-    ShowPlayAgainPrompt(app);
+    ShowPlayAgainPrompt(app.platform.Screen(), app.prompt);
     const ScoreTableKind table = TableOf(mode);
     DrawHighScoreList(app.platform.Screen(), *ScreenAt(app, mode).game(app), TableFor(app.scores, table), table);
-    if (mode == ScreenState::PracticeGame) DrawPracticePanel(app);
+    if (mode == ScreenState::PracticeGame) DrawPracticePanel(app.platform.Screen(), app.practice);
 }
 
 void EndSinglePlayerGame(App& app, ScreenState mode, int score, int level) {
@@ -133,15 +132,12 @@ void StartLevelGame(LevelSession& session, int level, std::mt19937& rng) {
 void AdvanceBoardOrPrompt(App& app, GameSession& session, bool versus) {
     if (app.pending.boardRefill) DealOwedGame(session, app.random);
     app.pending.boardRefill = false;
-    if (PromptInPlace(session.game, versus)) {
-        app.prompt.hover = PromptHover::None;
-        app.prompt.titlePending = true;
-    }
+    if (PromptInPlace(session.game, versus)) app.prompt = PromptView{};
 }
 
 void DrawBoardOrPrompt(App& app, GameSession& session, bool versus) {
     if (PromptInPlace(session.game, versus)) {
-        RedrawPlayAgainPrompt(app);
+        RedrawPlayAgainPrompt(app.platform.Screen(), app.prompt);
     } else {
         ShowBoard(app, session);
     }

@@ -20,7 +20,7 @@ struct App;
 class ScreenMoveView;
 
 // The context of a human's move in the given scoring mode, paced by the FastAnimation option.
-MoveContext HumanMoveContext(const App& app, ScoreMode mode, int seat = 1);
+MoveContext HumanMoveContext(const Options& options, ScoreMode mode, int seat = 1);
 
 void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen);
 // The board's part of a click: the human's move on a cell (the mouse's or the keyboard's cursor).
@@ -29,11 +29,11 @@ void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell);
 void AnswerPlayAgain(App& app, const GameScreenClicks& screen, bool yes);
 
 // Play Another Game??: the hover reset and the title and both buttons drawn.
-void ShowPlayAgainPrompt(App& app);
+void ShowPlayAgainPrompt(Canvas& canvas, PromptView& prompt);
 // The prompt's buttons again for the current hover (the title only when still owed).
-void RedrawPlayAgainPrompt(App& app);
+void RedrawPlayAgainPrompt(Canvas& canvas, PromptView& prompt);
 // The prompt's buttons follow the pointer (only while the prompt stands).
-void TrackPlayAgainPrompt(App& app, Point p);
+void TrackPlayAgainPrompt(Canvas& canvas, PromptView& prompt, Point p);
 // A pointer move on a game screen: the prompt's hover while it stands, then the current cursor.
 void TrackGameScreenPointer(App& app, Point p);
 

@@ -98,7 +98,7 @@ void ScreenMoveView::DrawBoard(const Board& board) {
 // Practice shows the same score lines as Level Mode but has no goals box.
 void ScreenMoveView::DrawScores() {
     if (panelMode_ == PanelMode::Practice) {
-        DrawPracticePanel(app_);
+        DrawPracticePanel(app_.platform.Screen(), app_.practice);
         return;
     }
     Canvas& canvas = app_.platform.Screen();
@@ -106,9 +106,9 @@ void ScreenMoveView::DrawScores() {
     if (panelMode_ == PanelMode::Level) DrawGoalsBox(canvas, game_.state, app_.views.checkButtonLit);
 }
 
-void DrawPracticePanel(App& app) {
-    DrawScorePanel(app.platform.Screen(), app.practice.game, PanelMode::Practice);
-    if (app.practice.takeBacks.used) DrawTakeBackMark(app.platform.Screen());
+void DrawPracticePanel(Canvas& canvas, const PracticeSession& practice) {
+    DrawScorePanel(canvas, practice.game, PanelMode::Practice);
+    if (practice.takeBacks.used) DrawTakeBackMark(canvas);
 }
 
 void ScreenMoveView::ShowSeatToMove(int seat) { SetPointerShape(app_, seat); }

@@ -1,6 +1,7 @@
 // The move sequence on the real screen: pointer glides, animations, sounds, pauses and redraws.
 #pragma once
 
+#include "app/core/AppState.h"
 #include "rules/Game.h"
 #include "rules/MoveView.h"
 #include "ui/GameScreens.h"
@@ -32,6 +33,6 @@ protected:
 };
 
 // The Practice score lines, with the mark of a game that had moves taken back.
-void DrawPracticePanel(App& app);
+void DrawPracticePanel(Canvas& canvas, const PracticeSession& practice);
 
 }  // namespace kobble

@@ -42,7 +42,7 @@ void DispatchEvent(App& app, const Event& event) {
             HandleButtonPress(app, event.kind);
             break;
         case Event::Kind::Char:
-            if (!IsPlayedSpace(app, event.ch)) HandleChar(app, event.ch);
+            if (!IsPlayedSpace(app.aids, event.ch)) HandleChar(app, event.ch);
             break;
         case Event::Kind::KeyDown:
             if (HandleClipboardKey(app, event.key)) break;

@@ -171,7 +171,7 @@ void finishEmailMove(App& app) {
     RecordMove(c.history, {game.state.selectedColumn, game.state.selectedRow, mover});
     HideConfirmBox(app);
     EmailMoveView view(app, PanelMode::Email);
-    ExecuteMove(game, HumanMoveContext(app, ScoreMode::Seats, mover), view);
+    ExecuteMove(game, HumanMoveContext(app.settings.options, ScoreMode::Seats, mover), view);
     if (GameEnded(game)) {
         EndEmailGame(app, false);
         return;
@@ -191,7 +191,7 @@ void ClickBoard(App& app, Point p) {
     if (CellValue(PlayedGame(app).board, cell.column, cell.row) > kSelectedOffset) return;
     EmailMoveView view(app, PanelMode::Email);
     const ClickResult click =
-        HandleBoardClick(PlayedGame(app), HumanMoveContext(app, ScoreMode::Seats, PlayedGame(app).state.currentSeat), view,
+        HandleBoardClick(PlayedGame(app), HumanMoveContext(app.settings.options, ScoreMode::Seats, PlayedGame(app).state.currentSeat), view,
                          cell.column, cell.row);
     const bool selected = click.kind == ClickResult::Selected && PlayedGame(app).state.selectedComboSize > 0;
     const ConfirmBoxState box = selected ? ConfirmBoxState::Shown : ConfirmBoxState::Hidden;
@@ -286,12 +286,13 @@ Game* EmailGameOf(App& app) { return &PlayedGame(app); }
 
 bool openReceivedGame(App& app) {
     if (app.config.launchArgument.empty()) return false;
-    OrRefusal<EmailChallenge> opened = OpenReceivedGame(app.config.launchArgument);
-    if (!opened.ok()) return RefuseLaunchFile(app, opened.refusal());
-    NameBlankSeatsByAddress(opened.value());
+    const OrRefusal<EmailGame> received = ReadReceivedGame(app.config.launchArgument);
+    if (!received.ok()) return RefuseLaunchFile(app, received.refusal());
+    EmailChallenge opened = FromEmailRecord(received.value());
+    NameBlankSeatsByAddress(opened);
     // Rebuilt aside: the e-mail game on this machine changes only once the file has proved playable.
-    Game game = opened.value().game;
-    const MoveHistory& history = opened.value().history;
+    Game game = opened.game;
+    const MoveHistory& history = opened.history;
     game.state.currentSeat = history.seatToMove;
     game.state.columnCount = 10;
     ReplayState replay{0, 1};
@@ -301,9 +302,9 @@ bool openReceivedGame(App& app) {
         replay.position += 1;
     }
     game.state.currentSeat = history.seatToMove;
-    opened.value().game = std::move(game);
+    opened.game = std::move(game);
     EmailPlay& email = app.email;
-    email.challenge = std::move(opened.value());
+    email.challenge = std::move(opened);
     email.replay = replay;
     email.lastHumanNoticeShown = false;
     email.caughtUp = false;

@@ -43,17 +43,14 @@ void StartLevelModeGame(App& app) {
 // prompt owed afresh once the game has ended.
 void PrepareLevelScreen(App& app) {
     app.views.checkButtonLit = false;
-    if (IsBoardEmpty(app.level.game.board)) {
-        app.prompt.hover = PromptHover::None;
-        app.prompt.titlePending = true;
-    }
+    if (IsBoardEmpty(app.level.game.board)) app.prompt = PromptView{};
 }
 
 // The board, or the prompt once the game has ended, beside the Level panel.
 void DrawLevelScreen(App& app) {
     ClearScreen(app);
     if (IsBoardEmpty(app.level.game.board)) {
-        RedrawPlayAgainPrompt(app);
+        RedrawPlayAgainPrompt(app.platform.Screen(), app.prompt);
     } else {
         ShowBoard(app, app.level);
     }

@@ -23,7 +23,7 @@ void DrawPracticeList(App& app) {
 // A game with moves taken back is shown finished like one that missed the table.
 void EndPracticeGame(App& app) {
     ApplyPracticeNoSinglesBonus(app.practice.game.state);
-    DrawPracticePanel(app);
+    DrawPracticePanel(app.platform.Screen(), app.practice);
     if (app.practice.takeBacks.used) {
         app.text.active = false;
         ShowFinishedGame(app, ScreenState::PracticeGame);
@@ -43,7 +43,7 @@ void StartPracticeGame(App& app) {
     EraseBoard(app.platform.Screen());  // the deal grows in on black
     ShowBoard(app, app.practice);
     ForgetPracticeMoves(app);
-    DrawPracticePanel(app);
+    DrawPracticePanel(app.platform.Screen(), app.practice);
 }
 
 void AfterPracticeMove(App& app, const MoveResult& move, ScreenMoveView&) {

@@ -20,7 +20,7 @@ bool PracticeInPlay(const App& app) { return !app.text.active && BoardInPlay(app
 // The restored game on screen: its board, its score lines, the cursor on a piece.
 void ShowRestoredGame(App& app) {
     DrawBoard(app.platform.Screen(), app.practice.game.board, PieceStyleOf(app));
-    DrawPracticePanel(app);
+    DrawPracticePanel(app.platform.Screen(), app.practice);
     FollowBoard(app, app.practice.game.board);
 }
 
@@ -33,14 +33,14 @@ void RememberPracticeMove(App& app, const MoveRecord& move) { RememberMove(app.p
 void UndoPracticeMove(App& app) {
     if (!PracticeInPlay(app)) return;
     const bool first = !app.practice.takeBacks.used;
-    if (!UndoMove(app.practice.takeBacks, app.practice.game, HumanMoveContext(app, ScoreMode::Practice))) return;
+    if (!UndoMove(app.practice.takeBacks, app.practice.game, HumanMoveContext(app.settings.options, ScoreMode::Practice))) return;
     ShowRestoredGame(app);
     if (first) app.platform.ShowMessage(kFirstUndoText, kFirstUndoTitle);
 }
 
 void RedoPracticeMove(App& app) {
     if (!PracticeInPlay(app)) return;
-    if (RedoMove(app.practice.takeBacks, app.practice.game, HumanMoveContext(app, ScoreMode::Practice)))
+    if (RedoMove(app.practice.takeBacks, app.practice.game, HumanMoveContext(app.settings.options, ScoreMode::Practice)))
         ShowRestoredGame(app);
 }
 

@@ -18,7 +18,7 @@ GameSession& VersusSessionOf(App& app) { return app.versus; }
 
 void ShowVersusOutcome(App& app, const VersusOutcome& outcome) {
     if (!outcome.gameOver) return;
-    ShowPlayAgainPrompt(app);
+    ShowPlayAgainPrompt(app.platform.Screen(), app.prompt);
     ShowWinner(app, outcome.winner);
 }
 
