@@ -243,7 +243,7 @@ def layering(graph, inside):
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     parser.add_argument("--report", action="store_true", help="print the layering of app/ as well")
     parser.add_argument("--skip", nargs="*", default=[], choices=["tiers", "cycles", "largest", "switch"])
     args = parser.parse_args(argv)
