@@ -34,6 +34,10 @@ void SetWindowCursor(App& app, int cursorId) {
     app.platform.SetCursor(cursorId);
 }
 
+void ShowCurrentCursor(App& app) { app.platform.SetCursor(app.currentCursor); }
+
+void ShowCurrentCursorAt(App& app, Point) { ShowCurrentCursor(app); }
+
 void KeepSeatCursor(App& app) {
     if (CurrentScreen(app).seatCursor) app.platform.SetCursor(app.currentCursor);
 }

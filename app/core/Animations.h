@@ -26,6 +26,10 @@ void AnimateComputerPiece(App& app, int seat, int secondSeat = 0);
 void ShowWinner(App& app, const WinnerDecision& decision);
 // The window's cursor becomes cursorId (a catalogue cursor) and is shown at once.
 void SetWindowCursor(App& app, int cursorId);
+// The window's current cursor shown again (on pointer and button events).
+void ShowCurrentCursor(App& app);
+// A pointer move on a screen that only shows the current cursor again.
+void ShowCurrentCursorAt(App& app, Point p);
 // The seat to move keeps its pointer through the longest animation.
 void KeepSeatCursor(App& app);
 // The pieces' look: spirals, or the colour-blind shapes.

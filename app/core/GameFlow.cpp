@@ -75,7 +75,7 @@ void TrackPlayAgainPrompt(Canvas& canvas, PromptView& prompt, Point p) {
 void TrackGameScreenPointer(App& app, Point p) {
     const GameScreenClicks* play = CurrentScreen(app).play;
     if (play != nullptr && play->gameOver(app)) TrackPlayAgainPrompt(app.platform.Screen(), app.prompt, p);
-    app.platform.SetCursor(app.currentCursor);
+    ShowCurrentCursor(app);
 }
 
 void ShowFinishedGame(App& app, ScreenState mode) {

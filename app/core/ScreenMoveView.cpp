@@ -34,11 +34,6 @@ private:
     Platform& platform_;
 };
 
-void SetPointerShape(App& app, int kind) {
-    app.currentCursor = SeatCursor(kind);
-    app.platform.SetCursor(app.currentCursor);
-}
-
 }  // namespace
 
 ScreenMoveView::ScreenMoveView(App& app, const Game& game, PanelMode panelMode)
@@ -48,7 +43,7 @@ ScreenMoveView::ScreenMoveView(App& app, const Game& game, PanelMode panelMode)
 // where the player left it (moving it would take it from the player, and Wayland desktops refuse).
 // It starts from the player's pointer when that is over the window, else from the board's centre.
 void ScreenMoveView::GlidePointer(int column, int row, int kind) {
-    SetPointerShape(app_, kind);
+    SetWindowCursor(app_, SeatCursor(kind));
     const Point target = CellCentre(column, row);
     const Point pointer = app_.platform.PointerPosition();
     Point at = ClientArea.Contains(pointer) ? pointer : BoardCentre;
@@ -111,6 +106,6 @@ void DrawPracticePanel(Canvas& canvas, const PracticeSession& practice) {
     if (practice.takeBacks.used) DrawTakeBackMark(canvas);
 }
 
-void ScreenMoveView::ShowSeatToMove(int seat) { SetPointerShape(app_, seat); }
+void ScreenMoveView::ShowSeatToMove(int seat) { SetWindowCursor(app_, SeatCursor(seat)); }
 
 }  // namespace kobble

@@ -1,6 +1,7 @@
 // Repaint, clicks, pointer moves, Escape and timer ticks, each to the screen's own handler.
 #include "app/shell/Dispatch.h"
 
+#include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/ScreenTable.h"
 #include "app/screens/email/EmailTurn.h"
@@ -69,7 +70,7 @@ void HandlePointerMove(App& app, Point p) {
 }
 
 void HandleButtonPress(App& app, Event::Kind kind) {
-    app.platform.SetCursor(app.currentCursor);
+    ShowCurrentCursor(app);
     if (kind != Event::Kind::LeftDouble && app.screen == ScreenState::MainMenu) RestartAttractTimer(app);
 }
 

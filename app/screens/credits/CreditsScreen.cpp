@@ -2,6 +2,7 @@
 // lets one waiting event through.
 #include "app/screens/credits/CreditsScreen.h"
 
+#include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/KeyTable.h"
 #include "app/core/PacedWait.h"
@@ -80,8 +81,6 @@ void RunCredits(App& app) {
 // A repaint: the running credits draw their next card over the cleared screen.
 void ResetMenuHover(App& app) { app.views.mainMenuHover = NoMainMenuButton; }
 
-void ShowCurrentCursor(App& app, Point) { app.platform.SetCursor(app.currentCursor); }
-
 }  // namespace
 
 ScreenEntry CreditsScreen() {
@@ -89,7 +88,7 @@ ScreenEntry CreditsScreen() {
     screen.open = RunCredits;
     screen.advance = ResetMenuHover;
     screen.draw = ClearScreen;
-    screen.pointer = ShowCurrentCursor;
+    screen.pointer = ShowCurrentCursorAt;
     return screen;
 }
 

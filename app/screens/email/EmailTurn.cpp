@@ -28,10 +28,7 @@ EmailChallenge& Challenge(App& app) { return app.email.challenge; }
 // The game as it is played on this machine.
 Game& PlayedGame(App& app) { return app.email.challenge.game; }
 
-void SetSeatCursor(App& app, int seat) {
-    app.currentCursor = SeatCursor(seat);
-    app.platform.SetCursor(app.currentCursor);
-}
+void SetSeatCursor(App& app, int seat) { SetWindowCursor(app, SeatCursor(seat)); }
 
 int HumansWithPieces(const Game& game) {
     const PieceCounts pieces = CountPieces(game.board);
@@ -146,8 +143,7 @@ void PassTurnByMail(App& app, int mover) {
     }
     app.platform.ShowMessage("You have successfully completed your move.  Press Escape to go to the Main Menu",
                              kCaption);
-    app.currentCursor = Cursors::Arrow;
-    app.platform.SetCursor(Cursors::Arrow);
+    SetWindowCursor(app, Cursors::Arrow);
 }
 
 bool RefuseLaunchFile(App& app, const Refusal& refusal) {
@@ -275,10 +271,8 @@ void TrackConfirmMoveBox(App& app, Point p) {
             DrawConfirmMoveBox(app.platform.Screen(), state);
         }
     }
-    app.platform.SetCursor(app.currentCursor);
+    ShowCurrentCursor(app);
 }
-
-void ShowCurrentCursor(App& app, Point) { app.platform.SetCursor(app.currentCursor); }
 
 Game* EmailGameOf(App& app) { return &PlayedGame(app); }
 
@@ -320,7 +314,7 @@ ScreenEntry EmailGameOpenedScreen() {
     ScreenEntry screen;
     screen.game = EmailGameOf;
     screen.advance = AdvanceOpenedGame;
-    screen.pointer = ShowCurrentCursor;
+    screen.pointer = ShowCurrentCursorAt;
     // No Escape: a key pressed while a game file opens does not give the game up.
     return screen;
 }

@@ -115,7 +115,7 @@ void HandlePlayerTypesClick(App& app, Point p) {
 }
 
 void HighlightPlayerTypes(App& app, Point p) {
-    app.platform.SetCursor(app.currentCursor);
+    ShowCurrentCursor(app);
     const PlayerTypesButton button = PlayerTypesButtonAt(p);
     if (button == app.views.playerTypesHover) return;
     app.views.playerTypesHover = button;

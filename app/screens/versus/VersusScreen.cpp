@@ -29,8 +29,7 @@ void StartVersusGame(App& app) {
     ClearScreen(app);
     Canvas& canvas = app.platform.Screen();
     DrawModeCaption(canvas, PanelMode::Versus);
-    app.currentCursor = SeatCursor(1);
-    app.platform.SetCursor(app.currentCursor);
+    SetWindowCursor(app, SeatCursor(1));
     NewVersusGame(app.versus.game, app.random);
     app.versus.fillIntroPending = true;
     ShowBoard(app, app.versus);
