@@ -30,7 +30,8 @@ protected:
     void SetUp() override {
         TempDataDir::SetUp();
         platform = std::make_unique<TestPlatform>(KOBBLE_TEST_RESOURCES, Scale());
-        app = std::make_unique<App>(*platform, AppConfig{Seed(), "", DataDirectory(), KOBBLE_TEST_RESOURCES}, TheShell());
+        app = std::make_unique<App>(*platform, AppConfig{Seed(), "", DataDirectory(), KOBBLE_TEST_RESOURCES},
+                                    TheShell());
     }
     virtual int Scale() const { return 1; }
     virtual std::uint32_t Seed() const { return 42; }

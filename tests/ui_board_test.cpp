@@ -281,7 +281,8 @@ TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
         DrawBoard(Screen(), app->practice.game.board);
         SelectAt(app->practice.game, 3, 10);
         RecordingView view(*app, app->practice.game, PanelMode::Practice);
-        const MoveResult result = ExecuteMove(app->practice.game, {ScoreMode::Practice, 1, kShownMoveFrames, c.fast}, view);
+        const MoveResult result =
+            ExecuteMove(app->practice.game, {ScoreMode::Practice, 1, kShownMoveFrames, c.fast}, view);
         EXPECT_EQ(result.size, 5);
         EXPECT_EQ(view.frames, Counting(44));
         EXPECT_TRUE(view.blackAfterFirstFrame) << "frame 0 erases every cell of the Combo";

@@ -6,6 +6,7 @@
 #include "app/core/App.h"
 #include "app/core/BoardCursor.h"
 #include "app/core/GameFlow.h"
+#include "app/core/KeyTable.h"
 #include "app/core/ScreenTable.h"
 
 namespace kobble {
@@ -20,10 +21,6 @@ void PlayCursorCell(App& app, const GameScreenClicks& screen) {
 }
 
 }  // namespace
-
-bool Plain(const KeyPress& key) { return !key.ctrl && !key.alt && !key.shift; }
-bool CtrlOnly(const KeyPress& key) { return key.ctrl && !key.alt && !key.shift; }
-bool IsLetter(const KeyPress& key, char letter) { return key.key == Key::Letter && key.letter == letter; }
 
 bool HandleBoardKey(App& app, const KeyPress& key) {
     if (Plain(key) && IsArrow(key.key)) {

@@ -17,8 +17,4 @@ bool HandleBoardKey(App& app, const KeyPress& key);
 // it, and so is no text. (The move may have ended the game and opened the name entry meanwhile.)
 bool IsPlayedSpace(PlayAids& aids, unsigned char c);
 
-bool Plain(const KeyPress& key);
-bool CtrlOnly(const KeyPress& key);
-bool IsLetter(const KeyPress& key, char letter);
-
 }  // namespace kobble

@@ -38,8 +38,8 @@ void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
     Game& game = screen.session(app).game;
     const int seat = screen.scoring == ScoreMode::Seats ? game.state.currentSeat : 1;
     ScreenMoveView view(app, game, screen.panel);
-    const ClickResult click =
-        HandleBoardClick(game, HumanMoveContext(app.settings.options, screen.scoring, seat), view, cell.column, cell.row);
+    const MoveContext context = HumanMoveContext(app.settings.options, screen.scoring, seat);
+    const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
     if (click.kind == ClickResult::Executed && click.executed.size != 0) screen.afterMove(app, click.executed, view);
 }
 

@@ -35,9 +35,11 @@ constexpr std::array<Accelerator, 17> kTable = {{
     {Key::Letter, 'Z', true, false, false, CmdToggleCredits},
 }};
 
-bool Plain(const KeyPress& key) { return !key.ctrl && !key.alt && !key.shift; }
-
 }  // namespace
+
+bool Plain(const KeyPress& key) { return !key.ctrl && !key.alt && !key.shift; }
+bool CtrlOnly(const KeyPress& key) { return key.ctrl && !key.alt && !key.shift; }
+bool IsLetter(const KeyPress& key, char letter) { return key.key == Key::Letter && key.letter == letter; }
 
 std::optional<int> AcceleratorCommand(const KeyPress& key) {
     const Key k = key.key == Key::KeypadEnter ? Key::Enter : key.key;

@@ -31,6 +31,11 @@ enum Command : int {
 // The command of a key press, or nothing when the table has no entry for it.
 std::optional<int> AcceleratorCommand(const KeyPress& key);
 
+// No modifier; Ctrl alone; a letter key.
+bool Plain(const KeyPress& key);
+bool CtrlOnly(const KeyPress& key);
+bool IsLetter(const KeyPress& key, char letter);
+
 // The keyboard's clicks: arrows, Space and Enter. Like clicks, they aim at cells, so those pressed
 // while the board changes are dropped with the clicks.
 bool IsBoardPlayInput(const Event& event);

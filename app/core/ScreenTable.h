@@ -1,6 +1,6 @@
 // The table of screens: for each screen, what it is and what it does with the window's events. The
 // screens fill it (app/screens), the shell dispatches through it (app/shell), and core reaches a
-// screen only through it: one screen never includes another.
+// screen only through it; a screen reaches the screens of another folder only through it too.
 #pragma once
 
 #include <array>

@@ -3,6 +3,7 @@
 
 #include "app/core/App.h"
 #include "app/core/BoardKeys.h"
+#include "app/core/KeyTable.h"
 #include "app/core/ScreenTable.h"
 #include "app/shell/ExpertHint.h"
 #include "app/shell/ShapesOption.h"

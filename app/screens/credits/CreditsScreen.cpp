@@ -66,8 +66,8 @@ bool LetOneEventThrough(App& app) {
 void RunCredits(App& app) {
     ClearScreen(app);
     // The presentation stays the one the show began with, so each card is taken away as it was drawn.
-    const CreditsForm form =
-        app.settings.options.creditsAnimation == CreditsAnimation::Animating ? CreditsForm::Animated : CreditsForm::Still;
+    const bool animated = app.settings.options.creditsAnimation == CreditsAnimation::Animating;
+    const CreditsForm form = animated ? CreditsForm::Animated : CreditsForm::Still;
     const auto cards = CreditCards();
     ShownCard shown;
     for (std::size_t i = 0; i < cards.size(); ++i) {

@@ -23,7 +23,8 @@ struct RemovedAtEnd {
 }  // namespace
 
 OutgoingMail::OutgoingMail(App& app)
-    : sender_(app.site.transport, app.config.dataDirectory), context_{sender_, app.site, MessageBoxesOn(app.platform)} {}
+    : sender_(app.site.transport, app.config.dataDirectory),
+      context_{sender_, app.site, MessageBoxesOn(app.platform)} {}
 
 int SendTurnFile(App& app, int seat) {
     const EmailChallenge& challenge = app.email.challenge;

@@ -186,9 +186,9 @@ void ClickBoard(App& app, Point p) {
     const CellIndex cell = CellAt(p);
     if (CellValue(PlayedGame(app).board, cell.column, cell.row) > kSelectedOffset) return;
     EmailMoveView view(app, PanelMode::Email);
-    const ClickResult click =
-        HandleBoardClick(PlayedGame(app), HumanMoveContext(app.settings.options, ScoreMode::Seats, PlayedGame(app).state.currentSeat), view,
-                         cell.column, cell.row);
+    Game& game = PlayedGame(app);
+    const MoveContext context = HumanMoveContext(app.settings.options, ScoreMode::Seats, game.state.currentSeat);
+    const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
     const bool selected = click.kind == ClickResult::Selected && PlayedGame(app).state.selectedComboSize > 0;
     const ConfirmBoxState box = selected ? ConfirmBoxState::Shown : ConfirmBoxState::Hidden;
     if (box != app.email.confirmBox || selected) {

@@ -76,7 +76,8 @@ void FinishLevel(App& app) {
         StartLevelOnScreen(app, app.level.game.state.level + 1);
         return;
     }
-    EndSinglePlayerGame(app, ScreenState::LevelGame, app.level.game.state.stats.overallScore, app.level.game.state.level);
+    const GameState& state = app.level.game.state;
+    EndSinglePlayerGame(app, ScreenState::LevelGame, state.stats.overallScore, state.level);
 }
 
 bool BoardCleared(const App& app) { return IsBoardEmpty(app.level.game.board); }

@@ -4,6 +4,7 @@
 #include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/BoardKeys.h"
+#include "app/core/KeyTable.h"
 #include "app/core/GameFlow.h"
 #include "app/core/ScreenMoveView.h"
 #include "app/screens/practice/PracticeUndo.h"
@@ -51,8 +52,8 @@ void AfterPracticeMove(App& app, const MoveResult& move, ScreenMoveView&) {
     if (move.boardCleared) EndPracticeGame(app);
 }
 
-constexpr GameScreenClicks kPracticeClicks{PracticeSessionOf, ScoreMode::Practice, PanelMode::Practice, BoardCleared, PromptLive,
-                                           StartPracticeGame, nullptr, AfterPracticeMove};
+constexpr GameScreenClicks kPracticeClicks{PracticeSessionOf, ScoreMode::Practice, PanelMode::Practice, BoardCleared,
+                                           PromptLive, StartPracticeGame, nullptr, AfterPracticeMove};
 
 // The main menu's Practice Mode button: the screen with the Practice list, then a new game.
 void OpenPracticeMode(App& app) {

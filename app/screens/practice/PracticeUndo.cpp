@@ -15,6 +15,9 @@ constexpr const char* kFirstUndoText =
     "Move taken back.\n\nA Practice game in which moves were taken back is marked \"undo used\" and does "
     "not enter the high-score table.\n\nBackspace takes back another move, Ctrl+Y plays it again.";
 
+// The moves played again are scored as Practice moves.
+MoveContext PracticeMoves(const App& app) { return HumanMoveContext(app.settings.options, ScoreMode::Practice); }
+
 bool PracticeInPlay(const App& app) { return !app.text.active && BoardInPlay(app); }
 
 // The restored game on screen: its board, its score lines, the cursor on a piece.
@@ -33,15 +36,14 @@ void RememberPracticeMove(App& app, const MoveRecord& move) { RememberMove(app.p
 void UndoPracticeMove(App& app) {
     if (!PracticeInPlay(app)) return;
     const bool first = !app.practice.takeBacks.used;
-    if (!UndoMove(app.practice.takeBacks, app.practice.game, HumanMoveContext(app.settings.options, ScoreMode::Practice))) return;
+    if (!UndoMove(app.practice.takeBacks, app.practice.game, PracticeMoves(app))) return;
     ShowRestoredGame(app);
     if (first) app.platform.ShowMessage(kFirstUndoText, kFirstUndoTitle);
 }
 
 void RedoPracticeMove(App& app) {
     if (!PracticeInPlay(app)) return;
-    if (RedoMove(app.practice.takeBacks, app.practice.game, HumanMoveContext(app.settings.options, ScoreMode::Practice)))
-        ShowRestoredGame(app);
+    if (RedoMove(app.practice.takeBacks, app.practice.game, PracticeMoves(app))) ShowRestoredGame(app);
 }
 
 }  // namespace kobble
