@@ -7,8 +7,9 @@
 #include <filesystem>
 
 #include "SleepingPlatform.h"
-#include "app/App.h"
-#include "app/OptionsScreen.h"
+#include "app/core/App.h"
+#include "app/shell/Screens.h"
+#include "app/screens/options/OptionsScreen.h"
 
 namespace {
 
@@ -17,13 +18,14 @@ using Clock = std::chrono::steady_clock;
 void BM_ToggleOptionRow(benchmark::State& state) {
     const bool fast = state.range(0) == 1;
     kobble::bench::SleepingPlatform platform(KOBBLE_TEST_RESOURCES, 3);
-    kobble::App app(platform, kobble::AppConfig{1, "", std::filesystem::temp_directory_path(), KOBBLE_TEST_RESOURCES});
-    app.options.fastAnimation = fast;
+    kobble::App app(platform, kobble::AppConfig{1, "", std::filesystem::temp_directory_path(), KOBBLE_TEST_RESOURCES},
+                    kobble::TheShell());
+    app.settings.options.fastAnimation = fast;
     kobble::DrawOptions(app);
     const double sleepOnly = kobble::OptionToggleFrames * kobble::OptionRowPauseMs(fast) / 1000.0;
     double ratioSum = 0;
     for (auto _ : state) {
-        app.options.soundOn = !app.options.soundOn;
+        app.settings.options.soundOn = !app.settings.options.soundOn;
         const Clock::time_point start = Clock::now();
         kobble::ToggleOptionRow(app, kobble::OptionRow::Sound);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -6,8 +6,9 @@
 #include <filesystem>
 
 #include "SleepingPlatform.h"
-#include "app/App.h"
-#include "app/ScreenMoveView.h"
+#include "app/core/App.h"
+#include "app/shell/Screens.h"
+#include "app/core/ScreenMoveView.h"
 #include "rules/Move.h"
 #include "ui/GameScreens.h"
 
@@ -40,16 +41,17 @@ kobble::Board FullBoardWithFive() {
 void BM_RemovalAnimation(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     SleepingPlatform platform(KOBBLE_TEST_RESOURCES, scale);
-    kobble::App app(platform, kobble::AppConfig{1, "", std::filesystem::temp_directory_path(), KOBBLE_TEST_RESOURCES});
+    kobble::App app(platform, kobble::AppConfig{1, "", std::filesystem::temp_directory_path(), KOBBLE_TEST_RESOURCES},
+                    kobble::TheShell());
     const double sleepOnly = kobble::kShownMoveFrames * kobble::RemovalPauseMs(5, false) / 1000.0;
     double ratioSum = 0;
     for (auto _ : state) {
-        app.game = kobble::Game{};
-        app.game.board = FullBoardWithFive();
-        kobble::DrawBoard(platform.Screen(), app.game.board);
-        kobble::SelectAt(app.game, 1, 10);
-        TimedView view(app, kobble::PanelMode::Practice);
-        kobble::ExecuteMove(app.game, {kobble::ScoreMode::Practice, 1, kobble::kShownMoveFrames, false}, view);
+        app.practice.game = kobble::Game{};
+        app.practice.game.board = FullBoardWithFive();
+        kobble::DrawBoard(platform.Screen(), app.practice.game.board);
+        kobble::SelectAt(app.practice.game, 1, 10);
+        TimedView view(app, app.practice.game, kobble::PanelMode::Practice);
+        kobble::ExecuteMove(app.practice.game, {kobble::ScoreMode::Practice, 1, kobble::kShownMoveFrames, false}, view);
         const double seconds = std::chrono::duration<double>(view.end - view.start).count();
         state.SetIterationTime(seconds);
         ratioSum += seconds / sleepOnly;

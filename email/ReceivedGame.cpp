@@ -82,10 +82,4 @@ OrRefusal<EmailGame> ReadReceivedGame(const std::filesystem::path& path) {
     return CheckReceivedGame(std::move(read.value()));
 }
 
-OrRefusal<EmailChallenge> OpenReceivedGame(const std::filesystem::path& path) {
-    const OrRefusal<EmailGame> received = ReadReceivedGame(path);
-    if (!received.ok()) return received.refusal();
-    return FromEmailRecord(received.value());
-}
-
 }  // namespace kobble

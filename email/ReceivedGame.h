@@ -21,7 +21,4 @@ OrRefusal<EmailGame> CheckReceivedGame(EmailGame record);
 // file by this.
 OrRefusal<EmailGame> ReadReceivedGame(const std::filesystem::path& path);
 
-// ReadReceivedGame's game as the Email Challenge plays it.
-OrRefusal<EmailChallenge> OpenReceivedGame(const std::filesystem::path& path);
-
 }  // namespace kobble

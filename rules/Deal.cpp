@@ -76,7 +76,6 @@ void ResetForNewBoard(GameState& state) {
     state.selectedComboSize = 0;
     state.selectedComboColumns = 0;
     state.singlesCount = 0;
-    state.fillAnimationPending = true;
 }
 
 }  // namespace
@@ -99,7 +98,6 @@ void NewDemoGame(GameState& state) { ResetForNewBoard(state); }
 void DealOwedBoard(Game& game, std::mt19937& rng) {
     DealRandomBoard(game.board, rng);
     game.state.columnCount = kPlaySize;
-    game.state.fillAnimationPending = true;
 }
 
 }  // namespace kobble

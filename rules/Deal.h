@@ -24,8 +24,8 @@ void NewPracticeGame(Game& game, std::mt19937& rng);
 void NewVersusGame(Game& game, std::mt19937& rng);
 // Counters reset before a demo; the demo then deals its board.
 void NewDemoGame(GameState& state);
-// A Versus or Practice screen that still owes its first board: a fresh deal with the fill
-// animation; scores and counters stay as they are.
+// A Versus or Practice screen that still owes its first board: a fresh deal; scores and counters
+// stay as they are.
 void DealOwedBoard(Game& game, std::mt19937& rng);
 
 }  // namespace kobble

@@ -47,7 +47,6 @@ struct GameState {
 
     int currentSeat = -1;         // seat to move, 1..4, or -1
     bool versusGameOver = false;  // the Versus game ended with colours gone or after a computer's move
-    bool fillAnimationPending = false;  // the next board drawing plays the fill intro
 
     bool operator==(const GameState&) const = default;
 };

@@ -65,7 +65,6 @@ void StartLevel(Game& game, int level, std::mt19937& rng) {
     GameState& s = game.state;
     s.selectedComboSize = s.selectedComboColumns = 0;
     if (level == 1) {
-        s.fillAnimationPending = true;
         s.score = s.singlesCount = 0;
         s.stats = LevelStatistics{};
     }

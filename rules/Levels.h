@@ -12,7 +12,7 @@ namespace kobble {
 // The goals of level n (n >= 1); from level 11 on the score goal is 250 x n + 1750.
 LevelGoals GoalsForLevel(int level);
 
-// Level 1 resets the whole game's figures and asks for the fill intro; later levels reset
+// Level 1 resets the whole game's figures (a new game); later levels reset
 // the five level statistics only. Deals the level's board; drawing is the caller's.
 void StartLevel(Game& game, int level, std::mt19937& rng);
 

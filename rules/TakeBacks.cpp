@@ -1,9 +1,23 @@
-// Snapshots of the whole game: small (one board, one record, the seats), and exact by construction.
+// Positions rebuilt from the deal: the rules give the same game whenever the same moves are played.
 #include "rules/TakeBacks.h"
 
-#include <utility>
+#include "rules/MoveView.h"
 
 namespace kobble {
+namespace {
+
+// The game after the first `count` moves, played silently from the deal.
+Game PlayedUpTo(const TakeBacks& takeBacks, std::size_t count, const MoveContext& context) {
+    Game game = takeBacks.dealt;
+    NullMoveView silent;
+    for (std::size_t i = 0; i < count; ++i) {
+        SelectAt(game, takeBacks.moves[i].column, takeBacks.moves[i].row);
+        ExecuteMove(game, context, silent);
+    }
+    return Settled(game);
+}
+
+}  // namespace
 
 Game Settled(Game game) {
     ClearSelection(game.board);
@@ -14,30 +28,31 @@ Game Settled(Game game) {
     return game;
 }
 
-void RememberMove(TakeBacks& takeBacks, const Game& before) {
-    takeBacks.undo.push_back(Settled(before));
-    takeBacks.redo.clear();
+TakeBacks StartTakeBacks(const Game& dealt) {
+    TakeBacks takeBacks;
+    takeBacks.dealt = Settled(dealt);
+    return takeBacks;
 }
 
-namespace {
-
-// Moves the last game of `from` into `game`, and the game as it stands onto `to`.
-bool Step(std::vector<Game>& from, std::vector<Game>& to, Game& game) {
-    if (from.empty()) return false;
-    to.push_back(Settled(game));
-    game = std::move(from.back());
-    from.pop_back();
-    return true;
+void RememberMove(TakeBacks& takeBacks, const MoveRecord& move) {
+    takeBacks.moves.resize(takeBacks.played);
+    takeBacks.moves.push_back(move);
+    takeBacks.played = takeBacks.moves.size();
 }
 
-}  // namespace
-
-bool UndoMove(TakeBacks& takeBacks, Game& game) {
-    if (!Step(takeBacks.undo, takeBacks.redo, game)) return false;
+bool UndoMove(TakeBacks& takeBacks, Game& game, const MoveContext& context) {
+    if (takeBacks.played == 0) return false;
+    --takeBacks.played;
+    game = PlayedUpTo(takeBacks, takeBacks.played, context);
     takeBacks.used = true;
     return true;
 }
 
-bool RedoMove(TakeBacks& takeBacks, Game& game) { return Step(takeBacks.redo, takeBacks.undo, game); }
+bool RedoMove(TakeBacks& takeBacks, Game& game, const MoveContext& context) {
+    if (takeBacks.played == takeBacks.moves.size()) return false;
+    ++takeBacks.played;
+    game = PlayedUpTo(takeBacks, takeBacks.played, context);
+    return true;
+}
 
 }  // namespace kobble

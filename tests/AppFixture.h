@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "TempDataDir.h"
-#include "app/App.h"
-#include "app/EventLoop.h"
-#include "app/Startup.h"
+#include "app/core/App.h"
+#include "app/core/ScreenTable.h"
+#include "app/shell/Screens.h"
+#include "app/shell/EventLoop.h"
+#include "app/shell/Startup.h"
 #include "platform/DataDirectory.h"
 #include "platform/TestPlatform.h"
 
@@ -28,7 +30,8 @@ protected:
     void SetUp() override {
         TempDataDir::SetUp();
         platform = std::make_unique<TestPlatform>(KOBBLE_TEST_RESOURCES, Scale());
-        app = std::make_unique<App>(*platform, AppConfig{Seed(), "", DataDirectory(), KOBBLE_TEST_RESOURCES});
+        app = std::make_unique<App>(*platform, AppConfig{Seed(), "", DataDirectory(), KOBBLE_TEST_RESOURCES},
+                                    TheShell());
     }
     virtual int Scale() const { return 1; }
     virtual std::uint32_t Seed() const { return 42; }
@@ -47,6 +50,11 @@ protected:
     void Click(Point p) {
         platform->Push(ClickEvent(p));
         Drain();
+    }
+    // The board of the game the current screen shows (empty where it shows none).
+    Board ShownBoard() {
+        const Game* game = ShownGame(*app);
+        return game != nullptr ? game->board : Board{};
     }
 
     std::unique_ptr<TestPlatform> platform;

@@ -57,11 +57,11 @@ class FlowTest : public AppTest {
 protected:
     // Clicks the bottom cell of column 1 twice until the board is empty (a bounded number of times).
     void PlayOutByColumnOne() {
-        for (int pair = 0; pair < 200 && !IsBoardEmpty(app->game.board); ++pair) {
+        for (int pair = 0; pair < 200 && !IsBoardEmpty(app->practice.game.board); ++pair) {
             Click(kColumnOneBottom);
             Click(kColumnOneBottom);
         }
-        ASSERT_TRUE(IsBoardEmpty(app->game.board));
+        ASSERT_TRUE(IsBoardEmpty(app->practice.game.board));
     }
     // Every place of the table holds `score`, so that a game must beat it to enter; the scores file
     // holds it too, as the game keeps it (a save enters the score into what the file holds).
@@ -73,10 +73,10 @@ protected:
     void FinishPracticeIntoTheTable() {
         FillTable(app->scores.practiceScores, INT_MIN / 2);
         Click(kPracticeModeButton);
-        app->game.board = SinglePieceBoard(2);
+        app->practice.game.board = SinglePieceBoard(2);
         Click(kColumnOneBottom);
         Click(kColumnOneBottom);
-        ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+        ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);
     }
     void TypeText(const std::string& text) {
         for (char c : text) platform->Push(CharEvent(static_cast<unsigned char>(c)));

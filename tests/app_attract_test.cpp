@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "GameScreenFixture.h"
-#include "app/AttractCycle.h"
+#include "app/screens/attract/AttractCycle.h"
 #include "computer/Demo.h"
 #include "rules/Deal.h"
 #include "ui/CaptionColours.h"
@@ -42,13 +42,13 @@ protected:
         ASSERT_TRUE(done());
     }
 
-    bool InDemo() const { return app->flags.screenState == ScreenState::Demo; }
-    bool OnMenu() const { return app->flags.screenState == ScreenState::MainMenu; }
+    bool InDemo() const { return app->screen == ScreenState::Demo; }
+    bool OnMenu() const { return app->screen == ScreenState::MainMenu; }
 
     // Starts attract item `item` the way the cycle does: the one before it ran last, 30 s pass.
     void StartItemFromMenu(int item) {
-        app->flags.attractItem = item - 1;
-        StepUntil([&] { return app->flags.attractItem == item; });
+        app->attract.item = item - 1;
+        StepUntil([&] { return app->attract.item == item; });
     }
 
     // Runs demo `item` from its start, calling atTick after every step with the new DemoTick, up to its
@@ -60,8 +60,8 @@ protected:
             Step();
             if (InDemo()) {
                 // One step a tick: however long a step took, the ticks due meanwhile merged into one.
-                EXPECT_EQ(app->flags.demoTick, lastTick + 1);
-                lastTick = app->flags.demoTick;
+                EXPECT_EQ(app->attract.demoTick, lastTick + 1);
+                lastTick = app->attract.demoTick;
                 if (atTick) atTick(lastTick);
             }
         }
@@ -81,10 +81,10 @@ TEST_F(AttractTest, ThirtySecondsAloneOnTheMenuStartTheGameplayDemoOnItsFixedBoa
     const std::uint64_t shown = platform->now;
     StepUntil([&] { return InDemo(); });
     EXPECT_EQ(platform->now - shown, kIdleMs);
-    EXPECT_EQ(app->flags.attractItem, 1);
+    EXPECT_EQ(app->attract.item, 1);
     Board demoBoard;
     DealDemoBoard(demoBoard, 1);
-    EXPECT_EQ(app->game.board, demoBoard);
+    EXPECT_EQ(app->attract.demo.game.board, demoBoard);
     EXPECT_TRUE(HasColour(DemoTitleArea(1), TextColour::Red));  // "Kobble Gameplay Demo"
 }
 
@@ -150,27 +150,27 @@ TEST_F(AttractTest, TimeInAMessageBoxDoesNotCountAsIdle) {
 
 TEST_F(AttractTest, WithTheDemoOptionOffTheMenuStaysThoughItsTimerKeepsRunning) {
     StartToMenu();
-    app->options.demoModeEnabled = false;
+    app->settings.options.demoModeEnabled = false;
     const std::uint64_t shown = platform->now;
     while (platform->now < shown + 5 * kIdleMs) Step();
     EXPECT_TRUE(OnMenu());
-    EXPECT_EQ(app->flags.attractItem, 0);
+    EXPECT_EQ(app->attract.item, 0);
     EXPECT_TRUE(app->timers.IsRunning(AttractTimer));
 }
 
 TEST_F(AttractTest, TheCycleRunsTheFiveItemsInTurnFromTheMenuSilentlyAndStartsAgain) {
     StartToMenu();
-    ASSERT_TRUE(app->options.soundOn);
+    ASSERT_TRUE(app->settings.options.soundOn);
     std::vector<int> started;
     std::vector<ScreenState> shownAs;
     while (started.size() < 6) {
-        const int before = app->flags.attractItem;
-        const ScreenState from = app->flags.screenState;
+        const int before = app->attract.item;
+        const ScreenState from = app->screen;
         Step();
-        if (app->flags.attractItem == before) continue;
-        EXPECT_EQ(from, ScreenState::MainMenu) << "item " << app->flags.attractItem << " did not start from the menu";
-        started.push_back(app->flags.attractItem);
-        shownAs.push_back(app->flags.screenState);  // the credits run within the step and end on the menu
+        if (app->attract.item == before) continue;
+        EXPECT_EQ(from, ScreenState::MainMenu) << "item " << app->attract.item << " did not start from the menu";
+        started.push_back(app->attract.item);
+        shownAs.push_back(app->screen);  // the credits run within the step and end on the menu
     }
     EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 5, 1}));
     EXPECT_EQ(shownAs, (std::vector<ScreenState>{ScreenState::Demo, ScreenState::Demo, ScreenState::Demo,
@@ -187,7 +187,7 @@ TEST_F(AttractTest, TheCycleResumesWhereItStoppedAfterAGame) {
     Press(Key::Escape);  // the game is abandoned
     ASSERT_TRUE(OnMenu());
     StepUntil([&] { return InDemo(); });
-    EXPECT_EQ(app->flags.attractItem, kDemoLevelMode);
+    EXPECT_EQ(app->attract.item, kDemoLevelMode);
 }
 
 TEST_F(AttractTest, EachDemoEndsAtItsLastTickOnTheMenu) {
@@ -199,10 +199,10 @@ TEST_F(AttractTest, EachDemoEndsAtItsLastTickOnTheMenu) {
         // Glides and animations make some steps longer than 250 ms: the demo runs late, never skips.
         EXPECT_GT(platform->now - idleFrom - kIdleMs, static_cast<std::uint64_t>(DemoEndTick(item)) * 250);
         EXPECT_TRUE(OnMenu());
-        EXPECT_EQ(app->flags.demoTick, 0);
+        EXPECT_EQ(app->attract.demoTick, 0);
         EXPECT_FALSE(app->timers.IsRunning(DemoStepTimer));
         EXPECT_TRUE(app->timers.IsRunning(AttractTimer));
-        EXPECT_TRUE(IsBoardEmpty(app->game.board)) << "the demo left its board behind";
+        EXPECT_TRUE(IsBoardEmpty(app->attract.demo.game.board)) << "the demo left its board behind";
     }
     EXPECT_EQ(DemoEndTick(kDemoGameplay), 217);
     EXPECT_EQ(DemoEndTick(kDemoLevelMode), 133);
@@ -216,8 +216,8 @@ TEST_F(AttractTest, TheGameplayDemoClearsItsBoardAndShowsTheScoreOfItsMoves) {
     bool panelShown = false;
     RunDemo(kDemoGameplay, [&](int tick) {
         if (tick != 216) return;
-        cleared = IsBoardEmpty(app->game.board);
-        scoreShown = app->game.state.score;
+        cleared = IsBoardEmpty(app->attract.demo.game.board);
+        scoreShown = app->attract.demo.game.state.score;
         panelShown = HasColour(ScoreLine, TextColour::Orange);
     });
     EXPECT_TRUE(cleared);
@@ -225,7 +225,7 @@ TEST_F(AttractTest, TheGameplayDemoClearsItsBoardAndShowsTheScoreOfItsMoves) {
     // What kobble-tool replay scores for the script's fourteen moves on demo board 1 (a Single among
     // them, so no doubling).
     EXPECT_EQ(scoreShown, 1137);
-    EXPECT_EQ(app->game.state.score, 0);  // the demo's counters reset at its end
+    EXPECT_EQ(app->attract.demo.game.state.score, 0);  // the demo's counters reset at its end
 }
 
 TEST_F(AttractTest, TheLevelDemoDoublesItsScoreWithItsLastMove) {
@@ -233,8 +233,8 @@ TEST_F(AttractTest, TheLevelDemoDoublesItsScoreWithItsLastMove) {
     int beforeLast = 0;
     int afterLast = 0;
     RunDemo(kDemoLevelMode, [&](int tick) {
-        if (tick == 120) beforeLast = app->game.state.score;
-        if (tick == 121) afterLast = app->game.state.score;
+        if (tick == 120) beforeLast = app->attract.demo.game.state.score;
+        if (tick == 121) afterLast = app->attract.demo.game.state.score;
     });
     // What kobble-tool replay scores for the first eight moves; the ninth takes a pair and empties the
     // last two columns: ComboValue(2) = 4, ColumnBonus(2) = 75, and the whole score doubles.
@@ -247,14 +247,14 @@ TEST_F(AttractTest, TheVersusDemoShowsTheSeatsCursorsLeavesPiecesAndRestoresTheA
     bool piecesLeft = false;
     std::vector<int> cursorAt;
     RunDemo(kDemoVersusMode, [&](int tick) {
-        if (tick == 78 || tick == 96 || tick == 114 || tick == 132 || tick == 174) cursorAt.push_back(app->flags.currentCursor);
-        if (tick == 232) piecesLeft = !IsBoardEmpty(app->game.board);
+        if (tick == 78 || tick == 96 || tick == 114 || tick == 132 || tick == 174) cursorAt.push_back(app->currentCursor);
+        if (tick == 232) piecesLeft = !IsBoardEmpty(app->attract.demo.game.board);
     });
     EXPECT_FALSE(HasColour(ScoreLine, TextColour::Orange)) << "the Versus demo shows no score";
     EXPECT_EQ(cursorAt, (std::vector<int>{Cursors::Seats[0], Cursors::Seats[1], Cursors::Seats[2], Cursors::Seats[3],
                                           Cursors::Seats[2]}));
     EXPECT_TRUE(piecesLeft);
-    EXPECT_EQ(app->flags.currentCursor, Cursors::Arrow);
+    EXPECT_EQ(app->currentCursor, Cursors::Arrow);
     EXPECT_EQ(platform->cursors.back(), Cursors::Arrow);
 }
 
@@ -289,27 +289,27 @@ TEST_F(AttractTest, CaptionsComeAndGoAtTheirTicksAndTheEscapeLineBlinks) {
 TEST_F(AttractTest, EscapeEndsADemoAtOnceAndTheNextItemFollowsIt) {
     StartToMenu();
     StartItemFromMenu(kDemoVersusMode);
-    StepUntil([&] { return app->flags.demoTick == 80; });  // seat 1's cursor is the window's
+    StepUntil([&] { return app->attract.demoTick == 80; });  // seat 1's cursor is the window's
     Press(Key::Escape);
     EXPECT_TRUE(OnMenu());
-    EXPECT_TRUE(IsBoardEmpty(app->game.board));
-    EXPECT_EQ(app->flags.demoTick, 0);
-    EXPECT_EQ(app->flags.currentCursor, Cursors::Arrow);
+    EXPECT_TRUE(IsBoardEmpty(app->attract.demo.game.board));
+    EXPECT_EQ(app->attract.demoTick, 0);
+    EXPECT_EQ(app->currentCursor, Cursors::Arrow);
     EXPECT_FALSE(app->timers.IsRunning(DemoStepTimer));
     EXPECT_EQ(app->timers.running.at(AttractTimer).due, platform->now + kIdleMs);
-    StepUntil([&] { return app->flags.attractItem == kAttractTopScores; });
+    StepUntil([&] { return app->attract.item == kAttractTopScores; });
     EXPECT_TRUE(InDemo());
 }
 
 TEST_F(AttractTest, ClicksDuringADemoOrTheTopScoresDoNothing) {
     StartToMenu();
     StartItemFromMenu(kDemoGameplay);
-    StepUntil([&] { return app->flags.demoTick == 5; });
-    const Board board = app->game.board;
+    StepUntil([&] { return app->attract.demoTick == 5; });
+    const Board board = app->attract.demo.game.board;
     Click(CellCentre(1, 10));
     Click(testing::kPracticeModeButton);
     EXPECT_TRUE(InDemo());
-    EXPECT_EQ(app->game.board, board);
+    EXPECT_EQ(app->attract.demo.game.board, board);
     EXPECT_TRUE(app->timers.IsRunning(DemoStepTimer));
     EXPECT_FALSE(app->timers.IsRunning(AttractTimer));
 
@@ -337,9 +337,9 @@ TEST_F(AttractTest, TheTopScoresItemShowsTheTablesForThirtySecondsBlinkingOnlyAB
         const std::uint64_t shown = app->timers.running.at(AttractTopScoresTimer).due - kIdleMs;
         EXPECT_TRUE(InDemo());
         EXPECT_EQ(app->timers.IsRunning(TopScoresBlinkTimer), c.blinks);
-        const BestEntryForm first = app->flags.topScoresBlinkPhase;
+        const BestEntryForm first = app->views.topScoresBlinkPhase;
         Step();  // a second later
-        EXPECT_EQ(app->flags.topScoresBlinkPhase != first, c.blinks);
+        EXPECT_EQ(app->views.topScoresBlinkPhase != first, c.blinks);
         StepUntil([&] { return OnMenu(); });
         EXPECT_EQ(platform->now, shown + kIdleMs);
         EXPECT_FALSE(app->timers.IsRunning(TopScoresBlinkTimer));
@@ -356,7 +356,7 @@ TEST_F(AttractTest, ARepaintDuringTheAttractModeEndsItAndNothingOfItComesBackLat
         Step();
         Repaint();
         EXPECT_TRUE(OnMenu());
-        EXPECT_EQ(app->flags.currentCursor, Cursors::Arrow);
+        EXPECT_EQ(app->currentCursor, Cursors::Arrow);
         EXPECT_FALSE(app->timers.IsRunning(DemoStepTimer));
         EXPECT_FALSE(app->timers.IsRunning(AttractTopScoresTimer));
     }
@@ -369,7 +369,7 @@ protected:
     // The whole show's length on the virtual clock, from the spiral's click to the menu.
     std::uint64_t RunFromSpiral(CreditsAnimation form) {
         StartToMenu();
-        app->options.creditsAnimation = form;
+        app->settings.options.creditsAnimation = form;
         const std::uint64_t clicked = platform->now;
         Click(kCreditsSpiral);
         return platform->now - clicked;
@@ -392,7 +392,7 @@ TEST_F(CreditsTest, TheAnimatedShowGrowsEachCardsPiecesThenHoldsIt) {
 
 TEST_F(CreditsTest, EscapeDuringTheThirdCardShowsTheMenuWhenItsHoldEnds) {
     StartToMenu();
-    app->options.creditsAnimation = CreditsAnimation::Still;
+    app->settings.options.creditsAnimation = CreditsAnimation::Still;
     const std::uint64_t clicked = platform->now;
     platform->PushAt(clicked + 3000 + 700, testing::KeyEvent(Key::Escape));
     Click(kCreditsSpiral);
@@ -402,7 +402,7 @@ TEST_F(CreditsTest, EscapeDuringTheThirdCardShowsTheMenuWhenItsHoldEnds) {
 
 TEST_F(CreditsTest, EventsWaitingBeforeEscapeDelayItOneCardEach) {
     StartToMenu();
-    app->options.creditsAnimation = CreditsAnimation::Still;
+    app->settings.options.creditsAnimation = CreditsAnimation::Still;
     const std::uint64_t clicked = platform->now;
     platform->PushAt(clicked + 100, testing::MoveEvent({10, 10}));
     platform->PushAt(clicked + 200, testing::ClickEvent({10, 10}));
@@ -414,11 +414,11 @@ TEST_F(CreditsTest, EventsWaitingBeforeEscapeDelayItOneCardEach) {
 
 TEST_F(CreditsTest, TheCreditsOfTheCycleAreFollowedByTheGameplayDemo) {
     StartToMenu();
-    app->options.creditsAnimation = CreditsAnimation::Still;
+    app->settings.options.creditsAnimation = CreditsAnimation::Still;
     StartItemFromMenu(kAttractCredits);
     EXPECT_TRUE(OnMenu());
     StepUntil([&] { return InDemo(); });
-    EXPECT_EQ(app->flags.attractItem, kDemoGameplay);
+    EXPECT_EQ(app->attract.item, kDemoGameplay);
 }
 
 TEST_F(CreditsTest, EveryCardFitsItsAreasAndTheAnimatedTextsShowNoLetterO) {

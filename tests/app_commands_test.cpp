@@ -8,8 +8,8 @@
 
 #include "GameScreenFixture.h"
 #include "Version.h"
-#include "app/ClearScoresQuestion.h"
-#include "app/ShortcutCommands.h"
+#include "app/core/ClearScoresQuestion.h"
+#include "app/shell/ShortcutCommands.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "scores/ScoresFile.h"
@@ -38,7 +38,7 @@ public:
     // Plays the Practice board (set to one piece) to its end.
     void FinishPractice() {
         Click(kPracticeModeButton);
-        app->game.board = testing::SinglePieceBoard(2);
+        app->practice.game.board = testing::SinglePieceBoard(2);
         Click(kColumnOneBottom);
         Click(kColumnOneBottom);
     }
@@ -63,7 +63,7 @@ TEST_F(CommandsTest, CtrlCAsksFirstAndOnlyYesEmptiesTheTablesAndTheFile) {
         {"Level finished",
          [](CommandsTest& t) {
              t.Click(testing::kLevelModeButton);
-             t.app->game.board = Board{};
+             t.app->level.game.board = Board{};
          },
          ScreenState::LevelGame, true},
         {"Level under way", [](CommandsTest& t) { t.Click(testing::kLevelModeButton); }, ScreenState::LevelGame,
@@ -89,11 +89,11 @@ TEST_F(CommandsTest, CtrlCAsksFirstAndOnlyYesEmptiesTheTablesAndTheFile) {
             FillTable(app->scores.levelScores, 1000000);
             FillTable(app->scores.practiceScores, 1000000);
             c.reach(*this);
-            ASSERT_EQ(app->flags.screenState, c.state);
+            ASSERT_EQ(app->screen, c.state);
             const ScoreTables tables = app->scores;
             const auto fileBefore = ReadWholeFile(ScoresFile());
             ASSERT_TRUE(fileBefore);
-            const Board board = app->game.board;
+            const Board board = ShownBoard();
             platform->Screen().FillRect(kHighScoreList, kSentinel);
             const auto before = testing::CanvasPixels(platform->Screen());
             platform->replies.push_back(reply);
@@ -101,8 +101,8 @@ TEST_F(CommandsTest, CtrlCAsksFirstAndOnlyYesEmptiesTheTablesAndTheFile) {
             ASSERT_EQ(platform->questions.size(), 1u);
             EXPECT_EQ(platform->questions[0].text, kClearScoresQuestion);
             EXPECT_EQ(platform->questions[0].title, kClearScoresTitle);
-            EXPECT_EQ(app->game.board, board);
-            EXPECT_EQ(app->flags.screenState, c.state);
+            EXPECT_EQ(ShownBoard(), board);
+            EXPECT_EQ(app->screen, c.state);
             if (reply == Reply::Yes) {
                 const ScoreTables empty{EmptyScoreTable(), EmptyScoreTable()};
                 EXPECT_EQ(app->scores, empty);
@@ -144,14 +144,14 @@ TEST_F(CommandsTest, CtrlCOnAFinishedLevelShowsThePromptAndTheEmptyLevelList) {
     StartToMenu();
     FillTable(app->scores.levelScores, 1000000);
     Click(testing::kLevelModeButton);
-    app->game.board = Board{};
-    app->flags.textEntryActive = true;
+    app->level.game.board = Board{};
+    app->text.active = true;
     platform->Screen().FillRect(kHighScoreList, kSentinel);
     platform->replies.push_back(TestPlatform::Reply::Yes);
     Ctrl('C');
-    EXPECT_FALSE(app->flags.textEntryActive);
+    EXPECT_FALSE(app->text.active);
     EXPECT_FALSE(Untouched(kHighScoreList));
-    EXPECT_EQ(app->flags.promptHover, PromptHover::None);
+    EXPECT_EQ(app->prompt.hover, PromptHover::None);
 }
 
 // In the name entry Ctrl+C copies the name and clears nothing; after Escape the entry stays armed,
@@ -160,7 +160,7 @@ TEST_F(CommandsTest, CtrlCInTheNameEntryCopiesAndAfterEscapeEnterRecordsInTheEmp
     StartToMenu();
     FillTable(app->scores.practiceScores, INT_MIN / 2);
     FinishPractice();
-    ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+    ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);
     TypeText("Ann");
     const auto before = testing::CanvasPixels(platform->Screen());
     Ctrl('C');
@@ -182,22 +182,22 @@ TEST_F(CommandsTest, CtrlHGlidesToTheHintOnAPlayedBoardAndKeepsTheCursorOfTheTur
     Ctrl('H');  // no board on the menu
     EXPECT_EQ(platform->pointerHidings, 0) << "no glide";
     Click(kPracticeModeButton);
-    app->game.board = testing::OneColourBoard(2);
-    app->game.board[1][10] = Orange;  // a Single of Orange beside the blue mass
-    const Board unselected = app->game.board;
+    app->practice.game.board = testing::OneColourBoard(2);
+    app->practice.game.board[1][10] = Orange;  // a Single of Orange beside the blue mass
+    const Board unselected = app->practice.game.board;
     Click({100, 100});  // the blue mass is selected
-    ASSERT_GT(app->game.state.selectedComboSize, 0);
-    const int cursor = app->flags.currentCursor;
-    const int score = app->game.state.score;
+    ASSERT_GT(app->practice.game.state.selectedComboSize, 0);
+    const int cursor = app->currentCursor;
+    const int score = app->practice.game.state.score;
     platform->cursors.clear();
     Ctrl('H');
     EXPECT_EQ(platform->pointerHidings, 2) << "one drawn glide, then the hint's cursor left on its cell";
     EXPECT_FALSE(platform->pointerShown) << "the hint's cursor stands for the pointer until the next input";
-    EXPECT_EQ(app->game.board, unselected) << "nothing played, the selection dropped";
-    EXPECT_EQ(app->game.state.score, score);
+    EXPECT_EQ(app->practice.game.board, unselected) << "nothing played, the selection dropped";
+    EXPECT_EQ(app->practice.game.state.score, score);
     EXPECT_EQ(platform->cursors.front(), Cursors::Hint);
     EXPECT_EQ(platform->cursors.back(), cursor);
-    EXPECT_EQ(app->flags.currentCursor, cursor);
+    EXPECT_EQ(app->currentCursor, cursor);
 }
 
 TEST_F(CommandsTest, CtrlVShowsTheVersionAndTheSiteAndCtrlIShowsTheCommandLine) {
@@ -243,10 +243,10 @@ TEST_F(CommandsTest, TheCommandLineQuotesTheArgumentsThatHoldABlank) {
 TEST_F(CommandsTest, CtrlAltShiftSDoesNothing) {
     StartToMenu();
     const auto before = testing::CanvasPixels(platform->Screen());
-    const Options options = app->options;
+    const Options options = app->settings.options;
     platform->Push(testing::KeyEvent(Key::Letter, 'S', true, true, true));
     Drain();
-    EXPECT_EQ(app->options.soundOn, options.soundOn);
+    EXPECT_EQ(app->settings.options.soundOn, options.soundOn);
     EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before);
     EXPECT_TRUE(platform->messages.empty());
 }

@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "GameScreenFixture.h"
-#include "app/EmailChat.h"
-#include "app/EmailSetupScreen.h"
-#include "app/TextEntry.h"
+#include "app/screens/email/EmailChat.h"
+#include "app/screens/email/EmailSetupScreen.h"
+#include "app/core/TextEntry.h"
 #include "email/ReceivedGame.h"
 #include "rules/Deal.h"
 #include "scores/FileCodec.h"
@@ -48,7 +48,7 @@ struct Machine {
     Machine(const std::filesystem::path& dataDir, const std::string& launch, std::uint32_t seed,
             const std::filesystem::path& outbox, const BeforeFirstShow& beforeFirstShow = {})
         : platform(KOBBLE_TEST_RESOURCES),
-          app(platform, AppConfig{seed, launch, dataDir, KOBBLE_TEST_RESOURCES}) {
+          app(platform, AppConfig{seed, launch, dataDir, KOBBLE_TEST_RESOURCES}, TheShell()) {
         std::filesystem::create_directories(dataDir);
         // Each machine's kobble.conf names a statistics mailbox (the built-in placeholder gets nothing).
         std::ofstream(dataDir / "kobble.conf") << "StatisticsMailbox = stats@kobble.test\n";
@@ -135,7 +135,7 @@ protected:
 TEST_F(EmailFlowTest, SetUpChoicesKeepTheirConstraints) {
     auto a = NewMachine("a");
     a->Click(kKobbleEmailButton);
-    ASSERT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
+    ASSERT_EQ(a->app.screen, ScreenState::EmailSetup);
     const EmailSetupView& setup = a->app.email.setup;
     struct Step {
         const char* what;
@@ -171,10 +171,10 @@ TEST_F(EmailFlowTest, AddressRowsTypeInPlaceAfterTheirPrompt) {
     EXPECT_FALSE(a->app.email.promptShown);
     a->Click(Centre(AddressLabelArea(2)));  // row 1 is stored as typed, row 2 starts
     EXPECT_EQ(a->app.email.setup.rows[0], std::string(51, 'a'));
-    EXPECT_EQ(a->app.email.addressField, 2);
+    EXPECT_EQ(a->app.text.addressField, 2);
     a->Press(Key::Escape);
-    EXPECT_EQ(a->app.flags.screenState, ScreenState::MainMenu);
-    EXPECT_FALSE(a->app.flags.textEntryActive);
+    EXPECT_EQ(a->app.screen, ScreenState::MainMenu);
+    EXPECT_FALSE(a->app.text.active);
     // Rows 3 and 4 answer the pointer and clicks only while in use.
     a->Click(kKobbleEmailButton);
     a->Run(MoveEvent(Centre(AddressLabelArea(3))));
@@ -204,11 +204,11 @@ TEST_F(EmailFlowTest, InvalidAddressShowsItsBoxAndChangesNothing) {
     for (const auto& c : cases) {
         auto a = NewMachine("a" + std::to_string(++n));
         SetUpGame(*a, 2, 0, c.rows);
-        EXPECT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
+        EXPECT_EQ(a->app.screen, ScreenState::EmailSetup);
         ASSERT_EQ(a->platform.messages.size(), 1u) << c.named;
         EXPECT_EQ(a->platform.messages.back().text, heading + c.named);
         EXPECT_EQ(a->platform.messages.back().title, "ZORTA Kobble Email");
-        EXPECT_TRUE(IsBoardEmpty(a->app.game.board));
+        EXPECT_TRUE(IsBoardEmpty(a->app.email.challenge.game.board));
     }
     EXPECT_EQ(MailCount(), 0);
 }
@@ -242,11 +242,11 @@ TEST_F(EmailFlowTest, SeatingForFixedDrawsPlacesEveryEntryOnce) {
 
 TEST_F(EmailFlowTest, FailedAnnouncementLeavesNothingDealtAndRetryKeepsTheSeating) {
     auto a = NewMachine("a");
-    const Seats versusSeats = a->app.game.seats;
+    const Seats versusSeats = a->app.settings.versusSeats;
     a->app.site.transport.sendmailCommand = {"/bin/false"};
     SetUpGame(*a, 2, 2, {"ann@example.org", "bob@example.net"});
-    EXPECT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
-    EXPECT_TRUE(IsBoardEmpty(a->app.game.board));
+    EXPECT_EQ(a->app.screen, ScreenState::EmailSetup);
+    EXPECT_TRUE(IsBoardEmpty(a->app.email.challenge.game.board));
     ASSERT_EQ(a->platform.messages.size(), 1u);
     EXPECT_EQ(a->platform.messages[0].title, "ZORTA Kobble Email");
     EXPECT_EQ(a->platform.messages[0].text.rfind("The ZORTA Kobble Email Game could not be started.  Error Code 2", 0), 0u);
@@ -256,8 +256,8 @@ TEST_F(EmailFlowTest, FailedAnnouncementLeavesNothingDealtAndRetryKeepsTheSeatin
     EXPECT_FALSE(AnyWorkFileLeft(dir / "a"));
     // Leaving gives the Versus seats of the settings back.
     a->Press(Key::Escape);
-    EXPECT_EQ(a->app.flags.screenState, ScreenState::MainMenu);
-    EXPECT_EQ(a->app.game.seats, versusSeats);
+    EXPECT_EQ(a->app.screen, ScreenState::MainMenu);
+    EXPECT_EQ(a->app.settings.versusSeats, versusSeats);
 }
 
 TEST_F(EmailFlowTest, FailedMoveMailKeepsTheSetUpAndDeletesTheWorkFile) {
@@ -265,7 +265,7 @@ TEST_F(EmailFlowTest, FailedMoveMailKeepsTheSetUpAndDeletesTheWorkFile) {
     // The announcement (no attachment) goes out; the turn mail's command fails.
     a->app.site.transport.sendmailCommand = {"sh", "-c", "grep -q turn.kbl && exit 69; exit 0"};
     SetUpGame(*a, 2, 0, {"ann@example.org", "bob@example.net"});
-    EXPECT_EQ(a->app.flags.screenState, ScreenState::EmailSetup);
+    EXPECT_EQ(a->app.screen, ScreenState::EmailSetup);
     ASSERT_EQ(a->platform.messages.size(), 1u);
     EXPECT_EQ(a->platform.messages[0].text.rfind("The Kobble email move could not be sent.  Error Code 23", 0), 0u);
     EXPECT_FALSE(AnyWorkFileLeft(dir / "a"));
@@ -371,14 +371,14 @@ TEST_F(EmailFlowTest, ForgedAndDamagedFilesAreRefusedAlikeByTheGameAndTheTool) {
         auto m = NewMachine(name, path.string());
         const ProcessResult tool = ToolVerdict(path);
         if (!c.refused) {
-            EXPECT_EQ(m->app.flags.screenState, ScreenState::EmailNameEntry) << c.what;
+            EXPECT_EQ(m->app.screen, ScreenState::EmailNameEntry) << c.what;
             EXPECT_TRUE(m->platform.messages.empty()) << c.what;
             EXPECT_TRUE(m->platform.verboseLines.empty()) << c.what;
             EXPECT_EQ(tool.exitStatus, 0) << c.what << ": " << tool.output;
             continue;
         }
         const std::string shown(RefusalText(*c.refused));
-        EXPECT_EQ(m->app.flags.screenState, ScreenState::MainMenu) << c.what;
+        EXPECT_EQ(m->app.screen, ScreenState::MainMenu) << c.what;
         EXPECT_EQ(m->platform.messages, (std::vector<TestPlatform::Message>{{shown, "ZORTA Kobble Email"}})) << c.what;
         ASSERT_EQ(m->platform.verboseLines.size(), 1u) << c.what;
         const std::string& line = m->platform.verboseLines[0];
@@ -410,7 +410,7 @@ TEST_F(EmailFlowTest, ComposeNeedsNoTemporaryFolder) {
     SetUpGame(*a, 2, 0, {"ann@example.org", "bob@example.net"});
     EXPECT_EQ(a->platform.messages.back().text,
               "You have successfully started a ZORTA Kobble Email Game.  Please watch your email for your next move.");
-    EXPECT_EQ(a->app.flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(a->app.screen, ScreenState::MainMenu);
     EXPECT_FALSE(AnyWorkFileLeft(dir / "a"));
     // The turn mail's attachment: a copy in the data folder, the file the receiver opens.
     const std::string turnArgs = ReadFileBytes(handedOver / "1");
@@ -471,7 +471,7 @@ TEST_F(EmailFlowTest, ReceivedAddressesThatAreNotPlainAreRefused) {
             const std::string bytes = encodeBlock(EmailGameRecord(record)) + std::string(1, '\0');
             std::ofstream(file, std::ios::binary) << bytes;
             auto m = NewMachine(name, file.string());
-            EXPECT_EQ(m->app.flags.screenState, ScreenState::MainMenu) << seat << ": " << form;
+            EXPECT_EQ(m->app.screen, ScreenState::MainMenu) << seat << ": " << form;
             EXPECT_EQ(ReadFileBytes(file), bytes) << form;
             EXPECT_FALSE(AnyWorkFileLeft(dir / name)) << form;
         }
@@ -480,7 +480,7 @@ TEST_F(EmailFlowTest, ReceivedAddressesThatAreNotPlainAreRefused) {
     // The same file with plain addresses opens.
     const std::filesystem::path plain = dir / "plain.kbl";
     std::ofstream(plain, std::ios::binary) << encodeBlock(EmailGameRecord(base)) << '\0';
-    EXPECT_EQ(NewMachine("plain", plain.string())->app.flags.screenState, ScreenState::EmailNameEntry);
+    EXPECT_EQ(NewMachine("plain", plain.string())->app.screen, ScreenState::EmailNameEntry);
 }
 
 TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
@@ -502,9 +502,9 @@ TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
         const std::filesystem::path file = dir / (name + ".kbl");
         std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
         auto m = NewMachine(name, file.string());
-        ASSERT_EQ(m->app.flags.screenState == ScreenState::EmailNameEntry, c.nameEntry) << c.what;
+        ASSERT_EQ(m->app.screen == ScreenState::EmailNameEntry, c.nameEntry) << c.what;
         if (c.nameEntry) m->Press(Key::Escape);  // the old name stays
-        ASSERT_EQ(m->app.flags.screenState, ScreenState::EmailGame) << c.what;
+        ASSERT_EQ(m->app.screen, ScreenState::EmailGame) << c.what;
         const int combos = static_cast<int>(std::count_if(m->platform.sounds.begin(), m->platform.sounds.end(),
                                                           [](const auto& s) { return s.file.rfind("combo", 0) == 0; }));
         EXPECT_EQ(combos, c.animated) << c.what;
@@ -522,9 +522,9 @@ TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
             SelectAt(expected, mv.column, mv.row);
             ExecuteMove(expected, {ScoreMode::Seats, mv.seat, 0, true}, silent);
         }
-        EXPECT_EQ(m->app.game.board, expected.board) << c.what;
-        for (int s = 1; s <= 3; ++s) EXPECT_EQ(m->app.game.seats[s].score, expected.seats[s].score) << c.what;
-        EXPECT_EQ(m->app.game.state.currentSeat, record.history.seatToMove) << c.what;
+        EXPECT_EQ(m->app.email.challenge.game.board, expected.board) << c.what;
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(m->app.email.challenge.game.seats[s].score, expected.seats[s].score) << c.what;
+        EXPECT_EQ(m->app.email.challenge.game.state.currentSeat, record.history.seatToMove) << c.what;
     }
 }
 
@@ -541,15 +541,15 @@ TEST_F(EmailFlowTest, LastHumanFinishesTheGameHereWithTheNoticeOnce) {
     auto m = NewMachine("last", file.string());
     m->Press(Key::Enter);
     App& app = m->app;
-    ASSERT_EQ(app.flags.screenState, ScreenState::EmailGame);
+    ASSERT_EQ(app.screen, ScreenState::EmailGame);
     m->Click(CellCentre(5, 10));
     m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
     m->Run(KeyEvent(Key::Enter));  // the chat box: both humans still had pieces
-    for (int moves = 0; moves < 100 && app.flags.screenState == ScreenState::EmailGame; ++moves) {
+    for (int moves = 0; moves < 100 && app.screen == ScreenState::EmailGame; ++moves) {
         m->Click(CellCentre(1, 10));
         m->Click(Centre(ConfirmMoveButton));
     }
-    EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app.screen, ScreenState::MainMenu);
     const auto count = [&](const std::string& start) {
         return std::count_if(m->platform.messages.begin(), m->platform.messages.end(),
                              [&](const auto& box) { return box.text.rfind(start, 0) == 0; });
@@ -597,7 +597,7 @@ TEST_F(EmailFlowTest, ChatBoxKeysAndButtons) {
         }
         for (const Event& e : events) m->platform.Push(e);
         m->Run(KeyEvent(Key::Other));
-        ASSERT_EQ(m->app.flags.screenState, ScreenState::EmailTurnOver) << c.what;
+        ASSERT_EQ(m->app.screen, ScreenState::EmailTurnOver) << c.what;
         const std::string sent = m->app.email.challenge.chatMessages[0];
         if (c.sent.empty()) {
             bool suggestion = false;
@@ -648,9 +648,9 @@ TEST_F(EmailFlowTest, EveryEmailEntryKeepsPrintableLatin1Only) {
     const std::string typed = "A\t\n\r\x7f\x85\x9f\x01\xa0\xe9\xff" "b";
     const std::string kept = "A\xa0\xe9\xff" "b";
     auto named = OpenOnNewMachine("named", PlayedRecord({0, 0, -1, -1}, 0, 3));
-    ASSERT_EQ(named->app.flags.screenState, ScreenState::EmailNameEntry);
+    ASSERT_EQ(named->app.screen, ScreenState::EmailNameEntry);
     named->Type(typed);
-    EXPECT_EQ(named->app.flags.typedText, kept);
+    EXPECT_EQ(named->app.text.typed, kept);
     named->Press(Key::Enter);
     EXPECT_EQ(named->app.email.challenge.playerNames[0], kept);
 
@@ -660,14 +660,14 @@ TEST_F(EmailFlowTest, EveryEmailEntryKeepsPrintableLatin1Only) {
     for (int i = 0; i < 90; ++i) named->platform.Push(CharEvent('\b'));
     for (char c : typed) named->platform.Push(CharEvent(static_cast<unsigned char>(c)));
     named->Run(KeyEvent(Key::Enter));
-    ASSERT_EQ(named->app.flags.screenState, ScreenState::EmailTurnOver);
+    ASSERT_EQ(named->app.screen, ScreenState::EmailTurnOver);
     EXPECT_EQ(named->app.email.challenge.chatMessages[0], kept);
 
     auto setup = NewMachine("setup");
     setup->Click(kKobbleEmailButton);
     setup->Click(Centre(AddressLabelArea(1)));
     setup->Type(typed);
-    EXPECT_EQ(setup->app.flags.typedText, kept);
+    EXPECT_EQ(setup->app.text.typed, kept);
 }
 
 // Enter on nothing (or spaces) keeps the seat's name, and a seat without one is known by its address:
@@ -691,10 +691,10 @@ TEST_F(EmailFlowTest, ABlankNameKeepsTheSeatsNameOrItsAddress) {
         record.emailPlayerName[2] = c.nameInFile;
         record.emailPlayerName[0] = "";  // seat 1's message is shown in the catch-up
         auto m = OpenOnNewMachine("blank" + std::to_string(++n), record);
-        ASSERT_EQ(m->app.flags.screenState, ScreenState::EmailNameEntry) << c.what;
+        ASSERT_EQ(m->app.screen, ScreenState::EmailNameEntry) << c.what;
         m->Type(c.typed);
         m->Press(Key::Enter);
-        ASSERT_EQ(m->app.flags.screenState, ScreenState::EmailGame) << c.what;
+        ASSERT_EQ(m->app.screen, ScreenState::EmailGame) << c.what;
         EXPECT_EQ(m->app.email.challenge.playerNames[2], c.kept) << c.what;
         EXPECT_EQ(m->app.email.challenge.playerNames[0], "p1@example.com") << c.what;
         ASSERT_FALSE(m->platform.messages.empty()) << c.what;
@@ -746,19 +746,19 @@ TEST_F(EmailFlowTest, AKeyOrClickCutsTheOpenedGamesSplashShortAndIsUsedUpThere) 
         auto m = c.moves < 0 ? NewMachine(name, {}, 7, during)
                              : OpenOnNewMachine(name, PlayedRecord({0, 0, 0, -1}, c.moves, 9), during);
         App& app = m->app;
-        EXPECT_EQ(app.flags.screenState, c.screen) << c.what;
+        EXPECT_EQ(app.screen, c.screen) << c.what;
         if (c.screen == ScreenState::EmailNameEntry) {
             EXPECT_EQ(m->platform.now, c.splashEnds) << c.what;
-            EXPECT_EQ(app.flags.typedText, "") << c.what;
+            EXPECT_EQ(app.text.typed, "") << c.what;
         }
         if (c.screen == ScreenState::EmailGame) {
             // The catch-up's first replayed move sounds soon after the splash, not after five seconds.
             ASSERT_GE(m->platform.sounds.size(), 2u) << c.what;
             EXPECT_GE(m->platform.sounds[1].at, c.splashEnds) << c.what;
             EXPECT_LT(m->platform.sounds[1].at, 5000u) << c.what;
-            Board unselected = app.game.board;
+            Board unselected = app.email.challenge.game.board;
             ClearSelection(unselected);
-            EXPECT_EQ(app.game.board, unselected) << c.what;
+            EXPECT_EQ(app.email.challenge.game.board, unselected) << c.what;
             EXPECT_EQ(app.email.confirmBox, ConfirmBoxState::Hidden) << c.what;
         }
         if (c.screen == ScreenState::MainMenu) {
@@ -772,7 +772,7 @@ TEST_F(EmailFlowTest, AKeyOrClickCutsTheOpenedGamesSplashShortAndIsUsedUpThere) 
 TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
     auto a = NewMachine("a");
     SetUpGame(*a, 2, 1, {"ann@example.org", "bob@example.net"});
-    ASSERT_EQ(a->app.flags.screenState, ScreenState::MainMenu);
+    ASSERT_EQ(a->app.screen, ScreenState::MainMenu);
     ASSERT_EQ(MailCount(), 2);
     const Mail announcement = Received(1);
     EXPECT_EQ(announcement.subject, "New ZORTA Kobble Email Game");
@@ -800,12 +800,12 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
         const std::string machine = "turn" + std::to_string(++turn);
         auto m = NewMachine(machine, SavedAttachment(handled, machine));
         App& app = m->app;
-        if (app.flags.screenState == ScreenState::EmailNameEntry) {
+        if (app.screen == ScreenState::EmailNameEntry) {
             m->Type(names[mail.to]);
             m->Press(Key::Enter);
         }
-        ASSERT_EQ(app.flags.screenState, ScreenState::EmailGame) << "turn " << turn;
-        const int me = app.game.state.currentSeat;
+        ASSERT_EQ(app.screen, ScreenState::EmailGame) << "turn " << turn;
+        const int me = app.email.challenge.game.state.currentSeat;
         EXPECT_EQ(app.email.challenge.addresses[static_cast<std::size_t>(me - 1)], mail.to);
         EXPECT_EQ(app.email.challenge.playerNames[static_cast<std::size_t>(me - 1)], names[mail.to]);
         // The other human's message was shown, never the player's own.
@@ -818,7 +818,7 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
             EXPECT_TRUE(seen) << "turn " << turn << ": " << chat;
         }
         // Select the bottom-left piece, then confirm; a chat box takes Enter (its suggestion).
-        while (app.flags.screenState == ScreenState::EmailGame) {
+        while (app.screen == ScreenState::EmailGame) {
             m->Click(CellCentre(1, 10));
             ASSERT_EQ(app.email.confirmBox, ConfirmBoxState::Shown);
             const int before = app.email.challenge.history.moveCount;
@@ -830,11 +830,11 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
         const std::string sent = app.email.challenge.chatMessages[static_cast<std::size_t>(me - 1)];
         if (sent != "NONE") lastChat[mail.to] = sent;
         EXPECT_FALSE(AnyWorkFileLeft(dir / machine));
-        if (app.flags.screenState == ScreenState::EmailTurnOver) {
+        if (app.screen == ScreenState::EmailTurnOver) {
             EXPECT_EQ(m->platform.messages.back().text,
                       "You have successfully completed your move.  Press Escape to go to the Main Menu");
             m->Press(Key::Escape);
-            EXPECT_EQ(app.flags.screenState, ScreenState::MainMenu);
+            EXPECT_EQ(app.screen, ScreenState::MainMenu);
         }
     }
     ASSERT_TRUE(summary);

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "GameScreenFixture.h"
-#include "app/HighScoreEntry.h"
+#include "app/core/GameFlow.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "tests/support/ScratchDir.h"
@@ -34,14 +34,14 @@ protected:
     }
     void RecordPracticeScore(const std::string& name, int score) {
         OpenHighScoreEntry(*app, ScreenState::PracticeGame, score, 0);
-        app->flags.typedText = name;
+        app->text.typed = name;
         CommitHighScore(*app);
     }
     void LeaveOptions() {
         Click(kOptionsButton);
-        ASSERT_EQ(app->flags.screenState, ScreenState::Options);
+        ASSERT_EQ(app->screen, ScreenState::Options);
         Click(kOptionsReturnToMenu);
-        ASSERT_EQ(app->flags.screenState, ScreenState::MainMenu);
+        ASSERT_EQ(app->screen, ScreenState::MainMenu);
     }
 };
 
@@ -68,8 +68,8 @@ TEST_F(FileReportsTest, UnreadableSettingsAreToldOnceAndTheDefaultsHold) {
     EXPECT_EQ(Texts()[0], "ZORTA Kobble cannot read\n" + SettingsFile().string() +
                               "\n(Is a directory).\n\nIt is left as it is. The settings of this run stay in memory "
                               "until ZORTA Kobble ends.");
-    EXPECT_EQ(app->game.seats.playerCount, 4);
-    EXPECT_FALSE(app->options.fastAnimation);
+    EXPECT_EQ(app->settings.versusSeats.playerCount, 4);
+    EXPECT_FALSE(app->settings.options.fastAnimation);
     LeaveOptions();
     EXPECT_EQ(Texts().size(), 1u) << "the refused save is not told again";
     EXPECT_TRUE(fs::is_directory(SettingsFile()));
@@ -138,13 +138,13 @@ TEST_F(FileReportsTest, SettingsOutsideTheirRangeNeverReachTheSeats) {
         SCOPED_TRACE(text);
         WriteFileBytes(SettingsFile(), text);
         StartToMenu();
-        EXPECT_EQ(app->game.seats.playerCount, 4);
+        EXPECT_EQ(app->settings.versusSeats.playerCount, 4);
         Click(kVersusModeButton);
-        ASSERT_EQ(app->flags.screenState, ScreenState::PlayerTypes);
-        for (int s = 1; s <= 4; ++s) EXPECT_GE(app->game.seats[s].type, 0) << s;
+        ASSERT_EQ(app->screen, ScreenState::PlayerTypes);
+        for (int s = 1; s <= 4; ++s) EXPECT_GE(app->settings.versusSeats[s].type, 0) << s;
         Click(kStartGame);
-        EXPECT_EQ(app->flags.screenState, ScreenState::VersusGame);
-        EXPECT_EQ(app->game.seats.playerCount, 4);
+        EXPECT_EQ(app->screen, ScreenState::VersusGame);
+        EXPECT_EQ(app->settings.versusSeats.playerCount, 4);
         TearDown();
         SetUp();
     }

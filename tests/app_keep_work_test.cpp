@@ -8,7 +8,7 @@
 #include <string>
 
 #include "GameScreenFixture.h"
-#include "app/LevelScreen.h"
+#include "app/screens/level/LevelScreen.h"
 #include "computer/ExpertSearch.h"
 #include "computer/Hint.h"
 #include "computer/Strategies.h"
@@ -43,12 +43,12 @@ protected:
     // A level under way with points: a blue mass removed, one orange piece left on the board.
     void PlayLevelWithPoints() {
         Click(testing::kLevelModeButton);
-        app->game.board = testing::OneColourBoard(Blue);
-        app->game.board[1][kPlaySize] = Orange;
+        app->level.game.board = testing::OneColourBoard(Blue);
+        app->level.game.board[1][kPlaySize] = Orange;
         Click({100, 100});
         Click({100, 100});
-        ASSERT_GT(app->game.state.score, 0);
-        ASSERT_FALSE(IsBoardEmpty(app->game.board));
+        ASSERT_GT(app->level.game.state.score, 0);
+        ASSERT_FALSE(IsBoardEmpty(app->level.game.board));
         MoveTo({590, 340});  // off the board and the Check button: nothing lit
     }
     ScoreTables Stored() const {
@@ -63,7 +63,7 @@ TEST_F(KeepWorkTest, EscapeInALevelRunWithPointsAsksAndOnlyYesLeaves) {
         SCOPED_TRACE(Name(reply));
         StartToMenu();
         PlayLevelWithPoints();
-        const Game game = app->game;
+        const Game game = app->level.game;
         const auto before = testing::CanvasPixels(platform->Screen());
         platform->replies.push_back(reply);
         Press(Key::Escape);
@@ -73,18 +73,18 @@ TEST_F(KeepWorkTest, EscapeInALevelRunWithPointsAsksAndOnlyYesLeaves) {
         EXPECT_NE(q.text.find("level 1 with " + std::to_string(game.state.score) + " points"), std::string::npos)
             << q.text;
         if (reply == Reply::Yes) {
-            EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+            EXPECT_EQ(app->screen, ScreenState::MainMenu);
         } else {
-            EXPECT_EQ(app->game.board, game.board);
-            EXPECT_EQ(app->game.state, game.state);
+            EXPECT_EQ(app->level.game.board, game.board);
+            EXPECT_EQ(app->level.game.state, game.state);
             EXPECT_EQ(app->running, reply != Reply::Close);
             if (app->running) {
-                EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
+                EXPECT_EQ(app->screen, ScreenState::LevelGame);
                 EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before) << "the board as it was";
                 // The level goes on: the last piece is played and the level ends.
                 Click(testing::kColumnOneBottom);
                 Click(testing::kColumnOneBottom);
-                EXPECT_TRUE(IsBoardEmpty(app->game.board) || app->game.state.level == 2);
+                EXPECT_TRUE(IsBoardEmpty(app->level.game.board) || app->level.game.state.level == 2);
             }
         }
         TearDown();
@@ -101,8 +101,8 @@ TEST_F(KeepWorkTest, EscapeLeavesAtOnceWhenThereIsNothingToLose) {
         {"a Level game over",
          [](KeepWorkTest& t) {
              t.Click(testing::kLevelModeButton);
-             t.app->game.state.score = 5000;
-             t.app->game.board = Board{};
+             t.app->level.game.state.score = 5000;
+             t.app->level.game.board = Board{};
          }},
     };
     for (const auto& c : cases) {
@@ -111,7 +111,7 @@ TEST_F(KeepWorkTest, EscapeLeavesAtOnceWhenThereIsNothingToLose) {
         c.reach(*this);
         Press(Key::Escape);
         EXPECT_TRUE(platform->questions.empty());
-        EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+        EXPECT_EQ(app->screen, ScreenState::MainMenu);
         TearDown();
         SetUp();
     }
@@ -134,7 +134,7 @@ TEST_F(KeepWorkTest, ClosingTheWindowDuringTheNameEntryKeepsTheScore) {
         SCOPED_TRACE(c.name);
         StartToMenu();
         FinishPracticeIntoTheTable();
-        const int score = app->flags.pendingScore;
+        const int score = app->text.armedScore;
         TypeText(c.typed);
         if (c.escapedFirst) Press(Key::Escape);
         platform->Push(Event{Event::Kind::Close, {}, {}, 0});
@@ -155,11 +155,11 @@ TEST_F(KeepWorkTest, ClosingTheWindowDuringAFailedLevelsVerdictKeepsATopScore) {
         StartToMenu();
         Click(testing::kLevelModeButton);
         FillTable(app->scores.levelScores, makesTheTable ? -1000 : 1000);
-        app->game.board = testing::SinglePieceBoard(3);
+        app->level.game.board = testing::SinglePieceBoard(3);
         Click(testing::kColumnOneBottom);
         // The close arrives once the verdict shows: after the removal, within its six seconds.
         platform->afterSleep = [this] {
-            if (app->flags.screenState == ScreenState::LevelSummary && platform->QueueEmpty())
+            if (app->screen == ScreenState::LevelSummary && platform->QueueEmpty())
                 platform->Push(Event{Event::Kind::Close, {}, {}, 0});
         };
         Click(testing::kColumnOneBottom);
@@ -205,11 +205,11 @@ TEST_F(KeepWorkTest, TheHintsCursorStaysOnItsCellUntilThePointerMovesOrAKeyIsPre
         const auto before = testing::CanvasPixels(platform->Screen());
         Point hinted{};
         if (c.expert) {
-            const MoveRecord first = FindExpertPlan(app->game.board).moves.front();
+            const MoveRecord first = FindExpertPlan(app->practice.game.board).moves.front();
             hinted = CellCentre(first.column, first.row);
             platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
         } else {
-            const ChosenCell cell = ChooseMove(app->game.board, app->game.seats, Orange, 1);
+            const ChosenCell cell = ChooseMove(app->practice.game.board, app->practice.game.seats, Orange, 1);
             hinted = CellCentre(cell.column, cell.row);
             platform->Push(testing::KeyEvent(Key::Letter, 'H', true));
         }

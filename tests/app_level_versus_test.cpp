@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "GameScreenFixture.h"
-#include "app/LevelScreen.h"
+#include "app/core/GameFlow.h"
+#include "app/screens/level/LevelScreen.h"
 #include "computer/Versus.h"
 #include "rules/Levels.h"
 #include "rules/Scoring.h"
@@ -25,20 +26,34 @@ using testing::kVersusModeButton;
 constexpr Point kCheck{460, 167};
 constexpr Point kReturnToGame{300, 320};
 
+// A fresh deal grows in at its next drawing: the board owed by an e-mail start, and level 1's (a new
+// game); the later levels' boards just appear.
+TEST(DealIntro, AnOwedBoardAndLevelOneOweTheFillIntroLaterLevelsDoNot) {
+    std::mt19937 rng(5);
+    GameSession owed;
+    DealOwedGame(owed, rng);
+    EXPECT_TRUE(owed.fillIntroPending);
+    LevelSession level;
+    StartLevelGame(level, 2, rng);
+    EXPECT_FALSE(level.fillIntroPending);
+    StartLevelGame(level, 1, rng);
+    EXPECT_TRUE(level.fillIntroPending);
+}
+
 class LevelTest : public testing::FlowTest {
 protected:
     void OpenLevel() {
         StartToMenu();
         Click(kLevelModeButton);
-        ASSERT_EQ(app->flags.screenState, ScreenState::LevelGame);
+        ASSERT_EQ(app->screen, ScreenState::LevelGame);
     }
 };
 
 TEST_F(LevelTest, MenuButtonStartsLevelOneOnItsFixedBoard) {
     OpenLevel();
-    EXPECT_EQ(app->game.state.level, 1);
-    EXPECT_EQ(app->game.state.goals, GoalsForLevel(1));
-    EXPECT_FALSE(IsBoardEmpty(app->game.board));
+    EXPECT_EQ(app->level.game.state.level, 1);
+    EXPECT_EQ(app->level.game.state.goals, GoalsForLevel(1));
+    EXPECT_FALSE(IsBoardEmpty(app->level.game.board));
 }
 
 // "Return to Game" and Escape both leave the summary for the level exactly as it was.
@@ -47,19 +62,19 @@ TEST_F(LevelTest, CheckButtonSummaryReturnsToTheUnchangedLevel) {
         SCOPED_TRACE(byEscape ? "Escape" : "Return to Game");
         OpenLevel();
         Click(kColumnOneBottom);  // a selection that must survive the visit
-        const Game before = app->game;
+        const Game before = app->level.game;
         Click(kCheck);
-        EXPECT_EQ(app->flags.screenState, ScreenState::LevelSummary);
-        EXPECT_TRUE(app->flags.levelSummaryFromGame);
+        EXPECT_EQ(app->screen, ScreenState::LevelSummary);
+        EXPECT_TRUE(app->level.summaryFromGame);
         if (byEscape) {
             Press(Key::Escape);
         } else {
             Click(kReturnToGame);
         }
-        EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
-        EXPECT_FALSE(app->flags.levelSummaryFromGame);
-        EXPECT_EQ(app->game.board, before.board);
-        EXPECT_EQ(app->game.state, before.state);
+        EXPECT_EQ(app->screen, ScreenState::LevelGame);
+        EXPECT_FALSE(app->level.summaryFromGame);
+        EXPECT_EQ(app->level.game.board, before.board);
+        EXPECT_EQ(app->level.game.state, before.state);
         TearDown();
         SetUp();
     }
@@ -67,71 +82,71 @@ TEST_F(LevelTest, CheckButtonSummaryReturnsToTheUnchangedLevel) {
 
 TEST_F(LevelTest, AQualifiedLevelShowsTheVerdictSixSecondsThenTheNextLevel) {
     OpenLevel();
-    app->game.board = testing::OneColourBoard(1);
+    app->level.game.board = testing::OneColourBoard(1);
     Click(kColumnOneBottom);
     const std::uint64_t before = platform->now;
     Click(kColumnOneBottom);
     EXPECT_GE(platform->now - before, static_cast<std::uint64_t>(kLevelSummaryMs));
-    EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
-    EXPECT_EQ(app->game.state.level, 2);
-    EXPECT_FALSE(IsBoardEmpty(app->game.board));
+    EXPECT_EQ(app->screen, ScreenState::LevelGame);
+    EXPECT_EQ(app->level.game.state.level, 2);
+    EXPECT_FALSE(IsBoardEmpty(app->level.game.board));
 }
 
 TEST_F(LevelTest, AFailedLevelWithoutATopScoreEndsWithThePromptAndYesStartsAgain) {
     OpenLevel();
-    app->game.board = testing::SinglePieceBoard(3);  // one Single: the goals are missed
+    app->level.game.board = testing::SinglePieceBoard(3);  // one Single: the goals are missed
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
-    EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
-    EXPECT_FALSE(app->flags.textEntryActive);
-    EXPECT_TRUE(IsBoardEmpty(app->game.board));
+    EXPECT_EQ(app->screen, ScreenState::LevelGame);
+    EXPECT_FALSE(app->text.active);
+    EXPECT_TRUE(IsBoardEmpty(app->level.game.board));
     Click(kCheck);  // no summary once the board is empty
-    EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
+    EXPECT_EQ(app->screen, ScreenState::LevelGame);
     Click(testing::kYes);
-    EXPECT_EQ(app->game.state.level, 1);
-    EXPECT_FALSE(IsBoardEmpty(app->game.board));
+    EXPECT_EQ(app->level.game.state.level, 1);
+    EXPECT_FALSE(IsBoardEmpty(app->level.game.board));
 }
 
 TEST_F(LevelTest, ARepaintOfAFailedGameShowsThePromptBesideTheLevelPanelAndItsGoals) {
     OpenLevel();
-    app->game.board = testing::SinglePieceBoard(3);
+    app->level.game.board = testing::SinglePieceBoard(3);
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
-    ASSERT_TRUE(IsBoardEmpty(app->game.board));
+    ASSERT_TRUE(IsBoardEmpty(app->level.game.board));
     Repaint();
-    EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
+    EXPECT_EQ(app->screen, ScreenState::LevelGame);
     Canvas expected(1, KOBBLE_TEST_RESOURCES);
     ClearScreen(expected);
     DrawPlayAgainPrompt(expected, true, PromptHover::None);
-    DrawScorePanel(expected, app->game, PanelMode::Level);
-    DrawLevelCaption(expected, app->game.state.level);
-    DrawGoalsBox(expected, app->game.state, false);
+    DrawScorePanel(expected, app->level.game, PanelMode::Level);
+    DrawLevelCaption(expected, app->level.game.state.level);
+    DrawGoalsBox(expected, app->level.game.state, false);
     EXPECT_EQ(testing::CanvasPixels(platform->Screen()), testing::CanvasPixels(expected));
 }
 
 TEST_F(LevelTest, AFailedLevelWithATopScoreOpensTheLevelNameEntry) {
     OpenLevel();
     FillTable(app->scores.levelScores, -1000);
-    app->game.board = testing::SinglePieceBoard(3);
+    app->level.game.board = testing::SinglePieceBoard(3);
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
-    EXPECT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
-    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::LevelScore);
+    EXPECT_EQ(app->screen, ScreenState::HighScoreNameEntry);
+    EXPECT_EQ(app->text.purpose, TextEntryPurpose::LevelScore);
     TypeText("Lev");
     Press(Key::Enter);
     const ScoreEntry expected{"Lev", -100 + ColumnBonus(1), 1};  // a Single, one column emptied
     EXPECT_EQ(app->scores.levelScores.entries[0], expected);
-    EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
+    EXPECT_EQ(app->screen, ScreenState::LevelGame);
 }
 
 class PlayerTypesTest : public testing::FlowTest {
 protected:
     void OpenPlayerTypes(int playerCount, std::array<int, 4> types) {
         StartToMenu();
-        app->game.seats.playerCount = playerCount;
-        for (int s = 1; s <= 4; ++s) app->game.seats[s].type = types[s - 1];
+        app->settings.versusSeats.playerCount = playerCount;
+        for (int s = 1; s <= 4; ++s) app->settings.versusSeats[s].type = types[s - 1];
         Click(kVersusModeButton);
-        ASSERT_EQ(app->flags.screenState, ScreenState::PlayerTypes);
+        ASSERT_EQ(app->screen, ScreenState::PlayerTypes);
     }
 };
 
@@ -175,7 +190,7 @@ TEST_F(PlayerTypesTest, SeatEditingRules) {
         platform->Screen().FillRect({21, 90, 23, 92}, kMark);
         platform->sleeps.clear();
         Click(c.click);
-        const Seats& seats = app->game.seats;
+        const Seats& seats = app->settings.versusSeats;
         EXPECT_EQ(seats.playerCount, c.expectedCount);
         for (int s = 1; s <= 4; ++s) EXPECT_EQ(PlaysAsComputer(seats, s), c.computerAfter[s - 1]) << "seat " << s;
         EXPECT_EQ(platform->Screen().LogicalPixel(21, 90) != kMark, c.redraws);
@@ -191,27 +206,27 @@ TEST_F(PlayerTypesTest, SeatEditingRules) {
 
 TEST_F(PlayerTypesTest, NamesCountHumansAndComputersSeparately) {
     OpenPlayerTypes(4, {0, 0, 0, 1});
-    EXPECT_EQ(app->game.seats[3].name, " Player 3: ");
-    EXPECT_EQ(app->game.seats[4].name, " Computer 1: ");
+    EXPECT_EQ(app->settings.versusSeats[3].name, " Player 3: ");
+    EXPECT_EQ(app->settings.versusSeats[4].name, " Computer 1: ");
 }
 
 TEST_F(PlayerTypesTest, MainMenuButtonAndEscapeLeaveWithoutSaving) {
     OpenPlayerTypes(4, {0, 1, 1, 1});
     Click({400, 325});
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
     Click(kVersusModeButton);
     Press(Key::Escape);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
 }
 
 TEST_F(PlayerTypesTest, FourComputersPlayAWholeGameWithoutInput) {
     OpenPlayerTypes(4, {0, 1, 1, 1});
     Click({168, 137});  // seat 1 becomes a computer
     Click(kStartGame);
-    EXPECT_EQ(app->flags.screenState, ScreenState::VersusGame);
-    EXPECT_TRUE(app->game.state.versusGameOver);
+    EXPECT_EQ(app->screen, ScreenState::VersusGame);
+    EXPECT_TRUE(app->versus.game.state.versusGameOver);
     // The winner is announced: boos for a computer, silence for a tie.
-    const WinnerDecision winner = DecideWinner(app->game.seats);
+    const WinnerDecision winner = DecideWinner(app->versus.game.seats);
     if (winner.tie) {
         EXPECT_NE(platform->sounds.back().file, "boos.wav");
     } else {
@@ -224,23 +239,23 @@ TEST_F(PlayerTypesTest, FourComputersPlayAWholeGameWithoutInput) {
     for (int s = 1; s <= 4; ++s) EXPECT_TRUE(IsComputerType(saved.seatTypes[s - 1])) << s;
 
     Click(testing::kNo);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
-    EXPECT_FALSE(app->game.state.versusGameOver);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
+    EXPECT_FALSE(app->versus.game.state.versusGameOver);
 }
 
 TEST_F(PlayerTypesTest, AHumanSeatWaitsForItsClicksAndTheComputersAnswer) {
     OpenPlayerTypes(2, {0, 1, -1, -1});
     Click(kStartGame);
-    ASSERT_EQ(app->game.state.currentSeat, 1);
-    for (int pair = 0; pair < 200 && !IsVersusGameOver(app->game); ++pair) {
-        if (app->game.state.currentSeat != 1) break;
+    ASSERT_EQ(app->versus.game.state.currentSeat, 1);
+    for (int pair = 0; pair < 200 && !IsVersusGameOver(app->versus.game); ++pair) {
+        if (app->versus.game.state.currentSeat != 1) break;
         Click(kColumnOneBottom);
         Click(kColumnOneBottom);
     }
-    EXPECT_TRUE(IsVersusGameOver(app->game));
+    EXPECT_TRUE(IsVersusGameOver(app->versus.game));
     Click(testing::kYes);
-    EXPECT_FALSE(IsVersusGameOver(app->game));
-    EXPECT_EQ(app->game.state.currentSeat, 1);
+    EXPECT_FALSE(IsVersusGameOver(app->versus.game));
+    EXPECT_EQ(app->versus.game.state.currentSeat, 1);
 }
 
 }  // namespace

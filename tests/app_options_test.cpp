@@ -94,10 +94,10 @@ TEST_F(OptionsTest, OpeningDrawsTheChoicesInForceAndPacesTitleAndPiecesBySpeed) 
     for (const bool fast : {false, true}) {
         SCOPED_TRACE(fast ? "fast" : "normal");
         StartToMenu();
-        app->options.fastAnimation = fast;
+        app->settings.options.fastAnimation = fast;
         TakeSleeps();
         Click(kOptionsButton);
-        EXPECT_EQ(app->flags.screenState, ScreenState::Options);
+        EXPECT_EQ(app->screen, ScreenState::Options);
         EXPECT_EQ(TakeSleeps(), Joined(Repeated(43, 8), Repeated(43, fast ? 2 : 7)));
         // Sound on: "  N" and its O white, "  FF" orange.
         EXPECT_TRUE(HasColour(kSoundOnLetters, TextColour::White));
@@ -107,7 +107,7 @@ TEST_F(OptionsTest, OpeningDrawsTheChoicesInForceAndPacesTitleAndPiecesBySpeed) 
         // A repaint plays the opening again, nothing lit.
         MoveTo(kReturnToMenu);
         Repaint();
-        EXPECT_EQ(app->flags.optionsHover, OptionsScreenButton::None);
+        EXPECT_EQ(app->views.optionsHover, OptionsScreenButton::None);
         EXPECT_EQ(TakeSleeps(), Joined(Repeated(43, 8), Repeated(43, fast ? 2 : 7)));
         TearDown();
         SetUp();
@@ -129,9 +129,9 @@ TEST_F(OptionsTest, AClickOnTheOtherChoiceChangesTheRowAndOnTheChoiceInForceDoes
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (fast ? " fast" : " normal"));
             StartToMenu();
-            app->options.fastAnimation = fast;
+            app->settings.options.fastAnimation = fast;
             Click(kOptionsButton);
-            const Options before = app->options;
+            const Options before = app->settings.options;
             const auto same = [&before](const Options& o) {
                 return o.soundOn == before.soundOn && o.creditsAnimation == before.creditsAnimation &&
                        o.demoModeEnabled == before.demoModeEnabled && o.fastAnimation == before.fastAnimation;
@@ -139,18 +139,18 @@ TEST_F(OptionsTest, AClickOnTheOtherChoiceChangesTheRowAndOnTheChoiceInForceDoes
             const auto screen = testing::CanvasPixels(platform->Screen());
             TakeSleeps();
             Click(c.at);
-            EXPECT_TRUE(c.changed(app->options));
+            EXPECT_TRUE(c.changed(app->settings.options));
             EXPECT_EQ(TakeSleeps(), Repeated(52, fast ? 2 : 7));
             EXPECT_FALSE(testing::CanvasPixels(platform->Screen()) == screen);
             // The same choice again: nothing changes, nothing is drawn, no pause.
             const auto changed = testing::CanvasPixels(platform->Screen());
             Click(c.at);
-            EXPECT_TRUE(c.changed(app->options));
+            EXPECT_TRUE(c.changed(app->settings.options));
             EXPECT_TRUE(TakeSleeps().empty());
             EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == changed);
             // And back by the first choice.
             Click({350, c.at.y});
-            EXPECT_TRUE(same(app->options));
+            EXPECT_TRUE(same(app->settings.options));
             TearDown();
             SetUp();
         }
@@ -177,17 +177,17 @@ TEST_F(OptionsTest, SpeedWordsFadeQuicklyTowardsFastAndSlowlyTowardsNormal) {
     Click(kNormal);  // already in force
     EXPECT_TRUE(TakeSleeps().empty());
     Click(kFast);
-    EXPECT_TRUE(app->options.fastAnimation);
+    EXPECT_TRUE(app->settings.options.fastAnimation);
     EXPECT_EQ(TakeSleeps(), Repeated(41, 2));
     EXPECT_TRUE(HasColour(fastWord, TextColour::White));
     EXPECT_TRUE(HasColour(normalWord, TextColour::TextBlue));
     Click(kNormal);
-    EXPECT_FALSE(app->options.fastAnimation);
+    EXPECT_FALSE(app->settings.options.fastAnimation);
     EXPECT_EQ(TakeSleeps(), Repeated(41, 7));
     EXPECT_TRUE(HasColour(normalWord, TextColour::White));
     // Ctrl+A does the same on the options screen, and the new pacing applies at once.
     Ctrl('A');
-    EXPECT_TRUE(app->options.fastAnimation);
+    EXPECT_TRUE(app->settings.options.fastAnimation);
     EXPECT_EQ(TakeSleeps(), Repeated(41, 2));
     Click(kSoundOff);
     EXPECT_EQ(TakeSleeps(), Repeated(52, 2));
@@ -197,17 +197,17 @@ TEST_F(OptionsTest, OptionKeysToggleOnEveryScreenAndRedrawTheRowOnTheOptionsScre
     StartToMenu();
     Ctrl('S');
     Ctrl('Z');
-    EXPECT_FALSE(app->options.soundOn);
-    EXPECT_EQ(app->options.creditsAnimation, CreditsAnimation::Still);
+    EXPECT_FALSE(app->settings.options.soundOn);
+    EXPECT_EQ(app->settings.options.creditsAnimation, CreditsAnimation::Still);
     Ctrl('Z');
-    EXPECT_EQ(app->options.creditsAnimation, CreditsAnimation::Animating);
+    EXPECT_EQ(app->settings.options.creditsAnimation, CreditsAnimation::Animating);
     Ctrl('A');  // only the options screen knows it
-    EXPECT_FALSE(app->options.fastAnimation);
+    EXPECT_FALSE(app->settings.options.fastAnimation);
     Click(kPracticeModeButton);
     Ctrl('A');
-    EXPECT_FALSE(app->options.fastAnimation);
+    EXPECT_FALSE(app->settings.options.fastAnimation);
     Ctrl('S');
-    EXPECT_TRUE(app->options.soundOn);
+    EXPECT_TRUE(app->settings.options.soundOn);
 
     Press(Key::Escape);
     Click(kOptionsButton);
@@ -216,9 +216,9 @@ TEST_F(OptionsTest, OptionKeysToggleOnEveryScreenAndRedrawTheRowOnTheOptionsScre
         Ctrl(key);
         EXPECT_EQ(TakeSleeps(), Repeated(52, 7)) << key;
     }
-    EXPECT_FALSE(app->options.soundOn);
-    EXPECT_EQ(app->options.creditsAnimation, CreditsAnimation::Still);
-    EXPECT_FALSE(app->options.demoModeEnabled);
+    EXPECT_FALSE(app->settings.options.soundOn);
+    EXPECT_EQ(app->settings.options.creditsAnimation, CreditsAnimation::Still);
+    EXPECT_FALSE(app->settings.options.demoModeEnabled);
     EXPECT_TRUE(HasColour(kSoundOffLetters, TextColour::White));
 }
 
@@ -226,11 +226,11 @@ TEST_F(OptionsTest, CtrlDOnTheMenuStopsTheIdleTimerOrStartsItsThirtySecondsAgain
     StartToMenu();
     platform->now += 10000;
     Ctrl('D');
-    EXPECT_FALSE(app->options.demoModeEnabled);
+    EXPECT_FALSE(app->settings.options.demoModeEnabled);
     EXPECT_FALSE(app->timers.IsRunning(AttractTimer));
     platform->now += 10000;
     Ctrl('D');
-    EXPECT_TRUE(app->options.demoModeEnabled);
+    EXPECT_TRUE(app->settings.options.demoModeEnabled);
     EXPECT_EQ(app->timers.NextDeadline(), platform->now + 30000);
 }
 
@@ -265,7 +265,7 @@ TEST_F(OptionsTest, SettingsAreSavedByTheOptionsButtonsAndAVersusStartOnly) {
         StartToMenu();
         c.reach(*this);
         // The demo option differs from the file, so any save shows.
-        app->options.demoModeEnabled = !app->options.demoModeEnabled;
+        app->settings.options.demoModeEnabled = !app->settings.options.demoModeEnabled;
         const std::string before = SettingsBytes();
         c.act(*this);
         EXPECT_EQ(SettingsBytes() != before, c.saved);
@@ -278,19 +278,19 @@ TEST_F(OptionsTest, ShortcutKeysComeBackToTheOptionsWithTheButtonUnderThePointer
     StartToMenu();
     Click(kOptionsButton);
     Click(kViewShortcutKeys);
-    EXPECT_EQ(app->flags.screenState, ScreenState::ShortcutKeys);
-    EXPECT_FALSE(app->flags.shortcutHover);
+    EXPECT_EQ(app->screen, ScreenState::ShortcutKeys);
+    EXPECT_FALSE(app->views.shortcutHover);
     Click(kShortcutReturn);  // also inside "Return to the Main Menu"
-    EXPECT_EQ(app->flags.screenState, ScreenState::Options);
-    EXPECT_EQ(app->flags.optionsHover, OptionsScreenButton::ReturnToMenu);
+    EXPECT_EQ(app->screen, ScreenState::Options);
+    EXPECT_EQ(app->views.optionsHover, OptionsScreenButton::ReturnToMenu);
     EXPECT_TRUE(HasColour(OptionsReturnButton, TextColour::White));
 
     Click(kViewShortcutKeys);
     Press(Key::Escape);
-    EXPECT_EQ(app->flags.screenState, ScreenState::Options);
-    EXPECT_EQ(app->flags.optionsHover, OptionsScreenButton::None);
+    EXPECT_EQ(app->screen, ScreenState::Options);
+    EXPECT_EQ(app->views.optionsHover, OptionsScreenButton::None);
     Press(Key::Escape);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
 }
 
 // The shortcut keys' repaint keeps the lit way back under a resting pointer; the notice's starts unlit.
@@ -300,29 +300,29 @@ TEST_F(OptionsTest, RepaintsKeepOnlyTheShortcutKeysHover) {
     Click(kViewShortcutKeys);
     MoveTo(kShortcutReturn);
     Repaint();
-    EXPECT_TRUE(app->flags.shortcutHover);
+    EXPECT_TRUE(app->views.shortcutHover);
     EXPECT_TRUE(HasColour(ShortcutReturnButton, TextColour::White));
     Press(Key::Escape);
     Press(Key::Escape);
     Click(kSplitScreenButton);
     MoveTo(kNoticeReturn);
     Repaint();
-    EXPECT_FALSE(app->flags.noticeHover);
+    EXPECT_FALSE(app->views.noticeHover);
     EXPECT_FALSE(HasColour(NoticeReturnButton, TextColour::White));
 }
 
 TEST_F(OptionsTest, TheSplitScreenNoticeLeavesByItsButtonOrEscape) {
     StartToMenu();
     Click(kSplitScreenButton);
-    EXPECT_EQ(app->flags.screenState, ScreenState::SplitScreenNotice);
+    EXPECT_EQ(app->screen, ScreenState::SplitScreenNotice);
     EXPECT_TRUE(HasColour(NoticeTitle, TextColour::Magenta));
     Click({300, 200});  // the notice's text is no button
-    EXPECT_EQ(app->flags.screenState, ScreenState::SplitScreenNotice);
+    EXPECT_EQ(app->screen, ScreenState::SplitScreenNotice);
     Click(kNoticeReturn);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
     Click(kSplitScreenButton);
     Press(Key::Escape);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
 }
 
 // Moving onto a text button lights it once, moving within it redraws nothing, moving off unlights it.
@@ -338,18 +338,18 @@ TEST_F(OptionsTest, EachTextButtonIsRedrawnOncePerChangeOfItsHover) {
     const auto options = [](OptionsTest& t) { t.Click(kOptionsButton); };
     const Case cases[] = {
         {"Return to the Main Menu", options, kReturnToMenu, {120, 300}, OptionsReturnButton,
-         [](const App& a) { return a.flags.optionsHover == OptionsScreenButton::ReturnToMenu; }},
+         [](const App& a) { return a.views.optionsHover == OptionsScreenButton::ReturnToMenu; }},
         {"View Shortcut Keys", options, kViewShortcutKeys, {250, 260}, ViewShortcutKeysButton,
-         [](const App& a) { return a.flags.optionsHover == OptionsScreenButton::ShortcutKeys; }},
+         [](const App& a) { return a.views.optionsHover == OptionsScreenButton::ShortcutKeys; }},
         {"Return to the Options Screen",
          [](OptionsTest& t) {
              t.Click(kOptionsButton);
              t.Click(kViewShortcutKeys);
              t.MoveTo(kOffEverything);
          },
-         kShortcutReturn, {100, 330}, ShortcutReturnButton, [](const App& a) { return a.flags.shortcutHover; }},
+         kShortcutReturn, {100, 330}, ShortcutReturnButton, [](const App& a) { return a.views.shortcutHover; }},
         {"the notice's Return to the Main Menu", [](OptionsTest& t) { t.Click(kSplitScreenButton); }, kNoticeReturn,
-         {100, 285}, NoticeReturnButton, [](const App& a) { return a.flags.noticeHover; }},
+         {100, 285}, NoticeReturnButton, [](const App& a) { return a.views.noticeHover; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

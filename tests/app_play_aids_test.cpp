@@ -9,9 +9,9 @@
 
 #include "GameScreenFixture.h"
 #include "ui_test_support.h"
-#include "app/BoardCursor.h"
-#include "app/ExpertHint.h"
-#include "app/HelpBox.h"
+#include "app/core/BoardCursor.h"
+#include "app/shell/ExpertHint.h"
+#include "app/shell/HelpBox.h"
 #include "computer/ExpertSearch.h"
 #include "rules/TakeBacks.h"
 
@@ -26,15 +26,15 @@ protected:
         StartToMenu();
         FillTable(app->scores.practiceScores, tenth);
         Click(kPracticeModeButton);
-        ASSERT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+        ASSERT_EQ(app->screen, ScreenState::PracticeGame);
     }
     // The cells the keyboard played, one per executed move.
     std::vector<CellIndex> PlayOutByKeys() {
         std::vector<CellIndex> played;
-        for (int move = 0; move < 200 && !IsBoardEmpty(app->game.board); ++move) {
+        for (int move = 0; move < 200 && !IsBoardEmpty(app->practice.game.board); ++move) {
             for (int step = 0; step < move % 3; ++step) Press(Key::Right);
             if (move % 4 == 1) Press(Key::Up);
-            played.push_back(app->flags.boardCursor);
+            played.push_back(app->aids.boardCursor);
             Press(Key::Space);
             // Space types a space as well, as on the desktop: the one that ends the game must not
             // reach the name entry it opens.
@@ -77,13 +77,13 @@ protected:
 TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
     StartPractice();
     const std::vector<CellIndex> played = PlayOutByKeys();
-    ASSERT_TRUE(IsBoardEmpty(app->game.board));
-    ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
-    EXPECT_EQ(app->flags.typedText, "");
+    ASSERT_TRUE(IsBoardEmpty(app->practice.game.board));
+    ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);
+    EXPECT_EQ(app->text.typed, "");
     TypeText(" A");  // a space typed into the name is text
-    EXPECT_EQ(app->flags.typedText, " A");
-    const Game byKeys = app->game;
-    const int pending = app->flags.pendingScore;
+    EXPECT_EQ(app->text.typed, " A");
+    const Game byKeys = app->practice.game;
+    const int pending = app->text.armedScore;
 
     SetUp();  // a fresh game with the same seed, the same moves clicked
     StartPractice();
@@ -91,25 +91,25 @@ TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
         ClickCell(cell);
         ClickCell(cell);
     }
-    EXPECT_EQ(app->game.board, byKeys.board);
-    EXPECT_EQ(app->game.state, byKeys.state);
-    EXPECT_EQ(app->flags.pendingScore, pending);
-    EXPECT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+    EXPECT_EQ(app->practice.game.board, byKeys.board);
+    EXPECT_EQ(app->practice.game.state, byKeys.state);
+    EXPECT_EQ(app->text.armedScore, pending);
+    EXPECT_EQ(app->screen, ScreenState::HighScoreNameEntry);
 }
 
 TEST_F(PlayAidsTest, TheCursorAppearsAtTheBottomLeftAndItsFrameMovesWithIt) {
     StartPractice();
     const CellIndex start{1, kPlaySize};
     const std::vector<Rgb> pieces = PiecePixels();
-    EXPECT_FALSE(app->flags.boardCursorShown);
+    EXPECT_FALSE(app->aids.boardCursorShown);
     EXPECT_EQ(FramePixel(start), (Rgb{0, 0, 0}));
     Press(Key::Right);  // the first arrow shows the cursor where it starts
-    EXPECT_EQ(app->flags.boardCursor, start);
+    EXPECT_EQ(app->aids.boardCursor, start);
     EXPECT_EQ(FramePixel(start), (Rgb{0, 255, 255}));
     Press(Key::Right);
     Press(Key::Up);
     const CellIndex moved{2, kPlaySize - 1};
-    EXPECT_EQ(app->flags.boardCursor, moved);
+    EXPECT_EQ(app->aids.boardCursor, moved);
     EXPECT_EQ(FramePixel(moved), (Rgb{0, 255, 255}));
     EXPECT_EQ(FramePixel(start), (Rgb{0, 0, 0}));
     EXPECT_EQ(PiecePixels(), pieces);  // the frame lies in the gutters: every piece stays whole
@@ -143,25 +143,25 @@ TEST_F(PlayAidsTest, TheCursorStepsOnlyOntoPiecesAndFollowsClosingColumns) {
 
 TEST_F(PlayAidsTest, UndoToTheStartAndRedoToTheEndRestoreEveryStepExactly) {
     StartPractice();
-    std::vector<Game> steps{Settled(app->game)};
-    for (int move = 0; move < 12 && !IsBoardEmpty(app->game.board); ++move) {
+    std::vector<Game> steps{Settled(app->practice.game)};
+    for (int move = 0; move < 12 && !IsBoardEmpty(app->practice.game.board); ++move) {
         Click(testing::kColumnOneBottom);
         Click(testing::kColumnOneBottom);
-        steps.push_back(Settled(app->game));
+        steps.push_back(Settled(app->practice.game));
     }
-    ASSERT_FALSE(IsBoardEmpty(app->game.board));
+    ASSERT_FALSE(IsBoardEmpty(app->practice.game.board));
     Click(testing::kColumnOneBottom);  // a selection standing when Backspace comes is dropped
     for (int k = static_cast<int>(steps.size()) - 2; k >= 0; --k) {
         Press(Key::Backspace);
-        EXPECT_EQ(app->game.board, steps[k].board) << k;
-        EXPECT_EQ(app->game.state, steps[k].state) << k;
+        EXPECT_EQ(app->practice.game.board, steps[k].board) << k;
+        EXPECT_EQ(app->practice.game.state, steps[k].state) << k;
     }
     Press(Key::Backspace);  // nothing left to take back
-    EXPECT_EQ(app->game.state, steps[0].state);
+    EXPECT_EQ(app->practice.game.state, steps[0].state);
     for (size_t k = 1; k < steps.size(); ++k) {
         Press(Key::Letter, 'Y', true);
-        EXPECT_EQ(app->game.board, steps[k].board) << k;
-        EXPECT_EQ(app->game.state, steps[k].state) << k;
+        EXPECT_EQ(app->practice.game.board, steps[k].board) << k;
+        EXPECT_EQ(app->practice.game.state, steps[k].state) << k;
     }
     ASSERT_EQ(platform->messages.size(), 1u);  // the first take-back says what it costs
     EXPECT_NE(platform->messages[0].text.find("high-score table"), std::string::npos);
@@ -176,13 +176,13 @@ TEST_F(PlayAidsTest, AGameWithAMoveTakenBackIsMarkedAndNeverEntersTheTable) {
     EXPECT_TRUE(testing::AnyLit(platform->Screen(), TakeBackMarkArea));
     const ScoreTable before = app->scores.practiceScores;
     PlayOutByColumnOne();
-    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);  // the prompt, no name entry
-    EXPECT_FALSE(app->flags.textEntryActive);
+    EXPECT_EQ(app->screen, ScreenState::PracticeGame);  // the prompt, no name entry
+    EXPECT_FALSE(app->text.active);
     EXPECT_EQ(app->scores.practiceScores.entries, before.entries);
     EXPECT_TRUE(testing::AnyLit(platform->Screen(), TakeBackMarkArea));
     Press(Key::Letter, 'Y');  // a new game by key: no mark, undo allowed again without cost
-    EXPECT_FALSE(IsBoardEmpty(app->game.board));
-    EXPECT_FALSE(app->flags.practiceTakeBacks.used);
+    EXPECT_FALSE(IsBoardEmpty(app->practice.game.board));
+    EXPECT_FALSE(app->practice.takeBacks.used);
     EXPECT_TRUE(testing::AllBlack(platform->Screen(), TakeBackMarkArea));
 }
 
@@ -195,22 +195,22 @@ TEST_F(PlayAidsTest, PlayKeysPressedWhileTheBoardChangesAreDroppedLikeClicks) {
     platform->PushAt(during, testing::KeyEvent(Key::Space));
     platform->PushAt(during, testing::CharEvent(' '));
     Drain();
-    EXPECT_EQ(CountPieces(app->game.board)[Empty], 3);  // one move of three pieces, no more
-    EXPECT_EQ(FindSelectedValue(app->game.board), 0);   // and the late Space selected nothing
-    EXPECT_EQ(app->flags.boardCursor, (CellIndex{1, kPlaySize}));  // nor did the late arrow move
+    EXPECT_EQ(CountPieces(app->practice.game.board)[Empty], 3);  // one move of three pieces, no more
+    EXPECT_EQ(FindSelectedValue(app->practice.game.board), 0);   // and the late Space selected nothing
+    EXPECT_EQ(app->aids.boardCursor, (CellIndex{1, kPlaySize}));  // nor did the late arrow move
 }
 
 TEST_F(PlayAidsTest, UndoAndPlayKeysWaitWhileANameIsTyped) {
     StartPractice();
     PlayOutByColumnOne();
-    ASSERT_TRUE(app->flags.textEntryActive);
+    ASSERT_TRUE(app->text.active);
     Press(Key::Backspace);
     Press(Key::Space);
-    EXPECT_TRUE(IsBoardEmpty(app->game.board));
-    EXPECT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+    EXPECT_TRUE(IsBoardEmpty(app->practice.game.board));
+    EXPECT_EQ(app->screen, ScreenState::HighScoreNameEntry);
     Press(Key::Enter);  // Enter still commits the entry
-    EXPECT_FALSE(app->flags.textEntryActive);
-    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+    EXPECT_FALSE(app->text.active);
+    EXPECT_EQ(app->screen, ScreenState::PracticeGame);
 }
 
 TEST_F(PlayAidsTest, TheShapesChangeThePicturesAndNothingElse) {
@@ -224,7 +224,7 @@ TEST_F(PlayAidsTest, TheShapesChangeThePicturesAndNothingElse) {
             Click(testing::kColumnOneBottom);
         }
         Click(testing::kColumnOneBottom);  // a selection stands, drawn white with its shape
-        return std::make_tuple(app->game, platform->sounds, platform->sleeps, PiecePixels(),
+        return std::make_tuple(app->practice.game, platform->sounds, platform->sleeps, PiecePixels(),
                                testing::CanvasPixels(platform->Screen(), PanelLeft));
     };
     const auto [plainGame, plainSounds, plainSleeps, plainPixels, plainPanel] = play(false);
@@ -264,17 +264,17 @@ TEST_F(PlayAidsTest, F1ShowsTheAddedKeysInTheGamesMessageBox) {
 TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
     StartPractice();
     Click(testing::kColumnOneBottom);  // a selection the hint drops
-    Board unselected = app->game.board;
+    Board unselected = app->practice.game.board;
     ClearSelection(unselected);
     const ExpertPlan plan = FindExpertPlan(unselected);
     platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
     Drain();
     EXPECT_EQ(platform->pointerHidings, 2) << "one drawn glide, then the hint's cursor left on its cell";
-    EXPECT_EQ(app->game.board, unselected);
+    EXPECT_EQ(app->practice.game.board, unselected);
     const MoveRecord hinted = ShowExpertHint(*app);
     EXPECT_EQ(hinted.column, plan.moves[0].column);
     EXPECT_EQ(hinted.row, plan.moves[0].row);
-    EXPECT_EQ(app->game.state.selectedComboSize, 0);
+    EXPECT_EQ(app->practice.game.state.selectedComboSize, 0);
     EXPECT_EQ(platform->cursors.back(), Cursors::Hint);
 }
 

@@ -23,7 +23,7 @@ protected:
         StartToMenu();
         FillTable(app->scores.practiceScores, tenth);
         Click(kPracticeModeButton);
-        ASSERT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+        ASSERT_EQ(app->screen, ScreenState::PracticeGame);
         PlayOutByColumnOne();
     }
     ScoreTables StoredScores() {
@@ -35,13 +35,13 @@ protected:
 
 TEST_F(PracticeTest, MenuButtonDealsAFreshBoardWithTheFillIntro) {
     StartToMenu();
-    app->flags.textEntryActive = true;
+    app->text.active = true;
     Click(kPracticeModeButton);
-    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
-    EXPECT_FALSE(app->flags.textEntryActive);
-    EXPECT_FALSE(IsBoardEmpty(app->game.board));
-    EXPECT_EQ(app->game.state.score, 0);
-    EXPECT_EQ(app->game.state.columnCount, kPlaySize);
+    EXPECT_EQ(app->screen, ScreenState::PracticeGame);
+    EXPECT_FALSE(app->text.active);
+    EXPECT_FALSE(IsBoardEmpty(app->practice.game.board));
+    EXPECT_EQ(app->practice.game.state.score, 0);
+    EXPECT_EQ(app->practice.game.state.columnCount, kPlaySize);
 }
 
 // Only printable characters: not the scores file's end mark, nor Tab, the line feed of Ctrl+Enter,
@@ -49,28 +49,28 @@ TEST_F(PracticeTest, MenuButtonDealsAFreshBoardWithTheFillIntro) {
 TEST_F(PracticeTest, TheNameEntryTakesPrintableCharactersOnly) {
     PlayPracticeGame(INT_MIN / 2);
     TypeText("\xff" "A\t\n\x7f\x85\x01" "b");
-    EXPECT_EQ(app->flags.typedText, "Ab");
+    EXPECT_EQ(app->text.typed, "Ab");
     TypeText(" ~\xa0\xe9\xfe");  // the bytes beside them are ordinary Latin-1 characters
-    EXPECT_EQ(app->flags.typedText, "Ab ~\xa0\xe9\xfe");
+    EXPECT_EQ(app->text.typed, "Ab ~\xa0\xe9\xfe");
 }
 
 TEST_F(PracticeTest, AScoreBeatingTheTenthEntryOpensTheNameEntryAndEnterStoresIt) {
     PlayPracticeGame(INT_MIN / 2);
-    const int score = app->game.state.score;
-    EXPECT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
-    EXPECT_TRUE(app->flags.textEntryActive);
-    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::PracticeScore);
+    const int score = app->practice.game.state.score;
+    EXPECT_EQ(app->screen, ScreenState::HighScoreNameEntry);
+    EXPECT_TRUE(app->text.active);
+    EXPECT_EQ(app->text.purpose, TextEntryPurpose::PracticeScore);
 
     TypeText("Abcdefghijkl");  // twelve characters: the last two are dropped
-    EXPECT_EQ(app->flags.typedText, "Abcdefghij");
+    EXPECT_EQ(app->text.typed, "Abcdefghij");
     TypeText("\b");
-    EXPECT_EQ(app->flags.typedText, "Abcdefghi");
+    EXPECT_EQ(app->text.typed, "Abcdefghi");
     Press(Key::Enter);
 
-    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
-    EXPECT_FALSE(app->flags.textEntryActive);
-    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::None);
-    EXPECT_TRUE(app->flags.typedText.empty());
+    EXPECT_EQ(app->screen, ScreenState::PracticeGame);
+    EXPECT_FALSE(app->text.active);
+    EXPECT_EQ(app->text.purpose, TextEntryPurpose::None);
+    EXPECT_TRUE(app->text.typed.empty());
     const ScoreEntry expected{"Abcdefghi", score, 0};
     EXPECT_EQ(app->scores.practiceScores.entries[0], expected);
     EXPECT_EQ(StoredScores().practiceScores.entries[0], expected);
@@ -79,18 +79,18 @@ TEST_F(PracticeTest, AScoreBeatingTheTenthEntryOpensTheNameEntryAndEnterStoresIt
 
 TEST_F(PracticeTest, EscapeKeepsTheEntryArmedAndALaterEnterRecordsUnderTheDefaultName) {
     PlayPracticeGame(INT_MIN / 2);
-    const int score = app->game.state.score;
+    const int score = app->practice.game.state.score;
     Press(Key::Escape);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
-    EXPECT_TRUE(app->flags.textEntryActive);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
+    EXPECT_TRUE(app->text.active);
     EXPECT_EQ(app->scores.practiceScores.entries[0].name, "Old");
 
     Press(Key::Enter);
     const ScoreEntry expected{"Wigglet", score, 0};
     EXPECT_EQ(app->scores.practiceScores.entries[0], expected);
     EXPECT_EQ(StoredScores().practiceScores.entries[0], expected);
-    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
-    EXPECT_FALSE(app->flags.textEntryActive);
+    EXPECT_EQ(app->screen, ScreenState::PracticeGame);
+    EXPECT_FALSE(app->text.active);
 }
 
 TEST_F(PracticeTest, TextTypedOnTheMenuAfterEscapeContinuesTheName) {
@@ -104,50 +104,50 @@ TEST_F(PracticeTest, TextTypedOnTheMenuAfterEscapeContinuesTheName) {
 
 TEST_F(PracticeTest, AnArmedEntryRecordsItsOwnGameAndLeavesTheBoardOfAGameStartedMeanwhile) {
     PlayPracticeGame(INT_MIN / 2);
-    const int score = app->game.state.score;
+    const int score = app->practice.game.state.score;
     Press(Key::Escape);
     Click(testing::kVersusModeButton);
     Click(testing::kStartGame);
-    ASSERT_EQ(app->flags.screenState, ScreenState::VersusGame);
-    const Board versusBoard = app->game.board;
+    ASSERT_EQ(app->screen, ScreenState::VersusGame);
+    const Board versusBoard = app->versus.game.board;
     platform->Screen().FillRect({0, 0, ClientWidth, ClientHeight}, {0, 0, 0});
     Press(Key::Enter);
     EXPECT_EQ(app->scores.practiceScores.entries[0].score, score);
     // The finished Practice game's screen is drawn: the prompt and the Practice list.
-    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+    EXPECT_EQ(app->screen, ScreenState::PracticeGame);
     EXPECT_TRUE(testing::AnyLit(platform->Screen(), YesButton));
     EXPECT_TRUE(testing::AnyLit(platform->Screen(), HighScoreTitleLine));
-    EXPECT_EQ(app->game.board, versusBoard) << "Enter records a score; it does not wipe another game's board";
+    EXPECT_EQ(app->versus.game.board, versusBoard) << "Enter records a score; it does not wipe another game's board";
 }
 
 TEST_F(PracticeTest, AScoreEqualToTheTenthEntryShowsThePromptAndLeavesTheTable) {
     // The same seed plays the same game: find its score, then make it the tenth entry's.
     PlayPracticeGame(INT_MIN / 2);
-    const int score = app->game.state.score;
+    const int score = app->practice.game.state.score;
     TearDown();
     SetUp();
     PlayPracticeGame(score);
-    EXPECT_EQ(app->game.state.score, score);
-    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
-    EXPECT_FALSE(app->flags.textEntryActive);
+    EXPECT_EQ(app->practice.game.state.score, score);
+    EXPECT_EQ(app->screen, ScreenState::PracticeGame);
+    EXPECT_FALSE(app->text.active);
     EXPECT_EQ(app->scores.practiceScores.entries[9].name, "Old");
 
     Click(kYes);
-    EXPECT_FALSE(IsBoardEmpty(app->game.board));
-    EXPECT_EQ(app->game.state.score, 0);
+    EXPECT_FALSE(IsBoardEmpty(app->practice.game.board));
+    EXPECT_EQ(app->practice.game.state.score, 0);
     FillTable(app->scores.practiceScores, INT_MAX);
     PlayOutByColumnOne();
     Click(kNo);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
 }
 
 TEST_F(PracticeTest, AGameWithoutSinglesDoublesItsScore) {
     StartToMenu();
     Click(kPracticeModeButton);
-    app->game.board = testing::OneColourBoard(2);
+    app->practice.game.board = testing::OneColourBoard(2);
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
-    EXPECT_EQ(app->game.state.score, 2 * (ComboValue(100) + ColumnBonus(10)));
+    EXPECT_EQ(app->practice.game.state.score, 2 * (ComboValue(100) + ColumnBonus(10)));
 }
 
 TEST_F(PracticeTest, CtrlRDealsANewBoardOnlyWhileAGameRuns) {
@@ -155,33 +155,33 @@ TEST_F(PracticeTest, CtrlRDealsANewBoardOnlyWhileAGameRuns) {
     Click(kPracticeModeButton);
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
-    const Board before = app->game.board;
+    const Board before = app->practice.game.board;
     Press(Key::Letter, 'R', true);
-    EXPECT_NE(app->game.board, before);
-    EXPECT_EQ(app->game.state.score, 0);
+    EXPECT_NE(app->practice.game.board, before);
+    EXPECT_EQ(app->practice.game.state.score, 0);
 
-    app->game.board = Board{};
+    app->practice.game.board = Board{};
     Press(Key::Letter, 'R', true);
-    EXPECT_TRUE(IsBoardEmpty(app->game.board));
+    EXPECT_TRUE(IsBoardEmpty(app->practice.game.board));
 }
 
 TEST_F(PracticeTest, CtrlRDoesNothingInLevelMode) {
     StartToMenu();
     Click(testing::kLevelModeButton);
-    const Board before = app->game.board;
+    const Board before = app->level.game.board;
     Press(Key::Letter, 'R', true);
-    EXPECT_EQ(app->game.board, before);
+    EXPECT_EQ(app->level.game.board, before);
 }
 
 TEST_F(PracticeTest, PromptButtonsAreIgnoredWhileAnEntryIsArmed) {
     PlayPracticeGame(INT_MIN / 2);
     Press(Key::Escape);
     Click(kPracticeModeButton);  // a new game disarms it
-    app->game.board = Board{};
-    app->flags.textEntryActive = true;
+    app->practice.game.board = Board{};
+    app->text.active = true;
     Click(kYes);
-    EXPECT_TRUE(IsBoardEmpty(app->game.board));
-    EXPECT_EQ(app->flags.screenState, ScreenState::PracticeGame);
+    EXPECT_TRUE(IsBoardEmpty(app->practice.game.board));
+    EXPECT_EQ(app->screen, ScreenState::PracticeGame);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
-#include "app/HighScoreEntry.h"
+#include "app/core/GameFlow.h"
 #include "scores/ScoresFile.h"
 
 namespace kobble {
@@ -12,7 +12,7 @@ namespace {
 // Enter on an armed Practice entry, the name typed.
 void RecordPracticeScore(App& app, const std::string& name, int score) {
     OpenHighScoreEntry(app, ScreenState::PracticeGame, score, 0);
-    app.flags.typedText = name;
+    app.text.typed = name;
     CommitHighScore(app);
 }
 
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(ScoresSavingTest, TwoGamesOnOneDataFolderKeepBothEntries) {
     TestPlatform otherPlatform(KOBBLE_TEST_RESOURCES);
-    App other(otherPlatform, AppConfig{7, "", DataDirectory(), KOBBLE_TEST_RESOURCES});
+    App other(otherPlatform, AppConfig{7, "", DataDirectory(), KOBBLE_TEST_RESOURCES}, TheShell());
     StartUp(*app);
     StartUp(other);  // both read the empty tables
     RecordPracticeScore(*app, "Ann", 700);

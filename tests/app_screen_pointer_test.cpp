@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "GameScreenFixture.h"
-#include "app/Repaint.h"
+#include "app/shell/Dispatch.h"
 
 namespace kobble {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(ScreenTest, RepaintRedrawsEachGameScreenFromStateAlone) {
          [](ScreenTest& t) {
              t.Click(testing::kPracticeModeButton);
              t.FillTable(t.app->scores.practiceScores, -1000000);
-             t.app->game.board = testing::SinglePieceBoard(2);
+             t.app->practice.game.board = testing::SinglePieceBoard(2);
              t.Click(kColumnOneBottom);
              t.Click(kColumnOneBottom);
              t.TypeText("Zed");
@@ -79,7 +79,7 @@ TEST_F(ScreenTest, RepaintRedrawsEachGameScreenFromStateAlone) {
          [](ScreenTest& t) {
              t.Click(testing::kPracticeModeButton);
              t.FillTable(t.app->scores.practiceScores, 1000000);
-             t.app->game.board = testing::SinglePieceBoard(2);
+             t.app->practice.game.board = testing::SinglePieceBoard(2);
              t.Click(kColumnOneBottom);
              t.Click(kColumnOneBottom);
          },
@@ -88,17 +88,17 @@ TEST_F(ScreenTest, RepaintRedrawsEachGameScreenFromStateAlone) {
     for (const RepaintCase& c : cases) {
         SCOPED_TRACE(c.name);
         StartToMenu();
-        app->game.seats.playerCount = 2;
-        app->game.seats[1].type = kSeatHuman;
+        app->settings.versusSeats.playerCount = 2;
+        app->settings.versusSeats[1].type = kSeatHuman;
         c.reach(*this);
-        ASSERT_EQ(app->flags.screenState, c.expected);
+        ASSERT_EQ(app->screen, c.expected);
         MoveTo(kOffEverything);
         const Canvas& canvas = platform->Screen();
         const auto before = testing::CanvasPixels(canvas, c.comparedFromX);
-        const Game game = app->game;
+        const Board board = ShownBoard();
         Repaint();
-        EXPECT_EQ(app->flags.screenState, c.expected);
-        EXPECT_EQ(app->game.board, game.board);
+        EXPECT_EQ(app->screen, c.expected);
+        EXPECT_EQ(ShownBoard(), board);
         EXPECT_TRUE(testing::CanvasPixels(canvas, c.comparedFromX) == before);
         // A second repaint draws exactly what the first one did, board included.
         const auto repainted = testing::CanvasPixels(canvas);
@@ -113,70 +113,70 @@ TEST_F(ScreenTest, CheckButtonLightsOnlyWhileThePointerIsOverItOnARunningLevel) 
     StartToMenu();
     Click(testing::kLevelModeButton);
     MoveTo(kCheck);
-    EXPECT_TRUE(app->flags.checkButtonLit);
+    EXPECT_TRUE(app->views.checkButtonLit);
     MoveTo({470, 170});
-    EXPECT_TRUE(app->flags.checkButtonLit);
+    EXPECT_TRUE(app->views.checkButtonLit);
     MoveTo(kOffEverything);
-    EXPECT_FALSE(app->flags.checkButtonLit);
+    EXPECT_FALSE(app->views.checkButtonLit);
     MoveTo(kCheck);
-    app->game.board = Board{};  // the level's board empties: the next move unlights it
+    app->level.game.board = Board{};  // the level's board empties: the next move unlights it
     MoveTo(kCheck);
-    EXPECT_FALSE(app->flags.checkButtonLit);
+    EXPECT_FALSE(app->views.checkButtonLit);
 }
 
 TEST_F(ScreenTest, PromptButtonsLightOnlyWhileThePromptShows) {
     StartToMenu();
     Click(testing::kPracticeModeButton);
     MoveTo(testing::kYes);
-    EXPECT_EQ(app->flags.promptHover, PromptHover::None);  // a running game: the board lies there
-    app->game.board = Board{};
+    EXPECT_EQ(app->prompt.hover, PromptHover::None);  // a running game: the board lies there
+    app->practice.game.board = Board{};
     MoveTo(testing::kYes);
-    EXPECT_EQ(app->flags.promptHover, PromptHover::Yes);
+    EXPECT_EQ(app->prompt.hover, PromptHover::Yes);
     MoveTo(testing::kNo);
-    EXPECT_EQ(app->flags.promptHover, PromptHover::No);
+    EXPECT_EQ(app->prompt.hover, PromptHover::No);
     MoveTo(kOffEverything);
-    EXPECT_EQ(app->flags.promptHover, PromptHover::None);
+    EXPECT_EQ(app->prompt.hover, PromptHover::None);
 }
 
 TEST_F(ScreenTest, EveryPointerMoveOnAVersusGameShowsTheSeatsCursorAgain) {
     StartToMenu();
-    app->game.seats[1].type = kSeatHuman;
+    app->settings.versusSeats[1].type = kSeatHuman;
     Click(testing::kVersusModeButton);
     Click(testing::kStartGame);
-    ASSERT_EQ(app->game.state.currentSeat, 1);
+    ASSERT_EQ(app->versus.game.state.currentSeat, 1);
     platform->cursors.clear();
     MoveTo({100, 100});
     MoveTo({101, 100});
-    EXPECT_EQ(platform->cursors, (std::vector<int>{app->flags.currentCursor, app->flags.currentCursor}));
+    EXPECT_EQ(platform->cursors, (std::vector<int>{app->currentCursor, app->currentCursor}));
     Press(Key::Escape);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
-    EXPECT_EQ(app->flags.currentCursor, Cursors::Arrow);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
+    EXPECT_EQ(app->currentCursor, Cursors::Arrow);
 }
 
 TEST_F(ScreenTest, MenuStyleButtonsFollowThePointer) {
     StartToMenu();
     MoveTo({48, 119});
-    EXPECT_EQ(app->flags.hoverButton, LevelModeButton);
+    EXPECT_EQ(app->views.mainMenuHover, LevelModeButton);
     MoveTo({146, 168});
-    EXPECT_EQ(app->flags.hoverButton, VersusModeButton);
+    EXPECT_EQ(app->views.mainMenuHover, VersusModeButton);
     MoveTo(kOffEverything);
-    EXPECT_EQ(app->flags.hoverButton, NoMainMenuButton);
+    EXPECT_EQ(app->views.mainMenuHover, NoMainMenuButton);
 
     Click(testing::kVersusModeButton);
     MoveTo(testing::kStartGame);
-    EXPECT_EQ(app->flags.playerTypesHover, PlayerTypesButton::StartGame);
+    EXPECT_EQ(app->views.playerTypesHover, PlayerTypesButton::StartGame);
     MoveTo({400, 325});
-    EXPECT_EQ(app->flags.playerTypesHover, PlayerTypesButton::MainMenu);
+    EXPECT_EQ(app->views.playerTypesHover, PlayerTypesButton::MainMenu);
     MoveTo(kOffEverything);
-    EXPECT_EQ(app->flags.playerTypesHover, PlayerTypesButton::None);
+    EXPECT_EQ(app->views.playerTypesHover, PlayerTypesButton::None);
 
     Press(Key::Escape);
     Click(testing::kLevelModeButton);
     Click(kCheck);
     MoveTo({300, 320});
-    EXPECT_TRUE(app->flags.summaryHover);
+    EXPECT_TRUE(app->views.summaryHover);
     MoveTo(kOffEverything);
-    EXPECT_FALSE(app->flags.summaryHover);
+    EXPECT_FALSE(app->views.summaryHover);
 }
 
 TEST_F(ScreenTest, PointerMovesAndButtonPressesOnTheMenuPostponeTheAttractDemo) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "GameScreenFixture.h"
-#include "app/PacedWait.h"
+#include "app/core/PacedWait.h"
 #include "computer/Versus.h"
 #include "rules/Levels.h"
 #include "rules/Move.h"
@@ -101,14 +101,14 @@ TEST_F(StaleInputTest, ClicksQueuedDuringARemovalAreDroppedAndTheOneQueuedDuring
         SCOPED_TRACE(c.name);
         StartToMenu();
         Click(testing::kPracticeModeButton);
-        app->game.board = FiveComboBoard();
-        const Game expected = AfterOneMove(app->game);
+        app->practice.game.board = FiveComboBoard();
+        const Game expected = AfterOneMove(app->practice.game);
         const std::uint64_t start = platform->now;
         platform->Push(ClickEvent(testing::kColumnOneBottom));
         for (std::uint64_t t : c.clickTimes) platform->PushAt(start + t, ClickEvent(testing::kColumnOneBottom));
         Drain();
-        EXPECT_EQ(app->game.board, expected.board);
-        EXPECT_EQ(app->game.state, expected.state);
+        EXPECT_EQ(app->practice.game.board, expected.board);
+        EXPECT_EQ(app->practice.game.state, expected.state);
         TearDown();
         SetUp();
     }
@@ -120,19 +120,19 @@ TEST_F(StaleInputTest, ClicksQueuedDuringARemovalAreDroppedAndTheOneQueuedDuring
 TEST_F(StaleInputTest, AKeyAndAPointerMoveQueuedDuringARemovalStillAct) {
     StartToMenu();
     Click(testing::kLevelModeButton);
-    app->game.board = FiveComboBoard();
+    app->level.game.board = FiveComboBoard();
     Click(testing::kColumnOneBottom);
     platform->PushAt(platform->now + 50, MoveEvent({460, 167}));
     Click(testing::kColumnOneBottom);
-    EXPECT_EQ(CellValue(app->game.board, 5, kPlaySize), 2 + 6 % 3) << "the move was made";
-    EXPECT_TRUE(app->flags.checkButtonLit);
+    EXPECT_EQ(CellValue(app->level.game.board, 5, kPlaySize), 2 + 6 % 3) << "the move was made";
+    EXPECT_TRUE(app->views.checkButtonLit);
 
     Click(testing::kColumnOneBottom);
     platform->PushAt(platform->now + 50, KeyEvent(Key::Escape));
     platform->replies.push_back(TestPlatform::Reply::Yes);
     Click(testing::kColumnOneBottom);
     EXPECT_EQ(platform->questions.size(), 1u);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
 }
 
 // The verdict's end brings up the next level or the prompt: a key or click made meanwhile would act
@@ -140,7 +140,7 @@ TEST_F(StaleInputTest, AKeyAndAPointerMoveQueuedDuringARemovalStillAct) {
 TEST_F(StaleInputTest, KeysAndClicksDuringTheLevelSummaryAreDropped) {
     StartToMenu();
     Click(testing::kLevelModeButton);
-    app->game.board = testing::OneColourBoard(Orange);
+    app->level.game.board = testing::OneColourBoard(Orange);
     Click(testing::kColumnOneBottom);
     const std::uint64_t summaryStart = platform->now;  // the removal of 100 pieces has no pauses
     platform->PushAt(summaryStart + 1000, KeyEvent(Key::Escape));
@@ -148,9 +148,9 @@ TEST_F(StaleInputTest, KeysAndClicksDuringTheLevelSummaryAreDropped) {
     platform->PushAt(summaryStart + 2000, ClickEvent(testing::kColumnOneBottom));
     platform->PushAt(summaryStart + 3000, testing::CharEvent('q'));
     Click(testing::kColumnOneBottom);
-    EXPECT_EQ(app->flags.screenState, ScreenState::LevelGame);
-    EXPECT_EQ(app->game.state.level, 2);
-    EXPECT_EQ(FindSelectedValue(app->game.board), 0) << "no click reached the new board";
+    EXPECT_EQ(app->screen, ScreenState::LevelGame);
+    EXPECT_EQ(app->level.game.state.level, 2);
+    EXPECT_EQ(FindSelectedValue(app->level.game.board), 0) << "no click reached the new board";
     EXPECT_TRUE(app->heldInput.events.empty());
 }
 
@@ -167,8 +167,8 @@ TEST_F(StaleInputTest, ACloseRequestOrCtrlXDuringAComputerRunEndsItAtTheNextStep
     for (const EndingCase& c : cases) {
         SCOPED_TRACE(c.name);
         StartToMenu();
-        app->game.seats.playerCount = 4;
-        for (int s = 1; s <= 4; ++s) app->game.seats[s].type = s;
+        app->settings.versusSeats.playerCount = 4;
+        for (int s = 1; s <= 4; ++s) app->settings.versusSeats[s].type = s;
         Click(testing::kVersusModeButton);
         const std::uint64_t closeAt = platform->now + 3000;
         platform->PushAt(closeAt, c.event);
@@ -176,7 +176,7 @@ TEST_F(StaleInputTest, ACloseRequestOrCtrlXDuringAComputerRunEndsItAtTheNextStep
         EXPECT_FALSE(app->running);
         EXPECT_TRUE(platform->windowClosed);
         EXPECT_LE(platform->now, closeAt + kWaitStepMs);
-        EXPECT_FALSE(IsVersusGameOver(app->game)) << "the game was cut short";
+        EXPECT_FALSE(IsVersusGameOver(app->versus.game)) << "the game was cut short";
         EXPECT_EQ(!platform->sounds.empty() && platform->sounds.back().file == "exit.wav", c.exitSound);
         TearDown();
         SetUp();

@@ -7,7 +7,8 @@
 #include <tuple>
 
 #include "AppFixture.h"
-#include "app/Commands.h"
+#include "app/core/KeyTable.h"
+#include "app/core/PacedWait.h"
 #include "email/MailSender.h"
 #include "platform/AtomicFile.h"
 #include "scores/FileCodec.h"
@@ -35,9 +36,9 @@ TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInShortSteps) {
     // Ten waits of 500 ms, each in steps short enough to answer a close request at once.
     EXPECT_EQ(platform->sleeps, std::vector<int>(5000 / kWaitStepMs, kWaitStepMs));
     EXPECT_EQ(platform->now, 5000u);
-    EXPECT_FALSE(app->flags.splashPending);
-    EXPECT_FALSE(app->flags.menuNotYetShown);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_FALSE(app->pending.splash);
+    EXPECT_FALSE(app->pending.menuNotYetShown);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
     // The idle timer runs from the menu's drawing.
     EXPECT_TRUE(app->timers.IsRunning(AttractTimer));
 }
@@ -54,7 +55,7 @@ TEST_F(StartupTest, MenuShowsEveryButtonBitmap) {
 
 TEST_F(StartupTest, SoundOffSplashIsSilentButStillWaits) {
     StartUp(*app);
-    app->options.soundOn = false;
+    app->settings.options.soundOn = false;
     platform->Push(ExposeEvent());
     HandleNextEvent(*app);
     EXPECT_TRUE(platform->sounds.empty());
@@ -94,8 +95,8 @@ TEST_F(StartupTest, FirstStartCreatesDefaultSettingsAndEmptyScores) {
     StartUp(*app);
     EXPECT_EQ(ReadWholeFile(DataDirectory() / kSettingsFileName), "1\n2\n1\n0\n4\n0\n1\n2\n3\n");
     // The seats in play drew new strategies; the file keeps the defaults.
-    EXPECT_EQ(app->game.seats[1].type, kSeatHuman);
-    for (int seat = 2; seat <= 4; ++seat) EXPECT_TRUE(IsComputerType(app->game.seats[seat].type));
+    EXPECT_EQ(app->settings.versusSeats[1].type, kSeatHuman);
+    for (int seat = 2; seat <= 4; ++seat) EXPECT_TRUE(IsComputerType(app->settings.versusSeats[seat].type));
     const auto scoresFile = ReadWholeFile(DataDirectory() / kScoresFileName);
     ASSERT_TRUE(scoresFile.has_value());
     const DecodedBlock block = decodeBlock(*scoresFile);
@@ -134,7 +135,7 @@ TEST_F(StartupTest, ClickElsewhereOnTheMenuRestartsTheIdleTimerOnlyWithDemoMode)
     platform->Push(ClickEvent({300, 320}));
     Drain();
     EXPECT_EQ(app->timers.NextDeadline(), std::optional<std::uint64_t>(50000));
-    app->options.demoModeEnabled = false;
+    app->settings.options.demoModeEnabled = false;
     platform->Push(ClickEvent({300, 320}));
     Drain();
     EXPECT_FALSE(app->timers.IsRunning(AttractTimer));
@@ -147,7 +148,7 @@ TEST_F(StartupTest, CtrlFRearmsTheSplashForTheNextRepaint) {
     Drain();
     EXPECT_EQ(platform->sounds.back().file, "start.wav");
     EXPECT_EQ(platform->now, 10000u);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
 }
 
 TEST_F(StartupTest, ColorDepthWarningsByBitsPerPixel) {
@@ -166,7 +167,7 @@ TEST_F(StartupTest, ColorDepthWarningsByBitsPerPixel) {
         EXPECT_EQ(platform->messages[0].title, "ZORTA Kobble Color Depth Verification");
         EXPECT_NE(platform->messages[0].text.find(phrase), std::string::npos) << bits;
         EXPECT_EQ(platform->messages[0].text.find("Windows"), std::string::npos) << "a Linux desktop's words";
-        EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+        EXPECT_EQ(app->screen, ScreenState::MainMenu);
     }
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GameScreenFixture.h"
-#include "app/EmailChat.h"
+#include "app/screens/email/EmailChat.h"
 #include "email/EmailGameFile.h"
 #include "platform/AtomicFile.h"
 #include "rules/Deal.h"
@@ -56,12 +56,12 @@ public:
         StartToMenu();
         Click(kKobbleEmailButton);
         Click(Centre(AddressLabelArea(1)));
-        ASSERT_EQ(app->email.addressField, 1);
+        ASSERT_EQ(app->text.addressField, 1);
     }
     void ReachEmailNameEntry() {
         app->config.launchArgument = NewEmailGameFile(dir / "mail").string();
         StartToMenu();
-        ASSERT_EQ(app->flags.screenState, ScreenState::EmailNameEntry);
+        ASSERT_EQ(app->screen, ScreenState::EmailNameEntry);
     }
 };
 
@@ -91,28 +91,28 @@ TEST_F(TextFieldsTest, CopyPasteAndCutInEachField) {
         platform->clipboard = "old";
         Ctrl('C');
         EXPECT_EQ(platform->clipboard, "Ann");
-        EXPECT_EQ(app->flags.typedText, "Ann");
+        EXPECT_EQ(app->text.typed, "Ann");
 
         // Tab, line ends, Backspace and DEL are no text; Latin-1 letters are.
         platform->clipboard = "B\to\r\nb\b\x7f\xe9";
         Ctrl('V');
-        EXPECT_EQ(app->flags.typedText, "AnnBob\xe9");
+        EXPECT_EQ(app->text.typed, "AnnBob\xe9");
         platform->clipboard = std::string(60, 'z');
         Ctrl('V');
-        EXPECT_EQ(app->flags.typedText, "AnnBob\xe9" + std::string(f.limit - 7, 'z')) << "cut at the limit";
+        EXPECT_EQ(app->text.typed, "AnnBob\xe9" + std::string(f.limit - 7, 'z')) << "cut at the limit";
         const auto pasted = testing::CanvasPixels(platform->Screen());
 
         Ctrl('X');
         EXPECT_EQ(platform->clipboard, "AnnBob\xe9" + std::string(f.limit - 7, 'z'));
-        EXPECT_EQ(app->flags.typedText, "");
+        EXPECT_EQ(app->text.typed, "");
         EXPECT_NE(testing::CanvasPixels(platform->Screen()), pasted) << "the field is shown empty";
         Ctrl('V');
-        EXPECT_EQ(app->flags.typedText, platform->clipboard) << "what was cut comes back";
+        EXPECT_EQ(app->text.typed, platform->clipboard) << "what was cut comes back";
         EXPECT_EQ(testing::CanvasPixels(platform->Screen()), pasted) << "drawn as typed text is";
 
         EXPECT_TRUE(app->running);
-        EXPECT_EQ(app->flags.screenState, f.state);
-        EXPECT_TRUE(app->flags.textEntryActive);
+        EXPECT_EQ(app->screen, f.state);
+        EXPECT_TRUE(app->text.active);
         EXPECT_TRUE(platform->questions.empty()) << "no clearing of the scores asked";
         EXPECT_TRUE(platform->messages.empty()) << "no version box";
         EXPECT_EQ(ReadWholeFile(ScoresFile()), scoresFile);
@@ -147,9 +147,9 @@ TEST_F(TextFieldsTest, CtrlXDuringTheAddressPromptDoesNotEndTheGame) {
     platform->PushAt(platform->now + 100, KeyEvent(Key::Letter, 'X', true));
     Click(Centre(AddressLabelArea(1)));
     EXPECT_TRUE(app->running);
-    EXPECT_EQ(app->email.addressField, 1);
+    EXPECT_EQ(app->text.addressField, 1);
     Type("a@b.c");
-    EXPECT_EQ(app->flags.typedText, "a@b.c");
+    EXPECT_EQ(app->text.typed, "a@b.c");
 }
 
 // Away from the fields the keys are the accelerators they were, an armed high-score entry on the
@@ -158,13 +158,13 @@ TEST_F(TextFieldsTest, ElsewhereTheKeysStayTheAccelerators) {
     ReachHighScoreEntry();
     Type("Ann");
     Press(Key::Escape);
-    ASSERT_EQ(app->flags.screenState, ScreenState::MainMenu);
-    ASSERT_TRUE(app->flags.textEntryActive);
+    ASSERT_EQ(app->screen, ScreenState::MainMenu);
+    ASSERT_TRUE(app->text.active);
     platform->clipboard = "Bob";
     Ctrl('V');
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].title, "ZORTA Kobble Version Information");
-    EXPECT_EQ(app->flags.typedText, "Ann");
+    EXPECT_EQ(app->text.typed, "Ann");
     platform->replies.push_back(TestPlatform::Reply::No);
     Ctrl('C');
     EXPECT_EQ(platform->questions.size(), 1u);

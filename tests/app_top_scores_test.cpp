@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "GameScreenFixture.h"
-#include "app/ClearScoresQuestion.h"
-#include "app/Repaint.h"
-#include "app/TopScoresScreen.h"
+#include "app/core/ClearScoresQuestion.h"
+#include "app/shell/Dispatch.h"
+#include "app/screens/top_scores/TopScoresScreen.h"
 #include "email/MailDelivery.h"
 #include "email/MailSender.h"
 #include "platform/AtomicFile.h"
@@ -78,7 +78,7 @@ protected:
 
     void OpenScreen() {
         Click(kTopScoresMenuButton);
-        ASSERT_EQ(app->flags.screenState, ScreenState::TopScores);
+        ASSERT_EQ(app->screen, ScreenState::TopScores);
     }
 
     // The next timer tick on the virtual clock.
@@ -131,7 +131,7 @@ TEST_F(TopScoresTest, BestEntriesBlinkEverySecondOnlyWhereTheBestScoreIsNotZero)
     NextTick();
     const std::uint64_t firstTick = platform->now;
     ExpectText(LevelBestEntry, "#1: 91400 Ann", DisplayFont30);
-    EXPECT_EQ(app->flags.topScoresBlinkPhase, BestEntryForm::Name);
+    EXPECT_EQ(app->views.topScoresBlinkPhase, BestEntryForm::Name);
     NextTick();
     EXPECT_EQ(AreaPixels(platform->Screen(), LevelBestEntry), ratingForm);
     EXPECT_EQ(AreaPixels(platform->Screen(), PracticeBestEntry), practiceRow);
@@ -160,7 +160,7 @@ TEST_F(TopScoresTest, EntryCheersOrBoosUnlessSoundIsOff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Press(Key::Escape);
-        app->options.soundOn = c.soundOn;
+        app->settings.options.soundOn = c.soundOn;
         if (c.emptyTables) app->scores = {EmptyScoreTable(), EmptyScoreTable()};
         platform->sounds.clear();
         OpenScreen();
@@ -183,7 +183,7 @@ TEST_F(TopScoresTest, HoverLightsTheButtonUnderThePointerOncePerChange) {
     MoveTo({kMainMenu.x + 5, kMainMenu.y + 5});
     EXPECT_EQ(RightmostLit(platform->Screen(), TopScoresButtonCaptions[3]), TopScoresButtonCaptions[3].left);
     MoveTo(kOffButtons);
-    EXPECT_EQ(app->flags.topScoresHover, ScoresButton::None);
+    EXPECT_EQ(app->views.topScoresHover, ScoresButton::None);
     for (const Rect& caption : TopScoresButtonCaptions) EXPECT_EQ(CountColour(platform->Screen(), caption, kWhite), 0);
 }
 
@@ -312,7 +312,7 @@ TEST_F(TopScoresTest, OnlineScoresOpensTheConfiguredPageAndComesBackWhenNoBrowse
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_NE(platform->messages[0].text.find(app->site.onlineScoresPage), std::string::npos);
     EXPECT_EQ(platform->messages[0].title, "ZORTA Kobble High Scores");
-    EXPECT_EQ(app->flags.screenState, ScreenState::TopScores);
+    EXPECT_EQ(app->screen, ScreenState::TopScores);
 }
 
 TEST_F(TopScoresTest, ResetEmptiesBothTablesAndTheFileAndRedraws) {
@@ -378,7 +378,7 @@ TEST_F(TopScoresTest, MainMenuButtonAndEscapeEndTheBlinkAndShowTheMenu) {
         } else {
             Click(kMainMenu);
         }
-        EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+        EXPECT_EQ(app->screen, ScreenState::MainMenu);
         EXPECT_FALSE(app->timers.IsRunning(TopScoresBlinkTimer));
     }
 }
@@ -388,10 +388,10 @@ TEST_F(TopScoresTest, RepaintDrawsTheScreenAgainWithNothingLitAndTheRatingsShown
     const auto first = testing::CanvasPixels(platform->Screen());
     MoveTo(kOnlineScores);
     NextTick();
-    ASSERT_EQ(app->flags.topScoresBlinkPhase, BestEntryForm::Name);
+    ASSERT_EQ(app->views.topScoresBlinkPhase, BestEntryForm::Name);
     Repaint();
-    EXPECT_EQ(app->flags.screenState, ScreenState::TopScores);
-    EXPECT_EQ(app->flags.topScoresHover, ScoresButton::None);
+    EXPECT_EQ(app->screen, ScreenState::TopScores);
+    EXPECT_EQ(app->views.topScoresHover, ScoresButton::None);
     EXPECT_EQ(testing::CanvasPixels(platform->Screen()), first);
 }
 
@@ -409,7 +409,7 @@ TEST_F(TopScoresTest, RefreshRedrawsTheShownScreenFromTheCurrentTablesOnly) {
     const auto menu = testing::CanvasPixels(platform->Screen());
     const std::size_t soundsBefore = platform->sounds.size();
     RefreshTopScores(*app);
-    EXPECT_EQ(app->flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
     EXPECT_EQ(testing::CanvasPixels(platform->Screen()), menu);
     EXPECT_EQ(platform->sounds.size(), soundsBefore);
 }
@@ -418,7 +418,7 @@ TEST_F(TopScoresTest, CtrlCEmptiesTheFileAndRedrawsTheScreenEmpty) {
     OpenScreen();
     platform->replies.push_back(TestPlatform::Reply::Yes);
     Press(Key::Letter, 'C', true);
-    EXPECT_EQ(app->flags.screenState, ScreenState::TopScores);
+    EXPECT_EQ(app->screen, ScreenState::TopScores);
     ExpectText(LevelBestEntry, "#1: 0", DisplayFont30);
     ExpectText(PracticeScoresRow(2), "#2: 0", kRowFont);
     EXPECT_FALSE(app->timers.IsRunning(TopScoresBlinkTimer));
@@ -429,10 +429,10 @@ TEST_F(TopScoresTest, CtrlCEmptiesTheFileAndRedrawsTheScreenEmpty) {
 }
 
 TEST_F(TopScoresTest, TheAttractModesShowingHasNoButtonsNoSoundAndStaysDemo) {
-    app->flags.screenState = ScreenState::Demo;
+    app->screen = ScreenState::Demo;
     platform->sounds.clear();
     showTopScores(*app);
-    EXPECT_EQ(app->flags.screenState, ScreenState::Demo);
+    EXPECT_EQ(app->screen, ScreenState::Demo);
     EXPECT_TRUE(platform->sounds.empty());
     for (const Rect& caption : TopScoresButtonCaptions)
         EXPECT_EQ(RightmostLit(platform->Screen(), caption), caption.left);

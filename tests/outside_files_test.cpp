@@ -161,12 +161,12 @@ class PipeLaunchTest : public testing::AppTest {};
 TEST_F(PipeLaunchTest, APipeGivenAsTheGameFileStartsTheMainMenu) {
     const fs::path pipe = dir / "turn.kbl";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    App launched(*platform, AppConfig{42, pipe.string(), DataDirectory(), KOBBLE_TEST_RESOURCES});
+    App launched(*platform, AppConfig{42, pipe.string(), DataDirectory(), KOBBLE_TEST_RESOURCES}, TheShell());
     Bounded(pipe, [&] {
         StartUp(launched);
         return true;
     });
-    EXPECT_EQ(launched.flags.screenState, ScreenState::MainMenu);
+    EXPECT_EQ(launched.screen, ScreenState::MainMenu);
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 

@@ -36,7 +36,7 @@ TEST(LevelBoards, FixedBoardsOnOneThreeSixTenAndRandomElsewhere) {
     EXPECT_EQ(CountNonEmptyColumns(a), 10);
 }
 
-TEST(Deal, AnOwedBoardIsDealtWithTheFillAnimationAndKeepsTheScores) {
+TEST(Deal, AnOwedBoardIsDealtAndKeepsTheScores) {
     std::mt19937 rng(5), same(5);
     Game game;
     game.state.score = 120;
@@ -47,7 +47,6 @@ TEST(Deal, AnOwedBoardIsDealtWithTheFillAnimationAndKeepsTheScores) {
     DealRandomBoard(expected, same);
     EXPECT_EQ(game.board, expected);
     EXPECT_EQ(game.state.columnCount, 10);
-    EXPECT_TRUE(game.state.fillAnimationPending);
     EXPECT_EQ(game.state.score, 120);
     EXPECT_EQ(game.state.singlesCount, 1);
 }
@@ -64,11 +63,9 @@ TEST(LevelStart, LevelOneResetsTheGameLaterLevelsOnlyTheLevel) {
     EXPECT_EQ(game.state.stats.overallScore, 900);
     EXPECT_EQ(game.state.stats.levelScore, 0);
     EXPECT_EQ(game.state.singlesCount, 2);
-    EXPECT_FALSE(game.state.fillAnimationPending);
     StartLevel(game, 1, rng);
     EXPECT_EQ(game.state.stats, LevelStatistics{});
     EXPECT_EQ(game.state.score, 0);
-    EXPECT_TRUE(game.state.fillAnimationPending);
     EXPECT_EQ(game.state.goals, GoalsForLevel(1));
 }
 

@@ -3,6 +3,7 @@
 
 #include "rules/Levels.h"
 #include "rules/Move.h"
+#include "rules/TakeBacks.h"
 #include "rules_test_support.h"
 
 namespace kobble {
@@ -122,6 +123,48 @@ TEST(HumanClicks, SelectMoveClearAndExecute) {
     HandleBoardClick(game, practice, view, 1, 10);
     EXPECT_TRUE(HandleBoardClick(game, practice, view, 1, 10).executed.boardCleared);
     EXPECT_EQ(HandleBoardClick(game, practice, view, 1, 10).kind, ClickResult::Ignored);
+}
+
+// Moves taken back are played again from the deal: each position comes back exactly as it stood
+// between moves, a move played after a take-back forgets the moves taken back, and the ends say so.
+TEST(TakeBacks, PositionsComeBackExactlyAndANewMoveForgetsTheOnesTakenBack) {
+    const MoveContext practice{ScoreMode::Practice, 1, kShownMoveFrames, false};
+    Game game;
+    game.board = BoardFromBottomRows({"1122334411", "2233441122", "3344112233"});
+    game.state.columnCount = 10;
+    TakeBacks takeBacks = StartTakeBacks(game);
+    NullMoveView silent;
+    std::vector<Game> positions{Settled(game)};
+    for (const MoveRecord move : {MoveRecord{1, 10, 1}, MoveRecord{3, 10, 1}, MoveRecord{1, 9, 1}}) {
+        SelectAt(game, move.column, move.row);
+        const MoveResult result = ExecuteMove(game, practice, silent);
+        ASSERT_GT(result.size, 0);
+        RememberMove(takeBacks, result.move);
+        positions.push_back(Settled(game));
+    }
+    EXPECT_FALSE(RedoMove(takeBacks, game, practice)) << "nothing taken back yet";
+    EXPECT_FALSE(takeBacks.used);
+    for (int k = 2; k >= 0; --k) {
+        ASSERT_TRUE(UndoMove(takeBacks, game, practice));
+        EXPECT_EQ(game.board, positions[k].board) << k;
+        EXPECT_EQ(game.state, positions[k].state) << k;
+    }
+    EXPECT_TRUE(takeBacks.used);
+    EXPECT_FALSE(UndoMove(takeBacks, game, practice)) << "back at the deal";
+    EXPECT_EQ(game.state, positions[0].state);
+    ASSERT_TRUE(RedoMove(takeBacks, game, practice));
+    EXPECT_EQ(game.board, positions[1].board);
+    EXPECT_EQ(game.state, positions[1].state);
+    // Another move instead of the second: the two taken back are gone.
+    SelectAt(game, 10, 10);
+    RememberMove(takeBacks, ExecuteMove(game, practice, silent).move);
+    const Game after = Settled(game);
+    EXPECT_FALSE(RedoMove(takeBacks, game, practice));
+    ASSERT_TRUE(UndoMove(takeBacks, game, practice));
+    EXPECT_EQ(game.board, positions[1].board);
+    ASSERT_TRUE(RedoMove(takeBacks, game, practice));
+    EXPECT_EQ(game.board, after.board);
+    EXPECT_EQ(game.state, after.state);
 }
 
 }  // namespace

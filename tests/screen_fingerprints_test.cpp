@@ -60,32 +60,32 @@ protected:
         } else if (screen == "versus_dealt") {
             Click(kVersusModeButton);
             Click(testing::kStartGame);
-            ASSERT_EQ(app->flags.screenState, ScreenState::VersusGame);
+            ASSERT_EQ(app->screen, ScreenState::VersusGame);
         } else if (screen == "level_summary") {
             Click(kLevelModeButton);
             Click(kCheckButton);
-            ASSERT_EQ(app->flags.screenState, ScreenState::LevelSummary);
+            ASSERT_EQ(app->screen, ScreenState::LevelSummary);
         } else if (screen == "player_types") {
             Click(kVersusModeButton);
-            ASSERT_EQ(app->flags.screenState, ScreenState::PlayerTypes);
+            ASSERT_EQ(app->screen, ScreenState::PlayerTypes);
         } else if (screen == "options") {
             Click(testing::kOptionsButton);
-            ASSERT_EQ(app->flags.screenState, ScreenState::Options);
+            ASSERT_EQ(app->screen, ScreenState::Options);
         } else if (screen == "shortcut_keys") {
             Click(testing::kOptionsButton);
             Click(testing::kViewShortcutKeys);
-            ASSERT_EQ(app->flags.screenState, ScreenState::ShortcutKeys);
+            ASSERT_EQ(app->screen, ScreenState::ShortcutKeys);
         } else if (screen == "split_screen_notice") {
             Click(testing::kSplitScreenButton);
-            ASSERT_EQ(app->flags.screenState, ScreenState::SplitScreenNotice);
+            ASSERT_EQ(app->screen, ScreenState::SplitScreenNotice);
         } else if (screen == "email_setup") {
             Click({68, 257});  // Kobble Email
-            ASSERT_EQ(app->flags.screenState, ScreenState::EmailSetup);
+            ASSERT_EQ(app->screen, ScreenState::EmailSetup);
         } else if (screen == "top_scores") {
             FillTable(app->scores.levelScores, 12000);
             app->scores.practiceScores.entries[0] = {"Ann", 4000, 0};
             Click({520, 258});
-            ASSERT_EQ(app->flags.screenState, ScreenState::TopScores);
+            ASSERT_EQ(app->screen, ScreenState::TopScores);
         } else if (screen == "demo_gameplay") {
             ReachDemoTick(1, 150);  // a caption, the panel and a board with columns cleared
         } else if (screen == "demo_versus") {
@@ -102,27 +102,27 @@ protected:
             Click(kPracticeModeButton);
             PlayOutByColumnOne();
             TypeText("Ann");
-            ASSERT_EQ(app->flags.screenState, ScreenState::HighScoreNameEntry);
+            ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);
         }
     }
 
     // Attract item `item` as the idle menu starts it.
     void ReachAttractItem(int item) {
-        app->flags.attractItem = item - 1;
-        while (app->flags.attractItem != item && HandleNextEvent(*app)) {
+        app->attract.item = item - 1;
+        while (app->attract.item != item && HandleNextEvent(*app)) {
         }
-        ASSERT_EQ(app->flags.screenState, ScreenState::Demo);
+        ASSERT_EQ(app->screen, ScreenState::Demo);
     }
     // Demo `item` of the attract mode after `tick` of its steps.
     void ReachDemoTick(int item, int tick) {
         ReachAttractItem(item);
-        while (app->flags.demoTick < tick && HandleNextEvent(*app)) {
+        while (app->attract.demoTick < tick && HandleNextEvent(*app)) {
         }
-        ASSERT_EQ(app->flags.screenState, ScreenState::Demo);
+        ASSERT_EQ(app->screen, ScreenState::Demo);
     }
     // The credits from the title's spiral, the screen as it was `ms` into the show.
     void ShowCreditsAt(CreditsAnimation form, std::uint64_t ms) {
-        app->options.creditsAnimation = form;
+        app->settings.options.creditsAnimation = form;
         const std::uint64_t start = platform->now;
         std::shared_ptr<Canvas::Snapshot> seen;
         platform->afterSleep = [&] {

@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "app/Animations.h"
-#include "app/GameFlow.h"
-#include "app/ScreenMoveView.h"
+#include "app/core/Animations.h"
+#include "app/core/GameFlow.h"
+#include "app/core/ScreenMoveView.h"
 #include "computer/ComputerMove.h"
 #include "rules/Move.h"
 #include "ui/Catalogue.h"
@@ -129,13 +129,13 @@ TEST_F(BoardDrawingTest, FrameColourZeroDrawsNothingAndSelectedValuesDrawWhite) 
 
 TEST_F(BoardDrawingTest, InAVersusGameEveryRemovalFrameSetsTheSeatCursorAgain) {
     const int seatThree = Cursors::Seats[2];
-    app->flags.currentCursor = seatThree;
+    app->currentCursor = seatThree;
     Board board = FiveComboBoard();
     board[1][10] += kSelectedOffset;
-    ScreenMoveView view(*app, PanelMode::Versus);
+    ScreenMoveView view(*app, app->practice.game, PanelMode::Versus);
     view.DrawRemovalFrame(board, Orange + kSelectedOffset, 5);
     EXPECT_TRUE(platform->cursors.empty()) << "outside Versus the cursor is left alone";
-    app->flags.screenState = ScreenState::VersusGame;
+    app->screen = ScreenState::VersusGame;
     view.DrawRemovalFrame(board, Orange + kSelectedOffset, 5);
     view.DrawRemovalFrame(board, Orange + kSelectedOffset, 6);
     EXPECT_EQ(platform->cursors, (std::vector<int>{seatThree, seatThree}));
@@ -148,22 +148,22 @@ TEST_F(BoardDrawingTest, AnEmptyBoardLeavesAHundredBlackCellsWithOrWithoutTheFil
         Screen().FillRect({0, 0, 340, 340}, {255, 255, 255});
         // Dealing erases the board first: the animation leaves Empty cells of its diagonal alone.
         if (fill) EraseBoard(Screen());
-        app->game.board = Board{};
-        app->game.state.fillAnimationPending = fill;
-        ShowBoard(*app);
+        app->practice.game.board = Board{};
+        app->practice.fillIntroPending = fill;
+        ShowBoard(*app, app->practice);
         for (int row = 1; row <= 10; ++row)
             for (int column = 1; column <= 10; ++column)
                 EXPECT_TRUE(AllBlack(Screen(), CellArea(column, row))) << column << "," << row << " fill " << fill;
-        EXPECT_FALSE(app->game.state.fillAnimationPending);
+        EXPECT_FALSE(app->practice.fillIntroPending);
     }
 }
 
 TEST_F(BoardDrawingTest, StillPiecesMatchTheirPictures) {
-    app->game.board = FiveComboBoard();
-    app->game.board[7][10] += kSelectedOffset;
-    DrawBoard(Screen(), app->game.board);
+    app->practice.game.board = FiveComboBoard();
+    app->practice.game.board[7][10] += kSelectedOffset;
+    DrawBoard(Screen(), app->practice.game.board);
     for (int column = 1; column <= 10; ++column) {
-        const int value = app->game.board[column][10];
+        const int value = app->practice.game.board[column][10];
         reference->DrawIcon(PieceIcon(value), 34 * column - 32, 308);
     }
     EXPECT_EQ(FirstDifference(Screen(), *reference, {0, 308, 340, 340}), "");
@@ -171,20 +171,20 @@ TEST_F(BoardDrawingTest, StillPiecesMatchTheirPictures) {
 
 TEST_F(BoardDrawingTest, TheFillAnimationGrowsOneDiagonalWithoutPausingAndEndsWithEveryPieceShown) {
     for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 10; ++r) app->game.board[c][r] = 1 + (c + r) % 4;
+        for (int r = 1; r <= 10; ++r) app->practice.game.board[c][r] = 1 + (c + r) % 4;
     std::mt19937 copy = app->random;
     const bool mainDiagonal = copy() % 2 == 0;
-    app->game.state.fillAnimationPending = true;
+    app->practice.fillIntroPending = true;
     const int presentsBefore = platform->presents;
-    ShowBoard(*app);
-    EXPECT_FALSE(app->game.state.fillAnimationPending);
+    ShowBoard(*app, app->practice);
+    EXPECT_FALSE(app->practice.fillIntroPending);
     EXPECT_TRUE(platform->sleeps.empty());
     EXPECT_EQ(platform->presents - presentsBefore, 52) << "every step reaches the window";
     EXPECT_EQ(app->random, copy) << "one random number chooses the diagonal";
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) {
             const bool diagonal = mainDiagonal ? c == r : c == 11 - r;
-            const int value = app->game.board[c][r];
+            const int value = app->practice.game.board[c][r];
             const Rect cell = CellArea(c, r);
             if (diagonal) {
                 // Growing frames are not erased between steps: the full frame ends on top.
@@ -200,14 +200,15 @@ TEST_F(BoardDrawingTest, TheFillAnimationGrowsOneDiagonalWithoutPausingAndEndsWi
 }
 
 TEST_F(BoardDrawingTest, TheMovesViewDrawsStillPiecesAndLeavesAPendingDealIntroAlone) {
-    app->game.board = FiveComboBoard();
-    app->game.state.fillAnimationPending = true;
-    const Game before = app->game;
+    app->practice.game.board = FiveComboBoard();
+    app->practice.fillIntroPending = true;
+    const Game before = app->practice.game;
     const int presentsBefore = platform->presents;
-    ScreenMoveView(*app, PanelMode::Practice).DrawBoard(app->game.board);
-    EXPECT_EQ(app->game.state, before.state) << "a view changes nothing of the game";
+    ScreenMoveView(*app, app->practice.game, PanelMode::Practice).DrawBoard(app->practice.game.board);
+    EXPECT_EQ(app->practice.game.state, before.state) << "a view changes nothing of the game";
+    EXPECT_TRUE(app->practice.fillIntroPending) << "nor the intro its deal owes";
     EXPECT_EQ(platform->presents, presentsBefore) << "no intro played";
-    DrawBoard(*reference, app->game.board);
+    DrawBoard(*reference, app->practice.game.board);
     EXPECT_EQ(FirstDifference(Screen(), *reference, {0, 0, 340, 340}), "");
 }
 
@@ -226,10 +227,10 @@ TEST(SelectionPause, FollowsTheComboSizeAndTheSpeedOption) {
 }
 
 TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
-    app->game.board = FiveComboBoard();
-    SelectAt(app->game, 1, 10);
-    DrawBoard(Screen(), app->game.board);
-    AnimateSelection(*app, app->game.board, 5, SelectionDirection::Select);
+    app->practice.game.board = FiveComboBoard();
+    SelectAt(app->practice.game, 1, 10);
+    DrawBoard(Screen(), app->practice.game.board);
+    AnimateSelection(*app, app->practice.game, 5, SelectionDirection::Select);
     EXPECT_EQ(platform->sleeps, std::vector<int>(43, 5));
     reference->DrawIcon(SpinFrameIcon(5, 1), 0, 0);
     reference->DrawIcon(PieceIcon(Blue), 40, 0);
@@ -241,15 +242,15 @@ TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
     }
 
     platform->sleeps.clear();
-    app->options.fastAnimation = true;
-    AnimateSelection(*app, app->game.board, 5, SelectionDirection::Restore);
+    app->settings.options.fastAnimation = true;
+    AnimateSelection(*app, app->practice.game, 5, SelectionDirection::Restore);
     EXPECT_EQ(platform->sleeps, std::vector<int>(43, 1));
 }
 
 // Records the removal frames the move asks for, and what the screen shows after frame 0.
 class RecordingView : public ScreenMoveView {
 public:
-    RecordingView(App& app, PanelMode mode) : ScreenMoveView(app, mode), app_(app) {}
+    RecordingView(App& app, const Game& game, PanelMode mode) : ScreenMoveView(app, game, mode), app_(app) {}
     void DrawRemovalFrame(const Board& board, int value, int frame) override {
         ScreenMoveView::DrawRemovalFrame(board, value, frame);
         frames.push_back(frame);
@@ -275,12 +276,13 @@ TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
     };
     for (const Case& c : {Case{false, 5}, Case{true, 1}}) {
         platform->sleeps.clear();
-        app->game = Game{};
-        app->game.board = FiveComboBoard();
-        DrawBoard(Screen(), app->game.board);
-        SelectAt(app->game, 3, 10);
-        RecordingView view(*app, PanelMode::Practice);
-        const MoveResult result = ExecuteMove(app->game, {ScoreMode::Practice, 1, kShownMoveFrames, c.fast}, view);
+        app->practice.game = Game{};
+        app->practice.game.board = FiveComboBoard();
+        DrawBoard(Screen(), app->practice.game.board);
+        SelectAt(app->practice.game, 3, 10);
+        RecordingView view(*app, app->practice.game, PanelMode::Practice);
+        const MoveResult result =
+            ExecuteMove(app->practice.game, {ScoreMode::Practice, 1, kShownMoveFrames, c.fast}, view);
         EXPECT_EQ(result.size, 5);
         EXPECT_EQ(view.frames, Counting(44));
         EXPECT_TRUE(view.blackAfterFirstFrame) << "frame 0 erases every cell of the Combo";
@@ -290,11 +292,11 @@ TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
 
 TEST_F(BoardDrawingTest, AComboOfFiftyIsRemovedWithoutPauses) {
     for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 10; ++r) app->game.board[c][r] = r > 5 ? Orange : Blue;
-    SelectAt(app->game, 1, 10);
-    ASSERT_EQ(app->game.state.selectedComboSize, 50);
-    ScreenMoveView view(*app, PanelMode::Practice);
-    ExecuteMove(app->game, {ScoreMode::Practice, 1, kShownMoveFrames, false}, view);
+        for (int r = 1; r <= 10; ++r) app->practice.game.board[c][r] = r > 5 ? Orange : Blue;
+    SelectAt(app->practice.game, 1, 10);
+    ASSERT_EQ(app->practice.game.state.selectedComboSize, 50);
+    ScreenMoveView view(*app, app->practice.game, PanelMode::Practice);
+    ExecuteMove(app->practice.game, {ScoreMode::Practice, 1, kShownMoveFrames, false}, view);
     EXPECT_TRUE(platform->sleeps.empty());
 }
 
@@ -342,19 +344,19 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
     for (const GlideCase& c : cases) {
         SCOPED_TRACE(c.name);
         GlideWatchingPlatform watching(KOBBLE_TEST_RESOURCES);
-        App other(watching, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES});
-        other.game.board = FiveComboBoard();
-        other.game.seats[1].type = 1;  // greedy: the orange five is the best move
-        other.game.state.currentSeat = 1;
-        other.flags.screenState = ScreenState::VersusGame;
-        DrawBoard(watching.Screen(), other.game.board);
+        App other(watching, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES}, TheShell());
+        other.versus.game.board = FiveComboBoard();
+        other.versus.game.seats[1].type = 1;  // greedy: the orange five is the best move
+        other.versus.game.state.currentSeat = 1;
+        other.screen = ScreenState::VersusGame;
+        DrawBoard(watching.Screen(), other.versus.game.board);
         watching.pointer = c.pointer;
-        watching.board = other.game.board;
+        watching.board = other.versus.game.board;
         watching.kind = 1;
         watching.expected = c.start;
         watching.target = target;
-        RecordingView view(other, PanelMode::Versus);
-        ComputerMove(other.game, 1, view, false);
+        RecordingView view(other, other.versus.game, PanelMode::Versus);
+        ComputerMove(other.versus.game, 1, view, false);
 
         EXPECT_EQ(watching.stepsAsExpected, std::vector<bool>(c.steps, true));
         EXPECT_EQ(watching.hiddenDuringGlide, std::vector<bool>(c.steps, true));
@@ -365,25 +367,25 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
         EXPECT_EQ(std::vector<int>(watching.sleeps.begin() + c.steps, watching.sleeps.end()), std::vector<int>(53, 5));
         EXPECT_EQ(view.frames, Counting(53));
         EXPECT_EQ(watching.cursors.front(), Cursors::Seats[0]) << "the shape is set before the glide";
-        EXPECT_EQ(other.flags.currentCursor, Cursors::Seats[0]);
+        EXPECT_EQ(other.currentCursor, Cursors::Seats[0]);
     }
 }
 
 TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKindAndTheEndLeavesTheCanvasAsItWas) {
     const std::pair<int, int> cases[] = {{0, Cursors::Arrow},     {1, Cursors::Seats[0]}, {2, Cursors::Seats[1]},
                                          {3, Cursors::Seats[2]}, {4, Cursors::Seats[3]}, {5, Cursors::Hint}};
-    app->game.board = FiveComboBoard();
-    DrawBoard(Screen(), app->game.board);
+    app->practice.game.board = FiveComboBoard();
+    DrawBoard(Screen(), app->practice.game.board);
     const auto before = testing::CanvasPixels(Screen());
     for (auto [kind, cursor] : cases) {
         platform->cursors.clear();
         platform->sleeps.clear();
         platform->pointer = CellCentre(2, 2);
-        ScreenMoveView(*app, PanelMode::Level).GlidePointer(2, 2, kind);
+        ScreenMoveView(*app, app->practice.game, PanelMode::Level).GlidePointer(2, 2, kind);
         EXPECT_EQ(platform->cursors, std::vector<int>{cursor}) << kind;
         EXPECT_TRUE(platform->sleeps.empty()) << "already on the centre: no step";
         platform->pointer = CellCentre(9, 9);
-        ScreenMoveView(*app, PanelMode::Level).GlidePointer(8, 8, kind);
+        ScreenMoveView(*app, app->practice.game, PanelMode::Level).GlidePointer(8, 8, kind);
         EXPECT_EQ(platform->sleeps.size(), 7u) << kind;
         EXPECT_EQ(testing::CanvasPixels(Screen()), before) << kind;
         EXPECT_EQ(platform->pointer, CellCentre(9, 9));
@@ -404,10 +406,10 @@ protected:
 };
 
 TEST_F(PromptTest, ShowDrawsTheTitleAndBothButtonsInRed) {
-    app->flags.promptHover = PromptHover::No;
-    ShowPlayAgainPrompt(*app);
-    EXPECT_EQ(app->flags.promptHover, PromptHover::None);
-    EXPECT_FALSE(app->flags.promptTitlePending);
+    app->prompt.hover = PromptHover::No;
+    ShowPlayAgainPrompt(Screen(), app->prompt);
+    EXPECT_EQ(app->prompt.hover, PromptHover::None);
+    EXPECT_FALSE(app->prompt.titlePending);
     for (int i = 0; i < 22; ++i)
         reference->DrawIcon(Pictures::PromptTitleTiles[i], 30 + 32 * (i % 11), 20 + 32 * (i / 11));
     DrawTilesOnReference(Pictures::YesTiles, {105, 100});
@@ -416,20 +418,20 @@ TEST_F(PromptTest, ShowDrawsTheTitleAndBothButtonsInRed) {
 }
 
 TEST_F(PromptTest, HoverLightsOneButtonAndLeavesTheOtherAsItWasUntilTheHoverEnds) {
-    ShowPlayAgainPrompt(*app);
+    ShowPlayAgainPrompt(Screen(), app->prompt);
     Screen().FillRect(kTitleArea, {0, 0, 0});
-    app->flags.promptHover = PromptHover::No;
-    RedrawPlayAgainPrompt(*app);
-    app->flags.promptHover = PromptHover::Yes;
-    RedrawPlayAgainPrompt(*app);
+    app->prompt.hover = PromptHover::No;
+    RedrawPlayAgainPrompt(Screen(), app->prompt);
+    app->prompt.hover = PromptHover::Yes;
+    RedrawPlayAgainPrompt(Screen(), app->prompt);
     DrawTilesOnReference(Pictures::NoTilesWhite, {213, 103});
     DrawTilesOnReference(Pictures::YesTilesWhite, {105, 100});
     EXPECT_EQ(FirstDifference(Screen(), *reference, kYesArea), "");
     EXPECT_EQ(FirstDifference(Screen(), *reference, kNoArea), "") << "No stays white";
     EXPECT_TRUE(AllBlack(Screen(), kTitleArea)) << "the title is drawn once per ShowPlayAgainPrompt";
 
-    app->flags.promptHover = PromptHover::None;
-    RedrawPlayAgainPrompt(*app);
+    app->prompt.hover = PromptHover::None;
+    RedrawPlayAgainPrompt(Screen(), app->prompt);
     reference->FillRect({0, 0, 340, 340}, {0, 0, 0});
     DrawTilesOnReference(Pictures::YesTiles, {105, 100});
     DrawTilesOnReference(Pictures::NoTiles, {213, 103});

@@ -156,11 +156,11 @@ constexpr Rect kScoreLine{378, 318, 610, 338};
 constexpr Rect kVisiblePanel{376, 0, ClientWidth, ClientHeight};
 
 TEST_F(PanelDrawingTest, ScoreLinesStandInTheirRectanglesAndAnOldBonusLineIsErased) {
-    app->game = LevelGame(1, 10);
-    DrawScorePanel(Screen(), app->game, PanelMode::Level);
-    app->game.state.selectedComboColumns = 0;
-    app->game.state.selectedComboSize = 0;
-    DrawScorePanel(Screen(), app->game, PanelMode::Level);
+    app->level.game = LevelGame(1, 10);
+    DrawScorePanel(Screen(), app->level.game, PanelMode::Level);
+    app->level.game.state.selectedComboColumns = 0;
+    app->level.game.state.selectedComboSize = 0;
+    DrawScorePanel(Screen(), app->level.game, PanelMode::Level);
     EXPECT_TRUE(AllBlack(Screen(), kColumnBonusLine));
     reference->DrawText(" Current Combo: 0: 0", kComboLine, PanelFont, TextColour::Orange, TextAlign::Left);
     reference->DrawText(" Your Score: 1234", kScoreLine, PanelFont, TextColour::Orange, TextAlign::Left);
@@ -170,8 +170,8 @@ TEST_F(PanelDrawingTest, ScoreLinesStandInTheirRectanglesAndAnOldBonusLineIsEras
 TEST_F(PanelDrawingTest, TheHighScoreListShowsTitleRowsAndScoreLines) {
     app->scores.practiceScores = EmptyScoreTable();
     app->scores.practiceScores.entries[0] = {"Ann", 900, 0};
-    app->game = LevelGame(0, 0);
-    DrawHighScoreList(Screen(), app->game, app->scores.practiceScores, ScoreTableKind::Practice);
+    app->level.game = LevelGame(0, 0);
+    DrawHighScoreList(Screen(), app->level.game, app->scores.practiceScores, ScoreTableKind::Practice);
     reference->DrawText(" Practice Mode High Scores  :)", {378, 5, 610, 35}, PanelFont, TextColour::Orange,
                         TextAlign::Left);
     for (int rank = 1; rank <= 10; ++rank) {
@@ -184,12 +184,12 @@ TEST_F(PanelDrawingTest, TheHighScoreListShowsTitleRowsAndScoreLines) {
 }
 
 TEST_F(PanelDrawingTest, VersusPanelListsTheSeatsAndTheCurrentSeatsLines) {
-    app->game = VersusSelecting(1);
+    app->versus.game = VersusSelecting(1);
     Screen().FillRect({376, 70, ClientWidth, 280}, {255, 255, 255});  // stale pixels the panel must erase
-    DrawScorePanel(Screen(), app->game, PanelMode::Versus);
-    const PieceCounts pieces = CountPieces(app->game.board);
+    DrawScorePanel(Screen(), app->versus.game, PanelMode::Versus);
+    const PieceCounts pieces = CountPieces(app->versus.game.board);
     int seat = 1;
-    for (const SeatLine& line : BuildVersusSeatLines(app->game, pieces)) {
+    for (const SeatLine& line : BuildVersusSeatLines(app->versus.game, pieces)) {
         reference->DrawText(line.text, {378, 40 + 30 * seat, 610, 60 + 30 * seat}, PanelFont, line.colour,
                             TextAlign::Left, TextColour::Black);
         ++seat;
@@ -200,8 +200,8 @@ TEST_F(PanelDrawingTest, VersusPanelListsTheSeatsAndTheCurrentSeatsLines) {
 }
 
 TEST_F(PanelDrawingTest, GoalsBoxCountAndCheckButton) {
-    app->game.state.goals = {12, 10, 2, 100, 1000};  // nothing played yet: the two "at most" goals are met
-    DrawGoalsBox(Screen(), app->game.state, false);
+    app->level.game.state.goals = {12, 10, 2, 100, 1000};  // nothing played yet: the two "at most" goals are met
+    DrawGoalsBox(Screen(), app->level.game.state, false);
     reference->StretchBitmap(Pictures::GoalsBox, {405, 60, 515, 182}, {0, 0, 110, 122});
     reference->DrawText("  2 / 5  ", {405, 110, 515, 140}, DisplayFont36, TextColour::Red, TextAlign::Center,
                         TextColour::Black);
@@ -210,7 +210,7 @@ TEST_F(PanelDrawingTest, GoalsBoxCountAndCheckButton) {
     DrawCheckButton(Screen(), true);
     reference->StretchBitmap(Pictures::CheckButtonLit, {417, 154, 503, 180}, {0, 0, 86, 26});
     EXPECT_EQ(FirstDifference(Screen(), *reference, {400, 55, 520, 190}), "");
-    DrawGoalsBox(Screen(), app->game.state, true);
+    DrawGoalsBox(Screen(), app->level.game.state, true);
     EXPECT_EQ(FirstDifference(Screen(), *reference, {400, 55, 520, 190}), "") << "a redrawn box keeps the lit button";
 }
 

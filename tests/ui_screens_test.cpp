@@ -1,9 +1,11 @@
 // The Level Summary, the Versus winner's flashing text, the high-score entry screen and its echo.
 #include <gtest/gtest.h>
 
-#include "app/Animations.h"
-#include "app/HighScoreEntry.h"
-#include "app/LevelScreen.h"
+#include "app/core/Animations.h"
+#include "app/core/GameFlow.h"
+#include "app/core/PacedWait.h"
+#include "app/core/ScreenTable.h"
+#include "app/screens/level/LevelScreen.h"
 #include "rules/Levels.h"
 #include "ui/GameScreens.h"
 #include "ui/TextColours.h"
@@ -36,20 +38,20 @@ TEST_F(ScreensTest, SummaryEntersItsStateAndRemembersWhetherItWasOpenedFromTheGa
     const Case cases[] = {{0, true, {}}, {1, false, {"cheers.wav"}}, {-2, false, {}}};
     for (const Case& c : cases) {
         platform->sounds.clear();
-        app->flags.screenState = ScreenState::LevelGame;
+        app->screen = ScreenState::LevelGame;
         ShowLevelSummary(*app, c.verdict, "Well done!  Now off to the next level...");
-        EXPECT_EQ(app->flags.screenState, ScreenState::LevelSummary) << c.verdict;
-        EXPECT_EQ(app->flags.levelSummaryFromGame, c.fromGame) << c.verdict;
+        EXPECT_EQ(app->screen, ScreenState::LevelSummary) << c.verdict;
+        EXPECT_EQ(app->level.summaryFromGame, c.fromGame) << c.verdict;
         EXPECT_EQ(SoundFiles(), c.sounds) << c.verdict;
     }
-    app->options.soundOn = false;
+    app->settings.options.soundOn = false;
     platform->sounds.clear();
     ShowLevelSummary(*app, 1, "x");
     EXPECT_TRUE(platform->sounds.empty());
 }
 
 TEST_F(ScreensTest, SummaryRowsColourMissedGoalsRedAndRecordsWhite) {
-    GameState& s = app->game.state;
+    GameState& s = app->level.game.state;
     s.goals = GoalsForLevel(1);
     s.stats.levelBiggestCombo = s.stats.overallBiggestCombo = 12;  // met, and a record of this level
     s.stats.levelSingles = 13;                                       // missed (12 allowed)
@@ -118,7 +120,7 @@ TEST_F(ScreensTest, WinnerFlashAlternatesColourAndBlack) {
         std::vector<bool> lit;
     };
     Sampling sampling(KOBBLE_TEST_RESOURCES);
-    App other(sampling, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES});
+    App other(sampling, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES}, TheShell());
     ShowWinner(other, {true, 1, "The game ended in a tie!!", ""});
     std::vector<bool> expected;  // each pause sampled at each of its steps
     for (const bool lit : {true, false, true, false, true, false}) expected.insert(expected.end(), 150 / kWaitStepMs, lit);
@@ -129,10 +131,10 @@ TEST_F(ScreensTest, WinnerFlashAlternatesColourAndBlack) {
 // ---- high-score entry ----
 
 TEST_F(ScreensTest, EntryScreenSetsThePurposeAndPlaysItsSound) {
-    app->game.state.score = 2500;
-    app->game.state.singlesCount = 0;
+    app->practice.game.state.score = 2500;
+    app->practice.game.state.singlesCount = 0;
     OpenHighScoreEntry(*app, ScreenState::PracticeGame, 2500, 0);
-    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::PracticeScore);
+    EXPECT_EQ(app->text.purpose, TextEntryPurpose::PracticeScore);
     EXPECT_EQ(SoundFiles(), std::vector<std::string>{"cheers.wav"});
     reference->DrawText("No Singles - Double Score Bonus!", {30, 185, 560, 220}, DisplayFont36, TextColour::Cyan,
                         TextAlign::Center, TextColour::Black);
@@ -141,9 +143,9 @@ TEST_F(ScreensTest, EntryScreenSetsThePurposeAndPlaysItsSound) {
     EXPECT_EQ(FirstDifference(Screen(), *reference, {30, 185, 560, 275}), "");
 
     platform->sounds.clear();
-    app->game.state.stats.overallScore = 501;
+    app->level.game.state.stats.overallScore = 501;
     OpenHighScoreEntry(*app, ScreenState::LevelGame, 501, 3);
-    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::LevelScore);
+    EXPECT_EQ(app->text.purpose, TextEntryPurpose::LevelScore);
     EXPECT_EQ(SoundFiles(), std::vector<std::string>{"cheers2.wav"});
     reference->FillRect({0, 0, ClientWidth, ClientHeight}, {0, 0, 0});
     reference->DrawText("Overall Rating:  Beginner", {60, 225, 560, 275}, DisplayFont36, TextColour::Orange,
@@ -154,9 +156,11 @@ TEST_F(ScreensTest, EntryScreenSetsThePurposeAndPlaysItsSound) {
 TEST_F(ScreensTest, EntryScreenRepaintWithoutAnArmedScoreDrawsNothing) {
     platform->sounds.clear();
     Screen().FillRect({0, 0, ClientWidth, ClientHeight}, {255, 255, 255});
-    RepaintHighScoreEntry(*app);
+    const ScreenEntry& entry = ScreenAt(*app, ScreenState::HighScoreNameEntry);  // its repaint
+    entry.advance(*app);
+    entry.draw(*app);
     EXPECT_TRUE(AllBlack(Screen(), {0, 0, ClientWidth, ClientHeight}));
-    EXPECT_EQ(app->flags.textEntryPurpose, TextEntryPurpose::None);
+    EXPECT_EQ(app->text.purpose, TextEntryPurpose::None);
     EXPECT_TRUE(platform->sounds.empty());
 }
 

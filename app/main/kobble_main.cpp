@@ -6,12 +6,13 @@
 #include <string>
 
 #include "Version.h"
-#include "app/App.h"
-#include "app/CollationLaunch.h"
-#include "app/EventLoop.h"
-#include "app/LaunchSteps.h"
-#include "app/ShortcutCommands.h"
-#include "app/Startup.h"
+#include "app/core/App.h"
+#include "app/shell/CollationLaunch.h"
+#include "app/shell/EventLoop.h"
+#include "app/shell/LaunchSteps.h"
+#include "app/shell/Screens.h"
+#include "app/shell/ShortcutCommands.h"
+#include "app/shell/Startup.h"
 #include "platform/DataDirectory.h"
 #include "platform/ResourceDir.h"
 #include "platform/SdlPlatform.h"
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
     }
     platform->SetWindowIcon(kobble::GameIconFile(resources));
     kobble::App app(*platform, {GameSeed(), line->launchArgument, kobble::DataDirectory(), resources,
-                                kobble::CommandLineText({argv, argv + argc})});
+                                kobble::CommandLineText({argv, argv + argc})},
+                     kobble::TheShell());
     kobble::StartUp(app);
     kobble::RunEventLoop(app);
     return 0;

@@ -1,0 +1,92 @@
+// Pacing of the screen's animations: each step is drawn by ui/ and then shown or paused here.
+#include "app/core/Animations.h"
+
+#include "app/core/App.h"
+#include "app/core/BoardCursor.h"
+#include "app/core/PacedWait.h"
+#include "app/core/ScreenTable.h"
+#include "app/core/Sound.h"
+#include "ui/PlayerTypes.h"
+
+namespace kobble {
+namespace {
+
+constexpr int kWinnerFlashes = 6;
+constexpr int kWinnerFlashPauseMs = 150;
+
+// Every piece on one diagonal grows from nothing while the others appear at once.
+void PlayFillAnimation(App& app, const Board& board) {
+    const bool mainDiagonal = app.random() % 2 == 0;
+    for (int step = 1; step <= FillSteps; ++step) {
+        DrawFillStep(app.platform.Screen(), board, mainDiagonal, step, PieceStyleOf(app));
+        KeepSeatCursor(app);
+        // No pause between steps, but each is shown: the canvas reaches the window only when presented.
+        app.platform.Present();
+    }
+    // The pieces came in under the pointer: clicks made meanwhile were aimed at no board.
+    PacedWait(app, 0, StaleInput::DropClicks);
+}
+
+}  // namespace
+
+void SetWindowCursor(App& app, int cursorId) {
+    app.currentCursor = cursorId;
+    app.platform.SetCursor(cursorId);
+}
+
+void ShowCurrentCursor(App& app) { app.platform.SetCursor(app.currentCursor); }
+
+void ShowCurrentCursorAt(App& app, Point) { ShowCurrentCursor(app); }
+
+void KeepSeatCursor(App& app) {
+    if (CurrentScreen(app).seatCursor) app.platform.SetCursor(app.currentCursor);
+}
+
+PieceStyle PieceStyleOf(const App& app) { return app.site.shapes ? PieceStyle::Shapes : PieceStyle::Spirals; }
+
+void ShowBoard(App& app, GameSession& session) {
+    if (session.fillIntroPending) {
+        PlayFillAnimation(app, session.game.board);
+        session.fillIntroPending = false;
+        ResetBoardCursor(app.aids);
+    } else {
+        DrawBoard(app.platform.Screen(), session.game.board, PieceStyleOf(app));
+    }
+    if (app.aids.boardCursorShown) ShowBoardCursor(app, session.game.board);
+}
+
+int SelectionPauseMs(int size, bool fastAnimation) {
+    if (fastAnimation || size > 30) return 1;
+    return 5 - size / 10;
+}
+
+void AnimateSelection(App& app, const Game& game, int value, SelectionDirection direction) {
+    for (int step = 1; step <= SelectionSteps; ++step) {
+        DrawSelectionStep(app.platform.Screen(), game.board, value, direction, step, PieceStyleOf(app));
+        KeepSeatCursor(app);
+        // The size is read at every step: a click on an empty cell has zeroed it before restoring.
+        PacedWait(app, SelectionPauseMs(game.state.selectedComboSize, app.settings.options.fastAnimation),
+                  StaleInput::Keep);
+    }
+}
+
+void AnimateComputerPiece(App& app, int seat, int secondSeat) {
+    const int pauseMs = secondSeat == 0 ? 4 : 3;
+    for (int frame = 0; frame <= ComputerPieceFrames; ++frame) {
+        for (int s : {seat, secondSeat}) {
+            if (s != 0) DrawComputerPieceFrame(app.platform.Screen(), s, frame, PieceStyleOf(app));
+        }
+        if (frame > 0) PacedWait(app, pauseMs, StaleInput::Keep);
+    }
+}
+
+void ShowWinner(App& app, const WinnerDecision& decision) {
+    if (!decision.tie && !decision.sound.empty()) PlayEffect(app, decision.sound);
+    DrawWinnerText(app.platform.Screen(), decision, true);
+    for (int i = 1; i <= kWinnerFlashes; ++i) {
+        PacedWait(app, kWinnerFlashPauseMs, StaleInput::Keep);
+        DrawWinnerText(app.platform.Screen(), decision, i % 2 == 0);
+    }
+}
+
+}  // namespace kobble

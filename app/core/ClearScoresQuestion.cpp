@@ -1,0 +1,14 @@
+// The question before the high scores are cleared.
+#include "app/core/ClearScoresQuestion.h"
+
+#include "app/core/App.h"
+#include "platform/DataDirectory.h"
+
+namespace kobble {
+
+std::optional<ScoresChange> ClearAllScoresIfConfirmed(App& app) {
+    if (app.platform.AskYesNo(kClearScoresQuestion, kClearScoresTitle) != Answer::Yes) return std::nullopt;
+    return clearAllScores(app.scores, app.config.dataDirectory / kScoresFileName);
+}
+
+}  // namespace kobble

@@ -1,0 +1,151 @@
+// The game modes' shared flow: the click skeleton, the play-again prompt, the finished game, leaving.
+#include "app/core/GameFlow.h"
+
+#include "app/core/Animations.h"
+#include "app/core/App.h"
+#include "app/core/FileReports.h"
+#include "app/core/HighScoreRecord.h"
+#include "app/core/ScreenMoveView.h"
+#include "rules/Deal.h"
+#include "rules/Levels.h"
+#include "ui/Screen.h"
+
+namespace kobble {
+
+MoveContext HumanMoveContext(const Options& options, ScoreMode mode, int seat) {
+    MoveContext context;
+    context.mode = mode;
+    context.seat = seat;
+    context.frames = kShownMoveFrames;
+    context.fastAnimation = options.fastAnimation;
+    return context;
+}
+
+void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen) {
+    if (screen.gameOver(app)) {
+        if (YesButton.Contains(p)) {
+            AnswerPlayAgain(app, screen, true);
+        } else if (NoButton.Contains(p)) {
+            AnswerPlayAgain(app, screen, false);
+        }
+        return;
+    }
+    if (screen.screenButton != nullptr && screen.screenButton(app, p)) return;
+    PlayBoardCell(app, screen, CellAt(p));
+}
+
+void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
+    Game& game = screen.session(app).game;
+    const int seat = screen.scoring == ScoreMode::Seats ? game.state.currentSeat : 1;
+    ScreenMoveView view(app, game, screen.panel);
+    const MoveContext context = HumanMoveContext(app.settings.options, screen.scoring, seat);
+    const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
+    if (click.kind == ClickResult::Executed && click.executed.size != 0) screen.afterMove(app, click.executed, view);
+}
+
+void AnswerPlayAgain(App& app, const GameScreenClicks& screen, bool yes) {
+    if (!screen.gameOver(app) || !screen.promptLive(app)) return;
+    if (yes) {
+        screen.startAgain(app);
+        return;
+    }
+    screen.session(app).game.state.versusGameOver = false;
+    ShowMainMenu(app);
+}
+
+void ShowPlayAgainPrompt(Canvas& canvas, PromptView& prompt) {
+    prompt = PromptView{};
+    RedrawPlayAgainPrompt(canvas, prompt);
+}
+
+void RedrawPlayAgainPrompt(Canvas& canvas, PromptView& prompt) {
+    DrawPlayAgainPrompt(canvas, prompt.titlePending, prompt.hover);
+    prompt.titlePending = false;
+}
+
+void TrackPlayAgainPrompt(Canvas& canvas, PromptView& prompt, Point p) {
+    const PromptHover hover = YesButton.Contains(p)  ? PromptHover::Yes
+                              : NoButton.Contains(p) ? PromptHover::No
+                                                     : PromptHover::None;
+    if (hover == prompt.hover) return;
+    prompt.hover = hover;
+    RedrawPlayAgainPrompt(canvas, prompt);
+}
+
+void TrackGameScreenPointer(App& app, Point p) {
+    const GameScreenClicks* play = CurrentScreen(app).play;
+    if (play != nullptr && play->gameOver(app)) TrackPlayAgainPrompt(app.platform.Screen(), app.prompt, p);
+    ShowCurrentCursor(app);
+}
+
+void ShowFinishedGame(App& app, ScreenState mode) {
+    EnterScreen(app, mode);
+    ClearScreen(app);
+    ShowPlayAgainPrompt(app.platform.Screen(), app.prompt);
+    const ScoreTableKind table = TableOf(mode);
+    DrawHighScoreList(app.platform.Screen(), *ScreenAt(app, mode).game(app), TableFor(app.scores, table), table);
+    if (mode == ScreenState::PracticeGame) DrawPracticePanel(app.platform.Screen(), app.practice);
+}
+
+void EndSinglePlayerGame(App& app, ScreenState mode, int score, int level) {
+    if (qualifies(TableFor(app.scores, TableOf(mode)), score)) {
+        OpenHighScoreEntry(app, mode, score, level);
+        return;
+    }
+    app.text.active = false;
+    ShowFinishedGame(app, mode);
+}
+
+void OpenHighScoreEntry(App& app, ScreenState mode, int score, int level) {
+    ArmHighScoreEntry(app, mode, score, level);
+    OpenScreen(app, ScreenState::HighScoreNameEntry);
+}
+
+void CommitHighScore(App& app) {
+    const ScreenState mode = ModeOf(app.text.purpose);
+    const ScoresChange change = RecordHighScore(app);
+    // A game started after Escape left the entry armed keeps its board: the finished game's screen is
+    // drawn over it, as the player asked for by pressing Enter.
+    ShowFinishedGame(app, mode);
+    ReportScoresChange(app, change);
+}
+
+namespace {
+
+bool PromptInPlace(const Game& game, bool versus) {
+    return IsBoardEmpty(game.board) || (versus && game.state.versusGameOver);
+}
+
+}  // namespace
+
+void DealOwedGame(GameSession& session, std::mt19937& rng) {
+    DealOwedBoard(session.game, rng);
+    session.fillIntroPending = true;
+}
+
+void StartLevelGame(LevelSession& session, int level, std::mt19937& rng) {
+    StartLevel(session.game, level, rng);
+    // Level 1 begins a new game, whose deal grows in; the later levels' boards just appear.
+    if (level == 1) session.fillIntroPending = true;
+}
+
+void AdvanceBoardOrPrompt(App& app, GameSession& session, bool versus) {
+    if (app.pending.boardRefill) DealOwedGame(session, app.random);
+    app.pending.boardRefill = false;
+    if (PromptInPlace(session.game, versus)) app.prompt = PromptView{};
+}
+
+void DrawBoardOrPrompt(App& app, GameSession& session, bool versus) {
+    if (PromptInPlace(session.game, versus)) {
+        RedrawPlayAgainPrompt(app.platform.Screen(), app.prompt);
+    } else {
+        ShowBoard(app, session);
+    }
+}
+
+void LeaveGameScreen(App& app) {
+    SetWindowCursor(app, Cursors::Arrow);
+    ShowMainMenu(app);
+}
+
+}  // namespace kobble

@@ -1,0 +1,26 @@
+// The hint's cursor left on its cell, and its removal.
+#include "app/core/HintMark.h"
+
+#include "app/core/App.h"
+#include "computer/Hint.h"
+#include "ui/GameScreens.h"
+
+namespace kobble {
+
+void LeaveHintMark(App& app, int column, int row) {
+    LiftHintMark(app);
+    Canvas& canvas = app.platform.Screen();
+    const Point at = CellCentre(column, row);
+    app.hintMark.beneath = canvas.Save(CursorArea(at));
+    DrawGlideCursor(canvas, kHintPointer, at);
+    app.platform.ShowPointer(false);
+}
+
+void LiftHintMark(App& app) {
+    if (!app.hintMark.beneath) return;
+    app.platform.Screen().Restore(*app.hintMark.beneath);
+    app.hintMark.beneath.reset();
+    app.platform.ShowPointer(true);
+}
+
+}  // namespace kobble

@@ -1,0 +1,111 @@
+// The move sequence on the real screen: pointer glides, animations, sounds, pauses and redraws.
+#include "app/core/ScreenMoveView.h"
+
+#include <cstdlib>
+
+#include "app/core/Animations.h"
+#include "app/core/App.h"
+#include "app/core/BoardCursor.h"
+#include "app/core/PacedWait.h"
+#include "app/core/Sound.h"
+
+namespace kobble {
+namespace {
+
+constexpr int kGlideStep = 5;
+constexpr int kGlidePauseMs = 20;
+
+// The distance still to go on one axis, cut to one glide step.
+int GlideStep(int from, int to) {
+    const int d = to - from;
+    if (std::abs(d) < kGlideStep) return d;
+    return d > 0 ? kGlideStep : -kGlideStep;
+}
+
+// The system pointer is hidden over the window for as long as a glide draws its own.
+class PointerHidden {
+public:
+    explicit PointerHidden(Platform& platform) : platform_(platform) { platform_.ShowPointer(false); }
+    ~PointerHidden() { platform_.ShowPointer(true); }
+    PointerHidden(const PointerHidden&) = delete;
+    PointerHidden& operator=(const PointerHidden&) = delete;
+
+private:
+    Platform& platform_;
+};
+
+}  // namespace
+
+ScreenMoveView::ScreenMoveView(App& app, const Game& game, PanelMode panelMode)
+    : app_(app), game_(game), panelMode_(panelMode) {}
+
+// The glide is drawn: the moving cursor is a picture on the canvas, and the player's own pointer stays
+// where the player left it (moving it would take it from the player, and Wayland desktops refuse).
+// It starts from the player's pointer when that is over the window, else from the board's centre.
+void ScreenMoveView::GlidePointer(int column, int row, int kind) {
+    SetWindowCursor(app_, SeatCursor(kind));
+    const Point target = CellCentre(column, row);
+    const Point pointer = app_.platform.PointerPosition();
+    Point at = ClientArea.Contains(pointer) ? pointer : BoardCentre;
+    Canvas& canvas = app_.platform.Screen();
+    const PointerHidden hidden(app_.platform);
+    for (;;) {
+        const int dx = GlideStep(at.x, target.x);
+        const int dy = GlideStep(at.y, target.y);
+        if (dx == 0 && dy == 0) return;
+        at = {at.x + dx, at.y + dy};
+        const auto beneath = canvas.Save(CursorArea(at));
+        DrawGlideCursor(canvas, kind, at);
+        PacedWait(app_, kGlidePauseMs, StaleInput::DropClicks);
+        canvas.Restore(*beneath);
+    }
+}
+
+// The game's own board: the pause of each step reads its selection's size as it stands.
+void ScreenMoveView::ShowSelection(const Board& board, bool selected) {
+    const int value = FindSelectedValue(board);
+    if (value == 0) return;
+    AnimateSelection(app_, game_, value, selected ? SelectionDirection::Select : SelectionDirection::Restore);
+}
+
+void ScreenMoveView::PlaySound(const std::string& file) { PlayEffect(app_, file); }
+
+void ScreenMoveView::DrawRemovalFrame(const Board& board, int selectedValue, int frame) {
+    kobble::DrawRemovalFrame(app_.platform.Screen(), board, selectedValue, frame, PieceStyleOf(app_));
+    KeepSeatCursor(app_);
+}
+
+void ScreenMoveView::Pause(int ms) {
+    if (ms > 0) PacedWait(app_, ms, StaleInput::DropClicks);
+}
+
+// The pieces have gone and the columns closed under the pointer, with or without pauses (a Combo
+// of 50 has none): clicks made meanwhile were aimed at pieces that are no longer there.
+void ScreenMoveView::MoveExecuted(const MoveRecord&, int, int) { PacedWait(app_, 0, StaleInput::DropClicks); }
+
+// The still pieces only: a view changes nothing of the game, so a deal's pending intro is left to the
+// screen that dealt it. The keyboard's cursor, which is no part of the game, follows the new board.
+void ScreenMoveView::DrawBoard(const Board& board) {
+    kobble::DrawBoard(app_.platform.Screen(), board, PieceStyleOf(app_));
+    FollowBoard(app_, board);
+}
+
+// Practice shows the same score lines as Level Mode but has no goals box.
+void ScreenMoveView::DrawScores() {
+    if (panelMode_ == PanelMode::Practice) {
+        DrawPracticePanel(app_.platform.Screen(), app_.practice);
+        return;
+    }
+    Canvas& canvas = app_.platform.Screen();
+    DrawScorePanel(canvas, game_, panelMode_);
+    if (panelMode_ == PanelMode::Level) DrawGoalsBox(canvas, game_.state, app_.views.checkButtonLit);
+}
+
+void DrawPracticePanel(Canvas& canvas, const PracticeSession& practice) {
+    DrawScorePanel(canvas, practice.game, PanelMode::Practice);
+    if (practice.takeBacks.used) DrawTakeBackMark(canvas);
+}
+
+void ScreenMoveView::ShowSeatToMove(int seat) { SetWindowCursor(app_, SeatCursor(seat)); }
+
+}  // namespace kobble

@@ -1,0 +1,60 @@
+// Options and seats as stored in the settings file.
+#include "app/core/SettingsState.h"
+
+#include "app/core/App.h"
+#include "app/core/FileReports.h"
+#include "platform/DataDirectory.h"
+
+namespace kobble {
+
+bool FirstChoiceInForce(const Options& options, OptionRow row) {
+    switch (row) {
+        case OptionRow::Sound: return options.soundOn;
+        case OptionRow::Credits: return options.creditsAnimation == CreditsAnimation::Animating;
+        case OptionRow::Demo: return options.demoModeEnabled;
+        case OptionRow::Speed: return options.fastAnimation;
+    }
+    return false;
+}
+
+void SetFirstChoice(Options& options, OptionRow row, bool first) {
+    switch (row) {
+        case OptionRow::Sound: options.soundOn = first; break;
+        case OptionRow::Credits:
+            options.creditsAnimation = first ? CreditsAnimation::Animating : CreditsAnimation::Still;
+            break;
+        case OptionRow::Demo: options.demoModeEnabled = first; break;
+        case OptionRow::Speed: options.fastAnimation = first; break;
+    }
+}
+
+void ToggleOption(Options& options, OptionRow row) { SetFirstChoice(options, row, !FirstChoiceInForce(options, row)); }
+
+void ApplySettings(const Settings& settings, App& app) {
+    // The file keeps each option as a number: 1 on, 0 off; the credits 2 animating, 1 still.
+    app.settings.options = Options{settings.soundOn == 1,
+                          settings.creditsAnimation == 1 ? CreditsAnimation::Still : CreditsAnimation::Animating,
+                          settings.demoModeEnabled == 1, settings.fastAnimation == 1};
+    app.settings.versusSeats.playerCount = settings.playerCount;
+    for (int seat = 1; seat <= kMaxSeats; ++seat) app.settings.versusSeats[seat].type = settings.seatTypes[seat - 1];
+}
+
+Settings CurrentSettings(const App& app) {
+    Settings settings;
+    settings.soundOn = app.settings.options.soundOn ? 1 : 0;
+    settings.creditsAnimation = app.settings.options.creditsAnimation == CreditsAnimation::Still ? 1 : 2;
+    settings.demoModeEnabled = app.settings.options.demoModeEnabled ? 1 : 0;
+    settings.fastAnimation = app.settings.options.fastAnimation ? 1 : 0;
+    settings.playerCount = app.settings.versusSeats.playerCount;
+    for (int seat = 1; seat <= kMaxSeats; ++seat) settings.seatTypes[seat - 1] = app.settings.versusSeats[seat].type;
+    return settings;
+}
+
+void SaveCurrentSettings(App& app) {
+    const std::filesystem::path file = app.config.dataDirectory / kSettingsFileName;
+    std::string reason;
+    const bool saved = saveSettings(CurrentSettings(app), file, &reason);
+    ReportSettingsSave(app, file, saved, reason);
+}
+
+}  // namespace kobble

@@ -1,0 +1,32 @@
+// Timer deadlines: start, stop, the next deadline and merged due ticks.
+#include "app/core/Timers.h"
+
+namespace kobble {
+
+void Timers::Start(int id, int intervalMs, std::uint64_t now) {
+    running[id] = Running{intervalMs, now + static_cast<std::uint64_t>(intervalMs)};
+}
+
+void Timers::Stop(int id) { running.erase(id); }
+
+bool Timers::IsRunning(int id) const { return running.contains(id); }
+
+std::optional<std::uint64_t> Timers::NextDeadline() const {
+    std::optional<std::uint64_t> next;
+    for (const auto& [id, timer] : running) {
+        if (!next || timer.due < *next) next = timer.due;
+    }
+    return next;
+}
+
+std::vector<int> Timers::TakeDue(std::uint64_t now) {
+    std::vector<int> due;
+    for (auto& [id, timer] : running) {
+        if (timer.due > now) continue;
+        due.push_back(id);
+        timer.due = now + static_cast<std::uint64_t>(timer.intervalMs);
+    }
+    return due;
+}
+
+}  // namespace kobble

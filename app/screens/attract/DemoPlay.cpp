@@ -1,0 +1,88 @@
+// The scripted demos played on the screen: captions, cursors, glides, selections and removals, silent.
+#include "app/screens/attract/DemoPlay.h"
+
+#include "app/core/Animations.h"
+#include "app/core/App.h"
+#include "app/core/ScreenMoveView.h"
+#include "app/core/ScreenTable.h"
+#include "computer/Demo.h"
+#include "rules/Deal.h"
+#include "ui/DemoScreen.h"
+
+namespace kobble {
+namespace {
+
+constexpr int kDemoStepMs = 250;
+
+// The demos' moves as a player's, but never heard, whatever the sound option says. The panel shows a
+// one-player game's score lines without the Level goals; the Versus demo shows no score at all.
+class DemoMoveView final : public ScreenMoveView {
+public:
+    DemoMoveView(App& app, bool scoreShown)
+        : ScreenMoveView(app, app.attract.demo.game, PanelMode::Practice), scoreShown_(scoreShown) {}
+    void PlaySound(const std::string&) override {}
+    void DrawScores() override {
+        if (scoreShown_) DrawScorePanel(app_.platform.Screen(), game_, PanelMode::Practice);
+    }
+
+private:
+    bool scoreShown_;
+};
+
+// The demo's last step: leaving the state Demo stops its steps, rests its counters and takes its
+// board away.
+void EndDemo(App& app, int item) {
+    if (item == kDemoGameplay) NewDemoGame(app.attract.demo.game.state);
+    if (item == kDemoVersusMode) SetWindowCursor(app, Cursors::Arrow);
+    ShowMainMenu(app);
+}
+
+void RunDemoAction(App& app, int item, const DemoAction& action) {
+    Canvas& canvas = app.platform.Screen();
+    switch (action.kind) {
+        case DemoActionKind::CaptionOn:
+            DrawDemoCaption(canvas, action.text, action.colour, true);
+            if (action.seat > 0) SetWindowCursor(app, SeatCursor(action.seat));
+            break;
+        case DemoActionKind::CaptionOff: DrawDemoCaption(canvas, action.text, action.colour, false); break;
+        case DemoActionKind::SetCursor: SetWindowCursor(app, SeatCursor(action.seat)); break;
+        case DemoActionKind::End: EndDemo(app, item); break;
+        case DemoActionKind::Glide:
+        case DemoActionKind::Select:
+        case DemoActionKind::Execute: {
+            DemoMoveView view(app, DemoShowsScore(item));
+            PlayDemoAction(app.attract.demo.game, item, action, view, app.settings.options.fastAnimation);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void StartDemo(App& app, int item) {
+    app.attract.hintBlink = 0;
+    app.timers.Start(DemoStepTimer, kDemoStepMs, app.platform.Now());
+    DealDemoBoard(app.attract.demo.game.board, item);
+    ShowBoard(app, app.attract.demo);
+    DrawDemoTitle(app.platform.Screen(), item);
+}
+
+void ClearDemoBoard(App& app) { app.attract.demo.game.board = Board{}; }
+
+void StepDemo(App& app) {
+    if (app.screen != ScreenState::Demo) {
+        // A demo left another way (Enter recording a pending high score) has nothing more to step.
+        app.timers.Stop(DemoStepTimer);
+        ClearDemoBoard(app);
+        return;
+    }
+    DrawEscapeLine(app.platform.Screen(), app.attract.hintBlink % 4 != 0);
+    ++app.attract.hintBlink;
+    ++app.attract.demoTick;
+    const int item = app.attract.item;
+    // The Versus demo shows the window's cursor, the colour of the seat it speaks of, on every step.
+    if (item == kDemoVersusMode) app.platform.SetCursor(app.currentCursor);
+    for (const DemoAction& action : DemoScript(item, app.attract.demoTick)) RunDemoAction(app, item, action);
+}
+
+}  // namespace kobble

@@ -1,0 +1,95 @@
+// The credits' pacing: each card replaces the last without a flash, grows its pieces, is held, and
+// lets one waiting event through.
+#include "app/screens/credits/CreditsScreen.h"
+
+#include "app/core/Animations.h"
+#include "app/core/App.h"
+#include "app/core/KeyTable.h"
+#include "app/core/PacedWait.h"
+#include "ui/Credits.h"
+
+namespace kobble {
+namespace {
+
+struct ShownCard {
+    const CreditCard* card = nullptr;
+    std::vector<CreditPiece> pieces;
+};
+
+void RemoveCard(App& app, const ShownCard& shown, CreditsForm form) {
+    if (shown.card == nullptr) return;
+    Canvas& canvas = app.platform.Screen();
+    DrawCreditCard(canvas, *shown.card, form, app.site.soundPackPage, false);
+    EraseCreditPieces(canvas, shown.pieces);
+}
+
+ShownCard ShowCard(App& app, const CreditCard& card, CreditsForm form) {
+    Canvas& canvas = app.platform.Screen();
+    ShownCard shown{&card, {}};
+    DrawCreditsHeading(canvas);
+    DrawCreditCard(canvas, card, form, app.site.soundPackPage, true);
+    // What arrives meanwhile waits its turn: one event at each card change.
+    if (form == CreditsForm::Still) {
+        PacedWait(app, card.stillHoldMs, StaleInput::Keep);
+        return shown;
+    }
+    shown.pieces = CreditCardPieces(canvas, card);
+    for (int step = 1; step <= card.growSteps; ++step) {
+        DrawCreditPiecesStep(canvas, card, shown.pieces, step);
+        PacedWait(app, card.growPauseMs, StaleInput::Keep);
+    }
+    PacedWait(app, card.animatedHoldMs, StaleInput::Keep);
+    return shown;
+}
+
+bool IsEscape(const Event& event) {
+    return event.kind == Event::Kind::KeyDown && AcceleratorCommand(event.key) == CmdEscape;
+}
+
+// One waiting event is handled; false when it ends the show: Escape, the window closing, or an event
+// that has taken the window to another screen (Enter recording a pending high score).
+bool LetOneEventThrough(App& app) {
+    auto event = TakeHeldInput(app);
+    if (!event) event = app.platform.PollEvent();
+    if (!event) return true;
+    if (IsEscape(*event)) {
+        ShowMainMenu(app);
+        return false;
+    }
+    app.shell.dispatch(app, *event);
+    return app.running && app.screen == ScreenState::Credits;
+}
+
+// Shows the cards in the presentation the options chose and returns to the main menu. Between two
+// cards exactly one waiting event is let through the window's dispatch, so Escape takes effect at the
+// next card change.
+void RunCredits(App& app) {
+    ClearScreen(app);
+    // The presentation stays the one the show began with, so each card is taken away as it was drawn.
+    const bool animated = app.settings.options.creditsAnimation == CreditsAnimation::Animating;
+    const CreditsForm form = animated ? CreditsForm::Animated : CreditsForm::Still;
+    const auto cards = CreditCards();
+    ShownCard shown;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        RemoveCard(app, shown, form);
+        shown = ShowCard(app, cards[i], form);
+        if (i + 1 == cards.size()) ShowMainMenu(app);
+        if (!LetOneEventThrough(app)) return;
+    }
+}
+
+// A repaint: the running credits draw their next card over the cleared screen.
+void ResetMenuHover(App& app) { app.views.mainMenuHover = NoMainMenuButton; }
+
+}  // namespace
+
+ScreenEntry CreditsScreen() {
+    ScreenEntry screen;
+    screen.open = RunCredits;
+    screen.advance = ResetMenuHover;
+    screen.draw = ClearScreen;
+    screen.pointer = ShowCurrentCursorAt;
+    return screen;
+}
+
+}  // namespace kobble

@@ -1,0 +1,12 @@
+// The credits (Credits): fourteen cards in turn, then the main menu; Escape ends the show at the next
+// card change.
+#pragma once
+
+#include "app/core/ScreenTable.h"
+
+namespace kobble {
+
+// Opened by the main menu's Credits button (the spiral in the title) and by the attract cycle.
+ScreenEntry CreditsScreen();
+
+}  // namespace kobble

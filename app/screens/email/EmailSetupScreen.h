@@ -1,0 +1,18 @@
+// The Email Challenge's set-up screen (EmailSetup): the counts, the address rows typed in place,
+// Start Game.
+#pragma once
+
+#include <random>
+
+#include "app/core/EmailState.h"
+#include "app/core/ScreenTable.h"
+
+namespace kobble {
+
+ScreenEntry EmailSetupScreen();
+
+// Seats for the rows and counts: types, the random order (who starts, who has which colour),
+// addresses and names. Draws from rng as the set-up always has.
+EmailSeating DrawEmailSeating(const EmailSetupView& setup, std::mt19937& rng);
+
+}  // namespace kobble

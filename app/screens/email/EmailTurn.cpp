@@ -1,0 +1,355 @@
+// The receiving side of an Email Challenge: catch-up, the confirmed move and the turn passed on.
+#include "app/screens/email/EmailTurn.h"
+
+#include <utility>
+
+#include "app/core/Animations.h"
+#include "app/core/App.h"
+#include "app/core/GameFlow.h"
+#include "app/core/PacedWait.h"
+#include "app/core/ProgramEnd.h"
+#include "app/core/TextEntry.h"
+#include "app/screens/email/EmailChat.h"
+#include "app/screens/email/EmailMail.h"
+#include "app/screens/email/EmailPanel.h"
+#include "computer/ComputerMove.h"
+#include "email/ReceivedGame.h"
+#include "ui/EmailScreens.h"
+
+namespace kobble {
+namespace {
+
+constexpr const char* kCaption = "ZORTA Kobble Email";
+constexpr const char* kCompleted =
+    "This email game has been completed.  The final game summary and Kobble Awards will come via email";
+constexpr int kQuietComputerPauseMs = 25;
+
+EmailChallenge& Challenge(App& app) { return app.email.challenge; }
+// The game as it is played on this machine.
+Game& PlayedGame(App& app) { return app.email.challenge.game; }
+
+void SetSeatCursor(App& app, int seat) { SetWindowCursor(app, SeatCursor(seat)); }
+
+int HumansWithPieces(const Game& game) {
+    const PieceCounts pieces = CountPieces(game.board);
+    int humans = 0;
+    for (int s = 1; s <= game.seats.playerCount && s <= kMaxSeats; ++s)
+        humans += game.seats[s].type == kSeatHuman && pieces[s] > 0;
+    return humans;
+}
+
+bool GameEnded(const Game& game) {
+    return IsBoardEmpty(game.board) || NextSeat(game.board, game.seats, 1) == -1;
+}
+
+void ShowEmailScreen(App& app, PanelMode mode) {
+    ClearScreen(app);
+    Canvas& canvas = app.platform.Screen();
+    DrawModeCaption(canvas, PanelMode::Email);
+    DrawBoard(canvas, PlayedGame(app).board);
+    if (mode == PanelMode::Email) DrawConfirmMoveBox(canvas, app.email.confirmBox);
+    DrawEmailPanel(app, mode);
+}
+
+void SendSummary(App& app) { sendGameSummary(OutgoingMail(app).Context(), Challenge(app)); }
+
+void EndEmailGame(App& app, bool summaryFirst) {
+    if (summaryFirst) SendSummary(app);
+    app.platform.ShowMessage(kCompleted, "ZORTA Kobble Email Challenge");
+    if (!summaryFirst) SendSummary(app);
+    LeaveGameScreen(app);
+}
+
+// The others' moves since the player's own last one, each seat's message before its move.
+void CatchUp(App& app) {
+    app.email.caughtUp = true;
+    app.text.active = false;
+    app.text.purpose = TextEntryPurpose::None;
+    EnterScreen(app, ScreenState::EmailGame);
+    app.email.confirmBox = ConfirmBoxState::Hidden;
+    app.email.replaying = true;
+    ShowEmailScreen(app, PanelMode::Email);
+    EmailMoveView view(app, PanelMode::EmailReplay);
+    ReplayState& replay = app.email.replay;
+    int seat = replay.seat;
+    for (int visit = 1; visit < PlayedGame(app).seats.playerCount && seat >= 1; ++visit) {
+        app.email.shownSeat = seat;
+        SetSeatCursor(app, seat);
+        showChatMessage(app, seat);
+        ReplayMove(PlayedGame(app), Challenge(app).history, replay, seat, view, app.settings.options.fastAnimation);
+        seat = NextSeat(PlayedGame(app).board, PlayedGame(app).seats, seat);
+    }
+    app.email.replaying = false;
+    SetSeatCursor(app, PlayedGame(app).state.currentSeat);
+    DrawEmailPanel(app, PanelMode::Email);
+}
+
+void HideConfirmBox(App& app) {
+    app.email.confirmBox = ConfirmBoxState::Hidden;
+    DrawConfirmMoveBox(app.platform.Screen(), ConfirmBoxState::Hidden);
+}
+
+// The last human plays on here: the computers after him move on screen.
+void PlayOnAsLastHuman(App& app, int mover, EmailMoveView& view) {
+    Game& game = PlayedGame(app);
+    int seat = NextSeat(game.board, game.seats, mover);
+    while (seat >= 1 && IsComputerType(game.seats[seat].type)) {
+        game.state.currentSeat = seat;
+        ComputerMove(game, seat, view, app.settings.options.fastAnimation);
+        seat = NextSeat(game.board, game.seats, seat);
+    }
+    if (seat < 1 || IsBoardEmpty(game.board)) {
+        EndEmailGame(app, true);
+        return;
+    }
+    game.state.currentSeat = seat;
+    DrawEmailPanel(app, PanelMode::Email);
+    if (!app.email.lastHumanNoticeShown) {
+        app.email.lastHumanNoticeShown = true;
+        app.platform.ShowMessage(
+            "Since you are the last human player remaining, please complete each of your turns until the game is "
+            "finished.",
+            kCaption);
+    }
+    SetSeatCursor(app, seat);
+}
+
+// The turn passes on: computers move unseen, and the file goes to the next human.
+void PassTurnByMail(App& app, int mover) {
+    Game& game = PlayedGame(app);
+    EmailChallenge& c = Challenge(app);
+    app.email.shownSeat = mover;
+    int seat = NextSeat(game.board, game.seats, mover);
+    while (seat >= 1 && IsComputerType(game.seats[seat].type)) {
+        app.email.shownSeat = seat;
+        seat = ComputerMoveQuiet(game, seat, c.history);
+        DrawEmailPanel(app, PanelMode::EmailTurnOver);
+        PacedWait(app, kQuietComputerPauseMs, StaleInput::DropClicks);
+        if (seat >= 1 && IsBoardEmpty(game.board)) seat = -1;
+    }
+    if (seat < 1) {
+        EndEmailGame(app, true);
+        return;
+    }
+    c.history.seatToMove = seat;
+    EnterScreen(app, ScreenState::EmailTurnOver);
+    DrawEmailPanel(app, PanelMode::EmailTurnOver);
+    if (SendTurnFile(app, seat) == 0) {
+        app.platform.ShowMessage(
+            "Your Kobble Email move could not be sent.  Please make sure your default email program has been "
+            "configured properly and try again.",
+            kCaption);
+        return;
+    }
+    app.platform.ShowMessage("You have successfully completed your move.  Press Escape to go to the Main Menu",
+                             kCaption);
+    SetWindowCursor(app, Cursors::Arrow);
+}
+
+bool RefuseLaunchFile(App& app, const Refusal& refusal) {
+    app.platform.Verbose(RefusalLine(app.config.launchArgument, refusal));
+    app.email.refusedLaunch = refusal.reason;
+    return false;
+}
+
+void finishEmailMove(App& app) {
+    Game& game = PlayedGame(app);
+    const int mover = game.state.currentSeat;
+    EmailChallenge& c = Challenge(app);
+    if (HumansWithPieces(game) > 1) {
+        const auto message = askChatMessage(app);
+        if (!message) {
+            CloseProgram(app);
+            return;
+        }
+        c.chatMessages[static_cast<std::size_t>(mover - 1)] = *message;
+    }
+    RecordMove(c.history, {game.state.selectedColumn, game.state.selectedRow, mover});
+    HideConfirmBox(app);
+    EmailMoveView view(app, PanelMode::Email);
+    ExecuteMove(game, HumanMoveContext(app.settings.options, ScoreMode::Seats, mover), view);
+    if (GameEnded(game)) {
+        EndEmailGame(app, false);
+        return;
+    }
+    const PieceCounts pieces = CountPieces(game.board);
+    if (HumansWithPieces(game) == 1 && pieces[mover] > 0) {
+        PlayOnAsLastHuman(app, mover, view);
+        return;
+    }
+    PassTurnByMail(app, mover);
+}
+
+// A click on the board: a piece selects its Combo and shows the box, an empty cell clears both;
+// a selected piece does nothing (only the box's button plays it).
+void ClickBoard(App& app, Point p) {
+    const CellIndex cell = CellAt(p);
+    if (CellValue(PlayedGame(app).board, cell.column, cell.row) > kSelectedOffset) return;
+    EmailMoveView view(app, PanelMode::Email);
+    Game& game = PlayedGame(app);
+    const MoveContext context = HumanMoveContext(app.settings.options, ScoreMode::Seats, game.state.currentSeat);
+    const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
+    const bool selected = click.kind == ClickResult::Selected && PlayedGame(app).state.selectedComboSize > 0;
+    const ConfirmBoxState box = selected ? ConfirmBoxState::Shown : ConfirmBoxState::Hidden;
+    if (box != app.email.confirmBox || selected) {
+        app.email.confirmBox = box;
+        DrawConfirmMoveBox(app.platform.Screen(), box);
+    }
+}
+
+// The name entry armed for the seat to move.
+void ArmNameEntry(App& app) {
+    app.text.active = true;
+    app.text.purpose = TextEntryPurpose::EmailName;
+}
+
+void DrawNameEntry(App& app) {
+    const int seat = Challenge(app).history.seatToMove;
+    DrawEmailNameEntry(app.platform.Screen(), seat, Challenge(app).addresses[static_cast<std::size_t>(seat - 1)],
+                       app.text.typed);
+}
+
+// The first paint of an opened game: the name entry while the player has not moved yet, else the
+// catch-up (once per run).
+void AdvanceOpenedGame(App& app) {
+    const EmailChallenge& c = Challenge(app);
+    if (c.history.moveCount < PlayedGame(app).seats.playerCount) {
+        app.text.typed.clear();
+        app.text.active = true;
+        EnterScreen(app, ScreenState::EmailNameEntry);
+        ArmNameEntry(app);
+        return;
+    }
+    if (!app.email.caughtUp) CatchUp(app);
+}
+
+// A repaint of a game whose board is empty leads back to the main menu.
+void AdvanceEmailGame(App& app) {
+    if (IsBoardEmpty(PlayedGame(app).board)) ReturnFromEmailScreens(app);
+}
+
+void DrawEmailGame(App& app) {
+    ShowEmailScreen(app, app.email.replaying ? PanelMode::EmailReplay : PanelMode::Email);
+}
+
+void DrawEmailTurnOver(App& app) { ShowEmailScreen(app, PanelMode::EmailTurnOver); }
+
+void TypeEmailNameChar(App& app, unsigned char c) {
+    if (EditTypedText(app.text.typed, c, kEmailNameTyped))
+        DrawEmailTypedName(app.platform.Screen(), app.text.typed, false);
+}
+
+void CommitEmailName(App& app) {
+    const int seat = Challenge(app).history.seatToMove;
+    // Enter on nothing keeps the name the seat has (its address until a name is typed).
+    if (!IsBlankName(app.text.typed))
+        Challenge(app).playerNames[static_cast<std::size_t>(seat - 1)] = app.text.typed;
+    app.text.typed.clear();
+    CatchUp(app);
+}
+
+void HandleEmailGameClick(App& app, Point p) {
+    if (app.email.replaying) return;
+    if (GameEnded(PlayedGame(app))) {
+        EndEmailGame(app, true);
+        return;
+    }
+    if (ConfirmMoveButton.Contains(p) && app.email.confirmBox != ConfirmBoxState::Hidden &&
+        PlayedGame(app).state.selectedComboSize > 0) {
+        finishEmailMove(app);
+        return;
+    }
+    ClickBoard(app, p);
+}
+
+// The Confirm Move button lights while the pointer is on it; the seat's cursor stays.
+void TrackConfirmMoveBox(App& app, Point p) {
+    if (app.email.confirmBox != ConfirmBoxState::Hidden) {
+        const ConfirmBoxState state = ConfirmMoveButton.Contains(p) ? ConfirmBoxState::Lit : ConfirmBoxState::Shown;
+        if (state != app.email.confirmBox) {
+            app.email.confirmBox = state;
+            DrawConfirmMoveBox(app.platform.Screen(), state);
+        }
+    }
+    ShowCurrentCursor(app);
+}
+
+Game* EmailGameOf(App& app) { return &PlayedGame(app); }
+
+}  // namespace
+
+bool openReceivedGame(App& app) {
+    if (app.config.launchArgument.empty()) return false;
+    const OrRefusal<EmailGame> received = ReadReceivedGame(app.config.launchArgument);
+    if (!received.ok()) return RefuseLaunchFile(app, received.refusal());
+    EmailChallenge opened = FromEmailRecord(received.value());
+    NameBlankSeatsByAddress(opened);
+    // Rebuilt aside: the e-mail game on this machine changes only once the file has proved playable.
+    Game game = opened.game;
+    const MoveHistory& history = opened.history;
+    game.state.currentSeat = history.seatToMove;
+    game.state.columnCount = 10;
+    ReplayState replay{0, 1};
+    if (history.moveCount >= game.seats.playerCount) {
+        if (!RebuildScores(game, history, replay).valid)
+            return RefuseLaunchFile(app, {RefusalReason::Changed, "the history does not rebuild the scores"});
+        replay.position += 1;
+    }
+    game.state.currentSeat = history.seatToMove;
+    opened.game = std::move(game);
+    EmailPlay& email = app.email;
+    email.challenge = std::move(opened);
+    email.replay = replay;
+    email.lastHumanNoticeShown = false;
+    email.caughtUp = false;
+    return true;
+}
+
+void TellRefusedLaunchFile(App& app) {
+    const std::optional<RefusalReason> reason = std::exchange(app.email.refusedLaunch, std::nullopt);
+    if (reason) app.platform.ShowMessage(std::string(RefusalText(*reason)), kCaption);
+}
+
+ScreenEntry EmailGameOpenedScreen() {
+    ScreenEntry screen;
+    screen.game = EmailGameOf;
+    screen.advance = AdvanceOpenedGame;
+    screen.pointer = ShowCurrentCursorAt;
+    // No Escape: a key pressed while a game file opens does not give the game up.
+    return screen;
+}
+
+ScreenEntry EmailNameEntryScreen() {
+    ScreenEntry screen;
+    screen.game = EmailGameOf;
+    screen.advance = ArmNameEntry;
+    screen.draw = DrawNameEntry;
+    // Escape: the old name stays.
+    screen.escape = CatchUp;
+    screen.typeChar = TypeEmailNameChar;
+    screen.commitText = CommitEmailName;
+    return screen;
+}
+
+ScreenEntry EmailGameScreen() {
+    ScreenEntry screen;
+    screen.gameScreen = screen.playedBoard = screen.seatCursor = true;
+    screen.panel = PanelMode::Email;
+    screen.game = EmailGameOf;
+    screen.advance = AdvanceEmailGame;
+    screen.draw = DrawEmailGame;
+    screen.click = HandleEmailGameClick;
+    screen.pointer = TrackConfirmMoveBox;
+    screen.escape = LeaveGameScreen;
+    return screen;
+}
+
+ScreenEntry EmailTurnOverScreen() {
+    ScreenEntry screen;
+    screen.game = EmailGameOf;
+    screen.draw = DrawEmailTurnOver;
+    screen.escape = LeaveGameScreen;
+    return screen;
+}
+
+}  // namespace kobble

@@ -1,0 +1,10 @@
+// The high-score name entry (HighScoreNameEntry): the congratulations, the name typed, Enter.
+#pragma once
+
+#include "app/core/ScreenTable.h"
+
+namespace kobble {
+
+ScreenEntry HighScoreNameEntryScreen();
+
+}  // namespace kobble

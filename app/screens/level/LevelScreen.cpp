@@ -1,0 +1,198 @@
+// Level Mode: starting levels, moves, the Check button's summary, the six-second verdict and the end.
+#include "app/screens/level/LevelScreen.h"
+
+#include "app/core/Animations.h"
+#include "app/core/App.h"
+#include "app/core/BoardKeys.h"
+#include "app/core/GameFlow.h"
+#include "app/core/HighScoreRecord.h"
+#include "app/core/PacedWait.h"
+#include "app/core/ScreenMoveView.h"
+#include "app/core/Sound.h"
+#include "rules/Levels.h"
+
+namespace kobble {
+namespace {
+
+Game* LevelGameOf(App& app) { return &app.level.game; }
+GameSession& LevelSessionOf(App& app) { return app.level; }
+
+// The score lines, the level's caption and the goals box with its Check button as it is lit.
+void DrawLevelSidePanel(App& app) {
+    Canvas& canvas = app.platform.Screen();
+    DrawScorePanel(canvas, app.level.game, PanelMode::Level);
+    DrawLevelCaption(canvas, app.level.game.state.level);
+    DrawGoalsBox(canvas, app.level.game.state, app.views.checkButtonLit);
+}
+
+void StartLevelOnScreen(App& app, int level) {
+    app.text.active = false;
+    StartLevelGame(app.level, level, app.random);
+    EraseBoard(app.platform.Screen());
+    ShowBoard(app, app.level);
+    app.views.checkButtonLit = false;
+    DrawLevelSidePanel(app);
+}
+
+void StartLevelModeGame(App& app) {
+    ClearScreen(app);
+    StartLevelOnScreen(app, 1);
+}
+
+// The level as a repaint or the return from the summary shows it: the Check button unlit, and the
+// prompt owed afresh once the game has ended.
+void PrepareLevelScreen(App& app) {
+    app.views.checkButtonLit = false;
+    if (IsBoardEmpty(app.level.game.board)) app.prompt = PromptView{};
+}
+
+// The board, or the prompt once the game has ended, beside the Level panel.
+void DrawLevelScreen(App& app) {
+    ClearScreen(app);
+    if (IsBoardEmpty(app.level.game.board)) {
+        RedrawPlayAgainPrompt(app.platform.Screen(), app.prompt);
+    } else {
+        ShowBoard(app, app.level);
+    }
+    DrawLevelSidePanel(app);
+}
+
+// The board was cleared: the verdict stays six seconds, then the next level or the game's end.
+void FinishLevel(App& app) {
+    const LevelVerdict verdict = EndLevel(app.level.game.state, app.random);
+    ShowLevelSummary(app, verdict.verdict, verdict.message);
+    // Its end changes the screen under the player: nothing typed or clicked meanwhile may act on it.
+    try {
+        PacedWait(app, kLevelSummaryMs, StaleInput::DropClicksAndKeys);
+    } catch (const ProgramEnded&) {
+        if (!verdict.qualified)
+            KeepFinishedScoreAtClose(app, ScreenState::LevelGame, app.level.game.state.stats.overallScore,
+                                     app.level.game.state.level);
+        throw;
+    }
+    EnterScreen(app, ScreenState::LevelGame);
+    ClearScreen(app);
+    if (verdict.qualified) {
+        StartLevelOnScreen(app, app.level.game.state.level + 1);
+        return;
+    }
+    const GameState& state = app.level.game.state;
+    EndSinglePlayerGame(app, ScreenState::LevelGame, state.stats.overallScore, state.level);
+}
+
+bool BoardCleared(const App& app) { return IsBoardEmpty(app.level.game.board); }
+bool PromptLive(const App& app) { return !app.text.active; }
+
+bool CheckButtonClick(App& app, Point p) {
+    if (!CheckButton.Contains(p)) return false;
+    app.views.summaryHover = false;
+    ShowLevelSummary(app, 0);
+    return true;
+}
+
+void AfterLevelMove(App& app, const MoveResult& move, ScreenMoveView&) {
+    if (move.boardCleared) FinishLevel(app);
+}
+
+constexpr GameScreenClicks kLevelClicks{LevelSessionOf, ScoreMode::Level, PanelMode::Level, BoardCleared, PromptLive,
+                                        StartLevelModeGame, CheckButtonClick, AfterLevelMove};
+
+void HandleLevelClick(App& app, Point p) { HandleGameScreenClick(app, p, kLevelClicks); }
+
+// The Check button lights while the pointer is on it and the board still holds pieces.
+void TrackCheckButton(App& app, Point p) {
+    const bool lit = CheckButton.Contains(p) && !IsBoardEmpty(app.level.game.board);
+    if (lit != app.views.checkButtonLit) {
+        app.views.checkButtonLit = lit;
+        DrawCheckButton(app.platform.Screen(), lit);
+    }
+    TrackGameScreenPointer(app, p);
+}
+
+// A run that has earned points is not thrown away by one key: the player is asked first.
+void EscapeLevelGame(App& app) {
+    const GameState& state = app.level.game.state;
+    if (!IsBoardEmpty(app.level.game.board) && state.score > 0) {
+        const std::string question = "Leave this Level Mode game?\n\nYou are on level " + std::to_string(state.level) +
+                                     " with " + std::to_string(state.score) +
+                                     " points. Leaving ends the game, and its score is lost.";
+        if (app.platform.AskYesNo(question, kLeaveLevelTitle) != Answer::Yes) return;
+    }
+    LeaveGameScreen(app);
+}
+
+// Ctrl+C: only a finished Level game shows its table; a level under way shows its goals instead.
+void ScoresCleared(App& app, Command command) {
+    if (command != CmdClearScores || !IsBoardEmpty(app.level.game.board)) return;
+    app.text.active = false;
+    ShowFinishedGame(app, ScreenState::LevelGame);
+}
+
+// "Return to Game" and Escape on the summary opened from the running level: the level unchanged.
+void ReturnToLevel(App& app) {
+    app.level.summaryFromGame = false;
+    EnterScreen(app, ScreenState::LevelGame);
+    PrepareLevelScreen(app);
+    DrawLevelScreen(app);
+}
+
+void HandleLevelSummaryClick(App& app, Point p) {
+    if (app.level.summaryFromGame && ReturnToGameButton.Contains(p)) ReturnToLevel(app);
+}
+
+void HighlightReturnToGame(App& app, Point p) {
+    const bool hover = app.level.summaryFromGame && ReturnToGameButton.Contains(p);
+    if (hover == app.views.summaryHover) return;
+    app.views.summaryHover = hover;
+    DrawReturnToGame(app.platform.Screen(), hover);
+}
+
+// A repaint of the verdict (not the summary opened from the level) shows the level.
+void AdvanceLevelSummary(App& app) {
+    if (app.level.summaryFromGame) return;
+    EnterScreen(app, ScreenState::LevelGame);
+    PrepareLevelScreen(app);
+}
+
+void DrawSummaryFromGame(App& app) {
+    DrawLevelSummary(app.platform.Screen(), app.level.game.state, 0, {}, app.views.summaryHover);
+}
+
+}  // namespace
+
+void ShowLevelSummary(App& app, int verdict, const std::string& message) {
+    EnterScreen(app, ScreenState::LevelSummary);
+    app.level.summaryFromGame = verdict == 0;
+    DrawLevelSummary(app.platform.Screen(), app.level.game.state, verdict, message, app.views.summaryHover);
+    if (verdict == 1) PlayEffect(app, Sounds::Cheers);
+}
+
+ScreenEntry LevelGameScreen() {
+    ScreenEntry screen;
+    screen.gameScreen = screen.playedBoard = screen.playKeys = screen.expertHint = screen.showsPieces = true;
+    screen.panel = PanelMode::Level;
+    screen.play = &kLevelClicks;
+    screen.game = LevelGameOf;
+    screen.open = StartLevelModeGame;
+    screen.advance = PrepareLevelScreen;
+    screen.draw = DrawLevelScreen;
+    screen.click = HandleLevelClick;
+    screen.pointer = TrackCheckButton;
+    screen.key = HandleBoardKey;
+    screen.command = ScoresCleared;
+    screen.escape = EscapeLevelGame;
+    return screen;
+}
+
+ScreenEntry LevelSummaryScreen() {
+    ScreenEntry screen;
+    screen.game = LevelGameOf;
+    screen.advance = AdvanceLevelSummary;
+    screen.draw = DrawSummaryFromGame;
+    screen.click = HandleLevelSummaryClick;
+    screen.pointer = HighlightReturnToGame;
+    screen.escape = ReturnToLevel;
+    return screen;
+}
+
+}  // namespace kobble

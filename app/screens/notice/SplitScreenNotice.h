@@ -1,0 +1,10 @@
+// The split-screen notice (SplitScreenNotice), from the main menu: one button back.
+#pragma once
+
+#include "app/core/ScreenTable.h"
+
+namespace kobble {
+
+ScreenEntry SplitScreenNoticeScreen();
+
+}  // namespace kobble

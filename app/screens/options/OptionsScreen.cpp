@@ -1,0 +1,147 @@
+// The options screen: four options, each changed by a click on its other choice or by its key.
+#include "app/screens/options/OptionsScreen.h"
+
+#include "app/core/App.h"
+#include "app/core/PacedWait.h"
+#include "app/core/SettingsState.h"
+
+namespace kobble {
+namespace {
+
+constexpr int kTitlePauseMs = 8;
+constexpr OptionRow kRows[] = {OptionRow::Sound, OptionRow::Credits, OptionRow::Demo, OptionRow::Speed};
+
+// A changed option's row on screen: the speed words fade, the other rows turn their O's.
+void ShowOptionChange(App& app, OptionRow row) {
+    if (row == OptionRow::Speed) {
+        FadeSpeedRow(app);
+    } else {
+        ToggleOptionRow(app, row);
+    }
+}
+
+// A click on a choice acts only when it changes the option.
+bool ChooseAt(App& app, OptionRow row, Point p) {
+    const OptionRowPlaces& places = OptionRows[static_cast<std::size_t>(row)];
+    const bool first = places.firstArea.Contains(p);
+    if (!first && !places.secondArea.Contains(p)) return false;
+    if (FirstChoiceInForce(app.settings.options, row) != first) {
+        SetFirstChoice(app.settings.options, row, first);
+        ShowOptionChange(app, row);
+    }
+    return true;
+}
+
+void PlayOpeningTitle(App& app) {
+    Canvas& canvas = app.platform.Screen();
+    DrawOptionsTitle(canvas);
+    for (int frame = 1; frame <= OptionsTitleFrames; ++frame) {
+        DrawOptionsTitlePiece(canvas, frame);
+        PacedWait(app, kTitlePauseMs, StaleInput::Keep);
+    }
+}
+
+// The six O's grow together.
+void PlayOpeningPieces(App& app) {
+    for (int frame = 1; frame <= OptionPieceFrames; ++frame) {
+        for (OptionRow row : kRows) {
+            DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.settings.options, row), frame);
+        }
+        PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
+    }
+}
+
+void HandleOptionsClick(App& app, Point p) {
+    switch (OptionsButtonAt(p)) {
+        case OptionsScreenButton::ReturnToMenu:
+            SaveCurrentSettings(app);
+            ShowMainMenu(app);
+            return;
+        case OptionsScreenButton::ShortcutKeys:
+            SaveCurrentSettings(app);
+            OpenScreen(app, ScreenState::ShortcutKeys);
+            return;
+        case OptionsScreenButton::None: break;
+    }
+    for (OptionRow row : kRows) {
+        if (ChooseAt(app, row, p)) return;
+    }
+}
+
+void HighlightOptions(App& app, Point p) {
+    const OptionsScreenButton lit = OptionsButtonAt(p);
+    if (lit == app.views.optionsHover) return;
+    app.views.optionsHover = lit;
+    DrawOptionsButtons(app.platform.Screen(), lit);
+}
+
+// A repaint: nothing lit.
+void ResetOptionsHover(App& app) {
+    app.views.optionsHover = OptionsScreenButton::None;
+    app.views.mainMenuHover = NoMainMenuButton;
+}
+
+// The option keys redraw their row here; Ctrl+A changes the speed only here.
+void OptionKey(App& app, Command command) {
+    switch (command) {
+        case CmdToggleSound: ShowOptionChange(app, OptionRow::Sound); break;
+        case CmdToggleCredits: ShowOptionChange(app, OptionRow::Credits); break;
+        case CmdToggleDemo: ShowOptionChange(app, OptionRow::Demo); break;
+        case CmdToggleSpeed:
+            ToggleOption(app.settings.options, OptionRow::Speed);
+            ShowOptionChange(app, OptionRow::Speed);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+OptionsScreenButton OptionsButtonAt(Point p) {
+    if (OptionsReturnButton.Contains(p)) return OptionsScreenButton::ReturnToMenu;
+    if (ViewShortcutKeysButton.Contains(p)) return OptionsScreenButton::ShortcutKeys;
+    return OptionsScreenButton::None;
+}
+
+int OptionRowPauseMs(bool fastAnimation) { return fastAnimation ? 2 : 7; }
+
+void DrawOptions(App& app) {
+    ClearScreen(app);
+    PlayOpeningTitle(app);
+    Canvas& canvas = app.platform.Screen();
+    for (OptionRow row : kRows) DrawOptionRow(canvas, row, FirstChoiceInForce(app.settings.options, row));
+    DrawOptionsButtons(canvas, app.views.optionsHover);
+    PlayOpeningPieces(app);
+}
+
+void ToggleOptionRow(App& app, OptionRow row) {
+    const bool first = FirstChoiceInForce(app.settings.options, row);
+    DrawOptionChoices(app.platform.Screen(), row, first);
+    for (int frame = 1; frame <= OptionToggleFrames; ++frame) {
+        DrawOptionPieces(app.platform.Screen(), row, first, frame);
+        PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
+    }
+}
+
+void FadeSpeedRow(App& app) {
+    const bool toFast = app.settings.options.fastAnimation;
+    for (int step = 1; step <= SpeedFadeSteps; ++step) {
+        DrawSpeedFadeStep(app.platform.Screen(), toFast, step);
+        PacedWait(app, OptionRowPauseMs(toFast), StaleInput::Keep);
+    }
+}
+
+ScreenEntry OptionsScreen() {
+    ScreenEntry screen;
+    screen.open = DrawOptions;
+    screen.advance = ResetOptionsHover;
+    screen.draw = DrawOptions;
+    screen.click = HandleOptionsClick;
+    screen.pointer = HighlightOptions;
+    screen.command = OptionKey;
+    // Leaving by Escape keeps the changed options unsaved.
+    screen.escape = ShowMainMenu;
+    return screen;
+}
+
+}  // namespace kobble

@@ -1,0 +1,49 @@
+// The shortcut keys screen and the way back to the options.
+#include "app/screens/options/ShortcutKeysScreen.h"
+
+#include "app/core/App.h"
+#include "app/screens/options/OptionsScreen.h"
+#include "ui/InfoScreens.h"
+
+namespace kobble {
+namespace {
+
+// The hover memory is kept by a repaint: a pointer resting on the button leaves it lit.
+void DrawShortcutKeysScreen(App& app) {
+    ClearScreen(app);
+    DrawShortcutKeys(app.platform.Screen(), app.views.shortcutHover);
+}
+
+void ReturnToOptions(App& app, OptionsScreenButton lit) {
+    EnterScreen(app, ScreenState::Options);
+    app.views.optionsHover = lit;
+    DrawOptions(app);
+}
+
+void HandleShortcutKeysClick(App& app, Point p) {
+    // The options screen opens with its button under the pointer lit.
+    if (ShortcutReturnButton.Contains(p)) ReturnToOptions(app, OptionsButtonAt(p));
+}
+
+void LeaveShortcutKeys(App& app) { ReturnToOptions(app, OptionsScreenButton::None); }
+
+void HighlightShortcutKeys(App& app, Point p) {
+    const bool lit = ShortcutReturnButton.Contains(p);
+    if (lit == app.views.shortcutHover) return;
+    app.views.shortcutHover = lit;
+    DrawShortcutReturn(app.platform.Screen(), lit);
+}
+
+}  // namespace
+
+ScreenEntry ShortcutKeysScreen() {
+    ScreenEntry screen;
+    screen.open = DrawShortcutKeysScreen;
+    screen.draw = DrawShortcutKeysScreen;
+    screen.click = HandleShortcutKeysClick;
+    screen.pointer = HighlightShortcutKeys;
+    screen.escape = LeaveShortcutKeys;
+    return screen;
+}
+
+}  // namespace kobble

@@ -1,0 +1,11 @@
+// The shortcut keys (ShortcutKeys), reached from the options screen: its one button and Escape lead
+// back there.
+#pragma once
+
+#include "app/core/ScreenTable.h"
+
+namespace kobble {
+
+ScreenEntry ShortcutKeysScreen();
+
+}  // namespace kobble

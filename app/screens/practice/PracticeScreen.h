@@ -1,0 +1,11 @@
+// Practice Mode (PracticeGame): one scored board, the no-Singles doubling, the high-score entry or
+// the prompt, and the moves that can be taken back.
+#pragma once
+
+#include "app/core/ScreenTable.h"
+
+namespace kobble {
+
+ScreenEntry PracticeGameScreen();
+
+}  // namespace kobble

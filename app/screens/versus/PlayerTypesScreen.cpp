@@ -1,0 +1,149 @@
+// Seat editing on the player-types screen: each picture sets its seat, then the screen is redrawn.
+#include "app/screens/versus/PlayerTypesScreen.h"
+
+#include <array>
+
+#include "app/core/Animations.h"
+#include "app/core/App.h"
+#include "app/screens/versus/VersusScreen.h"
+#include "ui/PlayerTypes.h"
+
+namespace kobble {
+namespace {
+
+enum class SeatAction { Human, Computer, Remove };
+
+struct SeatArea {
+    Rect area;
+    SeatAction action;
+    int seat;
+};
+
+Rect AreaOf(int seat, SeatAction action) {
+    const SeatPlaces& places = PlayerTypesSeats[seat - 1];
+    switch (action) {
+        case SeatAction::Human: return SeatPictureArea(places.human);
+        case SeatAction::Computer: return SeatPictureArea(places.computer);
+        case SeatAction::Remove: return SeatPictureArea(places.notPlaying);
+    }
+    return {};
+}
+
+// In the order a click is tested.
+const std::array<SeatArea, 10> kSeatAreas = [] {
+    std::array<SeatArea, 10> areas{};
+    std::size_t i = 0;
+    for (int seat = 1; seat <= kMaxSeats; ++seat) {
+        areas[i++] = {AreaOf(seat, SeatAction::Human), SeatAction::Human, seat};
+        areas[i++] = {AreaOf(seat, SeatAction::Computer), SeatAction::Computer, seat};
+    }
+    for (int seat = 3; seat <= kMaxSeats; ++seat) areas[i++] = {AreaOf(seat, SeatAction::Remove), SeatAction::Remove, seat};
+    return areas;
+}();
+
+void ApplySeatAction(App& app, const SeatArea& a) {
+    Seats& seats = app.settings.versusSeats;
+    switch (a.action) {
+        case SeatAction::Human: SetSeatHuman(seats, a.seat, app.random); break;
+        case SeatAction::Computer: SetSeatComputer(seats, a.seat, app.random); break;
+        case SeatAction::Remove: RemoveSeat(seats, a.seat); break;
+    }
+}
+
+bool PlaysAsComputer(const Seats& seats, int seat) {
+    return seat <= seats.playerCount && IsComputerType(seats[seat].type);
+}
+
+// The seats as the screen shows them: the names rebuilt, the types repaired; fresh (opened from the
+// main menu) first gives every computer seat a new strategy.
+void PrepareSeats(App& app, bool fresh) {
+    Seats& seats = app.settings.versusSeats;
+    if (fresh || seats.playerCount < 2 || seats.playerCount > kMaxSeats) RandomiseComputerSeats(seats, app.random);
+    BuildSeatNames(seats);
+    RepairSeatTypes(seats, app.random);
+}
+
+void DrawSeats(App& app) {
+    DrawPlayerTypes(app.platform.Screen(), app.settings.versusSeats, app.views.playerTypesHover, PieceStyleOf(app));
+}
+
+void ShowPlayerTypes(App& app, bool fresh) {
+    PrepareSeats(app, fresh);
+    DrawSeats(app);
+}
+
+// Redraws after a change (the seat-4 computer area always) and grows the piece of every seat the
+// click has just made a computer.
+void ShowSeatChange(App& app, const Seats& before, const SeatArea& a) {
+    const Seats& after = app.settings.versusSeats;
+    const bool alwaysRedraw = a.action == SeatAction::Computer && a.seat == 4;
+    if (after == before && !alwaysRedraw) return;
+    ShowPlayerTypes(app, false);
+    std::array<int, 2> grown{};
+    std::size_t count = 0;
+    for (int seat = 1; seat <= kMaxSeats && count < grown.size(); ++seat) {
+        if (PlaysAsComputer(after, seat) && !PlaysAsComputer(before, seat)) grown[count++] = seat;
+    }
+    if (count > 0) AnimateComputerPiece(app, grown[0], grown[1]);
+}
+
+// The main menu's Versus Mode button.
+void OpenPlayerTypes(App& app) {
+    ClearScreen(app);
+    ShowPlayerTypes(app, true);
+}
+
+PlayerTypesButton PlayerTypesButtonAt(Point p) {
+    if (StartGameButton.Contains(p)) return PlayerTypesButton::StartGame;
+    if (PlayerTypesMenuButton.Contains(p)) return PlayerTypesButton::MainMenu;
+    return PlayerTypesButton::None;
+}
+
+void HandlePlayerTypesClick(App& app, Point p) {
+    for (const SeatArea& a : kSeatAreas) {
+        if (!a.area.Contains(p)) continue;
+        const Seats before = app.settings.versusSeats;
+        ApplySeatAction(app, a);
+        ShowSeatChange(app, before, a);
+        return;
+    }
+    switch (PlayerTypesButtonAt(p)) {
+        case PlayerTypesButton::StartGame: StartVersusFromPlayerTypes(app); break;
+        case PlayerTypesButton::MainMenu: ShowMainMenu(app); break;
+        case PlayerTypesButton::None: break;
+    }
+}
+
+void HighlightPlayerTypes(App& app, Point p) {
+    ShowCurrentCursor(app);
+    const PlayerTypesButton button = PlayerTypesButtonAt(p);
+    if (button == app.views.playerTypesHover) return;
+    app.views.playerTypesHover = button;
+    DrawPlayerTypesButtons(app.platform.Screen(), button);
+}
+
+void PrepareRepaint(App& app) {
+    app.views.mainMenuHover = NoMainMenuButton;
+    PrepareSeats(app, false);
+}
+
+void ClearAndDrawSeats(App& app) {
+    ClearScreen(app);
+    DrawSeats(app);
+}
+
+}  // namespace
+
+ScreenEntry PlayerTypesScreen() {
+    ScreenEntry screen;
+    screen.showsPieces = true;
+    screen.open = OpenPlayerTypes;
+    screen.advance = PrepareRepaint;
+    screen.draw = ClearAndDrawSeats;
+    screen.click = HandlePlayerTypesClick;
+    screen.pointer = HighlightPlayerTypes;
+    screen.escape = ShowMainMenu;
+    return screen;
+}
+
+}  // namespace kobble

@@ -1,0 +1,10 @@
+// The Versus set-up screen (PlayerTypes): seat editing by clicks, Start Game and Main Menu.
+#pragma once
+
+#include "app/core/ScreenTable.h"
+
+namespace kobble {
+
+ScreenEntry PlayerTypesScreen();
+
+}  // namespace kobble

@@ -1,0 +1,87 @@
+// Versus Mode: a game with the chosen seats, turns through the computer seats, the winner.
+#include "app/screens/versus/VersusScreen.h"
+
+#include "app/core/Animations.h"
+#include "app/core/App.h"
+#include "app/core/BoardKeys.h"
+#include "app/core/GameFlow.h"
+#include "app/core/ScreenMoveView.h"
+#include "app/core/SettingsState.h"
+#include "computer/Versus.h"
+#include "rules/Deal.h"
+
+namespace kobble {
+namespace {
+
+Game* VersusGameOf(App& app) { return &app.versus.game; }
+GameSession& VersusSessionOf(App& app) { return app.versus; }
+
+void ShowVersusOutcome(App& app, const VersusOutcome& outcome) {
+    if (!outcome.gameOver) return;
+    ShowPlayAgainPrompt(app.platform.Screen(), app.prompt);
+    ShowWinner(app, outcome.winner);
+}
+
+// A game with the seats of the set-up: the prompt's Yes, and the start from the player-types screen.
+void StartVersusGame(App& app) {
+    app.versus.game.seats = app.settings.versusSeats;
+    app.versus.game.state.versusGameOver = false;
+    ClearScreen(app);
+    Canvas& canvas = app.platform.Screen();
+    DrawModeCaption(canvas, PanelMode::Versus);
+    SetWindowCursor(app, SeatCursor(1));
+    NewVersusGame(app.versus.game, app.random);
+    app.versus.fillIntroPending = true;
+    ShowBoard(app, app.versus);
+    DrawScorePanel(canvas, app.versus.game, PanelMode::Versus);
+    ScreenMoveView view(app, app.versus.game, PanelMode::Versus);
+    ShowVersusOutcome(app, StartVersusTurns(app.versus.game, view, app.settings.options.fastAnimation));
+}
+
+bool GameOver(const App& app) { return IsVersusGameOver(app.versus.game); }
+bool PromptLive(const App&) { return true; }
+
+void ContinueAfterMove(App& app, const MoveResult& move, ScreenMoveView& view) {
+    ShowVersusOutcome(app, AfterVersusMove(app.versus.game, move, view, app.settings.options.fastAnimation));
+}
+
+constexpr GameScreenClicks kVersusClicks{VersusSessionOf, ScoreMode::Seats, PanelMode::Versus, GameOver, PromptLive,
+                                         StartVersusGame, nullptr, ContinueAfterMove};
+
+void HandleVersusClick(App& app, Point p) { HandleGameScreenClick(app, p, kVersusClicks); }
+
+void AdvanceVersusGame(App& app) { AdvanceBoardOrPrompt(app, app.versus, true); }
+
+void DrawVersusGame(App& app) {
+    ClearScreen(app);
+    DrawBoardOrPrompt(app, app.versus, true);
+    Canvas& canvas = app.platform.Screen();
+    DrawModeCaption(canvas, PanelMode::Versus);
+    DrawScorePanel(canvas, app.versus.game, PanelMode::Versus);
+    DrawVersusNames(canvas, app.versus.game);
+}
+
+}  // namespace
+
+void StartVersusFromPlayerTypes(App& app) {
+    SaveCurrentSettings(app);
+    EnterScreen(app, ScreenState::VersusGame);
+    StartVersusGame(app);
+}
+
+ScreenEntry VersusGameScreen() {
+    ScreenEntry screen;
+    screen.gameScreen = screen.playedBoard = screen.playKeys = screen.seatCursor = screen.showsPieces = true;
+    screen.panel = PanelMode::Versus;
+    screen.play = &kVersusClicks;
+    screen.game = VersusGameOf;
+    screen.advance = AdvanceVersusGame;
+    screen.draw = DrawVersusGame;
+    screen.click = HandleVersusClick;
+    screen.pointer = TrackGameScreenPointer;
+    screen.key = HandleBoardKey;
+    screen.escape = LeaveGameScreen;
+    return screen;
+}
+
+}  // namespace kobble

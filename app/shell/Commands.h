@@ -1,0 +1,10 @@
+// The command router of the accelerator table (app/core/KeyTable.h): each command to its handler.
+#pragma once
+
+namespace kobble {
+
+struct App;
+
+void HandleCommand(App& app, int command);
+
+}  // namespace kobble

@@ -1,0 +1,21 @@
+// The shapes option: one flag read with the other kobble.conf settings, saved at every toggle.
+#include "app/shell/ShapesOption.h"
+
+#include "app/core/App.h"
+#include "app/core/FileReports.h"
+#include "app/core/ScreenTable.h"
+#include "app/shell/Dispatch.h"
+#include "platform/DataDirectory.h"
+
+namespace kobble {
+
+void ToggleShapes(App& app) {
+    app.site.shapes = !app.site.shapes;
+    // Kept even when the file cannot be written: the option still holds for this run.
+    std::string reason;
+    const bool saved = SaveSiteSetting(app.config.dataDirectory, "Shapes", app.site.shapes ? "on" : "off", &reason);
+    ReportSettingsSave(app, app.config.dataDirectory / kSiteConfigFileName, saved, reason);
+    if (CurrentScreen(app).showsPieces) RepaintScreen(app);
+}
+
+}  // namespace kobble
