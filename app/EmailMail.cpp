@@ -20,7 +20,7 @@ struct RemovedAtEnd {
 };
 
 template <typename Send>
-int WithMail(App& app, Send send) {
+MailResult WithMail(App& app, Send send) {
     const MailSender sender(app.site.transport, app.config.dataDirectory);
     Platform& platform = app.platform;
     const MailContext context{sender, app.site,
@@ -38,19 +38,19 @@ EmailChallenge ChallengeToMail(const App& app) {
     return challenge;
 }
 
-int SendNewGameMail(App& app) {
+MailResult SendNewGameMail(App& app) {
     const EmailChallenge challenge = ChallengeToMail(app);
     return WithMail(app, [&](const MailContext& c) { return sendNewGameMail(c, challenge); });
 }
 
-int SendTurnFile(App& app, int seat) {
+MailResult SendTurnFile(App& app, int seat) {
     const EmailChallenge challenge = ChallengeToMail(app);
     const auto file = writeEmailGameFile(ToEmailRecord(challenge), app.config.dataDirectory);
     if (!file) {
-        app.platform.ShowMessage(
-            MailErrorMessage(kMoveMailCaller.prefix, kMailAttachmentNotFound, app.site.supportSite),
-            kMoveMailCaller.caption);
-        return 0;
+        const MailFailure missing{kMailAttachmentNotFound};
+        app.platform.ShowMessage(MailErrorMessage(kMoveMailCaller.prefix, missing, app.site.supportSite),
+                                 kMoveMailCaller.caption);
+        return Fail(missing);
     }
     const RemovedAtEnd workFile{*file};
     return WithMail(app, [&](const MailContext& c) { return sendMoveMail(c, challenge, seat, *file, app.random); });
@@ -66,7 +66,7 @@ void LeaveEmailScreens(App& app) {
     LeaveGameScreen(app);
 }
 
-int SendGameSummary(App& app) {
+MailResult SendGameSummary(App& app) {
     const EmailChallenge challenge = ChallengeToMail(app);
     return WithMail(app, [&](const MailContext& c) { return sendGameSummary(c, challenge); });
 }

@@ -242,14 +242,14 @@ void startEmailGame(App& app) {
     SeatTheGame(app, seating);
     EmailChallenge& c = app.email.challenge;
     c.history.seatToMove = 1;
-    if (SendNewGameMail(app) == 0) return;
+    if (!SendNewGameMail(app).ok()) return;
     DealRandomBoard(app.game.board, app.random);
     c.initialBoard = app.game.board;
     int seat = 1;
     while (seat >= 1 && IsComputerType(app.game.seats[seat].type)) seat = ComputerMoveQuiet(app.game, seat, c.history);
     app.game.state.currentSeat = seat;
     c.history.seatToMove = seat;
-    if (SendTurnFile(app, seat) == 0) return;
+    if (!SendTurnFile(app, seat).ok()) return;
     app.platform.ShowMessage(
         "You have successfully started a ZORTA Kobble Email Game.  Please watch your email for your next move.",
         kCaption);

@@ -133,7 +133,7 @@ void PassTurnByMail(App& app, int mover) {
     c.history.seatToMove = seat;
     app.flags.screenState = ScreenState::EmailTurnOver;
     DrawEmailPanel(app, PanelMode::EmailTurnOver);
-    if (SendTurnFile(app, seat) == 0) {
+    if (!SendTurnFile(app, seat).ok()) {
         app.platform.ShowMessage(
             "Your Kobble Email move could not be sent.  Please make sure your default email program has been "
             "configured properly and try again.",
@@ -201,26 +201,14 @@ void ClickBoard(App& app, Point p) {
 
 bool openReceivedGame(App& app) {
     if (app.config.launchArgument.empty()) return false;
-    OrRefusal<EmailChallenge> opened = OpenReceivedGame(app.config.launchArgument);
-    if (!opened.ok()) return RefuseLaunchFile(app, opened.refusal());
-    NameBlankSeatsByAddress(opened.value());
-    // Rebuilt aside: the game on this machine changes only once the file has proved playable.
-    Game game = opened.value().game;
-    const MoveHistory& history = opened.value().history;
-    game.state.currentSeat = history.seatToMove;
-    game.state.columnCount = 10;
-    ReplayState replay{0, 1};
-    if (history.moveCount >= game.seats.playerCount) {
-        if (!RebuildScores(game, history, replay).valid)
-            return RefuseLaunchFile(app, {RefusalReason::Changed, "the history does not rebuild the scores"});
-        replay.position += 1;
-    }
-    game.state.currentSeat = history.seatToMove;
+    Result<OpenedGame, Refusal> opened = OpenReceivedGame(app.config.launchArgument);
+    if (!opened.ok()) return RefuseLaunchFile(app, opened.reason());
+    NameBlankSeatsByAddress(opened.value().challenge);
     LendSeatsToEmail(app);
-    app.game = std::move(game);
+    app.game = opened.value().challenge.game;
     EmailPlay& email = app.email;
-    email.challenge = std::move(opened.value());
-    email.replay = replay;
+    email.challenge = std::move(opened.value().challenge);
+    email.replay = opened.value().replay;
     email.lastHumanNoticeShown = false;
     email.caughtUp = false;
     return true;

@@ -28,9 +28,8 @@ PieceStyle PieceStyleOf(const App& app) { return app.site.shapes ? PieceStyle::S
 void ToggleShapes(App& app) {
     app.site.shapes = !app.site.shapes;
     // Kept even when the file cannot be written: the option still holds for this run.
-    std::string reason;
-    const bool saved = SaveSiteSetting(app.config.dataDirectory, "Shapes", app.site.shapes ? "on" : "off", &reason);
-    ReportSettingsSave(app, app.config.dataDirectory / kSiteConfigFileName, saved, reason);
+    ReportSettingsSave(app, app.config.dataDirectory / kSiteConfigFileName,
+                       SaveSiteSetting(app.config.dataDirectory, "Shapes", app.site.shapes ? "on" : "off"));
     if (ShowsPieces(app.flags.screenState)) RepaintScreen(app);
 }
 

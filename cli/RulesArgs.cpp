@@ -39,15 +39,16 @@ bool ParseInt(const std::string& text, int low, int high, int& value) {
 }
 
 bool ParseBoardOption(const std::string& text, Board& board, std::string& error) {
-    if (!ParseBoardDigits(text, board)) {
+    const Result<Board> parsed = ParseBoardDigits(text);
+    if (!parsed.ok()) {
         error = "the board must be 100 digits 0..4 (rows 1..10, columns 1..10)";
         return false;
     }
-    const std::string broken = CheckBoardInvariants(board);
-    if (!broken.empty()) {
-        error = "the board breaks the rules: " + broken;
+    if (const Result<void> rules = CheckBoardInvariants(parsed.value()); !rules.ok()) {
+        error = "the board breaks the rules: " + rules.reason();
         return false;
     }
+    board = parsed.value();
     return true;
 }
 
