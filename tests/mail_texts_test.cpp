@@ -513,12 +513,12 @@ TEST(ComposeTransport, TheMailProgramsStatusIsTheResult) {
 TEST(OpenWebPage, StartsTheOpenerWithTheAddressAsOneArgument) {
     ScratchDir dir;
     const std::string address = "https://www.example.com/scores/top_scores.htm?a=1&b=$(id)";
-    EXPECT_EQ(openWebPage(address, RecordingCommand(dir, (dir / "args").string())), 1);
+    EXPECT_TRUE(openWebPage(address, RecordingCommand(dir, (dir / "args").string())).ok());
     EXPECT_EQ(WaitForRecord(dir / "args"), std::vector<std::string>{address});
-    EXPECT_EQ(openWebPage("--help", RecordingCommand(dir, (dir / "args2").string())), 0);
-    EXPECT_EQ(openWebPage("", RecordingCommand(dir, (dir / "args2").string())), 0);
-    EXPECT_EQ(openWebPage(address, {(dir / "no-such-browser").string()}), 0);
-    EXPECT_EQ(openWebPage(address, {"sh", "-c", "exit 3"}), 0);  // xdg-open's "no browser found"
+    EXPECT_FALSE(openWebPage("--help", RecordingCommand(dir, (dir / "args2").string())).ok());
+    EXPECT_FALSE(openWebPage("", RecordingCommand(dir, (dir / "args2").string())).ok());
+    EXPECT_FALSE(openWebPage(address, {(dir / "no-such-browser").string()}).ok());
+    EXPECT_FALSE(openWebPage(address, {"sh", "-c", "exit 3"}).ok());  // xdg-open's "no browser found"
     EXPECT_FALSE(std::filesystem::exists(dir / "args2"));
 }
 
