@@ -176,7 +176,8 @@ int RunReplay(const std::vector<std::string>& args) {
     if (!moves.ok()) return ToolError("replay", moves.reason());
     if (const Result<void> setUp = SetUp(r, options); !setUp.ok()) return ToolError("replay", setUp.reason());
     for (size_t i = 0; i < moves.value().size(); ++i) {
-        if (const Result<void> played = r.Play(moves.value()[i], i); !played.ok()) return ToolError("replay", played.reason());
+        const Result<void> played = r.Play(moves.value()[i], i);
+        if (!played.ok()) return ToolError("replay", played.reason());
     }
     PrintJson(ReplayJson(r), false);
     return 0;

@@ -121,7 +121,8 @@ Result<FolderInputs> ReadFolderInputs(const CollationSetup& setup) {
     if (!logs.ok()) return Fail(logs.reason());
     inputs.logs = std::move(logs).value();
     if (settings.value()) inputs.settings = ParsePageSettings(*settings.value());
-    const Result<std::string> masterText = master.value() ? Result<std::string>(*master.value()) : CreateMasterFile(setup);
+    const Result<std::string> masterText =
+        master.value() ? Result<std::string>(*master.value()) : CreateMasterFile(setup);
     if (!masterText.ok()) return Fail(masterText.reason());
     inputs.lists = ParseMasterScores(masterText.value());
     return inputs;
@@ -289,7 +290,8 @@ CollationOutcome runScoreCollation(const fs::path& submittedFile, const Collatio
         return CollationOutcome::WriteFailed;
     }
     FolderInputs& inputs = read.value();
-    const std::array<bool, 4> changed = MergeSubmission(inputs.lists, decoded.value(), inputs.logs, setup.today, setup.show);
+    const std::array<bool, 4> changed =
+        MergeSubmission(inputs.lists, decoded.value(), inputs.logs, setup.today, setup.show);
     const bool anyChanged = changed[0] || changed[1] || changed[2] || changed[3];
     const Result<void> written = anyChanged ? WriteOutputs(setup, inputs) : Result<void>();
     // A failed write is the last word: the summary's "Yes!!" tells what qualified, not what was saved.

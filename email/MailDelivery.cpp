@@ -5,7 +5,8 @@ namespace kobble {
 
 MailResult SendAndReport(const MailContext& context, const MailMessage& message, const MailCaller& caller) {
     MailResult sent = context.sender.sendMail(message);
-    if (!sent.ok()) context.show(MailErrorMessage(caller.prefix, sent.reason(), context.site.supportSite), caller.caption);
+    if (!sent.ok())
+        context.show(MailErrorMessage(caller.prefix, sent.reason(), context.site.supportSite), caller.caption);
     return sent;
 }
 

@@ -180,7 +180,8 @@ MailResult ValidateMailMessage(const MailMessage& message) {
         // header, a recipient or a mail program's parameter.
         if (!IsValidEmailAddress(r.address)) return refused(kMailInvalidRecipients);
     }
-    if (message.attachment && !IsPlainFileName(message.attachment->shownName)) return refused(kMailAttachmentOpenFailure);
+    if (message.attachment && !IsPlainFileName(message.attachment->shownName))
+        return refused(kMailAttachmentOpenFailure);
     return {};
 }
 

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!submitted.ok()) return 0;
     const kobble::PostedScores log = kobble::ParsePostedLog(TakePart(input));
     const kobble::PostedLogs logs = {log, log, log, log};
-    kobble::MergeSubmission(lists, submitted.value(), logs, {4, 9, 2024}, [](const std::string&, const std::string&) {});
+    kobble::MergeSubmission(lists, submitted.value(), logs, {4, 9, 2024},
+                            [](const std::string&, const std::string&) {});
 
     const std::string text = kobble::MasterScoresText(lists);
     if (!(kobble::ParseMasterScores(text) == lists)) __builtin_trap();

@@ -154,7 +154,8 @@ Result<std::vector<std::uint8_t>, DecodeFailure> decodeBlock(std::string_view te
         checksum = LoadWord(header, 0);
     }
     const std::uint32_t n = LoadWord(header, 4) - checksum;
-    if (n > kMaxDecodedBlock) return Fail(DecodeFailure{"the stated length " + std::to_string(n) + " is above the limit"});
+    if (n > kMaxDecodedBlock)
+        return Fail(DecodeFailure{"the stated length " + std::to_string(n) + " is above the limit"});
     if (CodeCharCount(n) != codeChars)
         return Fail(DecodeFailure{"the number of code characters does not match the length", true});
 

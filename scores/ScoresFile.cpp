@@ -174,7 +174,8 @@ ScoresChange insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_v
 ScoresChange clearAllScores(ScoreTables& tables, const std::filesystem::path& file) {
     const FileLock lock(file);
     tables = EmptyTables();
-    if (const Result<void> replaceable = MayReplace(file); !replaceable.ok()) return LeftUnreadable(replaceable.reason());
+    const Result<void> replaceable = MayReplace(file);
+    if (!replaceable.ok()) return LeftUnreadable(replaceable.reason());
     return Save(tables, file);
 }
 

@@ -270,8 +270,10 @@ TEST(Replays, RefuseMovesOutOfTurnOrAfterTheEnd) {
         std::string reason;
     } cases[] = {
         {"seat 2 moving first", {"1234000000"}, {{1, 10, 2}}, "move 0 is not by the seat whose turn it was"},
-        {"seat 1 moving twice", {"1234000000"}, {{1, 10, 1}, {1, 10, 1}}, "move 1 is not by the seat whose turn it was"},
-        {"a move after the last piece", {"1100000000"}, {{1, 10, 1}, {1, 10, 2}}, "move 1 comes after the game is over"},
+        {"seat 1 moving twice", {"1234000000"}, {{1, 10, 1}, {1, 10, 1}},
+         "move 1 is not by the seat whose turn it was"},
+        {"a move after the last piece", {"1100000000"}, {{1, 10, 1}, {1, 10, 2}},
+         "move 1 comes after the game is over"},
         {"a move once no seat has a colour", {"1133000000"}, {{1, 10, 1}, {1, 10, 2}},
          "move 1 comes after the game is over"},
     };

@@ -139,7 +139,8 @@ TEST_F(EmailChallengeFileTest, MailedGameReopensAtThePlayedPositionWithItsScores
         ASSERT_TRUE(received.ok()) << received.reason().detail;
         const EmailChallenge opened = FromEmailRecord(received.value());
         NullMoveView silent;
-        const Result<ReplayedHistory> rebuilt = ReplayHistory(opened.game, opened.history, opened.history.moveCount, silent);
+        const Result<ReplayedHistory> rebuilt =
+            ReplayHistory(opened.game, opened.history, opened.history.moveCount, silent);
         ASSERT_TRUE(rebuilt.ok()) << rebuilt.reason();
         const Game& position = rebuilt.value().position;
         EXPECT_EQ(position.board, r.played.board) << seed;
@@ -152,7 +153,8 @@ TEST_F(EmailChallengeFileTest, MailedGameReopensAtThePlayedPositionWithItsScores
         noSeat.history.seatToMove = 9;
         const Result<EmailGame, Refusal> refused = CheckReceivedGame(noSeat);
         ASSERT_FALSE(refused.ok()) << seed;
-        EXPECT_EQ(refused.reason(), (Refusal{RefusalReason::Changed, "the seat to move or the move count is out of range"}));
+        EXPECT_EQ(refused.reason(),
+                  (Refusal{RefusalReason::Changed, "the seat to move or the move count is out of range"}));
     }
 }
 

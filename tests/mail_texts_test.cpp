@@ -396,7 +396,8 @@ TEST(ComposeTransport, RefusesEveryAddressThatIsNotOnePlainAddress) {
     WriteFileBytes(dir / "work", "turn bytes");
     for (const char* address : {"mailto:spy@evil.example?attach=/etc/passwd", "ann@example.org,spy@evil.example",
                                 "--attach=/etc/passwd@x.example", "g:spy@evil.example;", "<spy@evil.example>"}) {
-        EXPECT_EQ(CodeOf(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo(address, dir / "work"))), kMailInvalidRecipients)
+        EXPECT_EQ(CodeOf(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo(address, dir / "work"))),
+                  kMailInvalidRecipients)
             << address;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "args"));
