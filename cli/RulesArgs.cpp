@@ -8,71 +8,61 @@
 
 namespace kobble::cli {
 
-bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
-                  std::map<std::string, std::string>& options, std::string& error) {
+Result<Options> ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed) {
+    Options options;
     for (size_t i = 0; i < args.size(); i += 2) {
         const std::string& name = args[i];
-        if (name.rfind("--", 0) != 0 ||
-            std::find(allowed.begin(), allowed.end(), name.substr(2)) == allowed.end()) {
-            error = "unknown option '" + name + "'";
-            return false;
-        }
-        if (i + 1 >= args.size()) {
-            error = "option " + name + " needs a value";
-            return false;
-        }
-        if (!options.emplace(name.substr(2), args[i + 1]).second) {
-            error = "option " + name + " given twice";
-            return false;
-        }
+        if (name.rfind("--", 0) != 0 || std::find(allowed.begin(), allowed.end(), name.substr(2)) == allowed.end())
+            return Fail("unknown option '" + name + "'");
+        if (i + 1 >= args.size()) return Fail("option " + name + " needs a value");
+        if (!options.emplace(name.substr(2), args[i + 1]).second) return Fail("option " + name + " given twice");
     }
-    return true;
+    return options;
 }
 
-bool ParseInt(const std::string& text, int low, int high, int& value) {
+Result<int> ParseInt(const std::string& text, int low, int high) {
     int parsed = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
-    if (text.empty() || ec != std::errc() || ptr != end || parsed < low || parsed > high) return false;
-    value = parsed;
-    return true;
+    if (text.empty() || ec != std::errc() || ptr != end || parsed < low || parsed > high)
+        return Fail("'" + text + "' is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    return parsed;
 }
 
-bool ParseBoardOption(const std::string& text, Board& board, std::string& error) {
-    if (!ParseBoardDigits(text, board)) {
-        error = "the board must be 100 digits 0..4 (rows 1..10, columns 1..10)";
-        return false;
-    }
-    const std::string broken = CheckBoardInvariants(board);
-    if (!broken.empty()) {
-        error = "the board breaks the rules: " + broken;
-        return false;
-    }
-    return true;
+Result<Board> ParseBoardOption(const std::string& text) {
+    const Result<Board> parsed = ParseBoardDigits(text);
+    if (!parsed.ok()) return Fail("the board must be 100 digits 0..4 (rows 1..10, columns 1..10)");
+    if (const Result<void> rules = CheckBoardInvariants(parsed.value()); !rules.ok())
+        return Fail("the board breaks the rules: " + rules.reason());
+    return parsed;
 }
 
-bool ParseTypesOption(const std::string& text, Seats& seats, std::string& error) {
+Result<Seats> ParseTypesOption(const std::string& text) {
     std::vector<std::string> parts;
     std::stringstream in(text);
     for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
     int types[kMaxSeats];
     bool ok = parts.size() == kMaxSeats && text.back() != ',';
-    for (int s = 0; ok && s < kMaxSeats; ++s) ok = ParseInt(parts[s], s < 2 ? 0 : -1, 4, types[s]);
-    if (!ok || (types[2] == kSeatAbsent && types[3] != kSeatAbsent)) {
-        error = "--types must be four types T1,T2,T3,T4: 0 human, 1..4 a computer strategy, "
-                "-1 absent (seats 3 and 4 only, seat 4 only with seat 3)";
-        return false;
+    for (int s = 0; ok && s < kMaxSeats; ++s) {
+        const Result<int> type = ParseInt(parts[s], s < 2 ? 0 : -1, 4);
+        ok = type.ok();
+        if (ok) types[s] = type.value();
     }
+    if (!ok || (types[2] == kSeatAbsent && types[3] != kSeatAbsent)) {
+        return Fail("--types must be four types T1,T2,T3,T4: 0 human, 1..4 a computer strategy, "
+                    "-1 absent (seats 3 and 4 only, seat 4 only with seat 3)");
+    }
+    Seats seats = DefaultSeats();
     seats.playerCount = 2;
     for (int s = 1; s <= kMaxSeats; ++s) {
         seats[s].type = types[s - 1];
         if (s > 2 && types[s - 1] != kSeatAbsent) seats.playerCount = s;
     }
     BuildSeatNames(seats);
-    return true;
+    return seats;
 }
 
-int Fail(const char* command, const std::string& message) {
+int ToolError(const char* command, const std::string& message) {
     std::fprintf(stderr, "kobble-tool %s: %s\n", command, message.c_str());
     return 2;
 }

@@ -6,21 +6,23 @@
 #include <vector>
 
 #include "rules/Board.h"
+#include "rules/Result.h"
 #include "rules/Seats.h"
 
 namespace kobble::cli {
 
-// "--name value" pairs; false with a reason on an unknown, repeated or valueless option.
-bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
-                  std::map<std::string, std::string>& options, std::string& error);
-// A whole decimal integer within [low, high].
-bool ParseInt(const std::string& text, int low, int high, int& value);
+using Options = std::map<std::string, std::string>;
+
+// "--name value" pairs, or the reason: an unknown, repeated or valueless option.
+Result<Options> ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed);
+// A whole decimal integer within [low, high]; the reason says what the text was.
+Result<int> ParseInt(const std::string& text, int low, int high);
 // 100 digits 0..4 satisfying the board invariants.
-bool ParseBoardOption(const std::string& text, Board& board, std::string& error);
+Result<Board> ParseBoardOption(const std::string& text);
 // "T1,T2,T3,T4": seats 1 and 2 human or computer, seats 3 and 4 also absent (-1), seat 4
-// only with seat 3. Sets the types, playerCount and names.
-bool ParseTypesOption(const std::string& text, Seats& seats, std::string& error);
+// only with seat 3. The seats with those types, playerCount and names.
+Result<Seats> ParseTypesOption(const std::string& text);
 // Prints "kobble-tool <command>: <message>" on standard error and returns 2.
-int Fail(const char* command, const std::string& message);
+int ToolError(const char* command, const std::string& message);
 
 }  // namespace kobble::cli

@@ -9,23 +9,21 @@
 namespace kobble::cli {
 
 int RunChoose(const std::vector<std::string>& args) {
-    std::map<std::string, std::string> options;
-    std::string error;
-    if (!ParseOptions(args, {"board", "seat", "strategy", "types"}, options, error))
-        return Fail("choose", error);
+    Result<Options> parsed = ParseOptions(args, {"board", "seat", "strategy", "types"});
+    if (!parsed.ok()) return ToolError("choose", parsed.reason());
+    Options& options = parsed.value();
     for (const char* required : {"board", "seat", "strategy"})
-        if (!options.count(required)) return Fail("choose", std::string("--") + required + " is required");
-    Board board;
-    if (!ParseBoardOption(options["board"], board, error)) return Fail("choose", error);
-    int seat = 0;
-    int strategy = 0;
-    if (!ParseInt(options["seat"], 1, kMaxSeats, seat)) return Fail("choose", "--seat must be 1..4");
-    if (!ParseInt(options["strategy"], 1, 4, strategy)) return Fail("choose", "--strategy must be 1..4");
-    Seats seats = DefaultSeats();
-    if (options.count("types") && !ParseTypesOption(options["types"], seats, error))
-        return Fail("choose", error);
-    if (IsBoardEmpty(board)) return Fail("choose", "the board is empty: there is no move to choose");
-    const ChosenCell cell = ChooseMove(board, seats, seat, strategy);
+        if (!options.count(required)) return ToolError("choose", std::string("--") + required + " is required");
+    const Result<Board> board = ParseBoardOption(options["board"]);
+    if (!board.ok()) return ToolError("choose", board.reason());
+    const Result<int> seat = ParseInt(options["seat"], 1, kMaxSeats);
+    if (!seat.ok()) return ToolError("choose", "--seat must be 1..4");
+    const Result<int> strategy = ParseInt(options["strategy"], 1, 4);
+    if (!strategy.ok()) return ToolError("choose", "--strategy must be 1..4");
+    const Result<Seats> seats = options.count("types") ? ParseTypesOption(options["types"]) : DefaultSeats();
+    if (!seats.ok()) return ToolError("choose", seats.reason());
+    if (IsBoardEmpty(board.value())) return ToolError("choose", "the board is empty: there is no move to choose");
+    const ChosenCell cell = ChooseMove(board.value(), seats.value(), seat.value(), strategy.value());
     std::printf("%d %d\n", cell.column, cell.row);
     return 0;
 }

@@ -40,9 +40,9 @@ int RunEmail(const std::vector<std::string>& args) {
         std::fprintf(stderr, "kobble-tool email: expects one file\n");
         return 2;
     }
-    const OrRefusal<EmailGame> received = ReadReceivedGame(args[0]);
+    const Result<EmailGame, Refusal> received = ReadReceivedGame(args[0]);
     if (!received.ok()) {
-        std::fprintf(stderr, "kobble-tool email: %s\n", RefusalLine(args[0], received.refusal()).c_str());
+        std::fprintf(stderr, "kobble-tool email: %s\n", RefusalLine(args[0], received.reason()).c_str());
         return 2;
     }
     const EmailGame& g = received.value();

@@ -37,12 +37,12 @@ int RunDecode(const std::vector<std::string>& args) {
         std::fprintf(stderr, "kobble-tool decode: takes no arguments (code text on standard input)\n");
         return 2;
     }
-    const DecodedBlock block = decodeBlock(ReadStdin());
+    const auto block = decodeBlock(ReadStdin());
     if (!block.ok()) {
-        std::fprintf(stderr, "kobble-tool decode: %s\n", block.error.c_str());
+        std::fprintf(stderr, "kobble-tool decode: %s\n", block.reason().detail.c_str());
         return 2;
     }
-    std::fwrite(block.data.data(), 1, block.data.size(), stdout);
+    std::fwrite(block.value().data(), 1, block.value().size(), stdout);
     return 0;
 }
 

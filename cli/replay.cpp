@@ -30,19 +30,18 @@ struct MoveCollector final : MoveView {
     }
 };
 
-bool ParseMoves(const std::string& text, std::vector<MoveRecord>& moves, std::string& error) {
+Result<std::vector<MoveRecord>> ParseMoves(const std::string& text) {
+    std::vector<MoveRecord> moves;
     std::istringstream in(text);
     for (std::string word; in >> word;) {
         const size_t comma = word.find(',');
-        MoveRecord move;
-        if (comma == std::string::npos || !ParseInt(word.substr(0, comma), -1000000, 1000000, move.column) ||
-            !ParseInt(word.substr(comma + 1), -1000000, 1000000, move.row)) {
-            error = "move '" + word + "' is not \"column,row\"";
-            return false;
-        }
-        moves.push_back(move);
+        const Result<int> column = ParseInt(word.substr(0, comma), -1000000, 1000000);
+        const Result<int> row = ParseInt(comma == std::string::npos ? "" : word.substr(comma + 1), -1000000, 1000000);
+        if (comma == std::string::npos || !column.ok() || !row.ok())
+            return Fail("move '" + word + "' is not \"column,row\"");
+        moves.push_back({column.value(), row.value(), 0});
     }
-    return true;
+    return moves;
 }
 
 struct Replay {
@@ -56,12 +55,12 @@ struct Replay {
     }
 
     // The human to move selects the Combo at the cell and executes it.
-    std::string Play(const MoveRecord& cell, size_t index) {
+    Result<void> Play(const MoveRecord& cell, size_t index) {
         const std::string which = "move " + std::to_string(index + 1) + " (" +
                                   std::to_string(cell.column) + "," + std::to_string(cell.row) + ")";
-        if (Over()) return which + " comes after the game is over";
-        if (!IsPlayCell(cell.column, cell.row)) return which + " is outside the board";
-        if (game.board[cell.column][cell.row] == Empty) return which + " is on an empty cell";
+        if (Over()) return Fail(which + " comes after the game is over");
+        if (!IsPlayCell(cell.column, cell.row)) return Fail(which + " is outside the board");
+        if (game.board[cell.column][cell.row] == Empty) return Fail(which + " is on an empty cell");
         const int seat = mode == Mode::Versus ? game.state.currentSeat : 1;
         const ScoreMode scoring = mode == Mode::Versus ? ScoreMode::Seats
                                   : mode == Mode::Level ? ScoreMode::Level
@@ -127,32 +126,32 @@ Json ReplayJson(const Replay& r) {
     return out;
 }
 
-bool ParseMode(const std::string& text, Mode& mode) {
+Result<Mode> ParseMode(const std::string& text) {
     const std::map<std::string, Mode> modes{
         {"practice", Mode::Practice}, {"level", Mode::Level}, {"versus", Mode::Versus}};
     const auto found = modes.find(text);
-    if (found == modes.end()) return false;
-    mode = found->second;
-    return true;
+    if (found == modes.end()) return Fail("--mode must be practice, level or versus");
+    return found->second;
 }
 
 // Sets up the mode's game on the given board, as a new game of that mode would.
-std::string SetUp(Replay& r, std::map<std::string, std::string>& options) {
+Result<void> SetUp(Replay& r, Options& options) {
     GameState& s = r.game.state;
     s.columnCount = CountNonEmptyColumns(r.game.board);
-    if (options.count("level") && r.mode != Mode::Level) return "--level is for --mode level";
-    if (options.count("types") && r.mode != Mode::Versus) return "--types is for --mode versus";
+    if (options.count("level") && r.mode != Mode::Level) return Fail("--level is for --mode level");
+    if (options.count("types") && r.mode != Mode::Versus) return Fail("--types is for --mode versus");
     if (r.mode == Mode::Level) {
-        int level = 1;
-        if (options.count("level") && !ParseInt(options["level"], 1, 100000, level))
-            return "--level must be 1..100000";
-        s.level = level;
-        s.goals = GoalsForLevel(level);
+        const Result<int> level = options.count("level") ? ParseInt(options["level"], 1, 100000) : 1;
+        if (!level.ok()) return Fail("--level must be 1..100000");
+        s.level = level.value();
+        s.goals = GoalsForLevel(level.value());
     }
     if (r.mode == Mode::Versus) {
-        std::string error;
-        if (options.count("types") && !ParseTypesOption(options["types"], r.game.seats, error))
-            return error;
+        if (options.count("types")) {
+            const Result<Seats> seats = ParseTypesOption(options["types"]);
+            if (!seats.ok()) return Fail(seats.reason());
+            r.game.seats = seats.value();
+        }
         StartVersusTurns(r.game, r.view, true);
     }
     return {};
@@ -161,22 +160,24 @@ std::string SetUp(Replay& r, std::map<std::string, std::string>& options) {
 }  // namespace
 
 int RunReplay(const std::vector<std::string>& args) {
-    std::map<std::string, std::string> options;
-    std::string error;
-    if (!ParseOptions(args, {"mode", "board", "moves", "level", "types"}, options, error))
-        return Fail("replay", error);
+    Result<Options> parsed = ParseOptions(args, {"mode", "board", "moves", "level", "types"});
+    if (!parsed.ok()) return ToolError("replay", parsed.reason());
+    Options& options = parsed.value();
     for (const char* required : {"mode", "board", "moves"})
-        if (!options.count(required)) return Fail("replay", std::string("--") + required + " is required");
+        if (!options.count(required)) return ToolError("replay", std::string("--") + required + " is required");
     Replay r;
-    if (!ParseMode(options["mode"], r.mode)) return Fail("replay", "--mode must be practice, level or versus");
-    if (!ParseBoardOption(options["board"], r.game.board, error)) return Fail("replay", error);
-    std::vector<MoveRecord> moves;
-    if (!ParseMoves(options["moves"], moves, error)) return Fail("replay", error);
-    error = SetUp(r, options);
-    if (!error.empty()) return Fail("replay", error);
-    for (size_t i = 0; i < moves.size(); ++i) {
-        error = r.Play(moves[i], i);
-        if (!error.empty()) return Fail("replay", error);
+    const Result<Mode> mode = ParseMode(options["mode"]);
+    if (!mode.ok()) return ToolError("replay", mode.reason());
+    r.mode = mode.value();
+    const Result<Board> board = ParseBoardOption(options["board"]);
+    if (!board.ok()) return ToolError("replay", board.reason());
+    r.game.board = board.value();
+    const Result<std::vector<MoveRecord>> moves = ParseMoves(options["moves"]);
+    if (!moves.ok()) return ToolError("replay", moves.reason());
+    if (const Result<void> setUp = SetUp(r, options); !setUp.ok()) return ToolError("replay", setUp.reason());
+    for (size_t i = 0; i < moves.value().size(); ++i) {
+        const Result<void> played = r.Play(moves.value()[i], i);
+        if (!played.ok()) return ToolError("replay", played.reason());
     }
     PrintJson(ReplayJson(r), false);
     return 0;

@@ -33,14 +33,15 @@ int RunScores(const std::vector<std::string>& args) {
         std::fprintf(stderr, "kobble-tool scores: cannot read %s (%s)\n", args[0].c_str(), read.reason.c_str());
         return 2;
     }
-    const DecodedScoresFile decoded = DecodeScoresFile(read.content);
+    const Result<DecodedScoresFile> decoded = DecodeScoresFile(read.content);
     if (!decoded.ok()) {
-        std::fprintf(stderr, "kobble-tool scores: %s does not decode: %s\n", args[0].c_str(), decoded.error.c_str());
+        std::fprintf(stderr, "kobble-tool scores: %s does not decode: %s\n", args[0].c_str(), decoded.reason().c_str());
         return 2;
     }
-    PrintJson({{"edition", decoded.editionCode},
-               {"level", TableJson(decoded.tables.levelScores, RatingLadder::Level)},
-               {"practice", TableJson(decoded.tables.practiceScores, RatingLadder::Practice)}},
+    const DecodedScoresFile& scores = decoded.value();
+    PrintJson({{"edition", scores.editionCode},
+               {"level", TableJson(scores.tables.levelScores, RatingLadder::Level)},
+               {"practice", TableJson(scores.tables.practiceScores, RatingLadder::Practice)}},
               true);
     return 0;
 }

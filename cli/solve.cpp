@@ -10,24 +10,29 @@
 namespace kobble::cli {
 
 int RunSolve(const std::vector<std::string>& args) {
-    std::map<std::string, std::string> options;
-    std::string error;
-    if (!ParseOptions(args, {"board", "mode", "ms", "playouts"}, options, error)) return Fail("solve", error);
-    if (!options.count("board")) return Fail("solve", "--board is required");
-    Board board;
-    if (!ParseBoardOption(options["board"], board, error)) return Fail("solve", error);
+    Result<Options> parsed = ParseOptions(args, {"board", "mode", "ms", "playouts"});
+    if (!parsed.ok()) return ToolError("solve", parsed.reason());
+    Options& options = parsed.value();
+    if (!options.count("board")) return ToolError("solve", "--board is required");
+    const Result<Board> board = ParseBoardOption(options["board"]);
+    if (!board.ok()) return ToolError("solve", board.reason());
     // Level and Practice Mode score a move alike, and both double a total earned without Singles.
     const std::string mode = options.count("mode") ? options["mode"] : "practice";
-    if (mode != "practice" && mode != "level") return Fail("solve", "--mode must be practice or level");
+    if (mode != "practice" && mode != "level") return ToolError("solve", "--mode must be practice or level");
     ExpertLimits limits;
-    if (options.count("playouts") && !ParseInt(options["playouts"], 1, 10000000, limits.playouts))
-        return Fail("solve", "--playouts must be 1..10000000");
+    if (options.count("playouts")) {
+        const Result<int> playouts = ParseInt(options["playouts"], 1, 10000000);
+        if (!playouts.ok()) return ToolError("solve", "--playouts must be 1..10000000");
+        limits.playouts = playouts.value();
+    }
     if (options.count("ms")) {
-        if (!ParseInt(options["ms"], 1, 600000, limits.timeLimitMs)) return Fail("solve", "--ms must be 1..600000");
+        const Result<int> ms = ParseInt(options["ms"], 1, 600000);
+        if (!ms.ok()) return ToolError("solve", "--ms must be 1..600000");
+        limits.timeLimitMs = ms.value();
         // A time budget alone: the search runs until the time is up.
         if (!options.count("playouts")) limits.playouts = INT_MAX;
     }
-    const ExpertPlan plan = FindExpertPlan(board, limits);
+    const ExpertPlan plan = FindExpertPlan(board.value(), limits);
     Json moves = Json::array();
     for (const MoveRecord& m : plan.moves) moves.push_back({{"column", m.column}, {"row", m.row}});
     Json out;

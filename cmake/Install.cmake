@@ -7,14 +7,14 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/man ${CMAKE_BINARY_DIR}/doc)
 
 # The installed game finds its resources from its own place, so any prefix (and DESTDIR) works.
 file(RELATIVE_PATH KOBBLE_DATADIR_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/kobble)
-target_compile_definitions(kobble_lib PUBLIC
+target_compile_definitions(kobble_platform PRIVATE
   KOBBLE_INSTALL_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}/kobble"
   KOBBLE_DATADIR_FROM_BINDIR="${KOBBLE_DATADIR_FROM_BINDIR}")
 
 # The first start writes these same desktop entry and MIME package into the user's own folders.
 file(READ ${KOBBLE_DATA_SOURCE_DIR}/kobble.desktop KOBBLE_DESKTOP_ENTRY)
 file(READ ${KOBBLE_DATA_SOURCE_DIR}/kobble.mime.xml KOBBLE_MIME_PACKAGE)
-configure_file(${CMAKE_SOURCE_DIR}/system/DesktopFiles.h.in ${KOBBLE_GENERATED_DIR}/system/DesktopFiles.h @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/system/DesktopFiles.h.in ${KOBBLE_GENERATED_DIR}/kobble_files/system/DesktopFiles.h @ONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${KOBBLE_DATA_SOURCE_DIR}/kobble.desktop ${KOBBLE_DATA_SOURCE_DIR}/kobble.mime.xml)
 

@@ -73,16 +73,13 @@ std::string CouldNotWrite(const fs::path& dir, const std::string& detail) {
 
 // A file of the folder: its content, nothing when it is missing, or the failure when it is there
 // but cannot be read.
-struct FolderFile {
-    std::optional<std::string> content;
-    std::string failure;
-};
+using FolderFile = Result<std::optional<std::string>>;
 
 FolderFile ReadFolderFile(const CollationSetup& setup, const fs::path& name, std::size_t limit = kReadLimit) {
     FileRead read = ReadRegularFile(setup.dir / name, limit);
-    if (read.ok()) return {std::move(read.content), {}};
-    if (read.outcome == ReadOutcome::Missing) return {};
-    return {std::nullopt, CouldNotWrite(setup.dir, name.string() + " cannot be read: " + read.reason)};
+    if (read.ok()) return std::optional<std::string>(std::move(read.content));
+    if (read.outcome == ReadOutcome::Missing) return std::optional<std::string>();
+    return Fail(CouldNotWrite(setup.dir, name.string() + " cannot be read: " + read.reason));
 }
 
 PageSettings ParsePageSettings(std::string_view text) {
@@ -93,38 +90,41 @@ PageSettings ParsePageSettings(std::string_view text) {
     return settings;
 }
 
-// The four tables' logs; false with the failure at the first that cannot be read.
-bool ReadLogs(const CollationSetup& setup, PostedLogs& logs, std::string& failure) {
+// The four tables' logs, or the failure at the first that cannot be read.
+Result<PostedLogs> ReadLogs(const CollationSetup& setup) {
+    PostedLogs logs;
     for (MasterTable t : kMasterTables) {
         const FolderFile log = ReadFolderFile(setup, fs::path(kLogFolder) / RuleOf(t).logFile, kLogReadLimit);
-        failure = log.failure;
-        if (!failure.empty()) return false;
-        logs[static_cast<std::size_t>(t)] = ParsePostedLog(log.content.value_or(""));
+        if (!log.ok()) return Fail(log.reason());
+        logs[static_cast<std::size_t>(t)] = ParsePostedLog(log.value().value_or(""));
     }
-    return true;
+    return logs;
 }
 
-// The master file the run found missing, written now; nothing (and the failure) when it cannot be.
-std::optional<std::string> CreateMasterFile(const CollationSetup& setup, std::string& failure) {
+// The master file the run found missing, written now, or the failure.
+Result<std::string> CreateMasterFile(const CollationSetup& setup) {
     std::string text = NewMasterScoresText(setup.today);
-    std::string reason;
-    if (WriteFileAtomically(setup.dir / kMasterFile, text, {}, &reason)) return text;
-    failure = CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + reason);
-    return std::nullopt;
+    const Result<void> written = WriteFileAtomically(setup.dir / kMasterFile, text);
+    if (!written.ok()) return Fail(CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + written.reason()));
+    return text;
 }
 
 // Everything is read before anything is written; the first file that cannot be read is the failure.
 // A missing master file is created once everything else could be read.
-std::optional<FolderInputs> ReadFolderInputs(const CollationSetup& setup, std::string& failure) {
+Result<FolderInputs> ReadFolderInputs(const CollationSetup& setup) {
     FolderInputs inputs;
-    FolderFile master = ReadFolderFile(setup, kMasterFile);
-    const FolderFile settings = master.failure.empty() ? ReadFolderFile(setup, kSettingsFile) : FolderFile{};
-    failure = master.failure.empty() ? settings.failure : master.failure;
-    if (!failure.empty() || !ReadLogs(setup, inputs.logs, failure)) return std::nullopt;
-    if (settings.content) inputs.settings = ParsePageSettings(*settings.content);
-    if (!master.content) master.content = CreateMasterFile(setup, failure);
-    if (!master.content) return std::nullopt;
-    inputs.lists = ParseMasterScores(*master.content);
+    const FolderFile master = ReadFolderFile(setup, kMasterFile);
+    if (!master.ok()) return Fail(master.reason());
+    const FolderFile settings = ReadFolderFile(setup, kSettingsFile);
+    if (!settings.ok()) return Fail(settings.reason());
+    Result<PostedLogs> logs = ReadLogs(setup);
+    if (!logs.ok()) return Fail(logs.reason());
+    inputs.logs = std::move(logs).value();
+    if (settings.value()) inputs.settings = ParsePageSettings(*settings.value());
+    const Result<std::string> masterText =
+        master.value() ? Result<std::string>(*master.value()) : CreateMasterFile(setup);
+    if (!masterText.ok()) return Fail(masterText.reason());
+    inputs.lists = ParseMasterScores(masterText.value());
     return inputs;
 }
 
@@ -212,34 +212,27 @@ std::string SummaryText(const std::array<bool, 4>& changed) {
     return text;
 }
 
-std::optional<DecodedScoresFile> ReadSubmission(const fs::path& file, const CollationSetup& setup) {
+// The submitted file decoded, or what the run says instead.
+Result<DecodedScoresFile> ReadSubmission(const fs::path& file, const CollationSetup& setup) {
     const FileRead read = ReadRegularFile(file);  // one too large reads as undecodable
-    if (read.outcome == ReadOutcome::Missing) {
-        setup.show("No high score file to be processed", kFileTitle);
-        return std::nullopt;
-    }
-    if (read.outcome == ReadOutcome::NotAFile || read.outcome == ReadOutcome::Failed) {
-        setup.show("The high score file " + file.string() + " cannot be read (" + read.reason + ")", kFileTitle);
-        return std::nullopt;
-    }
+    if (read.outcome == ReadOutcome::Missing) return Fail("No high score file to be processed");
+    if (read.outcome == ReadOutcome::NotAFile || read.outcome == ReadOutcome::Failed)
+        return Fail("The high score file " + file.string() + " cannot be read (" + read.reason + ")");
     if (read.ok() && read.content.empty()) setup.show("FREAD returned 0", kFileTitle);
-    DecodedScoresFile decoded = DecodeScoresFile(read.content);
-    if (!read.ok() || !decoded.ok()) {
-        setup.show("High score file did not pass decoding check", kFileTitle);
-        return std::nullopt;
-    }
+    Result<DecodedScoresFile> decoded = DecodeScoresFile(read.content);
+    if (!read.ok() || !decoded.ok()) return Fail("High score file did not pass decoding check");
     return decoded;
 }
 
 // Both files, or the failure.
-std::string WriteOutputs(const CollationSetup& setup, const FolderInputs& inputs) {
-    std::string reason;
-    if (!WriteFileAtomically(setup.dir / kMasterFile, MasterScoresText(inputs.lists), {}, &reason)) {
-        return CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + reason);
+Result<void> WriteOutputs(const CollationSetup& setup, const FolderInputs& inputs) {
+    if (const Result<void> master = WriteFileAtomically(setup.dir / kMasterFile, MasterScoresText(inputs.lists));
+        !master.ok()) {
+        return Fail(CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + master.reason()));
     }
     const std::string page = TopScoresPage(inputs.lists, inputs.settings.heading, setup.feedbackAddress);
-    if (!WriteFileAtomically(setup.dir / kPageFile, page, {}, &reason)) {
-        return CouldNotWrite(setup.dir, std::string(kPageFile) + ": " + reason);
+    if (const Result<void> written = WriteFileAtomically(setup.dir / kPageFile, page); !written.ok()) {
+        return Fail(CouldNotWrite(setup.dir, std::string(kPageFile) + ": " + written.reason()));
     }
     return {};
 }
@@ -279,8 +272,11 @@ std::array<bool, 4> MergeSubmission(MasterLists& lists, const DecodedScoresFile&
 CollationOutcome runScoreCollation(const fs::path& submittedFile, const CollationSetup& setup) {
     // The submission first: one that is missing or does not decode leaves every file as it was,
     // not even a fresh master file behind.
-    const std::optional<DecodedScoresFile> decoded = ReadSubmission(submittedFile, setup);
-    if (!decoded) return CollationOutcome::Stopped;
+    const Result<DecodedScoresFile> decoded = ReadSubmission(submittedFile, setup);
+    if (!decoded.ok()) {
+        setup.show(decoded.reason(), kFileTitle);
+        return CollationOutcome::Stopped;
+    }
     // Two runs at once would each write the lists without the other's entry, and one could take
     // the other's temporary files for stale ones.
     const FileLock lock(FileLock::WholeFolder{}, setup.dir);
@@ -288,22 +284,23 @@ CollationOutcome runScoreCollation(const fs::path& submittedFile, const Collatio
         RemoveStaleTemporaries(setup.dir / kMasterFile);
         RemoveStaleTemporaries(setup.dir / kPageFile);
     }
-    std::string failure;
-    std::optional<FolderInputs> inputs = ReadFolderInputs(setup, failure);
-    if (!inputs) {
-        setup.show(failure, kFileTitle);
+    Result<FolderInputs> read = ReadFolderInputs(setup);
+    if (!read.ok()) {
+        setup.show(read.reason(), kFileTitle);
         return CollationOutcome::WriteFailed;
     }
-    const std::array<bool, 4> changed = MergeSubmission(inputs->lists, *decoded, inputs->logs, setup.today, setup.show);
+    FolderInputs& inputs = read.value();
+    const std::array<bool, 4> changed =
+        MergeSubmission(inputs.lists, decoded.value(), inputs.logs, setup.today, setup.show);
     const bool anyChanged = changed[0] || changed[1] || changed[2] || changed[3];
-    if (anyChanged) failure = WriteOutputs(setup, *inputs);
+    const Result<void> written = anyChanged ? WriteOutputs(setup, inputs) : Result<void>();
     // A failed write is the last word: the summary's "Yes!!" tells what qualified, not what was saved.
-    if (inputs->settings.showSummary) {
-        setup.show(SummaryText(changed) + (failure.empty() ? "" : "\n" + failure), kSummaryTitle);
-    } else if (!failure.empty()) {
-        setup.show(failure, kFileTitle);
+    if (inputs.settings.showSummary) {
+        setup.show(SummaryText(changed) + (written.ok() ? "" : "\n" + written.reason()), kSummaryTitle);
+    } else if (!written.ok()) {
+        setup.show(written.reason(), kFileTitle);
     }
-    if (!failure.empty()) return CollationOutcome::WriteFailed;
+    if (!written.ok()) return CollationOutcome::WriteFailed;
     return anyChanged ? CollationOutcome::Written : CollationOutcome::Unchanged;
 }
 

@@ -1,7 +1,8 @@
-// The shown and the silent replay of recorded moves.
+// The shown replay of one recorded move, and the checked replay of a whole history.
 #include "computer/Replay.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kobble {
 
@@ -15,6 +16,17 @@ bool LandsOnPiece(const Board& board, const MoveRecord& move) {
 
 int RecordedMoves(const MoveHistory& history) {
     return std::clamp(history.moveCount, 0, kMaxRecordedMoves);
+}
+
+// One recorded move by the seat whose turn it is, or why it could not have been played.
+Result<void> PlayRecordedMove(Game& game, const MoveRecord& move, int seat, MoveView& view) {
+    if (seat < 1) return Fail("comes after the game is over");
+    if (!IsPlayCell(move.column, move.row)) return Fail("lies outside the board");
+    if (move.seat != seat) return Fail("is not by the seat whose turn it was");
+    if (!LandsOnPiece(game.board, move)) return Fail("is not on a piece");
+    SelectAt(game, move.column, move.row);
+    ExecuteMove(game, {ScoreMode::Seats, seat, 0, true}, view);
+    return {};
 }
 
 }  // namespace
@@ -39,29 +51,29 @@ ReplayStatus ReplayMove(Game& game, const MoveHistory& history, ReplayState& sta
     return ReplayStatus::Played;
 }
 
-RebuildResult RebuildScores(Game& game, const MoveHistory& history, ReplayState& state) {
-    const int seatToMove = history.seatToMove;
-    if (seatToMove < 1 || seatToMove > kMaxSeats) return {false, "the seat to move is not 1..4"};
-    Game rebuilt = game;
-    for (PlayerSlot& slot : rebuilt.seats.slots) slot.score = 0;
-    rebuilt.state.columnCount = CountNonEmptyColumns(rebuilt.board);
-    ReplayState replay{-1, 1};
-    const int last = std::min(history.lastMoveIndex[seatToMove - 1], RecordedMoves(history) - 1);
-    NullMoveView silent;
-    for (int i = 0; i <= last; ++i) {
-        ClearSelection(rebuilt.board);
-        replay.position = i;
-        const MoveRecord& move = history.moves[i];
-        if (replay.seat < 1) return {false, "move " + std::to_string(i) + " comes after the game is over"};
-        if (!LandsOnPiece(rebuilt.board, move))
-            return {false, "move " + std::to_string(i) + " is not on a piece"};
-        SelectAt(rebuilt, move.column, move.row);
-        ExecuteMove(rebuilt, {ScoreMode::Seats, replay.seat, 0, true}, silent);
-        replay.seat = NextSeat(rebuilt.board, rebuilt.seats, replay.seat);
+Result<ReplayedHistory> ReplayHistory(const Game& dealt, const MoveHistory& history, int upTo, MoveView& view) {
+    const int recorded = RecordedMoves(history);
+    upTo = std::clamp(upTo, 0, recorded);
+    Game game = dealt;
+    for (PlayerSlot& slot : game.seats.slots) slot.score = 0;
+    ClearSelection(game.board);
+    game.state.columnCount = CountNonEmptyColumns(game.board);
+    ReplayedHistory replayed;
+    NullMoveView aside;
+    int seat = 1;
+    const auto keepPosition = [&] {
+        replayed.position = game;
+        replayed.position.state.currentSeat = seat;
+    };
+    for (int i = 0; i < recorded; ++i) {
+        if (i == upTo) keepPosition();
+        const Result<void> played = PlayRecordedMove(game, history.moves[i], seat, i < upTo ? view : aside);
+        if (!played.ok()) return Fail("move " + std::to_string(i) + " " + played.reason());
+        seat = NextSeat(game.board, game.seats, seat);
     }
-    game = rebuilt;
-    state = replay;
-    return {};
+    if (upTo == recorded) keepPosition();
+    replayed.nextSeat = seat;
+    return replayed;
 }
 
 }  // namespace kobble

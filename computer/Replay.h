@@ -1,9 +1,8 @@
-// Replaying an e-mail game's recorded moves: one shown move at a time, or all silently.
+// Replaying an e-mail game's recorded moves: one shown move at a time, or the whole history checked.
 #pragma once
 
-#include <string>
-
 #include "rules/Move.h"
+#include "rules/Result.h"
 
 namespace kobble {
 
@@ -24,16 +23,22 @@ enum class ReplayStatus {
 ReplayStatus ReplayMove(Game& game, const MoveHistory& history, ReplayState& state, int seat,
                         MoveView& view, bool fastAnimation);
 
-struct RebuildResult {
-    bool valid = true;
-    std::string error;  // why the history was refused
+// A recorded game played again from its dealt board.
+struct ReplayedHistory {
+    // The game after the moves before upTo: the board, every seat's score, the column count; its
+    // currentSeat is the seat whose turn it is there.
+    Game position;
+    // The seat whose turn follows the last recorded move; -1 when the game has ended (no seat of the
+    // game has a piece left, the board may be empty).
+    int nextSeat = -1;
 };
 
-// Silently replays the history from the board as dealt up to the latest move of the seat
-// to move, the seats taking turns by NextSeat, and sets the seat scores. It stops at the
-// end of the recorded history whatever the indexes claim. On an invalid history (a move
-// outside the board or on an empty cell, a move after every colour is gone, a bad seat to
-// move) nothing is changed and the reason is returned.
-RebuildResult RebuildScores(Game& game, const MoveHistory& history, ReplayState& state);
+// Plays every recorded move from `dealt` (the board as dealt and the seats; every score starts at 0),
+// the seats taking turns by NextSeat from seat 1, and checks each move as it plays it: the game is not
+// over, the cell lies inside the board and holds a piece, and the move is by the seat whose turn it
+// was. The moves before upTo (clamped to the recorded ones) make the returned position and go
+// through view, without animation; the rest are played aside. Otherwise the reason, naming the first
+// move that could not have been played.
+Result<ReplayedHistory> ReplayHistory(const Game& dealt, const MoveHistory& history, int upTo, MoveView& view);
 
 }  // namespace kobble

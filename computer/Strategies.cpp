@@ -2,6 +2,7 @@
 #include "computer/Strategies.h"
 
 #include "computer/Groups.h"
+#include "rules/Assert.h"
 #include "rules/Scoring.h"
 
 namespace kobble {
@@ -152,6 +153,7 @@ bool LookAheadApplies(const Board& board, const Seats& seats, int seat) {
 }
 
 ChosenCell ChooseMove(const Board& board, const Seats& seats, int seat, int strategy) {
+    KOBBLE_ASSERT(FindSelectedValue(board) == 0);
     switch (strategy) {
         case 2: return ChooseLargestOfColour(board, MostCommonColour(CountPieces(board)), -200);
         case 3: return ChooseLargestOfColour(board, RarestColour(CountPieces(board)), -201);

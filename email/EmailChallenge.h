@@ -22,7 +22,7 @@ struct EmailChallenge {
 };
 
 // A received record as a game about to be replayed: the board as dealt, the seat to move about
-// to play, every score 0 (RebuildScores sets them), playerCount the seats in play.
+// to play, every score 0 (ReplayHistory sets them), playerCount the seats in play.
 EmailChallenge FromEmailRecord(const EmailGame& record);
 
 // Whether a typed or received name shows nothing: empty, or spaces only.

@@ -81,42 +81,44 @@ bool OnBoard(std::int32_t v) { return v >= 1 && v <= 10; }
 
 // ---- checks of a received record, each giving the reason it fails ----
 
-std::string CheckSeats(const EmailGame& g) {
+Result<void> CheckSeats(const EmailGame& g) {
     for (std::int32_t t : g.seatTypes) {
-        if (t < -1 || t > 4) return "a seat type is outside -1..4";
+        if (t < -1 || t > 4) return Fail("a seat type is outside -1..4");
     }
     const int players = PlayerCount(g);
-    if (players < 2) return "fewer than two seats are in play";
+    if (players < 2) return Fail("fewer than two seats are in play");
     // Seats 1..playerCount play and the rest are absent: the turn order knows no gaps.
     for (int s = 1; s <= kMaxSeats; ++s) {
-        if ((s <= players) != InPlay(g.seatTypes, s)) return "the seats in play are not seats 1..playerCount";
+        if ((s <= players) != InPlay(g.seatTypes, s)) return Fail("the seats in play are not seats 1..playerCount");
     }
     const MoveHistory& h = g.history;
-    if (h.moveCount < 0 || h.moveCount > kMaxRecordedMoves) return "the move count is outside 0..100";
+    if (h.moveCount < 0 || h.moveCount > kMaxRecordedMoves) return Fail("the move count is outside 0..100");
     for (std::int32_t last : h.lastMoveIndex) {
-        if (last < -1 || last >= h.moveCount) return "a seat's last move index is outside the history";
+        if (last < -1 || last >= h.moveCount) return Fail("a seat's last move index is outside the history");
     }
-    if (!InPlay(g.seatTypes, h.seatToMove)) return "the seat to move is not in play";
+    if (!InPlay(g.seatTypes, h.seatToMove)) return Fail("the seat to move is not in play");
     return {};
 }
 
-std::string CheckHistory(const std::vector<std::uint8_t>& b, const EmailGame& g) {
+// The fields of each history entry: a used one's within their ranges, an unused one empty. Whether
+// the moves could have been played is the replay's to say (ReceivedGame.h).
+Result<void> CheckHistoryEntries(const std::vector<std::uint8_t>& b, const EmailGame& g) {
     for (std::size_t i = 0; i < kHistoryEntries; ++i) {
         const MoveRecord& m = g.history.moves[i];
         if (static_cast<std::int32_t>(i) < g.history.moveCount) {
-            if (!OnBoard(m.column) || !OnBoard(m.row)) return "a move lies outside the board";
-            if (!InPlay(g.seatTypes, m.seat)) return "a move names a seat not in play";
+            if (!OnBoard(m.column) || !OnBoard(m.row)) return Fail("a move lies outside the board");
+            if (!InPlay(g.seatTypes, m.seat)) return Fail("a move names a seat not in play");
         } else if (Get8(b, kColumnsAt + i) != -1 || Get8(b, kRowsAt + i) != 10 || Get8(b, kSeatsAt + i) != -1) {
-            return "an unused history entry is not empty";
+            return Fail("an unused history entry is not empty");
         }
     }
     return {};
 }
 
-std::string CheckBoard(const std::vector<std::uint8_t>& b) {
+Result<void> CheckBoard(const std::vector<std::uint8_t>& b) {
     for (std::size_t i = 0; i < 100; ++i) {
         const std::int32_t v = Get8(b, kBoardAt + i);
-        if (v < 0 || v > 3) return "a board cell is not a piece colour";
+        if (v < 0 || v > 3) return Fail("a board cell is not a piece colour");
     }
     return {};
 }
@@ -180,34 +182,36 @@ std::vector<std::uint8_t> EmailGameRecord(const EmailGame& game) {
     return b;
 }
 
-OrRefusal<EmailGame> ParseEmailGameRecord(const std::vector<std::uint8_t>& block) {
+Result<EmailGame, Refusal> ParseEmailGameRecord(const std::vector<std::uint8_t>& block) {
     // A block of another layout (a scores file's, say) never was a game file.
-    const auto foreign = [](const char* detail) { return Refusal{RefusalReason::NotAGameFile, detail}; };
+    const auto foreign = [](const char* detail) { return Fail(Refusal{RefusalReason::NotAGameFile, detail}); };
     if (block.size() < kEmailRecordSize) return foreign("the record is shorter than 1268 bytes");
     if (Get16(block, 0) != kFormatTag) return foreign("the record's format tag is not 256");
     if (Get16(block, 2) != kEmailRecordSize) return foreign("the record's size field is not 1268");
     // A game's layout with its checksum intact but fields no game of ours writes: edited after writing.
     EmailGame game = GameFromRecord(block);
-    std::string error = CheckSeats(game);
-    if (error.empty()) error = CheckHistory(block, game);
-    if (error.empty()) error = CheckBoard(block);
-    if (!error.empty()) return Refusal{RefusalReason::Changed, std::move(error)};
+    for (const Result<void>& check : {CheckSeats(game), CheckHistoryEntries(block, game), CheckBoard(block)}) {
+        if (!check.ok()) return Fail(Refusal{RefusalReason::Changed, check.reason()});
+    }
     return game;
 }
 
-OrRefusal<EmailGame> DecodeEmailGameFile(std::string_view content) {
-    const DecodedBlock block = decodeBlock(content);
-    if (!block.ok()) return Refusal{block.damaged ? RefusalReason::Changed : RefusalReason::NotAGameFile, block.error};
-    return ParseEmailGameRecord(block.data);
+Result<EmailGame, Refusal> DecodeEmailGameFile(std::string_view content) {
+    const auto block = decodeBlock(content);
+    if (!block.ok()) {
+        const DecodeFailure& failure = block.reason();
+        return Fail(Refusal{failure.damaged ? RefusalReason::Changed : RefusalReason::NotAGameFile, failure.detail});
+    }
+    return ParseEmailGameRecord(block.value());
 }
 
 std::optional<std::filesystem::path> writeEmailGameFile(const EmailGame& game, const std::filesystem::path& dir) {
     return WritePrivateTempFile(dir, "email-game", encodeBlock(EmailGameRecord(game)) + std::string(1, '\0'));
 }
 
-OrRefusal<EmailGame> readEmailGameFile(const std::filesystem::path& path) {
+Result<EmailGame, Refusal> readEmailGameFile(const std::filesystem::path& path) {
     const auto content = ReadWholeFile(path);
-    if (!content) return Refusal{RefusalReason::Unreadable, "missing, unreadable or over 1 MB"};
+    if (!content) return Fail(Refusal{RefusalReason::Unreadable, "missing, unreadable or over 1 MB"});
     return DecodeEmailGameFile(*content);
 }
 

@@ -12,6 +12,7 @@
 #include "email/FileRefusal.h"
 #include "rules/Board.h"
 #include "rules/MoveRecord.h"
+#include "rules/Result.h"
 
 namespace kobble {
 
@@ -47,7 +48,7 @@ std::optional<std::filesystem::path> writeEmailGameFile(const EmailGame& game, c
 // Reads a received file: the game its record holds, or why not (unreadable, not a code text, a code
 // text damaged since, a record that is not a game's or whose fields are out of range). The game as a
 // whole, its history replayed, is checked by CheckReceivedGame (email/ReceivedGame.h).
-OrRefusal<EmailGame> readEmailGameFile(const std::filesystem::path& path);
+Result<EmailGame, Refusal> readEmailGameFile(const std::filesystem::path& path);
 
 // ---- the record itself, for kobble-tool, tests and fuzzing ----
 
@@ -55,8 +56,8 @@ OrRefusal<EmailGame> readEmailGameFile(const std::filesystem::path& path);
 std::vector<std::uint8_t> EmailGameRecord(const EmailGame& game);
 
 // Checks every field of a decoded block (outside input) and converts it back.
-OrRefusal<EmailGame> ParseEmailGameRecord(const std::vector<std::uint8_t>& block);
+Result<EmailGame, Refusal> ParseEmailGameRecord(const std::vector<std::uint8_t>& block);
 // Decodes a file's content and parses the record.
-OrRefusal<EmailGame> DecodeEmailGameFile(std::string_view content);
+Result<EmailGame, Refusal> DecodeEmailGameFile(std::string_view content);
 
 }  // namespace kobble

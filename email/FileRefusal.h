@@ -1,13 +1,10 @@
 // Why a game file from another player's machine is not played: a reason the player is told in one
-// line, with the detail for kobble-tool and KOBBLE_VERBOSE; and the value-or-refusal every step of
-// reading such a file returns.
+// line, with the detail for kobble-tool and KOBBLE_VERBOSE. Every step of reading such a file returns
+// its value or the Refusal (Result<T, Refusal>).
 #pragma once
 
-#include <cassert>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 
 namespace kobble {
 
@@ -29,30 +26,5 @@ struct Refusal {
 
 // One line for standard error: "FILE is refused: the player's line (detail)".
 std::string RefusalLine(std::string_view file, const Refusal& refusal);
-
-// A value read from outside input that passed its checks, or the refusal that stopped it.
-template <class T>
-class OrRefusal {
-public:
-    OrRefusal(T value) : held_(std::move(value)) {}
-    OrRefusal(Refusal refusal) : held_(std::move(refusal)) {}
-
-    bool ok() const { return std::holds_alternative<T>(held_); }
-    const T& value() const {
-        assert(ok());
-        return *std::get_if<T>(&held_);
-    }
-    T& value() {
-        assert(ok());
-        return *std::get_if<T>(&held_);
-    }
-    const Refusal& refusal() const {
-        assert(!ok());
-        return *std::get_if<Refusal>(&held_);
-    }
-
-private:
-    std::variant<T, Refusal> held_;
-};
 
 }  // namespace kobble

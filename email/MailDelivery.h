@@ -17,21 +17,25 @@ struct MailContext {
     MessageSink show;
 };
 
-// Sends message; on failure shows the caller's error message. 1 when sent, else 0.
-int SendAndReport(const MailContext& context, const MailMessage& message, const MailCaller& caller);
+// Sends message; on failure shows the caller's error message, and returns why.
+MailResult SendAndReport(const MailContext& context, const MailMessage& message, const MailCaller& caller);
 
-int sendNewGameMail(const MailContext& context, const EmailChallenge& challenge);
-int sendMoveMail(const MailContext& context, const EmailChallenge& challenge, int seat, const std::filesystem::path& workFile,
-                 std::mt19937& rng);
-int sendGameSummary(const MailContext& context, const EmailChallenge& challenge);
+MailResult sendNewGameMail(const MailContext& context, const EmailChallenge& challenge);
+MailResult sendMoveMail(const MailContext& context, const EmailChallenge& challenge, int seat,
+                        const std::filesystem::path& workFile, std::mt19937& rng);
+MailResult sendGameSummary(const MailContext& context, const EmailChallenge& challenge);
 // Said instead of mailing the scores while the score mailbox is still the built-in placeholder.
 inline constexpr const char* kScorePostingNotSetUp =
     "Score posting is not set up for this installation, so your scores were not sent.\n\n"
     "It is set up by naming the mailbox that collects the scores as ScoreMailbox in kobble.conf, in the "
     "game's data folder.";
 
+// sendScores' reason when the score mailbox is still the built-in placeholder: nothing was handed over
+// (the mailbox is no recipient of this installation's).
+inline constexpr MailFailure kScoreMailboxNotSetUp{kMailInvalidRecipients, false};
+
 // Mails the scores file and confirms success with a box of its own; says so instead when score
 // posting is not set up.
-int sendScores(const MailContext& context, const std::filesystem::path& scoresFile);
+MailResult sendScores(const MailContext& context, const std::filesystem::path& scoresFile);
 
 }  // namespace kobble

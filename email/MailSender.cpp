@@ -171,16 +171,18 @@ bool IsPlainFileName(const std::string& name) {
 
 }  // namespace
 
-int ValidateMailMessage(const MailMessage& message) {
-    if (message.recipients.empty()) return kMailInvalidRecipients;
-    if (HasLineBreak(message.subject)) return kMailInvalidRecipients;
+MailResult ValidateMailMessage(const MailMessage& message) {
+    const auto refused = [](int code) { return Fail(MailFailure{code}); };
+    if (message.recipients.empty()) return refused(kMailInvalidRecipients);
+    if (HasLineBreak(message.subject)) return refused(kMailInvalidRecipients);
     for (const MailRecipient& r : message.recipients) {
         // Checked again here, whoever built the message: only a plain address can never add a
         // header, a recipient or a mail program's parameter.
-        if (!IsValidEmailAddress(r.address)) return kMailInvalidRecipients;
+        if (!IsValidEmailAddress(r.address)) return refused(kMailInvalidRecipients);
     }
-    if (message.attachment && !IsPlainFileName(message.attachment->shownName)) return kMailAttachmentOpenFailure;
-    return kMailSuccess;
+    if (message.attachment && !IsPlainFileName(message.attachment->shownName))
+        return refused(kMailAttachmentOpenFailure);
+    return {};
 }
 
 std::string BuildMimeMessage(const MailMessage& message, const std::string& attachmentBytes) {
@@ -195,9 +197,10 @@ std::string BuildMimeMessage(const MailMessage& message, const std::string& atta
     return out + "--" + kBoundary + "--" + kCrLf;
 }
 
-int MailResultFromExitStatus(int exitStatus) {
+namespace {
+
+int SendmailFailureCode(int exitStatus) {
     switch (exitStatus) {
-        case 0: return kMailSuccess;
         case 65:  // EX_DATAERR: msmtp's answer when the server refuses a recipient
         case 67: return kMailUnknownRecipient;  // EX_NOUSER
         case 68:  // EX_NOHOST
@@ -210,13 +213,24 @@ int MailResultFromExitStatus(int exitStatus) {
     }
 }
 
-int MailResultFromComposeStatus(int exitStatus) {
+int ComposeFailureCode(int exitStatus) {
     switch (exitStatus) {
-        case 0: return kMailSuccess;
         case 2: return kMailAttachmentNotFound;     // xdg-email: the file to attach is missing
         case 5: return kMailAttachmentOpenFailure;  // xdg-email: the file to attach cannot be read
         default: return kMailGeneralFailure;        // 1 syntax, 3 no mail program, 4 it failed, signals
     }
+}
+
+}  // namespace
+
+MailResult MailResultFromExitStatus(int exitStatus) {
+    if (exitStatus == 0) return {};
+    return Fail(MailFailure{SendmailFailureCode(exitStatus)});
+}
+
+MailResult MailResultFromComposeStatus(int exitStatus) {
+    if (exitStatus == 0) return {};
+    return Fail(MailFailure{ComposeFailureCode(exitStatus)});
 }
 
 std::string ComposeMailtoUri(const MailMessage& message) {
@@ -249,44 +263,44 @@ void RemoveStaleMailCopies(const std::filesystem::path& dataDirectory) {
     for (const auto& path : stale) std::filesystem::remove_all(path, ec);
 }
 
-MailOutcome MailSender::handOver(const MailMessage& message) const {
-    if (const int refused = ValidateMailMessage(message); refused != kMailSuccess) return {refused, false};
+MailResult MailSender::sendMail(const MailMessage& message) const {
+    if (MailResult refused = ValidateMailMessage(message); !refused.ok()) return refused;
     return transport_.kind == MailTransportKind::Sendmail ? sendThroughSendmail(message)
                                                           : sendThroughCompose(message);
 }
 
-MailOutcome MailSender::sendThroughSendmail(const MailMessage& message) const {
+MailResult MailSender::sendThroughSendmail(const MailMessage& message) const {
     FileRead attachment;
     if (message.attachment) {
         attachment = ReadRegularFile(message.attachment->path);
-        if (!attachment.ok()) return {kMailAttachmentNotFound, false};
+        if (!attachment.ok()) return Fail(MailFailure{kMailAttachmentNotFound});
     }
     const ProcessResult run = RunProcess(transport_.sendmailCommand, BuildMimeMessage(message, attachment.content));
-    if (!run.started) return {kMailGeneralFailure, true};
-    return {MailResultFromExitStatus(run.exitStatus), false};
+    if (!run.started) return Fail(MailFailure{kMailGeneralFailure, true});
+    return MailResultFromExitStatus(run.exitStatus);
 }
 
 // xdg-email is waited for until it has handed the mail over (or has been running a while, when it
 // keeps the mail program in the foreground); its status decides the result.
-MailOutcome MailSender::sendThroughCompose(const MailMessage& message) const {
+MailResult MailSender::sendThroughCompose(const MailMessage& message) const {
     RemoveStaleMailCopies(dataDirectory_);
     std::filesystem::path copy;
     if (message.attachment) {
         const auto made = CopyUnderShownName(*message.attachment, dataDirectory_);
-        if (!made) return {kMailAttachmentNotFound, false};
+        if (!made) return Fail(MailFailure{kMailAttachmentNotFound});
         copy = *made;
     }
     const WatchedStart run = StartWatched(ComposeArguments(transport_.composeCommand, message, copy), kComposeWatchMs);
-    MailOutcome outcome;
+    MailResult result;
     if (!run.started) {
-        outcome = {kMailGeneralFailure, true};
-    } else if (run.ended) {
+        result = Fail(MailFailure{kMailGeneralFailure, true});
+    } else if (run.ended && run.exitStatus != 0) {
         constexpr int kNoMethodAvailable = 3;  // xdg-email found no mail program
-        outcome = {MailResultFromComposeStatus(run.exitStatus), run.exitStatus == kNoMethodAvailable};
+        result = Fail(MailFailure{ComposeFailureCode(run.exitStatus), run.exitStatus == kNoMethodAvailable});
     }
     // Nothing took the mail: its copy is not needed.
-    if (outcome.code != kMailSuccess) RemoveCopy(copy);
-    return outcome;
+    if (!result.ok()) RemoveCopy(copy);
+    return result;
 }
 
 std::string describeMailError(int code) {
@@ -319,22 +333,10 @@ std::string describeMailError(int code) {
     }
 }
 
-namespace {
-
-std::string MailErrorText(const std::string& prefix, int code, const std::string& advice, const std::string& supportSite) {
-    return prefix + std::to_string(code) + describeMailError(code) + advice + "\n\nGo to " + supportSite +
-           " for instructions to resolve this problem.\n";
-}
-
-}  // namespace
-
-std::string MailErrorMessage(const std::string& prefix, int code, const std::string& supportSite) {
-    return MailErrorText(prefix, code, "", supportSite);
-}
-
-std::string MailErrorMessage(const std::string& prefix, const MailOutcome& outcome, const std::string& supportSite) {
-    const char* advice = outcome.noMailProgram ? kNoMailProgramAdvice : "";
-    return MailErrorText(prefix, outcome.code, advice, supportSite);
+std::string MailErrorMessage(const std::string& prefix, const MailFailure& failure, const std::string& supportSite) {
+    const char* advice = failure.noMailProgram ? kNoMailProgramAdvice : "";
+    return prefix + std::to_string(failure.code) + describeMailError(failure.code) + advice + "\n\nGo to " +
+           supportSite + " for instructions to resolve this problem.\n";
 }
 
 }  // namespace kobble

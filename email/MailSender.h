@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "email/MailMessage.h"
+#include "rules/Result.h"
 #include "system/SiteConfig.h"
 
 namespace kobble {
 
-// The result codes sendMail returns (the classic mail interface's numbering).
-enum MailResult : int {
-    kMailSuccess = 0,
+// The result codes of a failed hand-over (the classic mail interface's numbering), shown in the error box.
+enum MailCode : int {
     kMailGeneralFailure = 2,
     kMailDiskFull = 4,
     kMailAccessDenied = 6,
@@ -37,12 +37,16 @@ inline constexpr std::chrono::hours kMailCopyLifetime{24};
 // The folder inside the data folder that holds those copies, one private folder per mail.
 inline constexpr const char* kMailCopiesFolder = "mail-attachments";
 
-// What a hand-over came to: the result code, and whether nothing on this computer could take the
-// mail at all (no sendmail command, no mail program), which the error box then explains.
-struct MailOutcome {
-    int code = kMailSuccess;
+// Why a mail was not handed over: the result code, and whether nothing on this computer could take
+// the mail at all (no sendmail command, no mail program), which the error box then explains.
+struct MailFailure {
+    int code = kMailGeneralFailure;
     bool noMailProgram = false;
+    bool operator==(const MailFailure&) const = default;
 };
+
+// A hand-over: done, or why not.
+using MailResult = Result<void, MailFailure>;
 
 class MailSender {
 public:
@@ -50,13 +54,12 @@ public:
     MailSender(MailTransport transport, std::filesystem::path dataDirectory)
         : transport_(std::move(transport)), dataDirectory_(std::move(dataDirectory)) {}
 
-    // 0 when the message was handed over, else one of the result codes above.
-    int sendMail(const MailMessage& message) const { return handOver(message).code; }
-    MailOutcome handOver(const MailMessage& message) const;
+    // Hands the message to the transport, or says why it could not.
+    MailResult sendMail(const MailMessage& message) const;
 
 private:
-    MailOutcome sendThroughSendmail(const MailMessage& message) const;
-    MailOutcome sendThroughCompose(const MailMessage& message) const;
+    MailResult sendThroughSendmail(const MailMessage& message) const;
+    MailResult sendThroughCompose(const MailMessage& message) const;
 
     MailTransport transport_;
     std::filesystem::path dataDirectory_;
@@ -65,23 +68,22 @@ private:
 // The text that follows the code number in a mail error message.
 std::string describeMailError(int code);
 
-// prefix + code + describeMailError(code) + the line naming the support site.
-std::string MailErrorMessage(const std::string& prefix, int code, const std::string& supportSite);
-// The same, with the advice on what to set up when nothing could take the mail.
-std::string MailErrorMessage(const std::string& prefix, const MailOutcome& outcome, const std::string& supportSite);
+// prefix + code + describeMailError(code) + the advice on what to set up when nothing could take the
+// mail + the line naming the support site.
+std::string MailErrorMessage(const std::string& prefix, const MailFailure& failure, const std::string& supportSite);
 
-// The checks every transport makes before sending: 0, or the code that refuses the message.
-int ValidateMailMessage(const MailMessage& message);
+// The checks every transport makes before sending: ok, or the code that refuses the message.
+MailResult ValidateMailMessage(const MailMessage& message);
 
 // The RFC 5322 message with MIME parts that the sendmail transport pipes to its command; the
 // attachment's bytes are passed in. The body travels quoted-printable, so every byte arrives as given.
 std::string BuildMimeMessage(const MailMessage& message, const std::string& attachmentBytes);
 
-// Maps a sendmail-compatible command's exit status (sysexits) to a result code.
-int MailResultFromExitStatus(int exitStatus);
+// Maps a sendmail-compatible command's exit status (sysexits) to a hand-over's result.
+MailResult MailResultFromExitStatus(int exitStatus);
 
-// Maps xdg-email's exit status to a result code.
-int MailResultFromComposeStatus(int exitStatus);
+// Maps xdg-email's exit status to a hand-over's result.
+MailResult MailResultFromComposeStatus(int exitStatus);
 
 // The one mailto: URI the compose transport hands over: each recipient an address that passed the
 // check, percent-encoded (the To recipients in the path, blind copies as bcc=), then the subject and

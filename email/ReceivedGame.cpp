@@ -2,7 +2,6 @@
 #include "email/ReceivedGame.h"
 
 #include <array>
-#include <optional>
 
 #include "platform/Latin1.h"
 #include "rules/Move.h"
@@ -11,9 +10,9 @@ namespace kobble {
 namespace {
 
 // Every check below finds what no game of ours writes, but for a game that has ended.
-std::optional<Refusal> Changed(const char* detail) { return Refusal{RefusalReason::Changed, detail}; }
+Failure<Refusal> Changed(std::string detail) { return Fail(Refusal{RefusalReason::Changed, std::move(detail)}); }
 
-std::optional<Refusal> CheckTexts(const EmailGame& g) {
+Result<void, Refusal> CheckTexts(const EmailGame& g) {
     for (int s = 1; s <= kMaxSeats; ++s) {
         const std::size_t i = static_cast<std::size_t>(s - 1);
         if (!IsPrintableLatin1(g.emailAddress[i]) || !IsPrintableLatin1(g.emailPlayerName[i]) ||
@@ -22,10 +21,10 @@ std::optional<Refusal> CheckTexts(const EmailGame& g) {
         if (g.seatTypes[i] == kSeatHuman && !IsValidEmailAddress(g.emailAddress[i]))
             return Changed("a human seat's address is not an address");
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Refusal> CheckLatestMoves(const EmailGame& g) {
+Result<void, Refusal> CheckLatestMoves(const EmailGame& g) {
     std::array<int, 4> latest{-1, -1, -1, -1};
     for (int i = 0; i < g.history.moveCount; ++i) {
         const int seat = g.history.moves[i].seat;
@@ -33,53 +32,71 @@ std::optional<Refusal> CheckLatestMoves(const EmailGame& g) {
         latest[static_cast<std::size_t>(seat - 1)] = i;
     }
     if (latest != g.history.lastMoveIndex) return Changed("a seat's last move index is not its latest move");
-    return std::nullopt;
+    return {};
 }
 
-// Plays the whole history silently as the turns went.
-std::optional<Refusal> CheckHistoryReplays(const EmailGame& g) {
-    Game game;
-    game.board = g.initialBoard;
-    game.seats.playerCount = PlayerCount(g);
-    for (int s = 1; s <= kMaxSeats; ++s) game.seats[s].type = g.seatTypes[static_cast<std::size_t>(s - 1)];
+// The whole history replayed silently as the turns went, kept at move upTo; the game must go on with
+// the seat to move.
+Result<ReplayedHistory, Refusal> ReplayReceived(const EmailGame& g, int upTo) {
     NullMoveView silent;
-    int seat = 1;
-    for (int i = 0; i < g.history.moveCount; ++i) {
-        const MoveRecord& move = g.history.moves[i];
-        if (seat < 1) return Changed("a move comes after the game is over");
-        if (!IsPlayCell(move.column, move.row)) return Changed("a move lies outside the board");
-        if (move.seat != seat) return Changed("a move is not by the seat whose turn it was");
-        const int v = game.board[move.column][move.row];
-        if (v < Orange || v > Green) return Changed("a move is not on a piece");
-        SelectAt(game, move.column, move.row);
-        ExecuteMove(game, {ScoreMode::Seats, seat, 0, true}, silent);
-        seat = NextSeat(game.board, game.seats, seat);
-    }
-    if (seat < 1 || IsBoardEmpty(game.board)) return Refusal{RefusalReason::GameOver, "the game is already over"};
-    if (seat != g.history.seatToMove) return Changed("the seat to move is not the next seat");
-    return std::nullopt;
+    Result<ReplayedHistory> replayed = ReplayHistory(FromEmailRecord(g).game, g.history, upTo, silent);
+    if (!replayed.ok()) return Changed(replayed.reason());
+    const int next = replayed.value().nextSeat;
+    if (next < 1) return Fail(Refusal{RefusalReason::GameOver, "the game is already over"});
+    if (next != g.history.seatToMove) return Changed("the seat to move is not the next seat");
+    return std::move(replayed).value();
 }
 
-}  // namespace
-
-OrRefusal<EmailGame> CheckReceivedGame(EmailGame record) {
+// Every check of CheckReceivedGame, the replay last; the position at move upTo comes out of it.
+Result<ReplayedHistory, Refusal> CheckAndReplay(const EmailGame& record, int upTo) {
     // The record's own reader has checked the ranges; this check does not rely on it.
     const int seatToMove = record.history.seatToMove;
     if (seatToMove < 1 || seatToMove > kMaxSeats || record.history.moveCount < 0 ||
         record.history.moveCount > kMaxRecordedMoves)
-        return *Changed("the seat to move or the move count is out of range");
+        return Changed("the seat to move or the move count is out of range");
     if (record.seatTypes[static_cast<std::size_t>(seatToMove - 1)] != kSeatHuman)
-        return *Changed("the seat to move is not a human");
-    for (const auto& check : {CheckTexts, CheckLatestMoves, CheckHistoryReplays}) {
-        if (std::optional<Refusal> refusal = check(record)) return std::move(*refusal);
+        return Changed("the seat to move is not a human");
+    for (const auto& check : {CheckTexts, CheckLatestMoves}) {
+        if (Result<void, Refusal> checked = check(record); !checked.ok()) return Fail(checked.reason());
     }
+    return ReplayReceived(record, upTo);
+}
+
+// Where the catch-up starts: after the player's own latest move once every seat has had its first
+// turn, else at the first move. (A seat to move out of range is refused by CheckAndReplay.)
+int CatchUpStart(const EmailGame& record) {
+    const MoveHistory& history = record.history;
+    if (history.moveCount < PlayerCount(record) || history.seatToMove < 1 || history.seatToMove > kMaxSeats) return 0;
+    return history.lastMoveIndex[static_cast<std::size_t>(history.seatToMove - 1)] + 1;
+}
+
+}  // namespace
+
+Result<EmailGame, Refusal> CheckReceivedGame(EmailGame record) {
+    const Result<ReplayedHistory, Refusal> checked = CheckAndReplay(record, record.history.moveCount);
+    if (!checked.ok()) return Fail(checked.reason());
     return record;
 }
 
-OrRefusal<EmailGame> ReadReceivedGame(const std::filesystem::path& path) {
-    OrRefusal<EmailGame> read = readEmailGameFile(path);
+Result<EmailGame, Refusal> ReadReceivedGame(const std::filesystem::path& path) {
+    Result<EmailGame, Refusal> read = readEmailGameFile(path);
     if (!read.ok()) return read;
-    return CheckReceivedGame(std::move(read.value()));
+    return CheckReceivedGame(std::move(read).value());
+}
+
+Result<OpenedGame, Refusal> ReadGameToOpen(const std::filesystem::path& path) {
+    const Result<EmailGame, Refusal> read = readEmailGameFile(path);
+    if (!read.ok()) return Fail(read.reason());
+    const EmailGame& record = read.value();
+    const int catchUpStart = CatchUpStart(record);
+    Result<ReplayedHistory, Refusal> replayed = CheckAndReplay(record, catchUpStart);
+    if (!replayed.ok()) return Fail(replayed.reason());
+    OpenedGame opened{FromEmailRecord(record), {}};
+    Game& position = replayed.value().position;
+    opened.replay = {catchUpStart, position.state.currentSeat};
+    position.state.currentSeat = record.history.seatToMove;
+    opened.challenge.game = std::move(position);
+    return opened;
 }
 
 }  // namespace kobble

@@ -7,10 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const kobble::DecodedBlock block = kobble::decodeBlock(text);
+    const auto block = kobble::decodeBlock(text);
     if (!block.ok()) return 0;
-    if (block.data.size() > kobble::kMaxDecodedBlock) __builtin_trap();
-    const kobble::DecodedBlock again = kobble::decodeBlock(kobble::encodeBlock(block.data));
-    if (!again.ok() || again.data != block.data) __builtin_trap();
+    if (block.value().size() > kobble::kMaxDecodedBlock) __builtin_trap();
+    const auto again = kobble::decodeBlock(kobble::encodeBlock(block.value()));
+    if (!again.ok() || again.value() != block.value()) __builtin_trap();
     return 0;
 }

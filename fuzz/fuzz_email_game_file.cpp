@@ -9,20 +9,30 @@
 
 #include "email/EmailChallenge.h"
 #include "email/EmailGameFile.h"
+#include "computer/Replay.h"
 #include "email/ReceivedGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const kobble::OrRefusal<kobble::EmailGame> parsed =
+    const kobble::Result<kobble::EmailGame, kobble::Refusal> parsed =
         !input.empty() && input.front() == 'R'
             ? kobble::ParseEmailGameRecord(std::vector<std::uint8_t>(data + 1, data + size))
             : kobble::DecodeEmailGameFile(input);
     if (!parsed.ok()) return 0;
     const kobble::EmailGame& game = parsed.value();
-    const kobble::OrRefusal<kobble::EmailGame> again = kobble::ParseEmailGameRecord(kobble::EmailGameRecord(game));
+    const kobble::Result<kobble::EmailGame, kobble::Refusal> again =
+        kobble::ParseEmailGameRecord(kobble::EmailGameRecord(game));
     if (!again.ok() || !(again.value() == game)) __builtin_trap();
     if (!(kobble::ToEmailRecord(kobble::FromEmailRecord(game)) == game)) __builtin_trap();
-    const kobble::OrRefusal<kobble::EmailGame> checked = kobble::CheckReceivedGame(game);
+    const kobble::Result<kobble::EmailGame, kobble::Refusal> checked = kobble::CheckReceivedGame(game);
     if (checked.ok() && !(checked.value() == game)) __builtin_trap();
+    // Where the kept position lies changes nothing of what the replay finds.
+    kobble::NullMoveView silent;
+    const kobble::Game dealt = kobble::FromEmailRecord(game).game;
+    const auto whole = kobble::ReplayHistory(dealt, game.history, game.history.moveCount, silent);
+    const auto start = kobble::ReplayHistory(dealt, game.history, 0, silent);
+    if (whole.ok() != start.ok()) __builtin_trap();
+    if (whole.ok() && whole.value().nextSeat != start.value().nextSeat) __builtin_trap();
+    if (start.ok() && !(start.value().position.board == game.initialBoard)) __builtin_trap();
     return 0;
 }

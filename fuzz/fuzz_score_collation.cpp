@@ -50,11 +50,12 @@ std::size_t Count(std::string_view text, std::string_view what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     kobble::MasterLists lists = kobble::ParseMasterScores(TakePart(input));
-    const kobble::DecodedScoresFile submitted = kobble::DecodeScoresFile(SubmittedFile(TakePart(input)));
+    const auto submitted = kobble::DecodeScoresFile(SubmittedFile(TakePart(input)));
     if (!submitted.ok()) return 0;
     const kobble::PostedScores log = kobble::ParsePostedLog(TakePart(input));
     const kobble::PostedLogs logs = {log, log, log, log};
-    kobble::MergeSubmission(lists, submitted, logs, {4, 9, 2024}, [](const std::string&, const std::string&) {});
+    kobble::MergeSubmission(lists, submitted.value(), logs, {4, 9, 2024},
+                            [](const std::string&, const std::string&) {});
 
     const std::string text = kobble::MasterScoresText(lists);
     if (!(kobble::ParseMasterScores(text) == lists)) __builtin_trap();

@@ -14,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input.remove_prefix(1);
         kobble::ApplyScoresLines(kobble::ScoresTextLines(input), tables);
     } else {
-        const kobble::DecodedScoresFile decoded = kobble::DecodeScoresFile(input);
+        const auto decoded = kobble::DecodeScoresFile(input);
         if (!decoded.ok()) return 0;
         for (std::size_t place = 0; place < kobble::kScorePlaces; ++place) {
-            decoded.Entry(kobble::ScoreBlock::PracticeTimed, place);
+            decoded.value().Entry(kobble::ScoreBlock::PracticeTimed, place);
         }
-        tables = decoded.tables;
+        tables = decoded.value().tables;
     }
-    const kobble::DecodedScoresFile reread = kobble::DecodeScoresFile(kobble::EncodeScoresFile(tables));
-    if (!reread.ok() || !(reread.tables == tables)) __builtin_trap();
+    const auto reread = kobble::DecodeScoresFile(kobble::EncodeScoresFile(tables));
+    if (!reread.ok() || !(reread.value().tables == tables)) __builtin_trap();
     return 0;
 }

@@ -100,12 +100,9 @@ FileRead ReadOpened(int fd, std::size_t maxBytes) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
-                         const std::function<void()>& beforeRename, std::string* reason) {
-    const auto failed = [reason](int error) {
-        if (reason != nullptr) *reason = std::strerror(error);
-        return false;
-    };
+Result<void> WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
+                                 const std::function<void()>& beforeRename) {
+    const auto failed = [](int error) { return Fail(std::strerror(error)); };
     const std::filesystem::path dir = file.parent_path();
     std::filesystem::path temp;
     const int fd = CreateUnique(dir.empty() ? "." : dir, file.filename().string() + std::string(kTemporaryMark), temp);
@@ -119,7 +116,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         return failed(error);
     }
     SyncFolder(dir);
-    return true;
+    return {};
 }
 
 FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {

@@ -8,14 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "rules/Result.h"
+
 namespace kobble {
 
 // Writes content to a new private file beside `file`, flushes it to disk and renames it over `file`.
-// On any failure the old file is left as it was and false is returned, with the system's reason in
-// `reason` when given. `beforeRename`, when given, runs between the finished temporary write and the
-// rename (tests stop the process there).
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
-                         const std::function<void()>& beforeRename = {}, std::string* reason = nullptr);
+// On any failure the old file is left as it was, and the system's reason is returned. `beforeRename`,
+// when given, runs between the finished temporary write and the rename (tests stop the process there).
+Result<void> WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
+                                 const std::function<void()>& beforeRename = {});
 
 // How much of a file from outside is read at most.
 inline constexpr std::size_t kReadLimit = std::size_t{1} << 20;

@@ -453,7 +453,7 @@ void SdlPlatform::Restore() {
     if (impl_->window != nullptr) SDL_RestoreWindow(impl_->window);
 }
 
-bool SdlPlatform::OpenUrl(const std::string& url) { return openWebPage(url) == 1; }
+bool SdlPlatform::OpenUrl(const std::string& url) { return openWebPage(url).ok(); }
 
 void SdlPlatform::CloseWindow() {
     if (impl_->window == nullptr) return;

@@ -5,11 +5,13 @@
 
 namespace kobble {
 
-int openWebPage(const std::string& address, const std::vector<std::string>& opener) {
-    if (address.empty() || address.front() == '-' || opener.empty()) return 0;
+Result<void> openWebPage(const std::string& address, const std::vector<std::string>& opener) {
+    if (address.empty() || address.front() == '-') return Fail("not a web address: '" + address + "'");
+    if (opener.empty()) return Fail("no program to open web pages with");
     std::vector<std::string> argv = opener;
     argv.push_back(address);
-    return StartDetached(argv, kOpenerWatchMs) ? 1 : 0;
+    if (!StartDetached(argv, kOpenerWatchMs)) return Fail(opener.front() + " could not open the page");
+    return {};
 }
 
 }  // namespace kobble

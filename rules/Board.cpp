@@ -19,6 +19,8 @@ int CellValue(const Board& board, int column, int row) {
 }
 
 int MarkGroup(Board& board, int markValue, int column, int row) {
+    // The Empty border stops the fill: it starts, and so goes on, only from cells of the play area.
+    KOBBLE_ASSERT(IsPlayCell(column, row) && board[column][row] == markValue && markValue > kSelectedOffset);
     static constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     int marked = 0;
     for (const auto& step : kSteps) {
@@ -109,35 +111,34 @@ int CountNonEmptyColumns(const Board& board) {
     return count;
 }
 
-std::string CheckBoardInvariants(const Board& board) {
+Result<void> CheckBoardInvariants(const Board& board) {
     for (int c = 0; c < kBoardCells; ++c) {
         for (int r = 0; r < kBoardCells; ++r) {
             const int v = board[c][r];
-            if (!IsPlayCell(c, r) && v != Empty) return "a piece lies in the border";
-            if (v < Empty || v > Green) return "a cell holds a value other than 0..4";
+            if (!IsPlayCell(c, r) && v != Empty) return Fail("a piece lies in the border");
+            if (v < Empty || v > Green) return Fail("a cell holds a value other than 0..4");
         }
     }
     for (int c = 1; c <= kPlaySize; ++c) {
         for (int r = 1; r < kPlaySize; ++r) {
             if (board[c][r] != Empty && board[c][r + 1] == Empty)
-                return "column " + std::to_string(c) + " has a hole under a piece";
+                return Fail("column " + std::to_string(c) + " has a hole under a piece");
         }
         if (c > 1 && board[c][kPlaySize] != Empty && board[c - 1][kPlaySize] == Empty)
-            return "column " + std::to_string(c - 1) + " is empty left of a non-empty column";
+            return Fail("column " + std::to_string(c - 1) + " is empty left of a non-empty column");
     }
     return {};
 }
 
-bool ParseBoardDigits(const std::string& digits, Board& board) {
-    if (digits.size() != kPlaySize * kPlaySize) return false;
+Result<Board> ParseBoardDigits(const std::string& digits) {
+    if (digits.size() != kPlaySize * kPlaySize) return Fail("not 100 digits");
     Board parsed;
     for (int i = 0; i < kPlaySize * kPlaySize; ++i) {
         const char ch = digits[i];
-        if (ch < '0' || ch > '4') return false;
+        if (ch < '0' || ch > '4') return Fail("a character other than 0..4");
         parsed[i % kPlaySize + 1][i / kPlaySize + 1] = ch - '0';
     }
-    board = parsed;
-    return true;
+    return parsed;
 }
 
 std::string BoardDigits(const Board& board) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "rules/Result.h"
+
 namespace kobble {
 
 // Cell values. 5..8 is a piece of the selected Combo (colour + kSelectedOffset).
@@ -59,14 +61,14 @@ bool IsBoardEmpty(const Board& board);
 // Non-empty columns; on a valid board they are columns 1..result.
 int CountNonEmptyColumns(const Board& board);
 
-// For boards from outside (the command line, files from other machines): empty when the
-// board holds only 0..4 in the play area, Empty in the border, no hole under a piece and
+// For boards from outside (the command line, files from other machines), and after every move: ok
+// when the board holds only 0..4 in the play area, Empty in the border, no hole under a piece and
 // no empty column left of a non-empty one; otherwise why not.
-std::string CheckBoardInvariants(const Board& board);
+Result<void> CheckBoardInvariants(const Board& board);
 
-// 100 digits, rows 1..10 top to bottom, columns 1..10 within a row. Parsing fails (false)
-// on a wrong length or any character other than 0..4; the invariants are checked apart.
-bool ParseBoardDigits(const std::string& digits, Board& board);
+// 100 digits, rows 1..10 top to bottom, columns 1..10 within a row. Parsing fails on a wrong
+// length or any character other than 0..4; the invariants are checked apart.
+Result<Board> ParseBoardDigits(const std::string& digits);
 std::string BoardDigits(const Board& board);
 
 }  // namespace kobble

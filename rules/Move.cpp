@@ -1,6 +1,7 @@
 // The move sequence: scoring, sound, removal animation, removal and column closing.
 #include "rules/Move.h"
 
+#include "rules/Assert.h"
 #include "rules/Scoring.h"
 
 namespace kobble {
@@ -8,6 +9,7 @@ namespace kobble {
 void SelectAt(Game& game, int column, int row) {
     Board& board = game.board;
     GameState& s = game.state;
+    KOBBLE_ASSERT(IsPlayCell(column, row) && board[column][row] >= Orange && board[column][row] <= Green);
     board[column][row] += kSelectedOffset;
     s.selectedComboSize = MarkGroup(board, board[column][row], column, row) + 1;
     s.selectedComboColumns = CountColumnsToEmpty(board);
@@ -76,6 +78,9 @@ MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view) {
     RemoveSelected(game.board, markValue);
     const ClosedColumns closed = CloseColumns(game.board, s.columnCount);
     s.columnCount = closed.columnCount;
+    // Gravity and column closing leave a board as every move finds it, columnCount its columns.
+    KOBBLE_ASSERT(CheckBoardInvariants(game.board).ok());
+    KOBBLE_ASSERT(s.columnCount == CountNonEmptyColumns(game.board));
     // In the multi-player modes score mirrors the mover, whose points already hold the bonus.
     if (context.mode != ScoreMode::Seats) s.score += ColumnBonus(closed.emptied);
     result.columns = closed.emptied;

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <random>
 #include <string>
 
+#include "rules/Assert.h"
 #include "rules/Board.h"
 
 namespace kobble {
@@ -36,7 +36,7 @@ struct Seats {
 
 private:
     static std::size_t Index(int seat) {
-        assert(seat >= 1 && seat <= kMaxSeats && "a seat number outside 1..4");
+        KOBBLE_ASSERT(seat >= 1 && seat <= kMaxSeats);  // a seat number outside 1..4
         return static_cast<std::size_t>(seat - 1);
     }
 };

@@ -139,7 +139,7 @@ std::string encodeBlock(const std::uint8_t* data, std::size_t n) {
 
 std::string encodeBlock(const std::vector<std::uint8_t>& data) { return encodeBlock(data.data(), data.size()); }
 
-DecodedBlock decodeBlock(std::string_view text) {
+Result<std::vector<std::uint8_t>, DecodeFailure> decodeBlock(std::string_view text) {
     text = text.substr(0, text.find('\0'));
     const std::size_t codeChars = CountCodeRange(text);
 
@@ -149,20 +149,21 @@ DecodedBlock decodeBlock(std::string_view text) {
         BitReader reader(text, header);
         // The first six characters need no checksum; the next five need the one they complete.
         if (!reader.Read(6, 0) || !reader.Read(kHeaderChars - 6, LoadWord(header, 0))) {
-            return {{}, "not a code text (a foreign character or too short)"};
+            return Fail(DecodeFailure{"not a code text (a foreign character or too short)"});
         }
         checksum = LoadWord(header, 0);
     }
     const std::uint32_t n = LoadWord(header, 4) - checksum;
-    if (n > kMaxDecodedBlock) return {{}, "the stated length " + std::to_string(n) + " is above the limit"};
+    if (n > kMaxDecodedBlock)
+        return Fail(DecodeFailure{"the stated length " + std::to_string(n) + " is above the limit"});
     if (CodeCharCount(n) != codeChars)
-        return {{}, "the number of code characters does not match the length", true};
+        return Fail(DecodeFailure{"the number of code characters does not match the length", true});
 
     std::vector<std::uint8_t> work(n + kHeaderBytes, 0);
     BitReader reader(text, work);
-    if (!reader.Read(codeChars, checksum)) return {{}, "a foreign character in the code text", true};
-    if (ShiftWords(work, 0u - checksum) != checksum) return {{}, "the checksum does not match", true};
-    return {std::vector<std::uint8_t>(work.begin() + kHeaderBytes, work.end()), {}};
+    if (!reader.Read(codeChars, checksum)) return Fail(DecodeFailure{"a foreign character in the code text", true});
+    if (ShiftWords(work, 0u - checksum) != checksum) return Fail(DecodeFailure{"the checksum does not match", true});
+    return std::vector<std::uint8_t>(work.begin() + kHeaderBytes, work.end());
 }
 
 }  // namespace kobble

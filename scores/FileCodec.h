@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Result.h"
+
 namespace kobble {
 
 // The largest block decodeBlock accepts; longer claims fail before anything is allocated.
@@ -16,17 +18,16 @@ inline constexpr std::uint32_t kMaxDecodedBlock = 51200;
 std::string encodeBlock(const std::uint8_t* data, std::size_t n);
 std::string encodeBlock(const std::vector<std::uint8_t>& data);
 
-struct DecodedBlock {
-    std::vector<std::uint8_t> data;
-    std::string error;  // empty when the text decoded
+// Why a text did not decode.
+struct DecodeFailure {
+    std::string detail;
     // The failure came after a header stating a block's length that the limit allows: the text was
     // code text once and has been cut or altered since, rather than never having been code text.
     bool damaged = false;
-    bool ok() const { return error.empty(); }
 };
 
 // Decodes code text (read up to its first NUL, tab, line feed, carriage return and space skipped).
 // Outside input: any text gives either the block or a reason, never more than kMaxDecodedBlock bytes.
-DecodedBlock decodeBlock(std::string_view text);
+Result<std::vector<std::uint8_t>, DecodeFailure> decodeBlock(std::string_view text);
 
 }  // namespace kobble

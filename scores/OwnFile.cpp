@@ -9,11 +9,10 @@
 
 namespace kobble {
 
-bool KeepAside(const std::filesystem::path& file, std::string& reason) {
+Result<void> KeepAside(const std::filesystem::path& file) {
     const std::string aside = file.string() + kDamagedSuffix;
-    if (std::rename(file.c_str(), aside.c_str()) == 0) return true;
-    reason = std::strerror(errno);
-    return false;
+    if (std::rename(file.c_str(), aside.c_str()) == 0) return {};
+    return Fail(std::strerror(errno));
 }
 
 OwnFileRead ReadOwnFile(const std::filesystem::path& file) {
@@ -27,13 +26,13 @@ OwnFileRead ReadOwnFile(const std::filesystem::path& file) {
         case ReadOutcome::Missing:
             return own;
         case ReadOutcome::TooLarge: {
-            std::string why;
-            if (KeepAside(file, why)) {
+            const Result<void> keptAside = KeepAside(file);
+            if (keptAside.ok()) {
                 own.problem = {read.reason, true};
                 return own;
             }
             own.found = OwnFileRead::Found::Unreadable;
-            own.problem.reason = read.reason + "; it could not be kept aside: " + why;
+            own.problem.reason = read.reason + "; it could not be kept aside: " + keptAside.reason();
             return own;
         }
         case ReadOutcome::NotAFile:
@@ -45,11 +44,10 @@ OwnFileRead ReadOwnFile(const std::filesystem::path& file) {
     return own;
 }
 
-bool MayReplace(const std::filesystem::path& file, std::string& reason) {
+Result<void> MayReplace(const std::filesystem::path& file) {
     OwnFileRead read = ReadOwnFile(file);
-    if (read.found != OwnFileRead::Found::Unreadable) return true;
-    reason = std::move(read.problem.reason);
-    return false;
+    if (read.found != OwnFileRead::Found::Unreadable) return {};
+    return Fail(std::move(read.problem.reason));
 }
 
 }  // namespace kobble

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "rules/Result.h"
+
 namespace kobble {
 
 // A damaged or oversized file is kept under this name beside it (replacing an older one).
@@ -33,11 +35,11 @@ struct OwnFileRead {
 // unreadable.
 OwnFileRead ReadOwnFile(const std::filesystem::path& file);
 
-// Moves the file to "<file>.damaged"; false (with the reason) when it could not be moved.
-bool KeepAside(const std::filesystem::path& file, std::string& reason);
+// Moves the file to "<file>.damaged"; otherwise the reason it could not be moved.
+Result<void> KeepAside(const std::filesystem::path& file);
 
 // Whether a new version may replace the file: it is missing or can be read (one too large is kept
 // aside first, as ReadOwnFile does). Otherwise the reason.
-bool MayReplace(const std::filesystem::path& file, std::string& reason);
+Result<void> MayReplace(const std::filesystem::path& file);
 
 }  // namespace kobble

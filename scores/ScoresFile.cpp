@@ -92,14 +92,12 @@ ScoreEntry DecodedScoresFile::Entry(ScoreBlock block, std::size_t place) const {
     return table.entries.at(place);
 }
 
-DecodedScoresFile DecodeScoresFile(std::string_view fileContent) {
+Result<DecodedScoresFile> DecodeScoresFile(std::string_view fileContent) {
+    const auto block = decodeBlock(fileContent);
+    if (!block.ok()) return Fail(block.reason().detail);
     DecodedScoresFile result;
-    DecodedBlock block = decodeBlock(fileContent);
-    if (!block.ok()) {
-        result.error = block.error;
-        return result;
-    }
-    const std::string_view text(reinterpret_cast<const char*>(block.data.data()), block.data.size());
+    const std::vector<std::uint8_t>& data = block.value();
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
     result.lines = ScoresTextLines(text);
     if (!result.lines.empty()) result.editionCode = LeadingInteger(result.lines.front());
     ApplyScoresLines(result.lines, result.tables);
@@ -122,20 +120,23 @@ OnDiskRead ReadOnto(ScoreTables& tables, const std::filesystem::path& file) {
     const OwnFileRead own = ReadOwnFile(file);
     if (own.found == OwnFileRead::Found::Unreadable) return {OnDisk::Unreadable, own.problem};
     if (own.found == OwnFileRead::Found::Missing) return {OnDisk::Missing, own.problem};
-    const DecodedScoresFile decoded = DecodeScoresFile(own.content);
+    const Result<DecodedScoresFile> decoded = DecodeScoresFile(own.content);
     if (!decoded.ok()) {
-        std::string why;
-        if (!KeepAside(file, why)) return {OnDisk::Unreadable, {"Damaged, and it could not be kept aside: " + why}};
+        const Result<void> keptAside = KeepAside(file);
+        if (!keptAside.ok())
+            return {OnDisk::Unreadable, {"Damaged, and it could not be kept aside: " + keptAside.reason()}};
         return {OnDisk::Damaged, {}};
     }
-    ApplyScoresLines(decoded.lines, tables);
+    ApplyScoresLines(decoded.value().lines, tables);
     return {OnDisk::Read, {}};
 }
 
 ScoresChange Save(const ScoreTables& tables, const std::filesystem::path& file, bool entered = false) {
     ScoresChange change;
     change.entered = entered;
-    change.saved = saveScores(tables, file, {}, &change.reason);
+    const Result<void> saved = saveScores(tables, file);
+    change.saved = saved.ok();
+    if (!saved.ok()) change.reason = saved.reason();
     return change;
 }
 
@@ -155,9 +156,9 @@ OwnFileProblem loadScores(ScoreTables& tables, const std::filesystem::path& file
     return read.problem;
 }
 
-bool saveScores(const ScoreTables& tables, const std::filesystem::path& file,
-                const std::function<void()>& beforeRename, std::string* reason) {
-    return WriteFileAtomically(file, EncodeScoresFile(tables), beforeRename, reason);
+Result<void> saveScores(const ScoreTables& tables, const std::filesystem::path& file,
+                        const std::function<void()>& beforeRename) {
+    return WriteFileAtomically(file, EncodeScoresFile(tables), beforeRename);
 }
 
 ScoresChange insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_view name, std::int32_t score,
@@ -173,8 +174,8 @@ ScoresChange insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_v
 ScoresChange clearAllScores(ScoreTables& tables, const std::filesystem::path& file) {
     const FileLock lock(file);
     tables = EmptyTables();
-    std::string why;
-    if (!MayReplace(file, why)) return LeftUnreadable(why);
+    const Result<void> replaceable = MayReplace(file);
+    if (!replaceable.ok()) return LeftUnreadable(replaceable.reason());
     return Save(tables, file);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Result.h"
 #include "scores/NumberText.h"
 #include "scores/OwnFile.h"
 #include "scores/ScoreTable.h"
@@ -37,11 +38,10 @@ ScoreTable& TableFor(ScoreTables& tables, ScoreTableKind mode);
 // Returns what the player is to be told of these two; nothing otherwise.
 OwnFileProblem loadScores(ScoreTables& tables, const std::filesystem::path& file);
 
-// Replaces the file atomically; false (old file untouched) when it could not be written, with the
-// system's reason in `reason` when given. beforeRename runs between the temporary write and the
-// rename (crash tests stop there).
-bool saveScores(const ScoreTables& tables, const std::filesystem::path& file,
-                const std::function<void()>& beforeRename = {}, std::string* reason = nullptr);
+// Replaces the file atomically; otherwise (old file untouched) the system's reason it could not be
+// written. beforeRename runs between the temporary write and the rename (crash tests stop there).
+Result<void> saveScores(const ScoreTables& tables, const std::filesystem::path& file,
+                        const std::function<void()>& beforeRename = {});
 
 // What a change of the tables did.
 struct ScoresChange {
@@ -85,16 +85,14 @@ enum class ScoreBlock { LevelUntimed, LevelTimed, PracticeUntimed, PracticeTimed
 inline constexpr std::array<std::size_t, 4> kScoreBlockFirstLine = {2, 33, 64, 95};
 
 struct DecodedScoresFile {
-    std::string error;                  // empty when the content decoded
     std::vector<std::string> lines;     // the text's lines, as ScoresTextLines gives them
     ScoreTables tables;                 // as loadScores would set them from empty names and zeros
     std::int32_t editionCode = 0;       // line 0
-    bool ok() const { return error.empty(); }
     // Place (0..9) of a block; an entry whose lines are missing has an empty name and zeros.
     ScoreEntry Entry(ScoreBlock block, std::size_t place) const;
 };
 
 // Decodes a scores file's content (a mailed-in one included): the tables or the reason it failed.
-DecodedScoresFile DecodeScoresFile(std::string_view fileContent);
+Result<DecodedScoresFile> DecodeScoresFile(std::string_view fileContent);
 
 }  // namespace kobble

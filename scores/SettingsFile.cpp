@@ -69,14 +69,10 @@ SettingsLoad loadSettings(Settings& settings, const std::filesystem::path& file)
     return {true, own.problem};
 }
 
-bool saveSettings(const Settings& settings, const std::filesystem::path& file, std::string* reason) {
+Result<void> saveSettings(const Settings& settings, const std::filesystem::path& file) {
     const FileLock lock(file);
-    std::string why;
-    if (!MayReplace(file, why)) {
-        if (reason != nullptr) *reason = why;
-        return false;
-    }
-    return WriteFileAtomically(file, SettingsText(settings), {}, reason);
+    if (Result<void> replaceable = MayReplace(file); !replaceable.ok()) return replaceable;
+    return WriteFileAtomically(file, SettingsText(settings));
 }
 
 }  // namespace kobble

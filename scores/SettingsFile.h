@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/Result.h"
 #include "scores/OwnFile.h"
 
 namespace kobble {
@@ -40,9 +41,9 @@ struct SettingsLoad {
 // aside and a fresh one created.
 SettingsLoad loadSettings(Settings& settings, const std::filesystem::path& file);
 
-// Rewrites all nine lines atomically; false (old file untouched, the system's reason in `reason`
-// when given) when it could not be written, or when the file is there but cannot be read.
-bool saveSettings(const Settings& settings, const std::filesystem::path& file, std::string* reason = nullptr);
+// Rewrites all nine lines atomically; otherwise (old file untouched) the system's reason it could not
+// be written, or that the file is there but cannot be read.
+Result<void> saveSettings(const Settings& settings, const std::filesystem::path& file);
 
 // The nine lines as stored, and reading them back onto existing values (in order, each a leading
 // integer after white space; the first that cannot be read ends the reading). Afterwards every value

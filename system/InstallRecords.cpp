@@ -24,7 +24,7 @@ std::string ReadText(const fs::path& path) { return ReadWholeFile(path).value_or
 
 // Replaced whole rather than opened for writing: a named pipe in a file's place would block an
 // open() for ever.
-bool WriteText(const fs::path& path, const std::string& text) {
+Result<void> WriteText(const fs::path& path, const std::string& text) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     return WriteFileAtomically(path, text);
@@ -141,8 +141,8 @@ void WriteShortcut(const InstallPaths& paths, const std::string& onlineScoresPag
 void WriteRecords(const InstallPaths& paths, const std::string& onlineScoresPage, const MessageSink& show) {
     std::vector<fs::path> written = ReadInstallRecord(paths);
     const fs::path mimePackage = paths.xdgDataHome / "mime" / "packages" / "kobble.xml";
-    Record(mimePackage, WriteText(mimePackage, std::string(kMimePackageText)), written);
-    Record(DesktopEntryPath(paths), WriteText(DesktopEntryPath(paths), DesktopEntry(paths.executable)), written);
+    Record(mimePackage, WriteText(mimePackage, std::string(kMimePackageText)).ok(), written);
+    Record(DesktopEntryPath(paths), WriteText(DesktopEntryPath(paths), DesktopEntry(paths.executable)).ok(), written);
     std::error_code ec;
     if (const int size = paths.icon.empty() ? 0 : PngWidth(paths.icon); size > 0) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);

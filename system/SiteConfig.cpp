@@ -106,16 +106,12 @@ std::string WithSetting(std::string_view text, std::string_view key, std::string
     return out;
 }
 
-bool SaveSiteSetting(const std::filesystem::path& dataDir, std::string_view key, std::string_view value,
-                     std::string* reason) {
+Result<void> SaveSiteSetting(const std::filesystem::path& dataDir, std::string_view key, std::string_view value) {
     const std::filesystem::path file = dataDir / kSiteConfigFileName;
     const FileRead read = ReadRegularFile(file);
     // A file that is there but cannot be read is left alone: rewriting it would lose the player's lines.
-    if (read.Unreadable()) {
-        if (reason != nullptr) *reason = read.reason;
-        return false;
-    }
-    return WriteFileAtomically(file, WithSetting(read.content, key, value), {}, reason);
+    if (read.Unreadable()) return Fail(read.reason);
+    return WriteFileAtomically(file, WithSetting(read.content, key, value));
 }
 
 }  // namespace kobble

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Result.h"
+
 namespace kobble {
 
 enum class MailTransportKind {
@@ -58,9 +60,7 @@ SiteConfig LoadSiteConfig(const std::filesystem::path& dataDir);
 std::string WithSetting(std::string_view text, std::string_view key, std::string_view value);
 
 // Stores one setting in dataDir/kobble.conf (created when missing), replacing the file at once;
-// false (with the system's reason in `reason` when given) when it could not be written or is there
-// but cannot be read.
-bool SaveSiteSetting(const std::filesystem::path& dataDir, std::string_view key, std::string_view value,
-                     std::string* reason = nullptr);
+// otherwise the system's reason it could not be written, or that it is there but cannot be read.
+Result<void> SaveSiteSetting(const std::filesystem::path& dataDir, std::string_view key, std::string_view value);
 
 }  // namespace kobble

@@ -607,7 +607,7 @@ TEST_F(EmailFlowTest, ChatBoxKeysAndButtons) {
             EXPECT_EQ(sent, c.sent) << c.what;
         }
         // The file that went out carries the same message.
-        const OrRefusal<EmailGame> mailed = readEmailGameFile(SavedAttachment(MailCount(), name + "-out"));
+        const Result<EmailGame, Refusal> mailed = readEmailGameFile(SavedAttachment(MailCount(), name + "-out"));
         ASSERT_TRUE(mailed.ok()) << c.what;
         EXPECT_EQ(mailed.value().chatMessage[0], sent) << c.what;
     }
@@ -634,10 +634,10 @@ TEST(TextRule, TypedAndReceivedTextsFollowOnePrintableRule) {
         for (auto text : {&EmailGame::emailPlayerName, &EmailGame::chatMessage}) {
             EmailGame g = base;
             (g.*text)[1] = "a" + std::string(1, static_cast<char>(c));
-            const OrRefusal<EmailGame> checked = CheckReceivedGame(g);
+            const Result<EmailGame, Refusal> checked = CheckReceivedGame(g);
             EXPECT_EQ(checked.ok(), IsPrintableLatin1(c)) << b;
             if (!checked.ok()) {
-                EXPECT_EQ(checked.refusal().reason, RefusalReason::Changed) << b;
+                EXPECT_EQ(checked.reason().reason, RefusalReason::Changed) << b;
             }
         }
     }
@@ -703,7 +703,7 @@ TEST_F(EmailFlowTest, ABlankNameKeepsTheSeatsNameOrItsAddress) {
         m->Click(CellCentre(1, 10));
         m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
         m->Run(KeyEvent(Key::Enter));
-        const OrRefusal<EmailGame> mailed = readEmailGameFile(SavedAttachment(MailCount(), "blank-out"));
+        const Result<EmailGame, Refusal> mailed = readEmailGameFile(SavedAttachment(MailCount(), "blank-out"));
         ASSERT_TRUE(mailed.ok()) << c.what;
         EXPECT_EQ(mailed.value().emailPlayerName[2], c.kept) << c.what;
     }

@@ -99,9 +99,9 @@ TEST_F(StartupTest, FirstStartCreatesDefaultSettingsAndEmptyScores) {
     for (int seat = 2; seat <= 4; ++seat) EXPECT_TRUE(IsComputerType(app->settings.versusSeats[seat].type));
     const auto scoresFile = ReadWholeFile(DataDirectory() / kScoresFileName);
     ASSERT_TRUE(scoresFile.has_value());
-    const DecodedBlock block = decodeBlock(*scoresFile);
-    ASSERT_TRUE(block.ok()) << block.error;
-    const std::string text(block.data.begin(), block.data.begin() + 1023);
+    const auto block = decodeBlock(*scoresFile);
+    ASSERT_TRUE(block.ok()) << block.reason().detail;
+    const std::string text(block.value().begin(), block.value().begin() + 1023);
     std::string expected = "1\n\n";
     for (int part = 0; part < 4; ++part) {
         if (part > 0) expected += "\n";

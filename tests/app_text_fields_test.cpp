@@ -84,7 +84,7 @@ TEST_F(TextFieldsTest, CopyPasteAndCutInEachField) {
     for (const Field& f : kFields) {
         SCOPED_TRACE(f.name);
         (this->*f.reach)();
-        ASSERT_TRUE(saveScores(app->scores, ScoresFile()));
+        ASSERT_TRUE(saveScores(app->scores, ScoresFile()).ok());
         const auto scoresFile = ReadWholeFile(ScoresFile());
         Type("Ann");
 

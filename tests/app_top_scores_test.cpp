@@ -71,7 +71,7 @@ protected:
             app->scores.levelScores.entries[i] = {level[i].first, level[i].second, static_cast<int>(i) + 1};
             app->scores.practiceScores.entries[i] = {practice[i].first, practice[i].second, 0};
         }
-        ASSERT_TRUE(saveScores(app->scores, ScoresFile()));
+        ASSERT_TRUE(saveScores(app->scores, ScoresFile()).ok());
     }
 
     std::filesystem::path ScoresFile() const { return app->config.dataDirectory / kScoresFileName; }
@@ -226,7 +226,7 @@ TEST_F(TopScoresTest, AFailedMailShowsTheSendersErrorAndStaysGrey) {
     Click(kSendScores);
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text,
-              MailErrorMessage("Your scores could not be submitted online.  Error Code ", kMailNetworkFailure,
+              MailErrorMessage("Your scores could not be submitted online.  Error Code ", {kMailNetworkFailure},
                                app->site.supportSite));
     EXPECT_EQ(platform->messages[0].title, "ZORTA Kobble High Scores");
     Click(kSendScores);
@@ -324,9 +324,9 @@ TEST_F(TopScoresTest, ResetEmptiesBothTablesAndTheFileAndRedraws) {
     EXPECT_EQ(platform->questions[0].text, kClearScoresQuestion);
     const ScoreTables empty{EmptyScoreTable(), EmptyScoreTable()};
     EXPECT_EQ(app->scores, empty);
-    const DecodedScoresFile onDisk = DecodeScoresFile(*ReadWholeFile(ScoresFile()));
-    ASSERT_TRUE(onDisk.ok()) << onDisk.error;
-    EXPECT_EQ(onDisk.tables, empty);
+    const Result<DecodedScoresFile> onDisk = DecodeScoresFile(*ReadWholeFile(ScoresFile()));
+    ASSERT_TRUE(onDisk.ok()) << onDisk.reason();
+    EXPECT_EQ(onDisk.value().tables, empty);
     ExpectText(LevelScoresRow(2), "#2: 0", kRowFont);
     ExpectText(PracticeBestEntry, "#1: 0", DisplayFont30);
     ASSERT_EQ(platform->sounds.size(), 1u);

@@ -40,8 +40,8 @@ TEST(FileCodec, RoundTripsEveryLength) {
     for (std::size_t n : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 1024u, 1268u, 51200u}) {
         const auto data = Pattern(n);
         const auto decoded = decodeBlock(encodeBlock(data));
-        ASSERT_TRUE(decoded.ok()) << "n=" << n << ": " << decoded.error;
-        EXPECT_EQ(decoded.data, data) << "n=" << n;
+        ASSERT_TRUE(decoded.ok()) << "n=" << n << ": " << decoded.reason().detail;
+        EXPECT_EQ(decoded.value(), data) << "n=" << n;
     }
 }
 
@@ -76,7 +76,7 @@ TEST(FileCodec, AnyChangedCharacterAfterTheHeaderFailsTheChecksum) {
             damaged[pos] = replacement;
             const auto r = decodeBlock(damaged);
             EXPECT_FALSE(r.ok()) << "position " << pos;
-            EXPECT_NE(r.error.find("checksum"), std::string::npos) << r.error;
+            EXPECT_NE(r.reason().detail.find("checksum"), std::string::npos) << r.reason().detail;
         }
     }
 }
@@ -92,16 +92,16 @@ TEST(FileCodec, WhiteSpaceAnywhereDoesNotMatter) {
         if (i % 7 == 0) spaced += "\r\n";
     }
     const auto decoded = decodeBlock(" \n" + spaced + "\n\n");
-    ASSERT_TRUE(decoded.ok()) << decoded.error;
-    EXPECT_EQ(decoded.data, data);
+    ASSERT_TRUE(decoded.ok()) << decoded.reason().detail;
+    EXPECT_EQ(decoded.value(), data);
 }
 
 TEST(FileCodec, ReadingStopsAtTheFirstNul) {
     const auto data = Pattern(20);
     const std::string text = encodeBlock(data) + std::string(1, '\0') + "garbage!";
     const auto decoded = decodeBlock(text);
-    ASSERT_TRUE(decoded.ok()) << decoded.error;
-    EXPECT_EQ(decoded.data, data);
+    ASSERT_TRUE(decoded.ok()) << decoded.reason().detail;
+    EXPECT_EQ(decoded.value(), data);
 }
 
 TEST(FileCodec, DamagedTextsFail) {
@@ -147,11 +147,11 @@ TEST(FileCodec, LengthAboveTheLimitFailsWithoutAllocating) {
     // A claim of 4 GB minus a little, with a character count that would match a 60000-byte block.
     const auto huge = decodeBlock(HeaderClaiming(0xFFFFFFF0u, 10));
     EXPECT_FALSE(huge.ok());
-    EXPECT_NE(huge.error.find("limit"), std::string::npos) << huge.error;
+    EXPECT_NE(huge.reason().detail.find("limit"), std::string::npos) << huge.reason().detail;
     const std::size_t charsFor51201 = ((51201 + 8) * 8 + 5) / 6;
     const auto over = decodeBlock(HeaderClaiming(51201, charsFor51201 - 11));
     EXPECT_FALSE(over.ok());
-    EXPECT_NE(over.error.find("limit"), std::string::npos) << over.error;
+    EXPECT_NE(over.reason().detail.find("limit"), std::string::npos) << over.reason().detail;
 }
 
 }  // namespace

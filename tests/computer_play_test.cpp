@@ -196,18 +196,49 @@ TEST(Hint, PointsAtTheOrangePairAndChangesNothing) {
     EXPECT_EQ(game.board, BoardFromBottomRows({"3331100000"}));
 }
 
-TEST(Replays, RebuildScoresReachesThePlayedPosition) {
+TEST(Replays, ReplayHistoryReachesThePlayedPosition) {
     for (unsigned seed : {3u, 4u, 5u}) {
         const Recorded r = RecordGame(seed);
         Game opened;
         opened.seats = SeatsOf(4, {1, 2, 3, 4});
         opened.board = r.initial;
-        ReplayState state;
-        const RebuildResult result = RebuildScores(opened, r.history, state);
-        ASSERT_TRUE(result.valid) << result.error;
-        EXPECT_EQ(opened.board, r.played.board);
-        for (int s = 1; s <= 4; ++s) EXPECT_EQ(opened.seats[s].score, r.played.seats[s].score);
-        EXPECT_EQ(state.position, r.history.moveCount - 1);
+        RecordingView view;
+        const Result<ReplayedHistory> result = ReplayHistory(opened, r.history, r.history.moveCount, view);
+        ASSERT_TRUE(result.ok()) << result.reason();
+        const Game& position = result.value().position;
+        EXPECT_EQ(position.board, r.played.board);
+        for (int s = 1; s <= 4; ++s) EXPECT_EQ(position.seats[s].score, r.played.seats[s].score);
+        EXPECT_EQ(view.boardDraws, r.history.moveCount);
+        EXPECT_TRUE(view.frames.empty());
+        EXPECT_EQ(result.value().nextSeat, -1);  // the recorded game was played to its end
+    }
+}
+
+// The position at any move of the history is the one the game stood at then, the seat whose turn it
+// was to move; the moves after it are still played and checked, aside.
+TEST(Replays, ReplayHistoryKeepsThePositionAtTheMoveAsked) {
+    const Recorded r = RecordGame(6);
+    Game dealt;
+    dealt.seats = r.played.seats;
+    dealt.board = r.initial;
+    Game played = dealt;
+    for (PlayerSlot& slot : played.seats.slots) slot.score = 0;
+    NullMoveView silent;
+    int seat = 1;
+    for (int upTo = 0; upTo <= r.history.moveCount; ++upTo) {
+        RecordingView view;
+        const Result<ReplayedHistory> result = ReplayHistory(dealt, r.history, upTo, view);
+        ASSERT_TRUE(result.ok()) << upTo << ": " << result.reason();
+        EXPECT_EQ(result.value().position.board, played.board) << upTo;
+        EXPECT_EQ(result.value().position.seats, played.seats) << upTo;
+        EXPECT_EQ(result.value().position.state.currentSeat, seat) << upTo;
+        EXPECT_EQ(result.value().nextSeat, -1) << upTo;
+        EXPECT_EQ(view.boardDraws, upTo);
+        if (upTo == r.history.moveCount) break;
+        const MoveRecord& move = r.history.moves[upTo];
+        SelectAt(played, move.column, move.row);
+        ExecuteMove(played, {ScoreMode::Seats, seat, 0, true}, silent);
+        seat = NextSeat(played.board, played.seats, seat);
     }
 }
 
@@ -223,28 +254,62 @@ TEST(Replays, RefuseMovesOffTheBoardOrOnEmptyCells) {
         Game opened;
         opened.seats = SeatsOf(2, {0, 0, -1, -1});
         opened.board = BoardFromBottomRows({"1234000000"});
-        const Game before = opened;
-        ReplayState state;
-        const RebuildResult result = RebuildScores(opened, history, state);
-        EXPECT_FALSE(result.valid) << bad.column << "," << bad.row;
-        EXPECT_NE(result.error.find("move 1"), std::string::npos) << result.error;
-        EXPECT_EQ(opened.board, before.board);
-        EXPECT_EQ(opened.seats, before.seats);
+        NullMoveView silent;
+        const Result<ReplayedHistory> result = ReplayHistory(opened, history, history.moveCount, silent);
+        ASSERT_FALSE(result.ok()) << bad.column << "," << bad.row;
+        EXPECT_EQ(result.reason().rfind("move 1 ", 0), 0u) << result.reason();
     }
 }
 
-TEST(Replays, RebuildStopsAtTheEndOfTheRecordedHistory) {
+// Each move is checked as it is played: by the seat whose turn it was, and not once the game is over.
+TEST(Replays, RefuseMovesOutOfTurnOrAfterTheEnd) {
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;
+        std::vector<MoveRecord> moves;
+        std::string reason;
+    } cases[] = {
+        {"seat 2 moving first", {"1234000000"}, {{1, 10, 2}}, "move 0 is not by the seat whose turn it was"},
+        {"seat 1 moving twice", {"1234000000"}, {{1, 10, 1}, {1, 10, 1}},
+         "move 1 is not by the seat whose turn it was"},
+        {"a move after the last piece", {"1100000000"}, {{1, 10, 1}, {1, 10, 2}},
+         "move 1 comes after the game is over"},
+        {"a move once no seat has a colour", {"1133000000"}, {{1, 10, 1}, {1, 10, 2}},
+         "move 1 comes after the game is over"},
+    };
+    for (const auto& c : cases) {
+        MoveHistory history;
+        for (const MoveRecord& move : c.moves) RecordMove(history, move);
+        Game dealt;
+        dealt.seats = SeatsOf(2, {0, 0, -1, -1});
+        dealt.board = BoardFromBottomRows(c.rows);
+        NullMoveView silent;
+        for (int upTo : {0, history.moveCount}) {
+            const Result<ReplayedHistory> result = ReplayHistory(dealt, history, upTo, silent);
+            ASSERT_FALSE(result.ok()) << c.what;
+            EXPECT_EQ(result.reason(), c.reason) << c.what;
+        }
+    }
+}
+
+TEST(Replays, ReplayStopsAtTheEndOfTheRecordedHistory) {
     Recorded r = RecordGame(7);
     r.history.lastMoveIndex = {99, 99, 99, 99};
     r.history.moveCount = 3;
     Game opened;
     opened.seats = r.played.seats;
     opened.board = r.initial;
-    ReplayState state;
-    ASSERT_TRUE(RebuildScores(opened, r.history, state).valid);
-    EXPECT_EQ(state.position, 2);
-    r.history.seatToMove = 9;
-    EXPECT_FALSE(RebuildScores(opened, r.history, state).valid);
+    for (int upTo : {r.history.lastMoveIndex[0] + 1, kMaxRecordedMoves + 50}) {
+        RecordingView view;
+        const Result<ReplayedHistory> result = ReplayHistory(opened, r.history, upTo, view);
+        ASSERT_TRUE(result.ok()) << result.reason();
+        EXPECT_EQ(view.boardDraws, 3);
+        EXPECT_GE(result.value().nextSeat, 1);
+    }
+    // A count past the moves played reaches the empty entries after them, which are no moves.
+    r.history.moveCount = kMaxRecordedMoves + 5;
+    NullMoveView silent;
+    EXPECT_FALSE(ReplayHistory(opened, r.history, 0, silent).ok());
 }
 
 TEST(Replays, ReplayMoveShowsFortyFourFramesAndRefusesEmptyCells) {

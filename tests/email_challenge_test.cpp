@@ -10,6 +10,7 @@
 #include "computer_test_support.h"
 #include "email/EmailChallenge.h"
 #include "email/EmailGameFile.h"
+#include "email/ReceivedGame.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "scores/FileCodec.h"
@@ -49,21 +50,21 @@ EmailGame Record(std::array<std::int32_t, 4> types, int moves, int seatToMove) {
 
 TEST(EmailChallenge, ValidRecordsComeBackByteForByteThroughTheGame) {
     const auto turnFile = decodeBlock(ReadWholeFile(kCorpus / "turn.kbl").value());
-    ASSERT_TRUE(turnFile.ok()) << turnFile.error;
+    ASSERT_TRUE(turnFile.ok()) << turnFile.reason().detail;
     const std::string bare = ReadWholeFile(kCorpus / "record.bin").value().substr(1);  // after the fuzzer's 'R'
     const struct {
         const char* what;
         std::vector<std::uint8_t> bytes;
     } cases[] = {
-        {"the seed turn file", turnFile.data},
+        {"the seed turn file", turnFile.value()},
         {"the seed record", std::vector<std::uint8_t>(bare.begin(), bare.end())},
         {"two humans before the first move", EmailGameRecord(Record({0, 0, -1, -1}, 0, 1))},
         {"four seats, two of them computers", EmailGameRecord(Record({3, 0, 1, 0}, 9, 2))},
         {"a full history", EmailGameRecord(Record({0, 0, 0, -1}, kMaxRecordedMoves, 3))},
     };
     for (const auto& c : cases) {
-        const OrRefusal<EmailGame> parsed = ParseEmailGameRecord(c.bytes);
-        ASSERT_TRUE(parsed.ok()) << c.what << ": " << parsed.refusal().detail;
+        const Result<EmailGame, Refusal> parsed = ParseEmailGameRecord(c.bytes);
+        ASSERT_TRUE(parsed.ok()) << c.what << ": " << parsed.reason().detail;
         const EmailGame again = ToEmailRecord(FromEmailRecord(parsed.value()));
         EXPECT_EQ(again, parsed.value()) << c.what;
         EXPECT_EQ(EmailGameRecord(again), c.bytes) << c.what;
@@ -134,17 +135,26 @@ TEST_F(EmailChallengeFileTest, MailedGameReopensAtThePlayedPositionWithItsScores
         const auto file = writeEmailGameFile(ToEmailRecord(sent), DataDirectory());
         ASSERT_TRUE(file.has_value());
 
-        const OrRefusal<EmailGame> received = readEmailGameFile(*file);
-        ASSERT_TRUE(received.ok()) << received.refusal().detail;
-        EmailChallenge opened = FromEmailRecord(received.value());
-        ReplayState replay;
-        const RebuildResult rebuilt = RebuildScores(opened.game, opened.history, replay);
-        ASSERT_TRUE(rebuilt.valid) << rebuilt.error;
-        EXPECT_EQ(opened.game.board, r.played.board) << seed;
+        const Result<EmailGame, Refusal> received = readEmailGameFile(*file);
+        ASSERT_TRUE(received.ok()) << received.reason().detail;
+        const EmailChallenge opened = FromEmailRecord(received.value());
+        NullMoveView silent;
+        const Result<ReplayedHistory> rebuilt =
+            ReplayHistory(opened.game, opened.history, opened.history.moveCount, silent);
+        ASSERT_TRUE(rebuilt.ok()) << rebuilt.reason();
+        const Game& position = rebuilt.value().position;
+        EXPECT_EQ(position.board, r.played.board) << seed;
         for (int seat = 1; seat <= 4; ++seat) {
-            EXPECT_EQ(opened.game.seats[seat].score, r.played.seats[seat].score) << seed << ", seat " << seat;
+            EXPECT_EQ(position.seats[seat].score, r.played.seats[seat].score) << seed << ", seat " << seat;
         }
         EXPECT_EQ(opened.playerNames, sent.playerNames);
+        // A record naming no seat to move is no game of ours, whatever its history.
+        EmailGame noSeat = received.value();
+        noSeat.history.seatToMove = 9;
+        const Result<EmailGame, Refusal> refused = CheckReceivedGame(noSeat);
+        ASSERT_FALSE(refused.ok()) << seed;
+        EXPECT_EQ(refused.reason(),
+                  (Refusal{RefusalReason::Changed, "the seat to move or the move count is out of range"}));
     }
 }
 

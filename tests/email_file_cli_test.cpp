@@ -51,7 +51,7 @@ TEST_F(FilesCliTest, ScoresFileAsJson) {
     insertIntoTable(t.levelScores, "Ann \"A\"", 501, 4);
     insertIntoTable(t.practiceScores, "Zo\xeb", 3160, 0);  // Latin-1 e with diaeresis
     const auto file = DataDirectory() / kScoresFileName;
-    ASSERT_TRUE(saveScores(t, file));
+    ASSERT_TRUE(saveScores(t, file).ok());
     json out = ToolJson({"scores", file.string()});
     EXPECT_EQ(out["edition"], 1) << out;
     ASSERT_EQ(out["level"].size(), t.levelScores.entries.size()) << out;

@@ -66,8 +66,8 @@ TEST_F(EmailFileTest, WrittenGameReadsBack) {
     const auto path = writeEmailGameFile(g, DataDirectory());
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(path->parent_path(), DataDirectory());
-    const OrRefusal<EmailGame> readBack = readEmailGameFile(*path);
-    ASSERT_TRUE(readBack.ok()) << readBack.refusal().detail;
+    const Result<EmailGame, Refusal> readBack = readEmailGameFile(*path);
+    ASSERT_TRUE(readBack.ok()) << readBack.reason().detail;
     const EmailGame& read = readBack.value();
     EXPECT_EQ(read, g);
     EXPECT_EQ(PlayerCount(read), 2);
@@ -95,7 +95,7 @@ TEST_F(EmailFileTest, OverlongTextsAreCutToKeepTheirTerminators) {
     g.emailPlayerName[1] = std::string(100, 'n');
     g.chatMessage[2] = std::string(100, 'c');
     const auto parsed = ParseEmailGameRecord(EmailGameRecord(g));
-    ASSERT_TRUE(parsed.ok()) << parsed.refusal().detail;
+    ASSERT_TRUE(parsed.ok()) << parsed.reason().detail;
     EXPECT_EQ(parsed.value().emailAddress[0], std::string(63, 'a'));
     EXPECT_EQ(parsed.value().emailPlayerName[1], std::string(63, 'n'));
     EXPECT_EQ(parsed.value().chatMessage[2], std::string(79, 'c'));
@@ -103,7 +103,7 @@ TEST_F(EmailFileTest, OverlongTextsAreCutToKeepTheirTerminators) {
     auto b = EmailGameRecord(SampleGame());  // a sender that left no terminators at all
     std::fill(b.begin() + 4, b.begin() + 852, 'x');
     const auto unterminated = ParseEmailGameRecord(b);
-    ASSERT_TRUE(unterminated.ok()) << unterminated.refusal().detail;
+    ASSERT_TRUE(unterminated.ok()) << unterminated.reason().detail;
     EXPECT_EQ(unterminated.value().emailAddress[3], std::string(63, 'x'));
     EXPECT_EQ(unterminated.value().chatMessage[3], std::string(79, 'x'));
 }
@@ -145,14 +145,14 @@ TEST_F(EmailFileTest, MalformedRecordsAreRefusedWithTheirReason) {
         auto b = EmailGameRecord(SampleGame());
         ASSERT_TRUE(ParseEmailGameRecord(b).ok());
         c.edit(b);
-        const OrRefusal<EmailGame> parsed = ParseEmailGameRecord(b);
+        const Result<EmailGame, Refusal> parsed = ParseEmailGameRecord(b);
         ASSERT_FALSE(parsed.ok()) << c.what;
-        EXPECT_EQ(parsed.refusal().reason, c.reason) << c.what << ": " << parsed.refusal().detail;
+        EXPECT_EQ(parsed.reason().reason, c.reason) << c.what << ": " << parsed.reason().detail;
         const auto path = dir / "turn.kbl";
         std::ofstream(path, std::ios::binary) << encodeBlock(b);
-        const OrRefusal<EmailGame> read = readEmailGameFile(path);
+        const Result<EmailGame, Refusal> read = readEmailGameFile(path);
         ASSERT_FALSE(read.ok()) << c.what;
-        EXPECT_EQ(read.refusal(), parsed.refusal()) << c.what;
+        EXPECT_EQ(read.reason(), parsed.reason()) << c.what;
     }
 }
 
@@ -181,13 +181,13 @@ TEST_F(EmailFileTest, FilesThatAreNotGamesSayWhy) {
     const auto path = dir / "opened.kbl";
     for (const auto& c : cases) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content;
-        const OrRefusal<EmailGame> read = readEmailGameFile(path);
+        const Result<EmailGame, Refusal> read = readEmailGameFile(path);
         ASSERT_FALSE(read.ok()) << c.what;
-        EXPECT_EQ(read.refusal().reason, c.reason) << c.what << ": " << read.refusal().detail;
+        EXPECT_EQ(read.reason().reason, c.reason) << c.what << ": " << read.reason().detail;
     }
-    const OrRefusal<EmailGame> missing = readEmailGameFile(dir / "missing.kbl");
+    const Result<EmailGame, Refusal> missing = readEmailGameFile(dir / "missing.kbl");
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.refusal().reason, RefusalReason::Unreadable);
+    EXPECT_EQ(missing.reason().reason, RefusalReason::Unreadable);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(MailDeliveryTest, ScoresMailArrivesWithTheFileAsScoresQel) {
     WriteFileBytes(scores, AwkwardBytes());
     site.scoreMailbox = "collector@example.com";
 
-    EXPECT_EQ(sendScores(Context(), scores), 1);
+    EXPECT_TRUE(sendScores(Context(), scores).ok());
 
     ASSERT_EQ(server.MessageCount(), 1);
     const ReceivedMail m = Received(1);
@@ -155,7 +155,7 @@ TEST_F(MailDeliveryTest, ScoresMailArrivesWithTheFileAsScoresQel) {
 
 TEST_F(MailDeliveryTest, NewGameMailReachesEveryHumanAndOnlyThem) {
     const EmailChallenge game = TwoHumansAndComputer();
-    EXPECT_EQ(sendNewGameMail(Context(), game), 1);
+    EXPECT_TRUE(sendNewGameMail(Context(), game).ok());
     ASSERT_EQ(server.MessageCount(), 1);
     const ReceivedMail m = Received(1);
     EXPECT_EQ(m.subject, "New ZORTA Kobble Email Game");
@@ -173,7 +173,7 @@ TEST_F(MailDeliveryTest, MoveMailCarriesTheWorkFileAsTurnKbl) {
     std::mt19937 rng(7);
     std::mt19937 sameDraws(7);
 
-    EXPECT_EQ(sendMoveMail(Context(), game, 3, work, rng), 1);
+    EXPECT_TRUE(sendMoveMail(Context(), game, 3, work, rng).ok());
 
     ASSERT_EQ(server.MessageCount(), 1);
     const ReceivedMail m = Received(1);
@@ -187,7 +187,7 @@ TEST_F(MailDeliveryTest, MoveMailCarriesTheWorkFileAsTurnKbl) {
 TEST_F(MailDeliveryTest, SummaryGoesToTheStatisticsMailboxUnseenByThePlayers) {
     site.statisticsMailbox = "stats@example.com";
     const EmailChallenge game = TwoHumansAndComputer();
-    EXPECT_EQ(sendGameSummary(Context(), game), 1);
+    EXPECT_TRUE(sendGameSummary(Context(), game).ok());
 
     ASSERT_EQ(server.MessageCount(), 1);
     const ReceivedMail m = Received(1);
@@ -222,7 +222,7 @@ TEST_F(MailDeliveryTest, PlaceholderMailboxesAreNotSetUpAndReceiveNothing) {
         site.transport.kind = MailTransportKind::Sendmail;
         site.transport.sendmailCommand = MsmtpCommand(server.port());
         ApplySiteConfig(c.conf, site);
-        EXPECT_EQ(sendGameSummary(Context(), game), 1) << c.conf;
+        EXPECT_TRUE(sendGameSummary(Context(), game).ok()) << c.conf;
         ASSERT_EQ(server.MessageCount(), ++mails) << c.conf;
         EXPECT_EQ(Received(mails).envelope, c.envelope) << c.conf;
     }
@@ -242,7 +242,7 @@ TEST_F(MailDeliveryTest, PlaceholderMailboxesAreNotSetUpAndReceiveNothing) {
     for (const auto& c : submissions) {
         shown.clear();
         ApplySiteConfig(std::string("ScoreMailbox = scores@example.com\n") + c.conf, site);
-        EXPECT_EQ(sendScores(Context(), scores), c.sent ? 1 : 0) << c.conf;
+        EXPECT_EQ(sendScores(Context(), scores).ok(), c.sent) << c.conf;
         EXPECT_EQ(server.MessageCount(), mails + (c.sent ? 1 : 0)) << c.conf;
         ASSERT_EQ(shown.size(), 1u) << c.conf;
         EXPECT_EQ(shown[0].second, "ZORTA Kobble High Scores");
@@ -262,21 +262,21 @@ TEST_F(MailDeliveryTest, FailuresGiveTheirCodeAndTheCallersMessage) {
 
     // A work file that is gone: refused before anything is sent.
     std::mt19937 rng(1);
-    EXPECT_EQ(sendMoveMail(Context(), game, 3, scratch / "gone.kbl", rng), 0);
+    EXPECT_FALSE(sendMoveMail(Context(), game, 3, scratch / "gone.kbl", rng).ok());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.back().second, "ZORTA Kobble Email");
     EXPECT_EQ(shown.back().first, "The Kobble email move could not be sent.  Error Code 11: Attachment Not Found."
                                   "\n\nGo to https://support.example.com/ for instructions to resolve this problem.\n");
 
     // A recipient the server refuses.
-    EXPECT_EQ(sendGameSummary(Context(), refused), 0);
+    EXPECT_FALSE(sendGameSummary(Context(), refused).ok());
     EXPECT_EQ(shown.back().first, "The ZORTA Kobble Email Game could not be started.  Error Code 14: Unknown "
                                   "Recipient.\n\nGo to https://support.example.com/ for instructions to resolve this "
                                   "problem.\n");
 
     // No such command: nothing here can send mail, and the box says what to set up.
     site.transport.sendmailCommand = {"/nonexistent/sendmail", "-t", "-i"};
-    EXPECT_EQ(sendNewGameMail(Context(), game), 0);
+    EXPECT_FALSE(sendNewGameMail(Context(), game).ok());
     EXPECT_EQ(shown.back().first,
               "The ZORTA Kobble Email Game could not be started.  Error Code 2: General Email Failure.\n\nMake sure "
               "your mail program is set as the Default Mail Program for your desktop.\n\nNo mail program could "
@@ -289,7 +289,7 @@ TEST_F(MailDeliveryTest, FailuresGiveTheirCodeAndTheCallersMessage) {
     server.Stop();
     const auto scores = scratch / "zk_ts.qel";
     WriteFileBytes(scores, "x");
-    EXPECT_EQ(sendScores(Context(), scores), 0);
+    EXPECT_FALSE(sendScores(Context(), scores).ok());
     EXPECT_EQ(shown.back().second, "ZORTA Kobble High Scores");
     EXPECT_EQ(shown.back().first, "Your scores could not be submitted online.  Error Code 23: Network Failure.\n\nGo "
                                   "to https://support.example.com/ for instructions to resolve this problem.\n");
@@ -314,7 +314,11 @@ TEST_F(MailDeliveryTest, HeaderInjectionIsRefusedBeforeAnythingIsSent) {
          std::nullopt},
     };
     const MailSender mail(site.transport, scratch.path());
-    for (const MailMessage& m : refused) EXPECT_EQ(mail.sendMail(m), kMailInvalidRecipients) << m.subject;
+    for (const MailMessage& m : refused) {
+        const MailResult sent = mail.sendMail(m);
+        ASSERT_FALSE(sent.ok()) << m.subject;
+        EXPECT_EQ(sent.reason().code, kMailInvalidRecipients) << m.subject;
+    }
     EXPECT_EQ(server.MessageCount(), 0);
 }
 

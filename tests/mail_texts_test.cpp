@@ -22,6 +22,9 @@ using test::ReadFileBytes;
 using test::ScratchDir;
 using test::WriteFileBytes;
 
+// The result code a hand-over's failure carries; 0 when the mail went out (as the tables below read).
+int CodeOf(const MailResult& result) { return result.ok() ? 0 : result.reason().code; }
+
 const std::string kGeneral =
     ": General Email Failure.\n\nMake sure your mail program is set as the Default Mail Program for your desktop.";
 
@@ -36,7 +39,7 @@ TEST(MailErrorText, EveryCodeHasItsTextAndUnknownCodesAreGeneral) {
 }
 
 TEST(MailErrorText, MessageIsPrefixCodeTextAndSupportLine) {
-    EXPECT_EQ(MailErrorMessage(kScoresMailCaller.prefix, 3, "https://help.example.com/"),
+    EXPECT_EQ(MailErrorMessage(kScoresMailCaller.prefix, {3}, "https://help.example.com/"),
               "Your scores could not be submitted online.  Error Code 3: Mail Logon Failure.\n\n"
               "Go to https://help.example.com/ for instructions to resolve this problem.\n");
 }
@@ -46,23 +49,23 @@ TEST(MailErrorText, NothingToSendWithSaysWhatToSetUp) {
     const std::string advice =
         "\n\nNo mail program could take the mail. Set up a mail program as your desktop's default for e-mail, or "
         "install msmtp as the sendmail command.";
-    EXPECT_EQ(MailErrorMessage(kScoresMailCaller.prefix, MailOutcome{2, true}, "https://help.example.com/"),
+    EXPECT_EQ(MailErrorMessage(kScoresMailCaller.prefix, MailFailure{2, true}, "https://help.example.com/"),
               std::string(kScoresMailCaller.prefix) + "2" + kGeneral + advice + tail);
-    EXPECT_EQ(MailErrorMessage(kScoresMailCaller.prefix, MailOutcome{2, false}, "https://help.example.com/"),
+    EXPECT_EQ(MailErrorMessage(kScoresMailCaller.prefix, MailFailure{2, false}, "https://help.example.com/"),
               std::string(kScoresMailCaller.prefix) + "2" + kGeneral + tail);
 }
 
 TEST(MailExitStatus, SendmailStatusesMapToResultCodes) {
     const std::vector<std::pair<int, int>> cases = {{0, 0},   {67, 14}, {65, 14}, {68, 23}, {69, 23}, {75, 23},
                                                     {77, 6},  {73, 4},  {74, 4},  {1, 2},   {64, 2},  {139, 2}};
-    for (const auto& [status, code] : cases) EXPECT_EQ(MailResultFromExitStatus(status), code) << status;
+    for (const auto& [status, code] : cases) EXPECT_EQ(CodeOf(MailResultFromExitStatus(status)), code) << status;
 }
 
 TEST(MailExitStatus, XdgEmailStatusesMapToResultCodes) {
     // 1 bad arguments, 2 attachment missing, 3 no mail program, 4 the mail program failed, 5 the
     // attachment unreadable; 143 killed.
     const std::vector<std::pair<int, int>> cases = {{0, 0}, {1, 2}, {2, 11}, {3, 2}, {4, 2}, {5, 12}, {143, 2}};
-    for (const auto& [status, code] : cases) EXPECT_EQ(MailResultFromComposeStatus(status), code) << status;
+    for (const auto& [status, code] : cases) EXPECT_EQ(CodeOf(MailResultFromComposeStatus(status)), code) << status;
 }
 
 // Human seats 1..n with these scores, each named by its address pN@example.com; the others absent.
@@ -295,12 +298,12 @@ TEST(SiteConfig, OneSettingIsStoredAndEveryOtherLineKept) {
     EXPECT_TRUE(config.shapes);
 
     ScratchDir data;
-    ASSERT_TRUE(SaveSiteSetting(data.path(), "Shapes", "on"));
+    ASSERT_TRUE(SaveSiteSetting(data.path(), "Shapes", "on").ok());
     EXPECT_EQ(ReadFileBytes(data / "kobble.conf"), "Shapes = on\n");
     // A kobble.conf that cannot be read is not replaced: the player's lines would be lost.
     std::filesystem::permissions(data / "kobble.conf", std::filesystem::perms::none);
     if (!std::ifstream(data / "kobble.conf")) {  // root reads it all the same
-        EXPECT_FALSE(SaveSiteSetting(data.path(), "Shapes", "off"));
+        EXPECT_FALSE(SaveSiteSetting(data.path(), "Shapes", "off").ok());
     }
     std::filesystem::permissions(data / "kobble.conf", std::filesystem::perms::owner_all);
     EXPECT_EQ(ReadFileBytes(data / "kobble.conf"), "Shapes = on\n");
@@ -362,7 +365,7 @@ TEST(ComposeTransport, HandsOneBuiltMailtoUriAndACopyOfTheAttachment) {
     transport.composeCommand = RecordingCommand(dir, (dir / "args").string());
     WriteFileBytes(dir / "email-game.q1", "turn bytes");
     const MailMessage m = TurnMailTo(kEverySpecial, dir / "email-game.q1");
-    EXPECT_EQ(MailSender(transport, DataFolder(dir)).sendMail(m), 0);
+    EXPECT_EQ(CodeOf(MailSender(transport, DataFolder(dir)).sendMail(m)), 0);
     const std::vector<std::string> args = WaitForRecord(dir / "args");
     ASSERT_EQ(args.size(), 4u);
     const std::filesystem::path copy = args[2];
@@ -393,7 +396,8 @@ TEST(ComposeTransport, RefusesEveryAddressThatIsNotOnePlainAddress) {
     WriteFileBytes(dir / "work", "turn bytes");
     for (const char* address : {"mailto:spy@evil.example?attach=/etc/passwd", "ann@example.org,spy@evil.example",
                                 "--attach=/etc/passwd@x.example", "g:spy@evil.example;", "<spy@evil.example>"}) {
-        EXPECT_EQ(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo(address, dir / "work")), kMailInvalidRecipients)
+        EXPECT_EQ(CodeOf(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo(address, dir / "work"))),
+                  kMailInvalidRecipients)
             << address;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "args"));
@@ -407,7 +411,7 @@ TEST(ComposeTransport, MissingTemporaryFolderDoesNotMatter) {
     MailTransport transport;
     transport.composeCommand = RecordingCommand(dir, (dir / "args").string());
     WriteFileBytes(dir / "work", "turn bytes");
-    EXPECT_EQ(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo("ann@example.org", dir / "work")), 0);
+    EXPECT_EQ(CodeOf(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo("ann@example.org", dir / "work"))), 0);
     const std::vector<std::string> args = WaitForRecord(dir / "args");
     ASSERT_EQ(args.size(), 4u);
     EXPECT_EQ(ReadFileBytes(args[2]), "turn bytes");
@@ -425,7 +429,7 @@ TEST(ComposeTransport, TheMailProgramReceivesTheBodyAsWritten) {
     transport.composeCommand = {xdgEmail};
     WriteFileBytes(dir / "work", "turn bytes");
     const MailMessage m = TurnMailTo(kEverySpecial, dir / "work");
-    EXPECT_EQ(MailSender(transport, DataFolder(dir)).sendMail(m), 0);
+    EXPECT_EQ(CodeOf(MailSender(transport, DataFolder(dir)).sendMail(m)), 0);
     const std::vector<std::string> uri = WaitForRecord(dir / "uri");
     ASSERT_EQ(uri.size(), 1u);
     std::map<std::string, std::string> fields;
@@ -456,7 +460,7 @@ TEST(ComposeTransport, StaleAttachmentCopiesAreRemoved) {
     MailTransport transport;
     transport.composeCommand = RecordingCommand(dir, (dir / "args").string());
     WriteFileBytes(dir / "work", "new");
-    EXPECT_EQ(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo("ann@example.org", dir / "work")), 0);
+    EXPECT_EQ(CodeOf(MailSender(transport, DataFolder(dir)).sendMail(TurnMailTo("ann@example.org", dir / "work"))), 0);
     EXPECT_FALSE(std::filesystem::exists(copies / "mail-old"));
     EXPECT_TRUE(std::filesystem::exists(copies / "mail-recent" / "turn.kbl"));
     const std::vector<std::string> args = WaitForRecord(dir / "args");
@@ -476,7 +480,7 @@ TEST(ComposeTransport, TheMailProgramsStatusIsTheResult) {
     WriteFileBytes(dir / "work", "turn bytes");
     const struct {
         const char* script;
-        MailOutcome outcome;
+        MailFailure outcome;  // code 0: the mail went out
     } cases[] = {
         {"exit 0", {0, false}},
         {"echo 'xdg-email: no method available' >&2; exit 3", {kMailGeneralFailure, true}},
@@ -492,29 +496,30 @@ TEST(ComposeTransport, TheMailProgramsStatusIsTheResult) {
         std::filesystem::permissions(dir / "xdg-email", std::filesystem::perms::owner_all);
         MailTransport transport;
         transport.composeCommand = {(dir / "xdg-email").string()};
-        const MailOutcome outcome = MailSender(transport, data).handOver(TurnMailTo("ann@example.org", dir / "work"));
-        EXPECT_EQ(outcome.code, c.outcome.code) << c.script;
-        EXPECT_EQ(outcome.noMailProgram, c.outcome.noMailProgram) << c.script;
+        const MailResult sent = MailSender(transport, data).sendMail(TurnMailTo("ann@example.org", dir / "work"));
+        EXPECT_EQ(CodeOf(sent), c.outcome.code) << c.script;
+        EXPECT_EQ(!sent.ok() && sent.reason().noMailProgram, c.outcome.noMailProgram) << c.script;
         std::error_code ec;
         const bool copyKept = !std::filesystem::is_empty(data / "mail-attachments", ec) && !ec;
         EXPECT_EQ(copyKept, c.outcome.code == 0) << c.script;
     }
     MailTransport missing;
     missing.composeCommand = {(dir / "no-such-mailer").string()};
-    const MailOutcome none = MailSender(missing, DataFolder(dir)).handOver(TurnMailTo("ann@example.org", dir / "work"));
-    EXPECT_EQ(none.code, kMailGeneralFailure);
-    EXPECT_TRUE(none.noMailProgram);
+    const MailResult none = MailSender(missing, DataFolder(dir)).sendMail(TurnMailTo("ann@example.org", dir / "work"));
+    ASSERT_FALSE(none.ok());
+    EXPECT_EQ(none.reason().code, kMailGeneralFailure);
+    EXPECT_TRUE(none.reason().noMailProgram);
 }
 
 TEST(OpenWebPage, StartsTheOpenerWithTheAddressAsOneArgument) {
     ScratchDir dir;
     const std::string address = "https://www.example.com/scores/top_scores.htm?a=1&b=$(id)";
-    EXPECT_EQ(openWebPage(address, RecordingCommand(dir, (dir / "args").string())), 1);
+    EXPECT_TRUE(openWebPage(address, RecordingCommand(dir, (dir / "args").string())).ok());
     EXPECT_EQ(WaitForRecord(dir / "args"), std::vector<std::string>{address});
-    EXPECT_EQ(openWebPage("--help", RecordingCommand(dir, (dir / "args2").string())), 0);
-    EXPECT_EQ(openWebPage("", RecordingCommand(dir, (dir / "args2").string())), 0);
-    EXPECT_EQ(openWebPage(address, {(dir / "no-such-browser").string()}), 0);
-    EXPECT_EQ(openWebPage(address, {"sh", "-c", "exit 3"}), 0);  // xdg-open's "no browser found"
+    EXPECT_FALSE(openWebPage("--help", RecordingCommand(dir, (dir / "args2").string())).ok());
+    EXPECT_FALSE(openWebPage("", RecordingCommand(dir, (dir / "args2").string())).ok());
+    EXPECT_FALSE(openWebPage(address, {(dir / "no-such-browser").string()}).ok());
+    EXPECT_FALSE(openWebPage(address, {"sh", "-c", "exit 3"}).ok());  // xdg-open's "no browser found"
     EXPECT_FALSE(std::filesystem::exists(dir / "args2"));
 }
 

@@ -121,9 +121,9 @@ TEST_F(OwnFilesTest, SettingsFileThatCannotBeReadIsNeverWrittenOver) {
             ExpectKeptAside(Settings());
             continue;
         }
-        std::string reason;
-        EXPECT_FALSE(saveSettings(settings, Settings(), &reason));
-        EXPECT_EQ(reason, o.reason);
+        const Result<void> saved = saveSettings(settings, Settings());
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.reason(), o.reason);
         EXPECT_EQ(Fingerprint(Settings()), before);
     }
 }
@@ -150,7 +150,7 @@ TEST_F(OwnFilesTest, FilesWithoutReadPermissionAreLeftAsTheyAre) {
     EXPECT_FALSE(insertScore(tables, ScoreTableKind::Practice, "Ann", 500, 0, Scores()).saved);
     kobble::Settings settings;
     EXPECT_EQ(loadSettings(settings, Settings()).problem, (OwnFileProblem{"Permission denied"}));
-    EXPECT_FALSE(saveSettings(settings, Settings()));
+    EXPECT_FALSE(saveSettings(settings, Settings()).ok());
     for (const fs::path& file : {Scores(), Settings()}) {
         fs::permissions(file, fs::perms::owner_read);
         EXPECT_EQ(ReadWholeFile(file), "root's") << file;

@@ -58,7 +58,7 @@ TEST_P(BoardClosing, RemovesFallsAndClosesToColumnOne) {
     EXPECT_EQ(closed.emptied, c.emptied);
     EXPECT_EQ(closed.columnCount, before - c.emptied);
     EXPECT_EQ(game.board, BoardFromBottomRows(c.expected));
-    EXPECT_EQ(CheckBoardInvariants(game.board), "");
+    EXPECT_TRUE(CheckBoardInvariants(game.board).ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,16 +97,16 @@ TEST(BoardInvariants, RefusesHolesGapsAndBorderPieces) {
     const Case cases[] = {{full, true}, {std::string(100, '0'), true}, {hole, false},
                           {gap, false}, {topEmpty, true}};
     for (const Case& c : cases) {
-        Board board;
-        ASSERT_TRUE(ParseBoardDigits(c.digits, board));
-        EXPECT_EQ(CheckBoardInvariants(board).empty(), c.ok) << c.digits;
-        EXPECT_EQ(BoardDigits(board), c.digits);
+        const Result<Board> parsed = ParseBoardDigits(c.digits);
+        ASSERT_TRUE(parsed.ok());
+        EXPECT_EQ(CheckBoardInvariants(parsed.value()).ok(), c.ok) << c.digits;
+        EXPECT_EQ(BoardDigits(parsed.value()), c.digits);
     }
     Board board;
     board[0][5] = Blue;
-    EXPECT_NE(CheckBoardInvariants(board), "");
-    for (const char* bad : {"", "12", "5", "x"}) EXPECT_FALSE(ParseBoardDigits(bad, board));
-    EXPECT_FALSE(ParseBoardDigits(std::string(99, '1') + "5", board));
+    EXPECT_FALSE(CheckBoardInvariants(board).ok());
+    for (const char* bad : {"", "12", "5", "x"}) EXPECT_FALSE(ParseBoardDigits(bad).ok());
+    EXPECT_FALSE(ParseBoardDigits(std::string(99, '1') + "5").ok());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(LevelBoards, FixedBoardsOnOneThreeSixTenAndRandomElsewhere) {
     DealLevelBoard(a, 2, first);
     DealRandomBoard(b, second);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(CheckBoardInvariants(a), "");
+    EXPECT_TRUE(CheckBoardInvariants(a).ok());
     EXPECT_EQ(CountNonEmptyColumns(a), 10);
 }
 

@@ -17,9 +17,9 @@ namespace kobble::test {
 inline Board BoardFromRows(const std::vector<std::string>& rows) {
     std::string digits;
     for (const std::string& row : rows) digits += row;
-    Board board;
-    EXPECT_TRUE(ParseBoardDigits(digits, board)) << digits;
-    return board;
+    const Result<Board> board = ParseBoardDigits(digits);
+    EXPECT_TRUE(board.ok()) << digits;
+    return board.ok() ? board.value() : Board{};
 }
 
 // Rows 1..10 given bottom-aligned: missing top rows are empty.

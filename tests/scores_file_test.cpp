@@ -46,8 +46,10 @@ protected:
     std::string Read() { return ReadWholeFile(File()).value_or("<missing>"); }
     std::string DecodedText() {
         const auto block = decodeBlock(Read());
-        EXPECT_TRUE(block.ok()) << block.error;
-        return std::string(block.data.begin(), std::find(block.data.begin(), block.data.end(), 0));
+        EXPECT_TRUE(block.ok()) << block.reason().detail;
+        if (!block.ok()) return {};
+        const std::vector<std::uint8_t>& data = block.value();
+        return std::string(data.begin(), std::find(data.begin(), data.end(), 0));
     }
 };
 
@@ -76,7 +78,7 @@ TEST_F(ScoresFileTest, TextLayout) {
 
 TEST_F(ScoresFileTest, SavedTablesLoadBack) {
     const ScoreTables saved = SampleTables();
-    ASSERT_TRUE(saveScores(saved, File()));
+    ASSERT_TRUE(saveScores(saved, File()).ok());
     ScoreTables loaded;
     loadScores(loaded, File());
     EXPECT_EQ(loaded, saved);
@@ -119,7 +121,7 @@ TEST_F(ScoresFileTest, AnotherEditionsTimedBlocksAreIgnoredAndWrittenBackEmpty) 
     loadScores(t, File());
     EXPECT_EQ(t.levelScores.entries[9], (ScoreEntry{"L9", 791, 4}));
     EXPECT_EQ(t.practiceScores.entries[0], (ScoreEntry{"P0", 600, 0}));
-    ASSERT_TRUE(saveScores(t, File()));
+    ASSERT_TRUE(saveScores(t, File()).ok());
     const auto lines = ScoresTextLines(DecodedText());
     EXPECT_EQ(lines[0], "1");
     EXPECT_EQ(lines[33], "NONE");
@@ -129,7 +131,7 @@ TEST_F(ScoresFileTest, AnotherEditionsTimedBlocksAreIgnoredAndWrittenBackEmpty) 
 
 // The damaged file is kept aside (the newest damage replacing an older one) before the reset.
 TEST_F(ScoresFileTest, DamagedFileIsKeptAsideThenResetAndRewritten) {
-    ASSERT_TRUE(saveScores(SampleTables(), File()));
+    ASSERT_TRUE(saveScores(SampleTables(), File()).ok());
     std::string content = Read();
     content[100] = content[100] == 'A' ? 'B' : 'A';
     const std::filesystem::path aside = File().string() + ".damaged";
@@ -204,8 +206,9 @@ TEST_F(ScoresFileTest, MailedInFileDecodesIntoTablesOrAReason) {
     std::string timed = "T\n4\n777\n";
     for (int i = 1; i < 10; ++i) timed += "NONE\n120\n0\n";
     const std::string text = "3\n\nLee\n9\n4000\n" + std::string(27, '\n') + "\n" + timed + "\nPia\n0\n1500\n";
-    const DecodedScoresFile d = DecodeScoresFile(FileWithText(text));
-    ASSERT_TRUE(d.ok()) << d.error;
+    const Result<DecodedScoresFile> decoded = DecodeScoresFile(FileWithText(text));
+    ASSERT_TRUE(decoded.ok()) << decoded.reason();
+    const DecodedScoresFile& d = decoded.value();
     EXPECT_EQ(d.editionCode, 3);
     EXPECT_EQ(d.Entry(ScoreBlock::LevelUntimed, 0), (ScoreEntry{"Lee", 4000, 9}));
     EXPECT_EQ(d.Entry(ScoreBlock::LevelTimed, 0), (ScoreEntry{"T", 777, 4}));
@@ -213,7 +216,7 @@ TEST_F(ScoresFileTest, MailedInFileDecodesIntoTablesOrAReason) {
     EXPECT_EQ(d.Entry(ScoreBlock::PracticeTimed, 0), ScoreEntry{});  // lines absent
     EXPECT_EQ(d.tables.practiceScores.entries[0], (ScoreEntry{"Pia", 1500, 0}));
     EXPECT_FALSE(DecodeScoresFile("not a scores file").ok());
-    EXPECT_FALSE(DecodeScoresFile("not a scores file").error.empty());
+    EXPECT_FALSE(DecodeScoresFile("not a scores file").reason().empty());
 }
 
 // Runs body in a child process and returns how it ended (the exit status, or 128 + signal).
@@ -231,7 +234,7 @@ int InChild(Body body) {
 
 TEST_F(ScoresFileTest, KilledBetweenTemporaryWriteAndRenameLeavesTheOldTables) {
     const ScoreTables old = SampleTables();
-    ASSERT_TRUE(saveScores(old, File()));
+    ASSERT_TRUE(saveScores(old, File()).ok());
     ScoreTables changed = old;
     insertIntoTable(changed.levelScores, "Zed", 99999, 50);
     const int end = InChild([&] { saveScores(changed, File(), [] { raise(SIGKILL); }); });
@@ -246,23 +249,23 @@ TEST_F(ScoresFileTest, KilledBetweenTemporaryWriteAndRenameLeavesTheOldTables) {
     loadScores(loaded, File());
     EXPECT_EQ(loaded, old);
 
-    EXPECT_EQ(InChild([&] { _exit(saveScores(changed, File()) ? 0 : 1); }), 0);
+    EXPECT_EQ(InChild([&] { _exit(saveScores(changed, File()).ok() ? 0 : 1); }), 0);
     loadScores(loaded, File());
     EXPECT_EQ(loaded, changed);
 }
 
 TEST_F(ScoresFileTest, FullDiskKeepsTheOldFile) {
-    ASSERT_TRUE(saveScores(SampleTables(), File()));
+    ASSERT_TRUE(saveScores(SampleTables(), File()).ok());
     const std::string before = Read();
     const int end = InChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit tiny{100, 100};  // writes beyond 100 bytes fail as on a full disk
         setrlimit(RLIMIT_FSIZE, &tiny);
-        _exit(saveScores(ScoreTables{EmptyScoreTable(), EmptyScoreTable()}, File()) ? 0 : 1);
+        _exit(saveScores(ScoreTables{EmptyScoreTable(), EmptyScoreTable()}, File()).ok() ? 0 : 1);
     });
     EXPECT_EQ(end, 1);
     EXPECT_EQ(Read(), before);
-    EXPECT_FALSE(saveScores(SampleTables(), dir / "no-such-folder" / kScoresFileName));
+    EXPECT_FALSE(saveScores(SampleTables(), dir / "no-such-folder" / kScoresFileName).ok());
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(SettingsFileTest, ValuesOutsideTheirRangeTakeTheirDefaults) {
 
 TEST_F(SettingsFileTest, SaveRewritesAllNineLines) {
     Settings s{0, 1, 0, 1, 3, {0, 0, 4, -1}};
-    ASSERT_TRUE(saveSettings(s, File()));
+    ASSERT_TRUE(saveSettings(s, File()).ok());
     EXPECT_EQ(ReadWholeFile(File()), "0\n1\n0\n1\n3\n0\n0\n4\n-1\n");
     Settings back;
     loadSettings(back, File());

@@ -48,10 +48,10 @@ void ReportScoresChange(App& app, const ScoresChange& change) {
                              kTitle);
 }
 
-void ReportSettingsSave(App& app, const std::filesystem::path& file, bool saved, const std::string& reason) {
-    if (saved || app.fileNotices.settingsTold) return;
+void ReportSettingsSave(App& app, const std::filesystem::path& file, const Result<void>& saved) {
+    if (saved.ok() || app.fileNotices.settingsTold) return;
     app.fileNotices.settingsTold = true;
-    app.platform.ShowMessage("The settings could not be saved to\n" + ShownPath(file) + "\n(" + reason +
+    app.platform.ShowMessage("The settings could not be saved to\n" + ShownPath(file) + "\n(" + saved.reason() +
                                  ").\n\nThey hold until ZORTA Kobble ends.",
                              kTitle);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "rules/Result.h"
 #include "scores/OwnFile.h"
 #include "scores/ScoresFile.h"
 #include "system/MessageSink.h"
@@ -27,6 +28,6 @@ void ReportUnreadableFile(App& app, const std::filesystem::path& file, const Own
 void ReportScoresChange(App& app, const ScoresChange& change);
 
 // A settings save (the options, the Versus set-up, the shapes key) that failed: told once per run.
-void ReportSettingsSave(App& app, const std::filesystem::path& file, bool saved, const std::string& reason);
+void ReportSettingsSave(App& app, const std::filesystem::path& file, const Result<void>& saved);
 
 }  // namespace kobble

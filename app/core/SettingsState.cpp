@@ -52,9 +52,7 @@ Settings CurrentSettings(const App& app) {
 
 void SaveCurrentSettings(App& app) {
     const std::filesystem::path file = app.config.dataDirectory / kSettingsFileName;
-    std::string reason;
-    const bool saved = saveSettings(CurrentSettings(app), file, &reason);
-    ReportSettingsSave(app, file, saved, reason);
+    ReportSettingsSave(app, file, saveSettings(CurrentSettings(app), file));
 }
 
 }  // namespace kobble

@@ -12,9 +12,8 @@ namespace kobble {
 void ToggleShapes(App& app) {
     app.site.shapes = !app.site.shapes;
     // Kept even when the file cannot be written: the option still holds for this run.
-    std::string reason;
-    const bool saved = SaveSiteSetting(app.config.dataDirectory, "Shapes", app.site.shapes ? "on" : "off", &reason);
-    ReportSettingsSave(app, app.config.dataDirectory / kSiteConfigFileName, saved, reason);
+    ReportSettingsSave(app, app.config.dataDirectory / kSiteConfigFileName,
+                       SaveSiteSetting(app.config.dataDirectory, "Shapes", app.site.shapes ? "on" : "off"));
     if (CurrentScreen(app).showsPieces) RepaintScreen(app);
 }
 

@@ -26,14 +26,14 @@ OutgoingMail::OutgoingMail(App& app)
     : sender_(app.site.transport, app.config.dataDirectory),
       context_{sender_, app.site, MessageBoxesOn(app.platform)} {}
 
-int SendTurnFile(App& app, int seat) {
+MailResult SendTurnFile(App& app, int seat) {
     const EmailChallenge& challenge = app.email.challenge;
     const auto file = writeEmailGameFile(ToEmailRecord(challenge), app.config.dataDirectory);
     if (!file) {
-        app.platform.ShowMessage(
-            MailErrorMessage(kMoveMailCaller.prefix, kMailAttachmentNotFound, app.site.supportSite),
-            kMoveMailCaller.caption);
-        return 0;
+        const MailFailure missing{kMailAttachmentNotFound};
+        app.platform.ShowMessage(MailErrorMessage(kMoveMailCaller.prefix, missing, app.site.supportSite),
+                                 kMoveMailCaller.caption);
+        return Fail(missing);
     }
     const RemovedAtEnd workFile{*file};
     return sendMoveMail(OutgoingMail(app).Context(), challenge, seat, *file, app.random);

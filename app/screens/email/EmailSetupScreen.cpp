@@ -212,14 +212,14 @@ void startEmailGame(App& app) {
     SeatTheGame(app, seating);
     EmailChallenge& c = app.email.challenge;
     c.history.seatToMove = 1;
-    if (sendNewGameMail(OutgoingMail(app).Context(), c) == 0) return;
+    if (!sendNewGameMail(OutgoingMail(app).Context(), c).ok()) return;
     DealRandomBoard(c.game.board, app.random);
     c.initialBoard = c.game.board;
     int seat = 1;
     while (seat >= 1 && IsComputerType(c.game.seats[seat].type)) seat = ComputerMoveQuiet(c.game, seat, c.history);
     c.game.state.currentSeat = seat;
     c.history.seatToMove = seat;
-    if (SendTurnFile(app, seat) == 0) return;
+    if (!SendTurnFile(app, seat).ok()) return;
     app.platform.ShowMessage(
         "You have successfully started a ZORTA Kobble Email Game.  Please watch your email for your next move.",
         kCaption);

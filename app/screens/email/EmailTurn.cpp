@@ -134,7 +134,7 @@ void PassTurnByMail(App& app, int mover) {
     c.history.seatToMove = seat;
     EnterScreen(app, ScreenState::EmailTurnOver);
     DrawEmailPanel(app, PanelMode::EmailTurnOver);
-    if (SendTurnFile(app, seat) == 0) {
+    if (!SendTurnFile(app, seat).ok()) {
         app.platform.ShowMessage(
             "Your Kobble Email move could not be sent.  Please make sure your default email program has been "
             "configured properly and try again.",
@@ -280,26 +280,12 @@ Game* EmailGameOf(App& app) { return &PlayedGame(app); }
 
 bool openReceivedGame(App& app) {
     if (app.config.launchArgument.empty()) return false;
-    const OrRefusal<EmailGame> received = ReadReceivedGame(app.config.launchArgument);
-    if (!received.ok()) return RefuseLaunchFile(app, received.refusal());
-    EmailChallenge opened = FromEmailRecord(received.value());
-    NameBlankSeatsByAddress(opened);
-    // Rebuilt aside: the e-mail game on this machine changes only once the file has proved playable.
-    Game game = opened.game;
-    const MoveHistory& history = opened.history;
-    game.state.currentSeat = history.seatToMove;
-    game.state.columnCount = 10;
-    ReplayState replay{0, 1};
-    if (history.moveCount >= game.seats.playerCount) {
-        if (!RebuildScores(game, history, replay).valid)
-            return RefuseLaunchFile(app, {RefusalReason::Changed, "the history does not rebuild the scores"});
-        replay.position += 1;
-    }
-    game.state.currentSeat = history.seatToMove;
-    opened.game = std::move(game);
+    Result<OpenedGame, Refusal> opened = ReadGameToOpen(app.config.launchArgument);
+    if (!opened.ok()) return RefuseLaunchFile(app, opened.reason());
+    NameBlankSeatsByAddress(opened.value().challenge);
     EmailPlay& email = app.email;
-    email.challenge = std::move(opened);
-    email.replay = replay;
+    email.challenge = std::move(opened.value().challenge);
+    email.replay = opened.value().replay;
     email.lastHumanNoticeShown = false;
     email.caughtUp = false;
     return true;
