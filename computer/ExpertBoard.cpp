@@ -25,10 +25,13 @@ inline Cells CloseLane(Cells s, int column) {
     return {s.low, (s.high & keep) | ((s.high >> kLaneBits) & ~keep)};
 }
 
-std::uint64_t Lane(Cells s, int column) {
-    const std::uint64_t word = column < kLanesPerWord ? s.low : s.high;
-    return (word >> (kLaneBits * (column % kLanesPerWord))) & kLaneMask;
-}
+// The bottom cell of every lane.
+constexpr std::uint64_t kBottomBits = [] {
+    std::uint64_t m = 0;
+    for (int lane = 0; lane < kLanesPerWord; ++lane) m |= std::uint64_t{1} << (kLaneBits * lane);
+    return m;
+}();
+constexpr Cells kBottoms{kBottomBits, kBottomBits};
 
 inline std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -80,13 +83,21 @@ int FastBoard::Remove(Cells group) {
             }
         }
     }
-    // The emptied columns close from the right, so the lanes still to close keep their places.
+    // A lane is empty when its bottom cell is: the emptied lanes are those whose bottom cell was
+    // in the group and is empty now. They close from the right, so the lanes still to close keep
+    // their places.
     const Cells occupied = Occupied();
+    const Cells emptiedBottoms = (group & kBottoms).Without(occupied);
+    if (!emptiedBottoms.Any()) return 0;
     int emptied = 0;
-    for (int column = columns_ - 1; column >= 0; --column) {
-        if (Lane(group, column) == 0 || Lane(occupied, column) != 0) continue;
-        for (Cells& c : colours_) c = CloseLane(c, column);
-        ++emptied;
+    const std::uint64_t bottoms[2] = {emptiedBottoms.low, emptiedBottoms.high};
+    for (int w = 1; w >= 0; --w) {
+        for (std::uint64_t left = bottoms[w]; left != 0; ++emptied) {
+            const int p = 63 - std::countl_zero(left);
+            left &= ~(std::uint64_t{1} << p);
+            const int column = w * kLanesPerWord + p / kLaneBits;
+            for (Cells& c : colours_) c = CloseLane(c, column);
+        }
     }
     columns_ -= emptied;
     return emptied;

@@ -67,6 +67,16 @@ inline Cells LowestCell(Cells s) {
     return s.low != 0 ? Cells{s.low & (~s.low + 1), 0} : Cells{0, s.high & (~s.high + 1)};
 }
 
+// The n-th cell of a set (0 the lowest), n < s.Count().
+inline Cells NthCell(Cells s, int n) {
+    const int inLow = BitCount(s.low);
+    const bool high = n >= inLow;
+    std::uint64_t word = high ? s.high : s.low;
+    for (int i = high ? n - inLow : n; i > 0; --i) word &= word - 1;
+    const std::uint64_t bit = word & (~word + 1);
+    return high ? Cells{0, bit} : Cells{bit, 0};
+}
+
 struct CellPosition {
     int column = 0;  // 0 leftmost
     int height = 0;  // 0 bottom
@@ -81,10 +91,18 @@ inline Cells Neighbours(Cells s) {
     return {s.low << 1 | s.low >> 1 | right.low | left.low, s.high << 1 | s.high >> 1 | right.high | left.high};
 }
 
+// The cells of `within` above a cell of `from` (from within `within`) without a gap: adding the
+// cells to `within` carries through each run of it up to the first cell outside (a lane's spare bit
+// at the latest, so the carry never reaches the next lane).
+inline std::uint64_t FillUp(std::uint64_t within, std::uint64_t from) {
+    return (((within + from) ^ within) & within) | from;
+}
+
 // The cells of `within` joined to the seed cells through `within`.
 inline Cells Flood(Cells seed, Cells within) {
     Cells group = seed;
     while (true) {
+        group = {FillUp(within.low, group.low), FillUp(within.high, group.high)};
         const Cells grown = (group | Neighbours(group)) & within;
         if (grown == group) return group;
         group = grown;

@@ -19,9 +19,8 @@ using expert::FastBoard;
 
 // A game has at most one move per piece.
 constexpr int kMaxMoves = kPlaySize * kPlaySize;
-// Boards this small are solved exactly at once; a line's last pieces are solved exactly at the end.
+// Boards this small are solved exactly at once.
 constexpr int kExactBoardPieces = 20;
-constexpr int kExactTailPieces = 16;
 
 struct Group {
     Cells cells;
@@ -168,20 +167,37 @@ private:
     // Combo is left, Singles only when no Combo is.
     std::int64_t Playout(FastBoard board, Tally tally, Line& line, int depth) {
         const int kept = MostCommonColour(board);
-        GroupList moves;
         while (!board.Empty()) {
-            int count = 0;
-            for (int colour = 1; colour <= kColourCount; ++colour)
-                if (colour != kept) count = ListPairs(board, colour, moves, count);
-            if (count == 0) count = ListMoves(board, moves);
-            const Group& g = moves[random_.Below(count)];
-            tally.Add(g.size, board.Remove(g.cells));
-            line.moves[depth++] = g.cells;
+            const Cells group = RandomMove(board, kept);
+            tally.Add(group.Count(), board.Remove(group));
+            line.moves[depth++] = group;
         }
         line.length = depth;
         line.value = judge_.Value(tally);
         Played();
         return line.value;
+    }
+
+    // The group of a random piece among the groups of two or more not of the kept colour (a
+    // large group is the likelier); failing those, of the kept colour; failing those, a Single. A
+    // group that would leave one piece of its colour (a Single to come, and no doubling) is played
+    // only when every other group would too.
+    Cells RandomMove(const FastBoard& board, int kept) {
+        Cells allowed;
+        for (int colour = 1; colour <= kColourCount; ++colour)
+            if (colour != kept) allowed |= expert::PairedCells(board.Colour(colour));
+        if (!allowed.Any()) allowed = expert::PairedCells(board.Colour(kept));
+        if (!allowed.Any()) return expert::NthCell(board.Occupied(), random_.Below(board.Pieces()));
+        Cells stranding;
+        for (int cells = allowed.Count(); cells > 0; cells = allowed.Count()) {
+            const Cells cell = expert::NthCell(allowed, random_.Below(cells));
+            const Cells pieces = board.Colour(board.ColourAt(cell));
+            const Cells group = expert::Flood(cell, pieces);
+            if (pieces.Count() - group.Count() != 1) return group;
+            stranding = group;
+            allowed = allowed.Without(group);
+        }
+        return stranding;
     }
 
     // Nested Monte-Carlo search: from `board` (reached by path's first `depth` moves), every move is
@@ -232,32 +248,6 @@ private:
     bool stopped_ = false;
 };
 
-// Replays a line's first `count` moves from the board, counting them.
-Tally Replay(FastBoard& board, Tally tally, const std::vector<Cells>& moves, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) tally.Add(moves[i].Count(), board.Remove(moves[i]));
-    return tally;
-}
-
-// The line's last pieces played the exact best way, when that is worth more.
-void SolveTail(const FastBoard& root, const Judge& judge, std::vector<Cells>& line) {
-    FastBoard board = root;
-    std::size_t played = 0;
-    Tally tally = judge.Begin();
-    while (played < line.size() && board.Pieces() > kExactTailPieces) {
-        tally.Add(line[played].Count(), board.Remove(line[played]));
-        ++played;
-    }
-    if (played == line.size()) return;
-    expert::Endgame endgame;
-    std::vector<Cells> solved(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(played));
-    if (!endgame.Finish(board, tally.points, tally.singles > 0, solved)) return;
-    FastBoard a = root;
-    FastBoard b = root;
-    if (judge.Value(Replay(b, judge.Begin(), solved, solved.size())) >
-        judge.Value(Replay(a, judge.Begin(), line, line.size())))
-        line = solved;
-}
-
 std::uint32_t SeedOf(const FastBoard& board) { return static_cast<std::uint32_t>(board.Hash() >> 32); }
 
 struct Outcome {
@@ -278,7 +268,6 @@ Outcome SearchLine(const FastBoard& root, const Judge& judge, SearchBudget& budg
     searcher.Run(best);
     out.line.assign(best.moves.begin(), best.moves.begin() + best.length);
     out.playouts = searcher.playouts();
-    SolveTail(root, judge, out.line);
     return out;
 }
 
