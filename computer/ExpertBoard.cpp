@@ -52,15 +52,20 @@ FastBoard::FastBoard(const kobble::Board& board) {
             int v = board[column][row];
             if (v == kobble::Empty) break;
             if (v > kSelectedOffset) v -= kSelectedOffset;
-            colours_[v - 1] |= CellAt(column - 1, kPlaySize - row);
+            Set(v, Colour(v) | CellAt(column - 1, kPlaySize - row));
         }
         if (board[column][kPlaySize] != kobble::Empty) columns_ = column;
     }
 }
 
+void FastBoard::Set(int colour, Cells cells) {
+    words_[0][colour - 1] = cells.low;
+    words_[1][colour - 1] = cells.high;
+}
+
 int FastBoard::ColourAt(Cells cell) const {
-    for (int c = 0; c < kColourCount; ++c)
-        if ((colours_[c] & cell).Any()) return c + 1;
+    for (int c = 1; c <= kColourCount; ++c)
+        if ((Colour(c) & cell).Any()) return c;
     return 0;
 }
 
@@ -77,10 +82,7 @@ int FastBoard::Remove(Cells group) {
             left &= ~run;
             const int base = top - top % kLaneBits;
             const std::uint64_t above = (kLaneMask << base) & ~LowBits(top + 1);
-            for (Cells& c : colours_) {
-                std::uint64_t& word = w == 0 ? c.low : c.high;
-                word = DropAbove(word, run, above, top + 1 - bottom);
-            }
+            for (std::uint64_t& word : words_[w]) word = DropAbove(word, run, above, top + 1 - bottom);
         }
     }
     // A lane is empty when its bottom cell is: the emptied lanes are those whose bottom cell was
@@ -96,7 +98,7 @@ int FastBoard::Remove(Cells group) {
             const int p = 63 - std::countl_zero(left);
             left &= ~(std::uint64_t{1} << p);
             const int column = w * kLanesPerWord + p / kLaneBits;
-            for (Cells& c : colours_) c = CloseLane(c, column);
+            for (int c = 1; c <= kColourCount; ++c) Set(c, CloseLane(Colour(c), column));
         }
     }
     columns_ -= emptied;
@@ -105,7 +107,8 @@ int FastBoard::Remove(Cells group) {
 
 std::uint64_t FastBoard::Hash() const {
     std::uint64_t h = 0;
-    for (const Cells& c : colours_) h = Mix(Mix(h, c.low), c.high);
+    for (const Word& w : words_)
+        for (std::uint64_t v : w) h = Mix(h, v);
     return h ^ (h >> 31);
 }
 
@@ -114,6 +117,21 @@ MoveRecord CellOfGroup(Cells group) {
     return {p.column + 1, kPlaySize - p.height, 1};
 }
 
-int MovePoints(int size, int emptied) { return (size == 1 ? -100 : ComboValue(size)) + ColumnBonus(emptied); }
+namespace {
+
+// The game's scoring, looked up: a move is scored in every step of every trial game.
+template <int N, typename F>
+std::array<int, N> Table(F f) {
+    std::array<int, N> t{};
+    for (int i = 0; i < N; ++i) t[i] = f(i);
+    return t;
+}
+const std::array<int, kPlaySize * kPlaySize + 1> kGroupPoints =
+    Table<kPlaySize * kPlaySize + 1>([](int n) { return n == 1 ? -100 : ComboValue(n); });
+const std::array<int, kPlaySize + 1> kColumnPoints = Table<kPlaySize + 1>(ColumnBonus);
+
+}  // namespace
+
+int MovePoints(int size, int emptied) { return kGroupPoints[size] + kColumnPoints[emptied]; }
 
 }  // namespace kobble::expert

@@ -119,8 +119,8 @@ public:
     // The game's board, any selection read as its colour.
     explicit FastBoard(const kobble::Board& board);
 
-    const Cells& Colour(int colour) const { return colours_[colour - 1]; }  // colour 1..4
-    Cells Occupied() const { return colours_[0] | colours_[1] | colours_[2] | colours_[3]; }
+    Cells Colour(int colour) const { return {words_[0][colour - 1], words_[1][colour - 1]}; }  // colour 1..4
+    Cells Occupied() const { return {Union(words_[0]), Union(words_[1])}; }
     int Pieces() const { return Occupied().Count(); }
     int Columns() const { return columns_; }
     bool Empty() const { return columns_ == 0; }
@@ -137,7 +137,11 @@ public:
     bool operator==(const FastBoard&) const = default;
 
 private:
-    std::array<Cells, kColourCount> colours_{};
+    using Word = std::array<std::uint64_t, kColourCount>;  // one word of every colour
+    static std::uint64_t Union(const Word& w) { return w[0] | w[1] | w[2] | w[3]; }
+    void Set(int colour, Cells cells);
+
+    std::array<Word, 2> words_{};  // [0] columns 0-4, [1] columns 5-9
     int columns_ = 0;
 };
 
