@@ -49,7 +49,8 @@ void BM_ExpertDecision(benchmark::State& state) {
     int played = 0;
     for (auto _ : state) {
         const kobble::Board& board = boards[played % kBoards];
-        const kobble::ExpertPlan plan = kobble::FindExpertPlan(board);
+        kobble::PlayoutBudget budget(6000);
+        const kobble::ExpertPlan plan = kobble::FindExpertPlan(board, {}, budget);
         state.PauseTiming();
         const kobble::PlanCheck check = kobble::PlayPlan(board, plan.moves);
         if (!check.legal || !check.cleared || check.score != plan.score) state.SkipWithError("plan does not replay");
@@ -61,7 +62,7 @@ void BM_ExpertDecision(benchmark::State& state) {
     state.counters["expert_avg"] = expert / played;
     state.counters["greedy_avg"] = greedy / played;
     state.counters["ratio"] = greedy != 0 ? expert / greedy : 0;
-    state.counters["playouts"] = kobble::kExpertPlayouts;
+    state.counters["playouts"] = 6000;
 }
 
 BENCHMARK(BM_ExpertDecision)->Iterations(kBoards)->Unit(benchmark::kMillisecond);

@@ -15,7 +15,7 @@ const Command kCommands[] = {
     {"help", "kobble-tool help: this text", nullptr},
     {"replay", "kobble-tool replay --mode practice|level|versus --board B --moves M [--level N] [--types T1,T2,T3,T4]", kobble::cli::RunReplay},
     {"choose", "kobble-tool choose --board B --seat S --strategy N [--types T1,T2,T3,T4]", kobble::cli::RunChoose},
-    {"solve", "kobble-tool solve --board B [--mode practice|level] [--ms N] [--playouts N]: the expert search's best line as JSON", kobble::cli::RunSolve},
+    {"solve", "kobble-tool solve --board B [--mode practice|level [--level N]] [--cpu-ms N | --ms N] [--playouts N] [--threads N] [--seed N]: the expert search's best line as JSON", kobble::cli::RunSolve},
     {"encode", "kobble-tool encode: block-encode standard input to standard output", kobble::cli::RunEncode},
     {"decode", "kobble-tool decode: decode a code text from standard input to standard output", kobble::cli::RunDecode},
     {"scores", "kobble-tool scores FILE: print a scores file as JSON", kobble::cli::RunScores},

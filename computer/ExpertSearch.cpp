@@ -1,355 +1,358 @@
-// A compact board of its own for speed (columns bottom-up, a few hundred nanoseconds a move), checked
-// against the game's rules by PlayPlan.
+// The search on the bit-mask board; its lines are checked against the game's own rules by PlayPlan.
 #include "computer/ExpertSearch.h"
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <random>
-#include <string>
-#include <unordered_map>
+#include <thread>
 
+#include "computer/ExpertBoard.h"
+#include "computer/ExpertEndgame.h"
+#include "rules/Levels.h"
 #include "rules/Move.h"
 #include "rules/Scoring.h"
 
 namespace kobble {
 namespace {
 
-constexpr int N = kPlaySize;
+using expert::Cells;
+using expert::FastBoard;
+
+// A game has at most one move per piece.
+constexpr int kMaxMoves = kPlaySize * kPlaySize;
+// Boards this small are solved exactly at once.
+constexpr int kExactBoardPieces = 20;
 
 struct Group {
-    std::uint8_t colour;
-    std::uint8_t size;
-    std::uint8_t column;  // a cell of the group, in the compact board's terms
-    std::uint8_t height;
+    Cells cells;
+    int colour;
+    int size;
 };
+using GroupList = std::array<Group, kMaxMoves>;
 
-// cell[c][h]: column c from the left, h from the bottom; 0 Empty.
-struct Compact {
-    std::array<std::array<std::uint8_t, N>, N> cell{};
-    std::array<std::uint8_t, N> height{};
-    std::uint8_t columns = 0;
-    std::uint16_t pieces = 0;
-
-    bool Empty() const { return columns == 0; }
-};
-
-Compact FromBoard(const Board& board) {
-    Compact b;
-    for (int c = 0; c < N; ++c) {
-        int h = 0;
-        for (int row = N; row >= 1; --row) {
-            const int v = board[c + 1][row];
-            if (v == kobble::Empty) break;
-            b.cell[c][h++] = static_cast<std::uint8_t>(v > kSelectedOffset ? v - kSelectedOffset : v);
-        }
-        b.height[c] = static_cast<std::uint8_t>(h);
-        b.pieces = static_cast<std::uint16_t>(b.pieces + h);
-        if (h > 0) b.columns = static_cast<std::uint8_t>(c + 1);
+// The groups of two or more of one colour.
+int ListPairs(const FastBoard& board, int colour, GroupList& out, int count) {
+    const Cells pieces = board.Colour(colour);
+    for (Cells left = expert::PairedCells(pieces); left.Any();) {
+        const Cells group = expert::Flood(expert::LowestCell(left), pieces);
+        left = left.Without(group);
+        out[count++] = {group, colour, group.Count()};
     }
-    return b;
+    return count;
 }
 
-MoveRecord ToCell(const Group& g) { return {g.column + 1, N - g.height, 1}; }
-
-using Marks = std::array<std::array<bool, N>, N>;
-
-// Marks the cells of the group holding (column, height); returns how many it marked.
-int MarkGroupCells(const Compact& b, int column, int height, Marks& marks) {
-    const std::uint8_t colour = b.cell[column][height];
-    std::array<std::uint8_t, 2 * N * N> stack;
-    int top = 0;
-    int size = 0;
-    auto visit = [&](int x, int y) {
-        if (x < 0 || x >= b.columns || y < 0 || y >= b.height[x]) return;
-        if (marks[x][y] || b.cell[x][y] != colour) return;
-        marks[x][y] = true;
-        stack[top++] = static_cast<std::uint8_t>(x);
-        stack[top++] = static_cast<std::uint8_t>(y);
-    };
-    visit(column, height);
-    while (top > 0) {
-        const int y = stack[--top];
-        const int x = stack[--top];
-        ++size;
-        visit(x - 1, y);
-        visit(x + 1, y);
-        visit(x, y - 1);
-        visit(x, y + 1);
-    }
-    return size;
-}
-
-// Every group of the board, in column order of their lowest-leftmost cell.
-int FindGroups(const Compact& b, std::array<Group, N * N>& groups) {
-    Marks seen{};
+// Every move worth trying: the groups of two or more, and only when there are none, the Singles.
+int ListMoves(const FastBoard& board, GroupList& out) {
     int count = 0;
-    for (int c = 0; c < b.columns; ++c) {
-        for (int h = 0; h < b.height[c]; ++h) {
-            if (seen[c][h]) continue;
-            const int size = MarkGroupCells(b, c, h, seen);
-            groups[count++] = {b.cell[c][h], static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(c),
-                               static_cast<std::uint8_t>(h)};
+    for (int colour = 1; colour <= kColourCount; ++colour) count = ListPairs(board, colour, out, count);
+    if (count > 0) return count;
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        for (Cells left = board.Colour(colour); left.Any();) {
+            const Cells cell = expert::LowestCell(left);
+            left = left.Without(cell);
+            out[count++] = {cell, colour, 1};
         }
     }
     return count;
 }
 
-// Removes the group holding (column, height); returns its points (the Column Bonus included).
-int Play(Compact& b, const Group& g) {
-    Marks gone{};
-    MarkGroupCells(b, g.column, g.height, gone);
-    int emptied = 0;
-    int to = 0;
-    for (int c = 0; c < b.columns; ++c) {
-        int h = 0;
-        for (int k = 0; k < b.height[c]; ++k)
-            if (!gone[c][k]) b.cell[to][h++] = b.cell[c][k];
-        if (h == 0) {
-            ++emptied;
-            continue;
-        }
-        b.height[to] = static_cast<std::uint8_t>(h);
-        ++to;
-    }
-    for (int c = to; c < b.columns; ++c) b.height[c] = 0;
-    b.columns = static_cast<std::uint8_t>(to);
-    b.pieces = static_cast<std::uint16_t>(b.pieces - g.size);
-    const int value = g.size == 1 ? -100 : ComboValue(g.size);
-    return value + ColumnBonus(emptied);
+// The colour with the most pieces (the lowest on a tie).
+int MostCommonColour(const FastBoard& board) {
+    int most = 1;
+    for (int colour = 2; colour <= kColourCount; ++colour)
+        if (board.Colour(colour).Count() > board.Colour(most).Count()) most = colour;
+    return most;
 }
 
-// A game's points so far and whether a Single was played; the final score doubles without one.
+// What a line has done so far, counted from the start of the game or level.
 struct Tally {
     int points = 0;
-    bool single = false;
-    void Add(int p, const Group& g) {
-        points += p;
-        single = single || g.size == 1;
+    int singles = 0;
+    int combos = 0;
+    int biggest = 0;
+    int widest = 0;
+
+    void Add(int size, int emptied) {
+        points += expert::MovePoints(size, emptied);
+        singles += size == 1 ? 1 : 0;
+        ++combos;
+        if (size > 1) biggest = std::max(biggest, size);
+        widest = std::max(widest, emptied);
     }
-    int Final() const { return single ? points : 2 * points; }
 };
 
-
-// The endgame, solved exactly: the best points still to be earned from a board with any moves, and
-// without a Single (when the board can be cleared that way), each with its first move. The final
-// score is the points so far plus the first, or twice the points so far plus the second when no
-// Single has been played yet. Bounded by the number of boards remembered.
-class Endgame {
+// The worth of a finished line: Practice, its final score; Level, the goals it meets, then the
+// level's final score.
+class Judge {
 public:
-    struct Best {
-        int any = 0;
-        int clean = 0;
-        bool canClean = false;
-        Group anyMove{};
-        Group cleanMove{};
-    };
+    explicit Judge(const ExpertStart& start) : start_(start) {}
 
-    // False when the board needs more than the bound allows.
-    bool Solve(const Compact& b, Best& out) {
-        if (b.Empty()) {
-            out = Best{0, 0, true, {}, {}};
-            return true;
-        }
-        const std::string key = Key(b);
-        if (const auto found = memo_.find(key); found != memo_.end()) {
-            out = found->second;
-            return true;
-        }
-        if (memo_.size() >= kMaxBoards) return false;
-        std::array<Group, N * N> groups;
-        const int count = FindGroups(b, groups);
-        Best best;
-        bool first = true;
-        for (int i = 0; i < count; ++i) {
-            Compact next = b;
-            const int points = Play(next, groups[i]);
-            Best rest;
-            if (!Solve(next, rest)) return false;
-            if (first || points + rest.any > best.any) {
-                best.any = points + rest.any;
-                best.anyMove = groups[i];
-            }
-            first = false;
-            if (groups[i].size >= 2 && rest.canClean && (!best.canClean || points + rest.clean > best.clean)) {
-                best.clean = points + rest.clean;
-                best.cleanMove = groups[i];
-                best.canClean = true;
-            }
-        }
-        memo_.emplace(key, best);
-        out = best;
-        return true;
+    Tally Begin() const {
+        return {start_.score, start_.singles, start_.combos, start_.biggestCombo, start_.biggestColumnBonus};
     }
 
-    // The rest of the game from b after `tally`, played the best way; false past the bound.
-    bool Finish(Compact b, Tally tally, std::vector<Group>& moves, int& score) {
-        Best best;
-        if (!Solve(b, best)) return false;
-        const bool clean = !tally.single && best.canClean && 2 * (tally.points + best.clean) > tally.points + best.any;
-        while (!b.Empty()) {
-            Solve(b, best);
-            const Group g = clean ? best.cleanMove : best.anyMove;
-            tally.Add(Play(b, g), g);
-            moves.push_back(g);
-        }
-        score = tally.Final();
-        return true;
+    static int FinalScore(const Tally& t) { return t.singles == 0 ? 2 * t.points : t.points; }
+
+    int GoalsMet(const Tally& t) const {
+        if (start_.mode != ExpertStart::Mode::Level) return 0;
+        GameState state;
+        state.goals = start_.goals;
+        state.stats.levelScore = FinalScore(t);
+        state.stats.levelSingles = t.singles;
+        state.stats.levelCombos = t.combos;
+        state.stats.levelBiggestCombo = t.biggest;
+        state.stats.levelBiggestColumnBonus = t.widest;
+        return kobble::GoalsMet(state);
     }
 
-    // A whole board of up to 20 pieces is solved at once; within the search, lines are finished
-    // exactly from 12 pieces on, where it costs little.
-    static constexpr int kMaxPieces = 20;
-    static constexpr int kLinePieces = 12;
+    std::int64_t Value(const Tally& t) const {
+        return (static_cast<std::int64_t>(GoalsMet(t)) << 32) + FinalScore(t);
+    }
 
 private:
-    static constexpr std::size_t kMaxBoards = 200000;
-
-    static std::string Key(const Compact& b) {
-        std::string key;
-        for (int c = 0; c < b.columns; ++c) {
-            key.append(reinterpret_cast<const char*>(b.cell[c].data()), b.height[c]);
-            key.push_back('|');
-        }
-        return key;
-    }
-
-    std::unordered_map<std::string, Best> memo_;
+    ExpertStart start_;
 };
 
+constexpr std::int64_t kNoLine = INT64_MIN;
+
+// A whole game from the search's board.
 struct Line {
-    std::vector<Group> moves;
-    int score = 0;
+    std::array<Cells, kMaxMoves> moves;
+    int length = 0;
+    std::int64_t value = kNoLine;
+};
+
+// xorshift64*: small, fast and the same on every machine.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed * 0x9e3779b97f4a7c15ull | 1) {}
+    std::uint64_t Next() {
+        state_ ^= state_ >> 12;
+        state_ ^= state_ << 25;
+        state_ ^= state_ >> 27;
+        return state_ * 0x2545f4914f6cdd1dull;
+    }
+    // Uniform in 0..n-1.
+    int Below(int n) { return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
+
+private:
+    std::uint64_t state_;
 };
 
 class Searcher {
 public:
-    Searcher(std::uint32_t seed, const ExpertLimits& limits)
-        : rng_(seed), budget_(std::max(1, limits.playouts)), timed_(limits.timeLimitMs > 0),
-          deadline_(Clock::now() + std::chrono::milliseconds(limits.timeLimitMs)) {}
+    Searcher(const FastBoard& root, const Judge& judge, SearchBudget& budget, std::uint32_t seed)
+        : root_(root), judge_(judge), budget_(budget), random_(seed) {}
 
-    int playouts = 0;
-    bool Spent() const { return playouts >= budget_ || (timed_ && Clock::now() >= deadline_); }
+    std::int64_t playouts() const { return playouts_; }
 
-    // Random Combos of two or more, the tabu colour last, Singles only when nothing else is left.
-    void Playout(Compact b, Tally tally, std::vector<Group>& moves, int& score) {
-        ++playouts;
-        std::array<int, kColourCount + 1> counts{};
-        for (int c = 0; c < b.columns; ++c)
-            for (int h = 0; h < b.height[c]; ++h) ++counts[b.cell[c][h]];
-        const int tabu = static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) - counts.begin());
-        std::array<Group, N * N> groups;
-        std::array<int, N * N> pick;
-        while (!b.Empty()) {
-            const int count = FindGroups(b, groups);
-            int n = 0;
-            for (int i = 0; i < count; ++i)
-                if (groups[i].size >= 2 && groups[i].colour != tabu) pick[n++] = i;
-            if (n == 0)
-                for (int i = 0; i < count; ++i)
-                    if (groups[i].size >= 2) pick[n++] = i;
-            if (n == 0)
-                for (int i = 0; i < count; ++i) pick[n++] = i;
-            const Group g = groups[pick[rng_() % static_cast<unsigned>(n)]];
-            tally.Add(Play(b, g), g);
-            moves.push_back(g);
-        }
-        score = tally.Final();
-    }
-
-    // Nested Monte-Carlo search, level 1: at every step each move is tried with a playout after it,
-    // and the game follows the best whole line seen so far.
-    void Level1(const Compact& start, Line& best) {
-        Compact b = start;
-        Tally tally;
-        std::vector<Group> played;
-        std::array<Group, N * N> groups;
-        std::vector<Group> tail;
-        while (!b.Empty() && !Spent()) {
-            if (b.pieces <= Endgame::kLinePieces && FinishExactly(b, tally, played, best)) return;
-            const int count = FindGroups(b, groups);
-            const bool combos = std::any_of(groups.begin(), groups.begin() + count,
-                                            [](const Group& g) { return g.size >= 2; });
-            for (int i = 0; i < count && !Spent(); ++i) {
-                // Singles are tried only where the board has nothing else, or is nearly cleared.
-                if (groups[i].size == 1 && combos && b.pieces > kLateGamePieces) continue;
-                Compact next = b;
-                Tally t = tally;
-                t.Add(Play(next, groups[i]), groups[i]);
-                tail.clear();
-                int score = 0;
-                Playout(next, t, tail, score);
-                if (best.moves.empty() || score > best.score) {
-                    best.score = score;
-                    best.moves = played;
-                    best.moves.push_back(groups[i]);
-                    best.moves.insert(best.moves.end(), tail.begin(), tail.end());
-                }
-            }
-            const Group g = best.moves[played.size()];
-            tally.Add(Play(b, g), g);
-            played.push_back(g);
-        }
-    }
-
-    // The line so far finished by the exact endgame, kept when it is the best seen.
-    bool FinishExactly(const Compact& b, const Tally& tally, const std::vector<Group>& played, Line& best) {
-        std::vector<Group> tail;
-        int score = 0;
-        if (!endgame_.Finish(b, tally, tail, score)) return false;
-        if (best.moves.empty() || score > best.score) {
-            best.score = score;
-            best.moves = played;
-            best.moves.insert(best.moves.end(), tail.begin(), tail.end());
-        }
-        return true;
+    // Nested searches of level 2 from the root, one after another while the budget lasts, each
+    // following the best line so far until it finds a better one.
+    void Run(Line& best) {
+        Line path;
+        // A first line from one trial game, so that even the smallest budget has an answer.
+        const std::int64_t value = Playout(root_, judge_.Begin(), path, 0);
+        if (value > best.value) best = path;
+        while (!stopped_) Nested(2, root_, judge_.Begin(), 0, path, best);
     }
 
 private:
-    using Clock = std::chrono::steady_clock;
-    Endgame endgame_;
-    static constexpr int kLateGamePieces = 12;
-    std::mt19937 rng_;
-    int budget_;
-    bool timed_;
-    Clock::time_point deadline_;
+    // Counts a trial game and asks the budget whether the search goes on.
+    void Played() {
+        ++playouts_;
+        stopped_ = stopped_ || !budget_.Continue(playouts_);
+    }
+
+    // Plays random moves from `board` to the end, recording them in `line` from `depth` on; returns
+    // the line's worth. Combos of the colour most common at the start are played only when no other
+    // Combo is left, Singles only when no Combo is.
+    std::int64_t Playout(FastBoard board, Tally tally, Line& line, int depth) {
+        const int kept = MostCommonColour(board);
+        while (!board.Empty()) {
+            const Cells group = RandomMove(board, kept);
+            tally.Add(group.Count(), board.Remove(group));
+            line.moves[depth++] = group;
+        }
+        line.length = depth;
+        line.value = judge_.Value(tally);
+        Played();
+        return line.value;
+    }
+
+    // The group of a random piece among the groups of two or more not of the kept colour (a
+    // large group is the likelier); failing those, of the kept colour; failing those, a Single. A
+    // group that would leave one piece of its colour (a Single to come, and no doubling) is played
+    // only when every other group would too.
+    Cells RandomMove(const FastBoard& board, int kept) {
+        Cells allowed;
+        for (int colour = 1; colour <= kColourCount; ++colour)
+            if (colour != kept) allowed |= expert::PairedCells(board.Colour(colour));
+        if (!allowed.Any()) allowed = expert::PairedCells(board.Colour(kept));
+        if (!allowed.Any()) return expert::NthCell(board.Occupied(), random_.Below(board.Pieces()));
+        Cells stranding;
+        for (int cells = allowed.Count(); cells > 0; cells = allowed.Count()) {
+            const Cells cell = expert::NthCell(allowed, random_.Below(cells));
+            const Cells pieces = board.Colour(board.ColourAt(cell));
+            const Cells group = expert::Flood(cell, pieces);
+            if (pieces.Count() - group.Count() != 1) return group;
+            stranding = group;
+            allowed = allowed.Without(group);
+        }
+        return stranding;
+    }
+
+    // Nested Monte-Carlo search: from `board` (reached by path's first `depth` moves), every move is
+    // tried with a search one level lower after it (a trial game at level 1), and the game goes on
+    // along the best whole line seen. `best` holds that line; it is kept unless a better one is
+    // found. Level 2 leaves the most common colour's Combos to the lower levels while other Combos
+    // are left: played early they only cut short the large group that colour can grow into.
+    void Nested(int level, FastBoard board, Tally tally, int depth, Line& path, Line& best) {
+        GroupList moves;
+        while (!board.Empty() && !stopped_) {
+            const int count = ListMoves(board, moves);
+            const int skipped = level >= 2 ? ColourToLeave(moves, count, board) : 0;
+            for (int i = 0; i < count && !stopped_; ++i) {
+                if (moves[i].colour == skipped) continue;
+                FastBoard next = board;
+                Tally t = tally;
+                t.Add(moves[i].size, next.Remove(moves[i].cells));
+                path.moves[depth] = moves[i].cells;
+                if (level == 1) {
+                    if (Playout(next, t, path, depth + 1) > best.value) best = path;
+                } else {
+                    Line sub;
+                    Nested(level - 1, next, t, depth + 1, path, sub);
+                    if (sub.value > best.value) best = sub;
+                }
+            }
+            if (best.value == kNoLine) return;
+            const Cells move = best.moves[depth];
+            path.moves[depth++] = move;
+            const int size = move.Count();
+            tally.Add(size, board.Remove(move));
+        }
+    }
+
+    // The most common colour when other colours have Combos too; 0 otherwise.
+    static int ColourToLeave(const GroupList& moves, int count, const FastBoard& board) {
+        const int most = MostCommonColour(board);
+        for (int i = 0; i < count; ++i)
+            if (moves[i].size >= 2 && moves[i].colour != most) return most;
+        return 0;
+    }
+
+    const FastBoard root_;
+    const Judge& judge_;
+    SearchBudget& budget_;
+    Random random_;
+    std::int64_t playouts_ = 0;
+    bool stopped_ = false;
 };
 
-std::uint32_t SeedOf(const Compact& b) {
-    std::uint32_t h = 2166136261u;
-    for (int c = 0; c < N; ++c)
-        for (int k = 0; k < N; ++k) h = (h ^ (k < b.height[c] ? b.cell[c][k] : 0u)) * 16777619u;
-    return h;
+std::uint32_t SeedOf(const FastBoard& board) { return static_cast<std::uint32_t>(board.Hash() >> 32); }
+
+struct Outcome {
+    std::vector<Cells> line;
+    std::int64_t playouts = 0;
+};
+
+Outcome SearchLine(const FastBoard& root, const Judge& judge, SearchBudget& budget, std::uint32_t seed) {
+    Outcome out;
+    if (root.Pieces() <= kExactBoardPieces) {
+        // Solved at once; the searches below would only find it again.
+        expert::Endgame endgame;
+        const Tally t = judge.Begin();
+        if (endgame.Finish(root, t.points, t.singles > 0, out.line)) return out;
+    }
+    Line best;
+    Searcher searcher(root, judge, budget, seed);
+    searcher.Run(best);
+    out.line.assign(best.moves.begin(), best.moves.begin() + best.length);
+    out.playouts = searcher.playouts();
+    return out;
+}
+
+Outcome Search(const FastBoard& root, const Judge& judge, SearchBudget& budget, std::uint32_t seed) {
+    budget.Begin();
+    Outcome out = SearchLine(root, judge, budget, seed);
+    budget.End();
+    return out;
+}
+
+ExpertPlan ToPlan(const FastBoard& root, const Judge& judge, const Outcome& outcome) {
+    ExpertPlan plan;
+    FastBoard board = root;
+    Tally tally = judge.Begin();
+    for (const Cells& group : outcome.line) {
+        plan.moves.push_back(expert::CellOfGroup(group));
+        tally.Add(group.Count(), board.Remove(group));
+    }
+    plan.score = Judge::FinalScore(tally);
+    plan.goalsMet = judge.GoalsMet(tally);
+    plan.playouts = outcome.playouts;
+    return plan;
 }
 
 }  // namespace
 
-ExpertPlan FindExpertPlan(const Board& board, const ExpertLimits& limits) {
-    ExpertPlan plan;
-    const Compact start = FromBoard(board);
-    if (start.Empty()) return plan;
-    Searcher searcher(SeedOf(start), limits);
-    Line best;
-    // A small board is solved exactly; any other gets a first line from one playout, then the search.
-    if (!(start.pieces <= Endgame::kMaxPieces && searcher.FinishExactly(start, Tally{}, {}, best))) {
-        std::vector<Group> moves;
-        searcher.Playout(start, Tally{}, moves, best.score);
-        best.moves = moves;
-        while (!searcher.Spent()) searcher.Level1(start, best);
-    }
-    // Each step's line is replayed from the board, so the best line is always a complete game.
-    for (const Group& g : best.moves) plan.moves.push_back(ToCell(g));
-    plan.score = best.score;
-    plan.playouts = searcher.playouts;
-    return plan;
+ExpertStart LevelStart(int level) {
+    ExpertStart start;
+    start.mode = ExpertStart::Mode::Level;
+    start.goals = GoalsForLevel(level);
+    return start;
 }
 
-PlanCheck PlayPlan(const Board& board, const std::vector<MoveRecord>& moves) {
+ExpertPlan FindExpertPlan(const Board& board, const ExpertStart& start, SearchBudget& budget,
+                          std::optional<std::uint32_t> seed) {
+    SearchBudget* const budgets[] = {&budget};
+    return FindExpertPlanThreaded(board, start, budgets, seed);
+}
+
+ExpertPlan FindExpertPlanThreaded(const Board& board, const ExpertStart& start,
+                                  std::span<SearchBudget* const> budgets, std::optional<std::uint32_t> seed) {
+    const FastBoard root(board);
+    if (root.Empty() || budgets.empty()) return {};
+    const Judge judge(start);
+    const std::uint32_t first = seed.value_or(SeedOf(root));
+    std::vector<Outcome> outcomes(budgets.size());
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < budgets.size(); ++i)
+            helpers.emplace_back([&, i] { outcomes[i] = Search(root, judge, *budgets[i], first + static_cast<std::uint32_t>(i)); });
+        outcomes[0] = Search(root, judge, *budgets[0], first);
+    }
+    ExpertPlan best = ToPlan(root, judge, outcomes[0]);
+    std::int64_t playouts = outcomes[0].playouts;
+    for (std::size_t i = 1; i < outcomes.size(); ++i) {
+        const ExpertPlan plan = ToPlan(root, judge, outcomes[i]);
+        playouts += plan.playouts;
+        if ((static_cast<std::int64_t>(plan.goalsMet) << 32) + plan.score >
+            (static_cast<std::int64_t>(best.goalsMet) << 32) + best.score)
+            best = plan;
+    }
+    best.playouts = playouts;
+    return best;
+}
+
+PlanCheck PlayPlan(const Board& board, const std::vector<MoveRecord>& moves, const ExpertStart& start) {
+    const bool level = start.mode == ExpertStart::Mode::Level;
     Game game;
     game.board = board;
     game.state.columnCount = CountNonEmptyColumns(board);
+    if (level) {
+        game.state.goals = start.goals;
+        LevelStatistics& s = game.state.stats;
+        s.levelScore = s.overallScore = game.state.score = start.score;
+        s.levelSingles = game.state.singlesCount = start.singles;
+        s.levelCombos = start.combos;
+        s.levelBiggestCombo = start.biggestCombo;
+        s.levelBiggestColumnBonus = start.biggestColumnBonus;
+    } else {
+        game.state.score = start.score;
+        game.state.singlesCount = start.singles;
+    }
     NullMoveView quiet;
     MoveContext context;
+    context.mode = level ? ScoreMode::Level : ScoreMode::Practice;
     context.frames = 0;
     PlanCheck check;
     for (const MoveRecord& m : moves) {
@@ -362,8 +365,13 @@ PlanCheck PlayPlan(const Board& board, const std::vector<MoveRecord>& moves) {
         ExecuteMove(game, context, quiet);
     }
     check.cleared = check.legal && IsBoardEmpty(game.board);
-    if (check.cleared) ApplyPracticeNoSinglesBonus(game.state);
-    check.score = game.state.score;
+    if (check.cleared && level) {
+        ApplyLevelNoSinglesBonus(game.state);
+        check.goalsMet = GoalsMet(game.state);
+    } else if (check.cleared) {
+        ApplyPracticeNoSinglesBonus(game.state);
+    }
+    check.score = level ? game.state.stats.levelScore : game.state.score;
     return check;
 }
 

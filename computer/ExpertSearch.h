@@ -1,52 +1,75 @@
-// The expert hint's search: the best sequence of moves it can find that clears the board, scored as a
-// one-player game (Practice and Level Mode score a move alike: Combo value, -100 a Single, the Column
-// Bonus, and the total doubled when no Single was played).
+// The expert hint's search: the best sequence of moves it can find that clears the board.
 //
-// Nested Monte-Carlo search of level 1 over whole games, repeated with fresh playouts while the budget
-// lasts. A playout plays random Combos of two or more, avoiding the colour that was most common when
-// it began (letting that colour's groups grow together), and plays Singles only when nothing else is
-// left. A board of 20 pieces or fewer is solved exactly, and so is the rest of every line once 12 or
-// fewer are left, remembering at most 200000 boards. The search is bounded by a count of playouts, so
-// a board always gets the same answer: it never uses the game's random generator and seeds its own
-// from the board. A time limit may cut it short as well (the game's 300 ms, so that a slow machine
-// never waits longer); only then may the answer depend on the machine.
+// In Practice Mode a line is worth its score: what the game has scored so far plus the line's Combo
+// values, -100 a Single and the Column Bonuses, the total doubled when the game ends without a
+// Single. In Level Mode a line is worth first the number of the level's goals it meets, then the
+// level's score.
+//
+// Restarted nested Monte-Carlo searches of level 2 over whole games. A trial game plays random
+// Combos of two or more, leaving alone the colour that is most common when it begins (letting that
+// colour's groups grow together), and plays Singles only when nothing else is left. The lines'
+// last pieces are then solved exactly, and a board of 20 pieces or fewer is solved exactly at
+// once. The search seeds its own random generator (from the board, or from the caller) and stops
+// when its budget says so: bounded by a number of trial games, the same board always gets the
+// same answer.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "computer/SearchBudget.h"
 #include "rules/Board.h"
+#include "rules/GameState.h"
 #include "rules/MoveRecord.h"
 
 namespace kobble {
 
-// The bound of one search: the number of playouts (a playout plays one whole game to its end). About
-// 80 ms of CPU time per search on the machine this was tuned on; bench_expert prints it.
-inline constexpr int kExpertPlayouts = 6000;
-inline constexpr int kExpertTimeLimitMs = 300;
-
-struct ExpertLimits {
-    int playouts = kExpertPlayouts;
-    int timeLimitMs = 0;  // 0: none
+// The game the line continues: its mode and what it has scored so far.
+struct ExpertStart {
+    enum class Mode { Practice, Level } mode = Mode::Practice;
+    // Practice: the game's score and Singles so far. Level: the level's score, Singles, moves
+    // (Singles included), largest Combo and most columns emptied at once so far.
+    int score = 0;
+    int singles = 0;
+    int combos = 0;
+    int biggestCombo = 0;
+    int biggestColumnBonus = 0;
+    LevelGoals goals;  // Level
 };
+
+// A fresh level n.
+ExpertStart LevelStart(int level);
 
 struct ExpertPlan {
     std::vector<MoveRecord> moves;  // cells to play in order (seat 1); empty on an empty board
-    int score = 0;                  // the one-player score of playing them all from the board
-    int playouts = 0;               // playouts the search ran
+    int score = 0;                  // Practice: the game's final score; Level: the level's score
+    int goalsMet = 0;               // Level: 0..5
+    std::int64_t playouts = 0;      // trial games the search played, on all its threads
 };
 
-// The board must hold no selection.
-ExpertPlan FindExpertPlan(const Board& board, const ExpertLimits& limits = {});
+// The board must hold no selection. seed: the search's random generator; by default one made
+// from the board.
+ExpertPlan FindExpertPlan(const Board& board, const ExpertStart& start, SearchBudget& budget,
+                          std::optional<std::uint32_t> seed = std::nullopt);
 
-// Plays the moves in order through the game's own rules from the board, scored as Practice Mode
-// (doubled at the end when the board was cleared without a Single). A move on a cell without a piece
-// stops the replay as illegal. Checks a plan independently of the search's own board.
+// One search per budget, each on its own thread with its own seed (the first one's, then the
+// next numbers); the best line wins, the earlier search on a tie, so that fixed budgets still
+// give the same answer.
+ExpertPlan FindExpertPlanThreaded(const Board& board, const ExpertStart& start,
+                                  std::span<SearchBudget* const> budgets,
+                                  std::optional<std::uint32_t> seed = std::nullopt);
+
+// Plays the moves in order through the game's own rules from the board, scored as the start says
+// (Practice: doubled at the end without a Single; Level: the level's bonus and goals). A move on a
+// cell without a piece stops the replay as illegal. Checks a plan independently of the search.
 struct PlanCheck {
     bool legal = true;  // every move was a piece when its turn came
     bool cleared = false;
     int score = 0;
+    int goalsMet = 0;  // Level
 };
-PlanCheck PlayPlan(const Board& board, const std::vector<MoveRecord>& moves);
+PlanCheck PlayPlan(const Board& board, const std::vector<MoveRecord>& moves, const ExpertStart& start = {});
 
 }  // namespace kobble

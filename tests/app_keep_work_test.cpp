@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameScreenFixture.h"
+#include "hint_test_support.h"
 #include "app/screens/level/LevelScreen.h"
 #include "computer/ExpertSearch.h"
 #include "computer/Hint.h"
@@ -205,7 +206,8 @@ TEST_F(KeepWorkTest, TheHintsCursorStaysOnItsCellUntilThePointerMovesOrAKeyIsPre
         const auto before = testing::CanvasPixels(platform->Screen());
         Point hinted{};
         if (c.expert) {
-            const MoveRecord first = FindExpertPlan(app->practice.game.board).moves.front();
+            const Game& game = app->practice.game;
+            const MoveRecord first = testing::HintPlanOnTestClock(game.board, HintStart(game, false)).moves.front();
             hinted = CellCentre(first.column, first.row);
             platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
         } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameScreenFixture.h"
+#include "hint_test_support.h"
 #include "ui_test_support.h"
 #include "app/core/BoardCursor.h"
 #include "app/shell/ExpertHint.h"
@@ -266,7 +267,7 @@ TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
     Click(testing::kColumnOneBottom);  // a selection the hint drops
     Board unselected = app->practice.game.board;
     ClearSelection(unselected);
-    const ExpertPlan plan = FindExpertPlan(unselected);
+    const ExpertPlan plan = testing::HintPlanOnTestClock(unselected, HintStart(app->practice.game, false));
     platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
     Drain();
     EXPECT_EQ(platform->pointerHidings, 2) << "one drawn glide, then the hint's cursor left on its cell";

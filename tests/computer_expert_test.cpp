@@ -82,7 +82,8 @@ TEST(ExpertSearchTest, FindsTheOptimumOfSmallBoards) {
     for (const Size size : {Size{3, 3, 3}, Size{4, 4, 4}, Size{5, 3, 4}, Size{5, 4, 4}}) {
         for (int n = 0; n < 6; ++n) {
             const Board board = SmallBoard(rng, size.width, size.height, size.colours);
-            EXPECT_EQ(FindExpertPlan(board).score, OptimalScore(board)) << BoardDigits(board);
+            PlayoutBudget budget(6000);
+            EXPECT_EQ(FindExpertPlan(board, {}, budget).score, OptimalScore(board)) << BoardDigits(board);
         }
     }
 }
@@ -94,7 +95,8 @@ TEST(ExpertSearchTest, PlansAreLegalClearTheBoardAndScoreWhatTheyClaim) {
         DealRandomBoard(board, rng);
         // Also from boards part-way through a game: the greedy first moves leave holes and short columns.
         for (int moves = 0; moves < n; ++moves) {
-            const ExpertPlan head = FindExpertPlan(board, {200, 0});
+            PlayoutBudget budget(200);
+            const ExpertPlan head = FindExpertPlan(board, {}, budget);
             Game game;
             game.board = board;
             game.state.columnCount = CountNonEmptyColumns(board);
@@ -103,7 +105,8 @@ TEST(ExpertSearchTest, PlansAreLegalClearTheBoardAndScoreWhatTheyClaim) {
             ExecuteMove(game, MoveContext{}, quiet);
             board = game.board;
         }
-        const ExpertPlan plan = FindExpertPlan(board, {1500, 0});
+        PlayoutBudget budget(1500);
+        const ExpertPlan plan = FindExpertPlan(board, {}, budget);
         const PlanCheck check = PlayPlan(board, plan.moves);
         EXPECT_TRUE(check.legal) << BoardDigits(board);
         EXPECT_TRUE(check.cleared) << BoardDigits(board);
@@ -116,11 +119,13 @@ TEST(ExpertSearchTest, TheSameBoardGetsTheSameAnswerAndAnEmptyBoardNone) {
     std::mt19937 rng(11);
     Board board;
     DealRandomBoard(board, rng);
-    const ExpertPlan first = FindExpertPlan(board, {1000, 0});
-    const ExpertPlan second = FindExpertPlan(board, {1000, 0});
+    PlayoutBudget once(1000), twice(1000);
+    const ExpertPlan first = FindExpertPlan(board, {}, once);
+    const ExpertPlan second = FindExpertPlan(board, {}, twice);
     EXPECT_EQ(first.moves, second.moves);
     EXPECT_EQ(first.score, second.score);
-    EXPECT_TRUE(FindExpertPlan(Board{}).moves.empty());
+    PlayoutBudget budget(1000);
+    EXPECT_TRUE(FindExpertPlan(Board{}, {}, budget).moves.empty());
 }
 
 TEST(ExpertSearchTest, PlayPlanStopsAtAMoveOnAnEmptyCell) {
@@ -143,8 +148,9 @@ TEST(ExpertSearchTest, KobbleToolSolvePrintsAPlanThatReplaysToItsScore) {
     for (const auto& m : out["moves"]) moves.push_back({m["column"].get<int>(), m["row"].get<int>(), 1});
     EXPECT_EQ(out["mode"], "level");
     EXPECT_EQ(out["playouts"], 300);
-    EXPECT_EQ(out["score"].get<int>(), PlayPlan(board, moves).score);
-    EXPECT_EQ(out["score"].get<int>(), FindExpertPlan(board, {300, 0}).score);
+    EXPECT_EQ(out["score"].get<int>(), PlayPlan(board, moves, LevelStart(1)).score);
+    PlayoutBudget budget(300);
+    EXPECT_EQ(out["score"].get<int>(), FindExpertPlan(board, LevelStart(1), budget).score);
     for (const auto& bad : {std::vector<std::string>{"--board", "12"}, {"--board", BoardDigits(board), "--mode", "versus"},
                             {"--board", BoardDigits(board), "--ms", "0"}}) {
         std::vector<std::string> argv{KOBBLE_TOOL_BINARY, "solve"};

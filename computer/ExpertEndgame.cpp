@@ -1,0 +1,55 @@
+// The exact endgame: every group tried, Singles included, each board solved once.
+#include "computer/ExpertEndgame.h"
+
+namespace kobble::expert {
+
+bool Endgame::Solve(const FastBoard& board, Best& out) {
+    if (board.Empty()) {
+        out = Best{0, 0, {}, {}};
+        return true;
+    }
+    if (const auto found = memo_.find(board); found != memo_.end()) {
+        out = found->second;
+        return true;
+    }
+    if (memo_.size() >= kMaxBoards) return false;
+    Best best;
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        const Cells pieces = board.Colour(colour);
+        for (Cells left = pieces; left.Any();) {
+            const Cells group = Flood(LowestCell(left), pieces);
+            left = left.Without(group);
+            FastBoard next = board;
+            const int size = group.Count();
+            const int points = MovePoints(size, next.Remove(group));
+            Best rest;
+            if (!Solve(next, rest)) return false;
+            if (points + rest.any > best.any) {
+                best.any = points + rest.any;
+                best.anyMove = group;
+            }
+            if (size >= 2 && rest.clean != INT_MIN && points + rest.clean > best.clean) {
+                best.clean = points + rest.clean;
+                best.cleanMove = group;
+            }
+        }
+    }
+    memo_.emplace(board, best);
+    out = best;
+    return true;
+}
+
+bool Endgame::Finish(const FastBoard& board, int points, bool single, std::vector<Cells>& moves) {
+    Best best;
+    if (!Solve(board, best)) return false;
+    const bool clean = !single && best.clean != INT_MIN && 2 * (points + best.clean) > points + best.any;
+    for (FastBoard b = board; !b.Empty();) {
+        Solve(b, best);
+        const Cells group = clean ? best.cleanMove : best.anyMove;
+        b.Remove(group);
+        moves.push_back(group);
+    }
+    return true;
+}
+
+}  // namespace kobble::expert
