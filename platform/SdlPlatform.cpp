@@ -31,6 +31,7 @@ struct SdlPlatform::Impl {
     SDL_Cursor* arrow = nullptr;
     int cursorId = 0;
     bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
+    bool presented = false;        // the game has shown a picture: before it the canvas is only black
     WavePlayer voice;
 
     Impl(int s, const std::filesystem::path& res, std::function<void(const std::string&)> note)
@@ -203,6 +204,7 @@ Canvas& SdlPlatform::Screen() { return *impl_->canvas; }
 
 void SdlPlatform::Present() {
     if (impl_->window == nullptr) return;
+    impl_->presented = true;
     SDL_Surface* shown = SDL_GetWindowSurface(impl_->window);
     if (shown == nullptr) return;
     if (!impl_->drawsIntoWindow) {
@@ -227,7 +229,10 @@ void SdlPlatform::Translate(const void* sdlEvent) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                Present();  // the canvas still holds the picture; the game repaints it as well
+                // The canvas still holds the picture; the game repaints it as well. A window that
+                // has shown nothing yet is left for the first repaint: a black frame would only
+                // hold it up.
+                if (impl_->presented) Present();
                 Queue(q, Make(Event::Kind::Expose));
             }
             break;
