@@ -16,7 +16,7 @@ unset SDL_AUDIODRIVER
 export KOBBLE_RESOURCES=$build/resources  # the same pictures and sound for the game and its yardstick
 probe=$build/tests/first_frame_probe
 declare -A program=([game]=$build/kobble [same]=$build/tests/same_work_window [bare]=$build/tests/bare_sdl_window)
-runs=6
+runs=${FIRST_FRAME_RUNS:-6}  # more give steadier medians on a busy machine
 start_xvfb 1920x1200x24  # room for the window at scale 3
 
 # measure NAME SCALE: appends "<ms> <kB> <cpu ms> <libraries>" of one start to $E2E_TMP/NAME.SCALE and
