@@ -1,51 +1,62 @@
 #!/usr/bin/env bash
-# Start-up benchmark: the game against a bare SDL2 window of the same size (tests/support), run
-# interleaved under one Xvfb. For each program: the time from its start to its first painted frame
-# (a window showing at least three colours) and its resident memory 3 s later; the medians of six
-# runs and the game's ratio to the bare window, at scale 1 and scale 3. Prints figures only.
+# Start-up benchmark: the game against two yardsticks built in tests/support, run interleaved under
+# one Xvfb: a program that does the same start-up work as the game (a window of its size, its splash
+# decoded with the game's PNG decoder and shown, "start.wav" played through SDL's own audio), and a
+# bare SDL2 window of the same size. For each program: the time from its start to its first painted
+# frame (a window showing at least three colours), its resident memory 3 s later and the shared
+# libraries it has loaded then; the medians of six runs and the game's ratios to both yardsticks, at
+# scale 1 and scale 3, and the libraries the game loads beyond the same-work program. Prints figures
+# only.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 source "$(dirname "$0")/../tests/e2e/lib/common.sh"
 # As a player starts it: with the desktop's own sound set-up, whatever it is (the e2e helpers pick
 # SDL's silent driver).
 unset SDL_AUDIODRIVER
+export KOBBLE_RESOURCES=$build/resources  # the same pictures and sound for the game and its yardstick
 probe=$build/tests/first_frame_probe
-game=$build/kobble
-bare=$build/tests/bare_sdl_window
-runs=6
+declare -A program=([game]=$build/kobble [same]=$build/tests/same_work_window [bare]=$build/tests/bare_sdl_window)
+runs=${FIRST_FRAME_RUNS:-6}  # more give steadier medians on a busy machine
 start_xvfb 1920x1200x24  # room for the window at scale 3
 
-# measure OUT SCALE PROGRAM: appends "<ms> <kB> <cpu ms>" of one start to OUT.
+# measure NAME SCALE: appends "<ms> <kB> <cpu ms> <libraries>" of one start to $E2E_TMP/NAME.SCALE and
+# keeps the list of its libraries in $E2E_TMP/NAME.libraries.
 measure() {
-  local out=$1 scale=$2 program=$3
-  "$probe" 3 "$program" --scale "$scale" >>"$out" 2>>"$E2E_TMP/probe.log" ||
-    { cat "$E2E_TMP/probe.log" >&2; fail "no first frame from $(basename "$program") at scale $scale"; }
+  local name=$1 scale=$2
+  "$probe" --libraries "$E2E_TMP/$name.libraries" 3 "${program[$name]}" --scale "$scale" \
+    >>"$E2E_TMP/$name.$scale" 2>>"$E2E_TMP/probe.log" ||
+    { cat "$E2E_TMP/probe.log" >&2; fail "no first frame from $(basename "${program[$name]}") at scale $scale"; }
 }
-# median FILE COLUMN: the median of one column of numbers.
+# median NAME SCALE COLUMN: the median of one column of the runs' numbers.
 median() {
-  sort -n -k "$2" "$1" | awk -v c="$2" '{v[NR] = $c} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+  sort -n -k "$3" "$E2E_TMP/$1.$2" |
+    awk -v c="$3" '{v[NR] = $c} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 
 # A first start of each, not counted: the game installs its desktop records, the files get cached.
-measure "$E2E_TMP/warm" 1 "$game"
-measure "$E2E_TMP/warm" 1 "$bare"
-echo "first painted frame and resident memory 3 s later: medians of $runs interleaved starts under one Xvfb"
+for name in game same bare; do measure "$name" 1; done
+echo "first painted frame, resident memory and loaded libraries 3 s later: medians of $runs interleaved starts under one Xvfb"
 for scale in 1 3; do
-  : >"$E2E_TMP/game.$scale"
-  : >"$E2E_TMP/bare.$scale"
+  for name in game same bare; do : >"$E2E_TMP/$name.$scale"; done
   for ((run = 0; run < runs; run++)); do
-    measure "$E2E_TMP/game.$scale" "$scale" "$game"
-    measure "$E2E_TMP/bare.$scale" "$scale" "$bare"
+    for name in game same bare; do measure "$name" "$scale"; done
   done
   awk -v scale="$scale" \
-      -v gf="$(median "$E2E_TMP/game.$scale" 1)" -v gm="$(median "$E2E_TMP/game.$scale" 2)" \
-      -v gc="$(median "$E2E_TMP/game.$scale" 3)" -v bc="$(median "$E2E_TMP/bare.$scale" 3)" \
-      -v bf="$(median "$E2E_TMP/bare.$scale" 1)" -v bm="$(median "$E2E_TMP/bare.$scale" 2)" 'BEGIN {
-    printf "scale %d  kobble: %5.1f ms %5.1f MB   bare SDL2: %5.1f ms %5.1f MB   ratio: frame %.2f, memory %.2f\n",
-           scale, gf, gm / 1024, bf, bm / 1024, gf / bf, gm / bm
-    printf "         processor time to the first frame: kobble %.1f ms, bare SDL2 %.1f ms, ratio %.2f\n", gc, bc, gc / bc
+      -v gf="$(median game "$scale" 1)" -v gm="$(median game "$scale" 2)" -v gc="$(median game "$scale" 3)" \
+      -v gl="$(median game "$scale" 4)" \
+      -v sf="$(median same "$scale" 1)" -v sm="$(median same "$scale" 2)" -v sc="$(median same "$scale" 3)" \
+      -v sl="$(median same "$scale" 4)" \
+      -v bf="$(median bare "$scale" 1)" -v bm="$(median bare "$scale" 2)" -v bc="$(median bare "$scale" 3)" \
+      -v bl="$(median bare "$scale" 4)" 'BEGIN {
+    printf "scale %d  kobble: %5.1f ms %5.1f MB %3d libraries   same-work: %5.1f ms %5.1f MB %3d libraries   bare SDL2: %5.1f ms %5.1f MB %3d libraries\n",
+           scale, gf, gm / 1024, gl, sf, sm / 1024, sl, bf, bm / 1024, bl
+    printf "         ratio to the same-work program: frame %.2f, memory %.2f   (to the bare window: frame %.2f, memory %.2f)\n",
+           gf / sf, gm / sm, gf / bf, gm / bm
+    printf "         processor time to the first frame: kobble %.1f ms, same-work %.1f ms, bare SDL2 %.1f ms\n", gc, sc, bc
   }'
-  for name in game bare; do
-    echo "  $name runs (ms kB cpu-ms): $(paste -sd, "$E2E_TMP/$name.$scale" | sed 's/,/, /g')"
+  for name in game same bare; do
+    echo "  $name runs (ms kB cpu-ms libraries): $(paste -sd, "$E2E_TMP/$name.$scale" | sed 's/,/, /g')"
   done
 done
+echo "libraries kobble loads that the same-work program does not: $(comm -23 "$E2E_TMP/game.libraries" \
+  "$E2E_TMP/same.libraries" | xargs -r -n1 basename | tr '\n' ' ')"

@@ -1,12 +1,13 @@
-// Loading pictures (SDL2_image) and faces (SDL2_ttf) once per scale, with substitute faces.
+// Loading pictures (libpng) and faces (SDL2_ttf) once per scale, with substitute faces.
 #include "platform/AssetStore.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <array>
 #include <string>
+
+#include "platform/Png.h"
 
 namespace kobble {
 namespace {
@@ -67,14 +68,10 @@ bool Opaque(const SDL_Surface* picture) {
     return true;
 }
 
-// Decoded, then converted once to the format it is drawn in (the canvas's, or ARGB for blending);
-// the decoded copy goes at once.
+// Decoded straight into the format it is drawn in: the canvas's, or ARGB for blending.
 SDL_Surface* LoadPicture(const std::filesystem::path& file, PictureKind kind) {
-    SDL_Surface* decoded = IMG_Load(file.c_str());
-    if (decoded == nullptr) return nullptr;
     const bool alpha = kind != PictureKind::Bitmap;
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(decoded, alpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : CanvasPixelFormat(), 0);
-    SDL_FreeSurface(decoded);
+    SDL_Surface* picture = LoadPng(file, alpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : CanvasPixelFormat());
     if (picture == nullptr) return nullptr;
     // An icon without a see-through pixel (the black eraser that clears every screen, the pieces)
     // is copied, not blended: the same pixels at a fraction of the work.

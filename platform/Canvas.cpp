@@ -2,7 +2,6 @@
 #include "platform/Canvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "platform/AssetStore.h"
 #include "platform/Latin1.h"
+#include "platform/Png.h"
 
 namespace kobble {
 
@@ -271,7 +271,7 @@ Rgb Canvas::LogicalPixel(int x, int y) const { return PhysicalPixel(x * impl_->s
 int Canvas::PhysicalWidth() const { return impl_->surface->w; }
 int Canvas::PhysicalHeight() const { return impl_->surface->h; }
 
-bool Canvas::SavePng(const std::filesystem::path& file) const { return IMG_SavePNG(impl_->surface, file.c_str()) == 0; }
+bool Canvas::SavePng(const std::filesystem::path& file) const { return kobble::SavePng(impl_->surface, file); }
 
 std::shared_ptr<Canvas::Snapshot> Canvas::Save(Rect area) const {
     auto saved = std::make_shared<Snapshot>();

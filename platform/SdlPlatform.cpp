@@ -1,10 +1,7 @@
-// SDL2 window, event translation, software presentation, SDL2_mixer sound and colour cursors.
+// SDL2 window, event translation, software presentation, sound and colour cursors.
 #include "platform/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
@@ -18,6 +15,8 @@
 #include "platform/Canvas.h"
 #include "platform/Latin1.h"
 #include "platform/MessageBox.h"
+#include "platform/Png.h"
+#include "platform/WavePlayer.h"
 #include "platform/WebPage.h"
 
 namespace kobble {
@@ -32,19 +31,14 @@ struct SdlPlatform::Impl {
     SDL_Cursor* arrow = nullptr;
     int cursorId = 0;
     bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
-    bool audioTried = false;
-    bool audioOpen = false;
-    // Only the last sound played is kept (a chunk must outlive its playing); another sound replaces it.
-    Mix_Chunk* sound = nullptr;
-    std::string soundFile;
+    bool presented = false;        // the game has shown a picture: before it the canvas is only black
+    WavePlayer voice;
 
-    Impl(int s, const std::filesystem::path& res) : scale(s), cursorPictures(s, res) {}
+    Impl(int s, const std::filesystem::path& res, std::function<void(const std::string&)> note)
+        : scale(s), cursorPictures(s, res), voice(res, std::move(note)) {}
 };
 
 namespace {
-
-constexpr int SoundChannel = 0;
-constexpr int SoundRate = 22050;  // the rate the game's sounds are made at: no resampling, half the memory
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -85,22 +79,13 @@ std::string NoDisplayMessage() {
            ", none could be opened).";
 }
 
-void QuietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-// libasound writes its configuration errors straight to standard error: a machine without a sound
-// device would get a dozen lines at every start. The game stays silent there instead.
-void SilenceAlsa() {
-    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
-    if (alsa == nullptr) return;
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetHandler = int (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&QuietAlsaMessage);
-    dlclose(alsa);
-}
-
 bool VerboseAsked() {
     const char* verbose = std::getenv("KOBBLE_VERBOSE");
     return verbose != nullptr && *verbose != '\0' && *verbose != '0';
+}
+
+void VerboseLine(const std::string& line) {
+    if (VerboseAsked()) std::fprintf(stderr, "kobble: %s\n", line.c_str());
 }
 
 Event Make(Event::Kind kind, Point point = {}) {
@@ -170,7 +155,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
         SDL_Quit();
         return nullptr;
     }
-    auto impl = std::make_unique<Impl>(s, resourceDir);
+    auto impl = std::make_unique<Impl>(s, resourceDir, VerboseLine);
     impl->window = window;
     // Drawing straight into the window's own pixels saves a copy of the whole window in memory and
     // at every frame; a display of another pixel format gets a canvas of its own, copied to it.
@@ -188,18 +173,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
 SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 void SdlPlatform::SetWindowIcon(const std::filesystem::path& picture) {
-    SDL_Surface* icon = IMG_Load(picture.c_str());
+    SDL_Surface* icon = LoadPng(picture, SDL_PIXELFORMAT_ARGB8888);
     if (icon == nullptr) return;
     SDL_SetWindowIcon(impl_->window, icon);
     SDL_FreeSurface(icon);
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (impl_->audioOpen) {
-        Mix_HaltChannel(-1);
-        Mix_FreeChunk(impl_->sound);
-        Mix_CloseAudio();
-    }
     for (auto& [id, cursor] : impl_->cursors) SDL_FreeCursor(cursor);
     SDL_FreeCursor(impl_->arrow);
     if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
@@ -224,6 +204,7 @@ Canvas& SdlPlatform::Screen() { return *impl_->canvas; }
 
 void SdlPlatform::Present() {
     if (impl_->window == nullptr) return;
+    impl_->presented = true;
     SDL_Surface* shown = SDL_GetWindowSurface(impl_->window);
     if (shown == nullptr) return;
     if (!impl_->drawsIntoWindow) {
@@ -248,7 +229,10 @@ void SdlPlatform::Translate(const void* sdlEvent) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                Present();  // the canvas still holds the picture; the game repaints it as well
+                // The canvas still holds the picture; the game repaints it as well. A window that
+                // has shown nothing yet is left for the first repaint: a black frame would only
+                // hold it up.
+                if (impl_->presented) Present();
                 Queue(q, Make(Event::Kind::Expose));
             }
             break;
@@ -333,39 +317,10 @@ void SdlPlatform::Sleep(int ms) {
     PumpUntil(Now() + static_cast<std::uint64_t>(std::max(ms, 0)));
 }
 
-// Opened at the first sound, once the splash is shown; a machine without an audio device simply
-// stays silent.
-bool SdlPlatform::EnsureAudio() {
-    if (impl_->audioTried) return impl_->audioOpen;
-    impl_->audioTried = true;
-    SilenceAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Verbose(std::string("no sound device (") + SDL_GetError() + "); playing silently");
-        return false;
-    }
-    if (Mix_OpenAudio(SoundRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Verbose(std::string("no sound device (") + SDL_GetError() + "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(1);
-    impl_->audioOpen = true;
-    return true;
-}
-
 void SdlPlatform::PlaySound(const std::string& fileName, bool wait) {
-    if (!EnsureAudio()) return;
-    if (impl_->sound == nullptr || impl_->soundFile != fileName) {
-        // Read when played, not at start-up; a missing file plays nothing and leaves the sound playing.
-        Mix_Chunk* chunk = Mix_LoadWAV((impl_->canvas->ResourceDir() / fileName).c_str());
-        if (chunk == nullptr) return;
-        Mix_FreeChunk(impl_->sound);  // cuts it, if it still plays
-        impl_->sound = chunk;
-        impl_->soundFile = fileName;
-    }
-    // One channel: the new sound takes it over and cuts the one still playing.
-    if (Mix_PlayChannel(SoundChannel, impl_->sound, 0) < 0) return;
-    while (wait && Mix_Playing(SoundChannel)) PumpUntil(Now() + 10);
+    if (!impl_->voice.Start(fileName) || !wait) return;
+    while (impl_->voice.Playing()) PumpUntil(Now() + 10);
+    PumpUntil(Now() + static_cast<std::uint64_t>(impl_->voice.DeviceBufferMs()));  // its last samples sound
 }
 
 void SdlPlatform::SetCursor(int cursorId) {
@@ -412,9 +367,7 @@ void SdlPlatform::ShowMessage(const std::string& text, const std::string& title)
     if (closed) Queue(impl_->pending, Make(Event::Kind::Close));
 }
 
-void SdlPlatform::Verbose(const std::string& line) {
-    if (VerboseAsked()) std::fprintf(stderr, "kobble: %s\n", line.c_str());
-}
+void SdlPlatform::Verbose(const std::string& line) { VerboseLine(line); }
 
 // Without a window there is nothing to ask in (and no question is asked before the window exists):
 // the safe answer.

@@ -54,7 +54,6 @@ private:
     explicit SdlPlatform(std::unique_ptr<Impl> impl);
     void Translate(const void* sdlEvent);
     void PumpUntil(std::uint64_t end);
-    bool EnsureAudio();
 
     std::unique_ptr<Impl> impl_;
 };

@@ -7,11 +7,11 @@ set -euo pipefail
 # dependencies; lintian, appstream (appstreamcli) and man-db (man --warnings, lexgrog) check it.
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pil python3-numpy zlib1g-dev fonts-liberation fonts-dancingscript
   xvfb xauth xdotool imagemagick x11-utils libxdamage-dev
-  msmtp python3-aiosmtpd xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils xdg-user-dirs
+  msmtp python3-aiosmtpd xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils
   chromium
   scdoc dpkg-dev lintian appstream man-db
 )

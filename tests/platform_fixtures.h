@@ -2,7 +2,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
+#include "platform/Png.h"
 
 namespace kobble::testing {
 
@@ -43,7 +43,7 @@ public:
                 const Rgba c = paint((x + 0.5) / scale, (y + 0.5) / scale);
                 static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
             }
-        IMG_SavePNG(s, (dir / (prefix + std::to_string(id) + ".png")).c_str());
+        SavePng(s, dir / (prefix + std::to_string(id) + ".png"));
         SDL_FreeSurface(s);
     }
     // The game's display face, when the build has put it beside the test's resources.

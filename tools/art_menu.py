@@ -10,7 +10,8 @@ from artkit import (DISPLAY_FONT, PALETTE, SANS_BOLD_FONT, SANS_FONT, SCRIPT_FON
 
 TITLE_SIZE = 54
 SPIRAL_BOX = (22, 23)  # the visible part of the Credits button
-SMALL_PRINT = 'Copyright Wobblewing Games. All rights reserved.  ZORTA Kobble PC version 1.06'
+SMALL_PRINT = ('Copyright Wobblewing Games. Free software under the GNU GPL, version 3 or later.  '
+               'ZORTA Kobble PC version 1.06')
 MAKER = 'WOBBLEWING GAMES'
 
 

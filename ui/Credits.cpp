@@ -31,7 +31,7 @@ constexpr std::array<CreditCard, 14> kCards = {{
     {"Special Thanks", "Special Thanks", C::Red, C::Red, 1, 20, 12, 1500, 2000,
      "FreeType\nDavid Turner, Robert Wilhelm\nand Werner Lemberg", false},
     {"Special Thanks", "Special Thanks", C::Yellow, C::Yellow, 6, 20, 10, 1500, 2000,
-     "SDL_ttf, SDL_image\nand SDL_mixer\nand their developers", false},
+     "SDL_ttf and HarfBuzz\nand their developers", false},
     {"Special Thanks", "Special Thanks", {100, 255, 100}, {100, 255, 100}, 4, 20, 10, 1500, 2000,
      "zlib\nJean-loup Gailly\nand Mark Adler", false},
     {"Special Thanks", "Special Thanks", C::White, C::White, 6, 20, 10, 1500, 2000,

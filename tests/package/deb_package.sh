@@ -24,10 +24,14 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$tmp
 } | sort >"$tmp/expected.txt"
 diff "$tmp/expected.txt" "$tmp/actual.txt" >&2 || fail "the package's files differ from the expected layout (< expected, > packaged)"
 
-# Control: the libraries found by dpkg-shlibdeps, the panel's font, no maintainer scripts.
+# Control: the libraries found by dpkg-shlibdeps, the panel's font, and nothing the programs do not
+# link; no maintainer scripts.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 fonts-liberation; do
+for needed in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 fonts-liberation; do
   [[ ", $depends" == *", $needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+for unused in libsdl2-mixer libsdl2-image xdg-user-dirs; do
+  [[ "$depends, $(dpkg-deb -f "$deb" Recommends)" != *"$unused"* ]] || fail "the package still asks for $unused"
 done
 control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
 [ "$control_files" = "control md5sums " ] || fail "the control archive holds more than control and md5sums: $control_files"

@@ -1,10 +1,12 @@
 // Start-up measurement of one program under the current X display, as a player meets it:
-//   first_frame_probe SECONDS PROGRAM [ARGS...]
-// starts PROGRAM and prints "<ms> <kB> <cpu ms>": the milliseconds from starting it until one of its
-// windows shows at least three colours (its first painted frame, not a cleared background), its
-// resident memory SECONDS later, and the processor time it had used by its first frame. The window is checked whenever the X server reports drawing in it (Damage),
-// so the probe itself costs nothing while the program works. Exit status 1, with the reason on
-// standard error, when no frame comes within 30 s or the program ends first.
+//   first_frame_probe [--libraries FILE] SECONDS PROGRAM [ARGS...]
+// starts PROGRAM and prints "<ms> <kB> <cpu ms> <libraries>": the milliseconds from starting it until
+// one of its windows shows at least three colours (its first painted frame, not a cleared
+// background), its resident memory SECONDS later, the processor time it had used by its first
+// frame, and how many shared libraries it had loaded SECONDS later (their paths go to FILE). The
+// window is checked whenever the X server reports drawing in it (Damage), so the probe itself costs
+// nothing while the program works. Exit status 1, with the reason on standard error, when no frame
+// comes within 30 s or the program ends first.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -84,6 +87,18 @@ long ResidentKb(pid_t pid) {
     return -1;
 }
 
+// The shared libraries mapped into the program: every mapped file whose name has ".so" in it.
+std::set<std::string> LoadedLibraries(pid_t pid) {
+    std::set<std::string> libraries;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        const std::size_t path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos) libraries.insert(line.substr(path));
+    }
+    return libraries;
+}
+
 pid_t Start(char** argv) {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -141,8 +156,14 @@ FirstFrame WaitFirstFrame(Display* display, int damageEvent, pid_t pid, double s
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* librariesFile = nullptr;
+    if (argc > 2 && std::string(argv[1]) == "--libraries") {
+        librariesFile = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: first_frame_probe SECONDS PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: first_frame_probe [--libraries FILE] SECONDS PROGRAM [ARGS...]\n");
         return 2;
     }
     const double later = std::atof(argv[1]);
@@ -170,15 +191,21 @@ int main(int argc, char** argv) {
     const pid_t pid = Start(argv + 2);
     const FirstFrame shown = WaitFirstFrame(display, damageEvent, pid, started);
     long kb = -1;
+    std::set<std::string> libraries;
     if (shown.ms >= 0) {
         const double until = started + shown.ms + later * 1000.0;
         for (double now = NowMs(); now < until; now = NowMs()) usleep(static_cast<useconds_t>((until - now) * 1000.0));
         kb = ResidentKb(pid);
+        libraries = LoadedLibraries(pid);
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
     if (shown.ms < 0 || kb < 0) return 1;
-    std::printf("%.1f %ld %.1f\n", shown.ms, kb, shown.cpuMs);
+    if (librariesFile != nullptr) {
+        std::ofstream list(librariesFile);
+        for (const std::string& library : libraries) list << library << "\n";
+    }
+    std::printf("%.1f %ld %.1f %zu\n", shown.ms, kb, shown.cpuMs, libraries.size());
     return 0;
 }
