@@ -2,7 +2,9 @@
 import argparse
 import multiprocessing
 import pathlib
+import struct
 import sys
+import zlib
 
 import numpy
 
@@ -26,13 +28,37 @@ JOBS = ([('pieces', art_pieces.pieces), ('cursors', art_pieces.cursors),
            ('seats', art_panel.seat_pictures), ('panel', art_panel.panel_boxes)])
 
 
+def png_chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+
+def save_plain_rgb(pixels, path):
+    """An 8-bit RGB PNG whose rows carry no filter: the quickest form for the game to decode."""
+    height, width, _ = pixels.shape
+    rows = numpy.zeros((height, 1 + 3 * width), numpy.uint8)  # each row: filter type 0, then RGB
+    rows[:, 1:] = pixels.reshape(height, 3 * width)
+    header = struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)
+    path.write_bytes(b'\x89PNG\r\n\x1a\n' + png_chunk(b'IHDR', header) +
+                     png_chunk(b'IDAT', zlib.compress(rows.tobytes(), 6)) + png_chunk(b'IEND', b''))
+
+
+def save(img, path):
+    """Opaque pictures (the screen-sized splash and menu background among them, decoded at every
+    show) as plain RGB rows: half the game's decoding work of RGBA with adaptive filters, for a file
+    of about the same size and the same pixels. Pictures with transparency as PIL writes them."""
+    pixels = numpy.asarray(img.convert('RGBA'))
+    if (pixels[:, :, 3] == 255).all():
+        save_plain_rgb(pixels[:, :, :3], path)
+    else:
+        img.save(path, optimize=False, compress_level=6)
+
+
 def run_job(task):
     name, scale, out = task
     painter = dict(JOBS)[name]
     written = []
     for (kind, pid), img in painter(scale).items():
-        path = pathlib.Path(out) / f's{scale}' / f'{FILE_PREFIX[kind]}_{pid}.png'
-        img.save(path, optimize=False, compress_level=6)
+        save(img, pathlib.Path(out) / f's{scale}' / f'{FILE_PREFIX[kind]}_{pid}.png')
         written.append((kind, pid, img.size))
     return written
 
