@@ -2,18 +2,18 @@
 //
 // BM_ExpertShare/<ms>: at 30, 100, 300 and 1000 ms of one thread's CPU, the average Practice score,
 // its share of the reference lines' average and the trial games per second of CPU. The reference
-// lines are the same search given 100 times the hint's 300 ms on each board; they are costly, so
-// they are made once and kept in bench/fixtures/expert_reference.txt, and every one is replayed
-// through the game's rules before it is trusted.
+// lines are the same search given far more CPU time on each board (the file's header says how
+// much); they are costly, so they are made once and kept in bench/fixtures/expert_reference.txt,
+// and every one is replayed through the game's rules before it is trusted.
 // BM_ExpertDecision: the expert plan in a fixed number of trial games against the greedy hint.
 //
 //   bench_expert                         the share table on the first few boards (the CI run)
 //   bench_expert --boards=all            the share table on every reference board (by hand)
 //   bench_expert --make-reference=FILE [--reference-ms=N]
-//                                        writes the reference lines (N ms of CPU per board)
+//                                        writes the reference lines (N ms of CPU per board, by
+//                                        default 100 times the hint's 300 ms)
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
