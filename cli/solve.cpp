@@ -52,7 +52,8 @@ Result<BudgetOptions> ParseBudget(Options& options) {
 }
 
 std::unique_ptr<SearchBudget> MakeBudget(const BudgetOptions& b) {
-    const std::int64_t playouts = b.playouts.value_or(INT64_MAX);
+    // Not value_or(INT64_MAX): on an optional<int> that would narrow to -1 and stop the search at once.
+    const std::int64_t playouts = b.playouts ? std::int64_t{*b.playouts} : INT64_MAX;
     if (b.cpuMs) return std::make_unique<ClockBudget>(ThreadCpuMicroseconds, *b.cpuMs, playouts);
     if (b.wallMs) return std::make_unique<ClockBudget>(WallMicroseconds, *b.wallMs, playouts);
     return std::make_unique<PlayoutBudget>(playouts);

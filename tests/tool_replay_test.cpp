@@ -149,6 +149,24 @@ TEST(ToolReplay, RefusesBadInputWithStatusTwo) {
     }
 }
 
+TEST(ToolReplay, TheSolvedPracticeLineReplaysToTheScoreSolvePrinted) {
+    // The hint's own budget: 300 ms of one thread's CPU.
+    const json solved = ToolJson("solve --board " + kLevel1 + " --mode practice --cpu-ms 300 --threads 1");
+    EXPECT_EQ(solved["mode"], "practice") << solved;
+    ASSERT_TRUE(solved["moves"].is_array()) << solved;
+    ASSERT_FALSE(solved["moves"].empty());
+    // The budget of time is spent: the search goes on past its first trial game.
+    EXPECT_GT(solved["playouts"].get<long long>(), 1);
+    std::string moves;
+    for (const json& m : solved["moves"])
+        moves += std::to_string(m["column"].get<int>()) + "," + std::to_string(m["row"].get<int>()) + " ";
+    const json replayed = ToolJson("replay --mode practice --board " + kLevel1 + " --moves '" + moves + "'");
+    EXPECT_EQ(replayed["score"], solved["score"]) << replayed;
+    EXPECT_EQ(replayed["gameOver"], true);
+    EXPECT_EQ(replayed["board"], kCleared);
+    EXPECT_EQ(replayed["moves"].size(), solved["moves"].size());
+}
+
 TEST(ToolChoose, PrintsTheStrategysCell) {
     struct Case { std::string args; const char* cell; };
     const Case cases[] = {
