@@ -107,7 +107,7 @@ LevelVerdict EndLevel(GameState& state, std::mt19937& rng) {
     v.qualified = IsLevelQualified(state);
     v.verdict = v.qualified ? 1 : GoalsMet(state) - 5;
     v.message = LevelVerdictMessage(v.verdict, state.level, rng);
-    if (v.qualified) v.sound = "cheers.wav";
+    if (v.qualified) v.sound = SoundEffect::Cheers;
     return v;
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "rules/Game.h"
+#include "rules/SoundEffect.h"
 
 namespace kobble {
 
@@ -27,7 +29,7 @@ struct LevelVerdict {
     bool qualified = false;
     int verdict = 0;       // 1 qualified, -1..-5 that many goals missed
     std::string message;   // the verdict line
-    std::string sound;     // "cheers.wav" when qualified, else ""
+    std::optional<SoundEffect> sound;  // Cheers when qualified, else none
 };
 
 // The rules' part of the end of a level: the no-Singles bonus, the judgement and the

@@ -1,10 +1,9 @@
 // The drawing, sound and pacing steps a move asks for; the screen implements them, tests record them.
 #pragma once
 
-#include <string>
-
 #include "rules/Board.h"
 #include "rules/MoveRecord.h"
+#include "rules/SoundEffect.h"
 
 namespace kobble {
 
@@ -20,8 +19,8 @@ public:
     virtual void GlidePointer(int /*column*/, int /*row*/, int /*kind*/) {}
     // The selected Combo (cells above 4) is drawn selected (grow) or back as unselected.
     virtual void ShowSelection(const Board& /*board*/, bool /*selected*/) {}
-    // A sound effect by file name; the player's SoundOn option is the implementation's to check.
-    virtual void PlaySound(const std::string& /*file*/) {}
+    // A sound effect; the player's SoundOn option is the implementation's to check.
+    virtual void PlaySound(SoundEffect /*effect*/) {}
     // One frame of the removal animation: every cell holding selectedValue is drawn as spin
     // frame `frame` of colour selectedValue - 4.
     virtual void DrawRemovalFrame(const Board& /*board*/, int /*selectedValue*/, int /*frame*/) {}

@@ -118,7 +118,7 @@ TEST(LevelEnd, NoSinglesDoublingCanQualify) {
     EXPECT_EQ(v.verdict, 1);
     EXPECT_EQ(state.stats.levelScore, 1200);
     EXPECT_EQ(state.score, 1200);
-    EXPECT_EQ(v.sound, "cheers.wav");
+    EXPECT_EQ(v.sound, SoundEffect::Cheers);
 }
 
 TEST(LevelEnd, VerdictMessages) {

@@ -30,7 +30,7 @@ inline Board BoardFromBottomRows(const std::vector<std::string>& rows) {
 }
 
 struct RecordingView : MoveView {
-    std::vector<std::string> sounds;
+    std::vector<SoundEffect> sounds;
     std::vector<int> frames;   // frame numbers drawn
     std::vector<int> pauses;   // ms
     std::vector<std::string> glides;  // "c,r,kind"
@@ -46,7 +46,7 @@ struct RecordingView : MoveView {
     void ShowSelection(const Board&, bool selected) override {
         (selected ? selectionsShown : selectionsRestored) += 1;
     }
-    void PlaySound(const std::string& file) override { sounds.push_back(file); }
+    void PlaySound(SoundEffect effect) override { sounds.push_back(effect); }
     void DrawRemovalFrame(const Board&, int, int frame) override { frames.push_back(frame); }
     void Pause(int ms) override { pauses.push_back(ms); }
     void DrawBoard(const Board&) override { ++boardDraws; }

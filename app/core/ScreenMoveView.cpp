@@ -68,7 +68,7 @@ void ScreenMoveView::ShowSelection(const Board& board, bool selected) {
     AnimateSelection(app_, game_, value, selected ? SelectionDirection::Select : SelectionDirection::Restore);
 }
 
-void ScreenMoveView::PlaySound(const std::string& file) { PlayEffect(app_, file); }
+void ScreenMoveView::PlaySound(SoundEffect effect) { PlayEffect(app_, effect); }
 
 void ScreenMoveView::DrawRemovalFrame(const Board& board, int selectedValue, int frame) {
     kobble::DrawRemovalFrame(app_.platform.Screen(), board, selectedValue, frame, PieceStyleOf(app_));

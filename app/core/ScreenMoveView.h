@@ -18,7 +18,7 @@ public:
     ScreenMoveView(App& app, const Game& game, PanelMode panelMode);
     void GlidePointer(int column, int row, int kind) override;
     void ShowSelection(const Board& board, bool selected) override;
-    void PlaySound(const std::string& file) override;
+    void PlaySound(SoundEffect effect) override;
     void DrawRemovalFrame(const Board& board, int selectedValue, int frame) override;
     void Pause(int ms) override;
     void MoveExecuted(const MoveRecord& move, int size, int columns) override;

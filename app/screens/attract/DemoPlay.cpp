@@ -20,7 +20,7 @@ class DemoMoveView final : public ScreenMoveView {
 public:
     DemoMoveView(App& app, bool scoreShown)
         : ScreenMoveView(app, app.attract.demo.game, PanelMode::Practice), scoreShown_(scoreShown) {}
-    void PlaySound(const std::string&) override {}
+    void PlaySound(SoundEffect) override {}
     void DrawScores() override {
         if (scoreShown_) DrawScorePanel(app_.platform.Screen(), game_, PanelMode::Practice);
     }

@@ -164,7 +164,7 @@ void ShowLevelSummary(App& app, int verdict, const std::string& message) {
     EnterScreen(app, ScreenState::LevelSummary);
     app.level.summaryFromGame = verdict == 0;
     DrawLevelSummary(app.platform.Screen(), app.level.game.state, verdict, message, app.views.summaryHover);
-    if (verdict == 1) PlayEffect(app, Sounds::Cheers);
+    if (verdict == 1) PlayEffect(app, SoundEffect::Cheers);
 }
 
 ScreenEntry LevelGameScreen() {
