@@ -7,6 +7,14 @@
 
 namespace kobble {
 
+// What a gliding pointer shows: the standard arrow, a seat's cursor, or the hint's.
+enum class PointerKind { Arrow, Seat, Hint };
+struct Pointer {
+    PointerKind kind = PointerKind::Arrow;
+    int seat = 0;  // 1..4, for PointerKind::Seat
+};
+constexpr Pointer SeatPointer(int seat) { return {PointerKind::Seat, seat}; }
+
 // Every method defaults to doing nothing, so NullMoveView runs the rules silently (look-ahead,
 // quiet computer moves, replays without animation). Nothing here may change the board or
 // the game: the rules give the same results whatever the view does.
@@ -14,9 +22,8 @@ class MoveView {
 public:
     virtual ~MoveView() = default;
 
-    // The pointer glides to the centre of a cell. kind 0 arrow, 1..4 that seat's cursor,
-    // above 4 the hint cursor.
-    virtual void GlidePointer(int /*column*/, int /*row*/, int /*kind*/) {}
+    // The pointer glides to the centre of a cell, showing `pointer`.
+    virtual void GlidePointer(int /*column*/, int /*row*/, Pointer /*pointer*/) {}
     // The selected Combo (cells above 4) is drawn selected (grow) or back as unselected.
     virtual void ShowSelection(const Board& /*board*/, bool /*selected*/) {}
     // A sound effect; the player's SoundOn option is the implementation's to check.
