@@ -22,7 +22,7 @@ using kobble::bench::SleepingPlatform;
 class TimedView : public kobble::ScreenMoveView {
 public:
     using ScreenMoveView::ScreenMoveView;
-    void PlaySound(const std::string&) override { start = Clock::now(); }
+    void PlaySound(kobble::SoundEffect) override { start = Clock::now(); }
     void DrawBoard(const kobble::Board&) override { end = Clock::now(); }
     void DrawScores() override {}
     Clock::time_point start;

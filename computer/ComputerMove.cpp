@@ -11,7 +11,7 @@ MoveResult ComputerMove(Game& game, int seat, MoveView& view, bool fastAnimation
         return {};
     DropSelection(game.board, view);
     const ChosenCell cell = ChooseMove(game.board, game.seats, seat, game.seats[seat].type);
-    view.GlidePointer(cell.column, cell.row, seat);
+    view.GlidePointer(cell.column, cell.row, SeatPointer(seat));
     SelectAt(game, cell.column, cell.row);
     game.state.score = game.seats[seat].score;
     return ExecuteMove(game, {ScoreMode::Seats, seat, kComputerMoveFrames, fastAnimation}, view);

@@ -102,8 +102,8 @@ constexpr Script kScripts[] = {
     {"Versus Mode Demo", 233, kVersusCaptions, kVersusMoves, 173, 3},
 };
 
-const Script* ScriptFor(int item) {
-    return item >= 1 && item <= kDemoCount ? &kScripts[item - 1] : nullptr;
+const Script* ScriptFor(AttractItem item) {
+    return IsDemo(item) ? &kScripts[DemoIndex(item)] : nullptr;
 }
 
 constexpr int kCaptionColumn = 13;
@@ -130,19 +130,19 @@ void AddMoves(const Script& script, int tick, std::vector<DemoAction>& actions) 
 
 }  // namespace
 
-std::string DemoTitle(int item) {
+std::string DemoTitle(AttractItem item) {
     const Script* script = ScriptFor(item);
     return script ? script->title : "";
 }
 
-int DemoEndTick(int item) {
+int DemoEndTick(AttractItem item) {
     const Script* script = ScriptFor(item);
     return script ? script->endTick : 0;
 }
 
-bool DemoShowsScore(int item) { return item != kDemoVersusMode; }
+bool DemoShowsScore(AttractItem item) { return item != AttractItem::VersusModeDemo; }
 
-std::vector<DemoAction> DemoScript(int item, int tick) {
+std::vector<DemoAction> DemoScript(AttractItem item, int tick) {
     std::vector<DemoAction> actions;
     const Script* script = ScriptFor(item);
     if (script == nullptr) return actions;
@@ -154,12 +154,12 @@ std::vector<DemoAction> DemoScript(int item, int tick) {
     return actions;
 }
 
-void PlayDemoAction(Game& game, int item, const DemoAction& action, MoveView& view,
+void PlayDemoAction(Game& game, AttractItem item, const DemoAction& action, MoveView& view,
                     bool fastAnimation) {
     const bool scoreShown = DemoShowsScore(item);
     switch (action.kind) {
         case DemoActionKind::Glide:
-            view.GlidePointer(action.column, action.row, scoreShown ? 0 : action.seat);
+            view.GlidePointer(action.column, action.row, scoreShown ? Pointer{} : SeatPointer(action.seat));
             break;
         case DemoActionKind::Select: {
             if (!IsPlayCell(action.column, action.row)) break;

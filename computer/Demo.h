@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/AttractItem.h"
 #include "rules/Move.h"
 
 namespace kobble {
@@ -30,22 +31,18 @@ struct DemoAction {
     CaptionColour colour = CaptionColour::Green;  // captions
 };
 
-inline constexpr int kDemoGameplay = 1;
-inline constexpr int kDemoLevelMode = 2;
-inline constexpr int kDemoVersusMode = 3;
-
 // "Kobble Gameplay Demo", "Level Mode Demo", "Versus Mode Demo".
-std::string DemoTitle(int item);
-int DemoEndTick(int item);
+std::string DemoTitle(AttractItem item);
+int DemoEndTick(AttractItem item);
 // Demos 1 and 2 show the score panel; the Versus demo shows no score.
-bool DemoShowsScore(int item);
+bool DemoShowsScore(AttractItem item);
 // The actions of demo `item` at DemoTick `tick`, in the order they run.
-std::vector<DemoAction> DemoScript(int item, int tick);
+std::vector<DemoAction> DemoScript(AttractItem item, int tick);
 
 // Plays one action's board part: glides, selections and removals (scored as a Practice
 // game, the cleared board doubling a score without Singles). Captions, cursors and the end
 // are the screen's. A selection that does not land on a piece is ignored.
-void PlayDemoAction(Game& game, int item, const DemoAction& action, MoveView& view,
+void PlayDemoAction(Game& game, AttractItem item, const DemoAction& action, MoveView& view,
                     bool fastAnimation);
 
 }  // namespace kobble

@@ -6,7 +6,7 @@
 
 namespace kobble {
 
-inline constexpr int kHintPointer = 5;
+inline constexpr Pointer kHintPointer{PointerKind::Hint};
 
 // Clears any selection and glides the hint pointer to the greedy choice; the board is
 // otherwise unchanged and nothing is played. Returns the hinted cell.

@@ -43,7 +43,7 @@ ReplayStatus ReplayMove(Game& game, const MoveHistory& history, ReplayState& sta
 
     DropSelection(game.board, view);
     view.ShowSeatToMove(seat);
-    view.GlidePointer(move.column, move.row, seat);
+    view.GlidePointer(move.column, move.row, SeatPointer(seat));
     SelectAt(game, move.column, move.row);
     if (game.state.selectedComboSize >= 2) view.ShowSelection(game.board, true);
     ExecuteMove(game, {ScoreMode::Seats, seat, kShownMoveFrames, fastAnimation}, view);

@@ -63,9 +63,9 @@ void DealLevelBoard(Board& board, int level, std::mt19937& rng) {
     FillRows(board, FixedLevelBoard(level), 1);
 }
 
-void DealDemoBoard(Board& board, int demo) {
+void DealDemoBoard(Board& board, AttractItem demo) {
     board = Board{};
-    if (demo >= 1 && demo <= kDemoCount) FillRows(board, kDemoBoards[demo - 1], 6);
+    if (IsDemo(demo)) FillRows(board, kDemoBoards[DemoIndex(demo)], 6);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "rules/AttractItem.h"
 #include "rules/Game.h"
 
 namespace kobble {
@@ -14,8 +15,8 @@ void DealRandomBoard(Board& board, std::mt19937& rng);
 // Levels 1, 3, 6 and 10 have fixed boards; every other level is random.
 void DealLevelBoard(Board& board, int level, std::mt19937& rng);
 bool HasFixedLevelBoard(int level);
-// Demo 1, 2 or 3: rows 1..5 Empty, rows 6..10 fixed. Other numbers leave the board empty.
-void DealDemoBoard(Board& board, int demo);
+// A demo's board: rows 1..5 Empty, rows 6..10 fixed. Other items leave the board empty.
+void DealDemoBoard(Board& board, AttractItem demo);
 
 // The rules' part of starting a game; drawing and screen changes are the caller's.
 void NewPracticeGame(Game& game, std::mt19937& rng);

@@ -92,12 +92,13 @@ int GoalsMet(const GameState& state) {
 
 bool IsLevelQualified(const GameState& state) { return GoalsMet(state) == 5; }
 
-std::string LevelVerdictMessage(int verdict, int level, std::mt19937& rng) {
-    if (verdict == 1) {
+std::string LevelVerdictMessage(Verdict verdict, int goalsMissed, int level, std::mt19937& rng) {
+    if (verdict == Verdict::Qualified) {
         if (const char* milestone = MilestoneMessage(level)) return milestone;
         return kQualifiedMessages[rng() % 5];
     }
-    if (verdict >= -5 && verdict <= -1) return kFailedMessages[-verdict - 1][rng() % 4];
+    if (verdict == Verdict::Failed && goalsMissed >= 1 && goalsMissed <= 5)
+        return kFailedMessages[goalsMissed - 1][rng() % 4];
     return "Return to Game";
 }
 
@@ -105,9 +106,10 @@ LevelVerdict EndLevel(GameState& state, std::mt19937& rng) {
     ApplyLevelNoSinglesBonus(state);
     LevelVerdict v;
     v.qualified = IsLevelQualified(state);
-    v.verdict = v.qualified ? 1 : GoalsMet(state) - 5;
-    v.message = LevelVerdictMessage(v.verdict, state.level, rng);
-    if (v.qualified) v.sound = "cheers.wav";
+    v.verdict = v.qualified ? Verdict::Qualified : Verdict::Failed;
+    v.goalsMissed = 5 - GoalsMet(state);
+    v.message = LevelVerdictMessage(v.verdict, v.goalsMissed, state.level, rng);
+    if (v.qualified) v.sound = SoundEffect::Cheers;
     return v;
 }
 

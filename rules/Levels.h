@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "rules/Game.h"
+#include "rules/SoundEffect.h"
 
 namespace kobble {
 
@@ -22,12 +24,17 @@ std::array<bool, 5> GoalResults(const GameState& state);
 int GoalsMet(const GameState& state);          // 0..5
 bool IsLevelQualified(const GameState& state);  // all five met
 
+// The Level Summary's verdict: qualified or failed after a cleared board, or none when the summary
+// is opened from the running level.
+enum class Verdict { FromGame, Qualified, Failed };
+
 // What the Level Summary shows after a cleared board.
 struct LevelVerdict {
     bool qualified = false;
-    int verdict = 0;       // 1 qualified, -1..-5 that many goals missed
+    Verdict verdict = Verdict::Failed;
+    int goalsMissed = 0;   // 1..5 when failed
     std::string message;   // the verdict line
-    std::string sound;     // "cheers.wav" when qualified, else ""
+    std::optional<SoundEffect> sound;  // Cheers when qualified, else none
 };
 
 // The rules' part of the end of a level: the no-Singles bonus, the judgement and the
@@ -35,8 +42,8 @@ struct LevelVerdict {
 // starts level + 1 when qualified or ends the game.
 LevelVerdict EndLevel(GameState& state, std::mt19937& rng);
 
-// The verdict line for a verdict after completing `level`; draws from rng except after
-// levels 5, 10, 20 and 25, which have their own message.
-std::string LevelVerdictMessage(int verdict, int level, std::mt19937& rng);
+// The verdict line for a verdict (with the goals missed when failed) after completing `level`; draws
+// from rng except after levels 5, 10, 20 and 25, which have their own message.
+std::string LevelVerdictMessage(Verdict verdict, int goalsMissed, int level, std::mt19937& rng);
 
 }  // namespace kobble

@@ -17,17 +17,19 @@ void SelectAt(Game& game, int column, int row) {
     s.selectedRow = row;
 }
 
-std::string ComboSoundFile(int size, bool ownColour, bool levelMode, int biggestComboGoal) {
+SoundEffect ComboSound(int size, bool ownColour, bool levelMode, int biggestComboGoal) {
     static constexpr int kClassStarts[] = {2, 4, 7, 10, 14, 20};
-    int sizeClass = 1;
+    static constexpr SoundEffect kOwn[] = {SoundEffect::Combo1a, SoundEffect::Combo2a, SoundEffect::Combo3a,
+                                           SoundEffect::Combo4a, SoundEffect::Combo5a, SoundEffect::Combo6a,
+                                           SoundEffect::Combo7a};
+    static constexpr SoundEffect kOther[] = {SoundEffect::Combo1b, SoundEffect::Combo2b, SoundEffect::Combo3b,
+                                             SoundEffect::Combo4b, SoundEffect::Combo5b, SoundEffect::Combo6b,
+                                             SoundEffect::Combo7b};
+    if (levelMode && size >= biggestComboGoal) return SoundEffect::Combo7a;
+    int sizeClass = 0;  // index of size class 1
     for (int start : kClassStarts)
         if (size >= start) ++sizeClass;
-    char variant = (ownColour || levelMode) ? 'a' : 'b';
-    if (levelMode && size >= biggestComboGoal) {
-        sizeClass = 7;
-        variant = 'a';
-    }
-    return "combo" + std::to_string(sizeClass) + variant + ".wav";
+    return (ownColour || levelMode) ? kOwn[sizeClass] : kOther[sizeClass];
 }
 
 int RemovalPauseMs(int size, bool fastAnimation) {
@@ -71,8 +73,7 @@ MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view) {
 
     ScoreMove(game, context, colour);
     const bool own = context.mode != ScoreMode::Seats || colour == context.seat;
-    view.PlaySound(ComboSoundFile(s.selectedComboSize, own, context.mode == ScoreMode::Level,
-                                  s.goals.biggestCombo));
+    view.PlaySound(ComboSound(s.selectedComboSize, own, context.mode == ScoreMode::Level, s.goals.biggestCombo));
     AnimateRemoval(game, context, markValue, view);
 
     RemoveSelected(game.board, markValue);

@@ -1,11 +1,10 @@
 // The move sequence shared by human, computer, demo and replayed moves, and the human's two clicks.
 #pragma once
 
-#include <string>
-
 #include "rules/Game.h"
 #include "rules/MoveRecord.h"
 #include "rules/MoveView.h"
+#include "rules/SoundEffect.h"
 
 namespace kobble {
 
@@ -38,8 +37,8 @@ void SelectAt(Game& game, int column, int row);
 
 // The sound of a removed Combo: size class 1..7, variant "a" for the mover's own colour (always
 // in Level and Practice Mode), "b" otherwise; in Level Mode a Combo reaching the Biggest Combo
-// goal plays "combo7a.wav".
-std::string ComboSoundFile(int size, bool ownColour, bool levelMode, int biggestComboGoal);
+// goal plays Combo7a.
+SoundEffect ComboSound(int size, bool ownColour, bool levelMode, int biggestComboGoal);
 
 // Pause after each removal frame: 1 ms when fast, else 5 - n / 10; none (0) from n = 50 on.
 int RemovalPauseMs(int size, bool fastAnimation);

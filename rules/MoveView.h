@@ -1,12 +1,19 @@
 // The drawing, sound and pacing steps a move asks for; the screen implements them, tests record them.
 #pragma once
 
-#include <string>
-
 #include "rules/Board.h"
 #include "rules/MoveRecord.h"
+#include "rules/SoundEffect.h"
 
 namespace kobble {
+
+// What a gliding pointer shows: the standard arrow, a seat's cursor, or the hint's.
+enum class PointerKind { Arrow, Seat, Hint };
+struct Pointer {
+    PointerKind kind = PointerKind::Arrow;
+    int seat = 0;  // 1..4, for PointerKind::Seat
+};
+constexpr Pointer SeatPointer(int seat) { return {PointerKind::Seat, seat}; }
 
 // Every method defaults to doing nothing, so NullMoveView runs the rules silently (look-ahead,
 // quiet computer moves, replays without animation). Nothing here may change the board or
@@ -15,13 +22,12 @@ class MoveView {
 public:
     virtual ~MoveView() = default;
 
-    // The pointer glides to the centre of a cell. kind 0 arrow, 1..4 that seat's cursor,
-    // above 4 the hint cursor.
-    virtual void GlidePointer(int /*column*/, int /*row*/, int /*kind*/) {}
+    // The pointer glides to the centre of a cell, showing `pointer`.
+    virtual void GlidePointer(int /*column*/, int /*row*/, Pointer /*pointer*/) {}
     // The selected Combo (cells above 4) is drawn selected (grow) or back as unselected.
     virtual void ShowSelection(const Board& /*board*/, bool /*selected*/) {}
-    // A sound effect by file name; the player's SoundOn option is the implementation's to check.
-    virtual void PlaySound(const std::string& /*file*/) {}
+    // A sound effect; the player's SoundOn option is the implementation's to check.
+    virtual void PlaySound(SoundEffect /*effect*/) {}
     // One frame of the removal animation: every cell holding selectedValue is drawn as spin
     // frame `frame` of colour selectedValue - 4.
     virtual void DrawRemovalFrame(const Board& /*board*/, int /*selectedValue*/, int /*frame*/) {}

@@ -110,7 +110,7 @@ WinnerDecision DecideWinner(const Seats& seats) {
     std::string name = seats[d.seat].name;
     if (name.size() >= 2 && name[name.size() - 2] == ':') name.resize(name.size() - 2);
     d.text = name + " is the winner!!";
-    d.sound = seats[d.seat].type == kSeatHuman ? "cheers.wav" : "boos.wav";
+    d.sound = seats[d.seat].type == kSeatHuman ? SoundEffect::Cheers : SoundEffect::Boos;
     return d;
 }
 

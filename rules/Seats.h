@@ -2,11 +2,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "rules/Assert.h"
 #include "rules/Board.h"
+#include "rules/SoundEffect.h"
 
 namespace kobble {
 
@@ -65,7 +67,7 @@ struct WinnerDecision {
     bool tie = false;
     int seat = 0;       // the winner when not a tie
     std::string text;   // "The game ended in a tie!!" or "<name> is the winner!!"
-    std::string sound;  // "cheers.wav" (human), "boos.wav" (computer), "" for a tie
+    std::optional<SoundEffect> sound;  // Cheers (human), Boos (computer), none for a tie
 };
 WinnerDecision DecideWinner(const Seats& seats);
 

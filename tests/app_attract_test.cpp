@@ -46,14 +46,14 @@ protected:
     bool OnMenu() const { return app->screen == ScreenState::MainMenu; }
 
     // Starts attract item `item` the way the cycle does: the one before it ran last, 30 s pass.
-    void StartItemFromMenu(int item) {
-        app->attract.item = item - 1;
+    void StartItemFromMenu(AttractItem item) {
+        app->attract.item = static_cast<AttractItem>(static_cast<int>(item) - 1);
         StepUntil([&] { return app->attract.item == item; });
     }
 
     // Runs demo `item` from its start, calling atTick after every step with the new DemoTick, up to its
     // end; returns the last DemoTick seen before the main menu came back.
-    int RunDemo(int item, const std::function<void(int)>& atTick = {}) {
+    int RunDemo(AttractItem item, const std::function<void(int)>& atTick = {}) {
         StartItemFromMenu(item);
         int lastTick = 0;
         while (InDemo()) {
@@ -81,11 +81,11 @@ TEST_F(AttractTest, ThirtySecondsAloneOnTheMenuStartTheGameplayDemoOnItsFixedBoa
     const std::uint64_t shown = platform->now;
     StepUntil([&] { return InDemo(); });
     EXPECT_EQ(platform->now - shown, kIdleMs);
-    EXPECT_EQ(app->attract.item, 1);
+    EXPECT_EQ(app->attract.item, AttractItem::GameplayDemo);
     Board demoBoard;
-    DealDemoBoard(demoBoard, 1);
+    DealDemoBoard(demoBoard, AttractItem::GameplayDemo);
     EXPECT_EQ(app->attract.demo.game.board, demoBoard);
-    EXPECT_TRUE(HasColour(DemoTitleArea(1), TextColour::Red));  // "Kobble Gameplay Demo"
+    EXPECT_TRUE(HasColour(DemoTitleArea(AttractItem::GameplayDemo), TextColour::Red));  // "Kobble Gameplay Demo"
 }
 
 TEST_F(AttractTest, APointerMoveOrPressOnTheMenuPostponesTheDemoByAFullThirtySeconds) {
@@ -154,7 +154,7 @@ TEST_F(AttractTest, WithTheDemoOptionOffTheMenuStaysThoughItsTimerKeepsRunning) 
     const std::uint64_t shown = platform->now;
     while (platform->now < shown + 5 * kIdleMs) Step();
     EXPECT_TRUE(OnMenu());
-    EXPECT_EQ(app->attract.item, 0);
+    EXPECT_EQ(app->attract.item, AttractItem::None);
     EXPECT_TRUE(app->timers.IsRunning(AttractTimer));
 }
 
@@ -164,12 +164,13 @@ TEST_F(AttractTest, TheCycleRunsTheFiveItemsInTurnFromTheMenuSilentlyAndStartsAg
     std::vector<int> started;
     std::vector<ScreenState> shownAs;
     while (started.size() < 6) {
-        const int before = app->attract.item;
+        const AttractItem before = app->attract.item;
         const ScreenState from = app->screen;
         Step();
         if (app->attract.item == before) continue;
-        EXPECT_EQ(from, ScreenState::MainMenu) << "item " << app->attract.item << " did not start from the menu";
-        started.push_back(app->attract.item);
+        EXPECT_EQ(from, ScreenState::MainMenu)
+            << "item " << static_cast<int>(app->attract.item) << " did not start from the menu";
+        started.push_back(static_cast<int>(app->attract.item));
         shownAs.push_back(app->screen);  // the credits run within the step and end on the menu
     }
     EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 5, 1}));
@@ -187,13 +188,13 @@ TEST_F(AttractTest, TheCycleResumesWhereItStoppedAfterAGame) {
     Press(Key::Escape);  // the game is abandoned
     ASSERT_TRUE(OnMenu());
     StepUntil([&] { return InDemo(); });
-    EXPECT_EQ(app->attract.item, kDemoLevelMode);
+    EXPECT_EQ(app->attract.item, AttractItem::LevelModeDemo);
 }
 
 TEST_F(AttractTest, EachDemoEndsAtItsLastTickOnTheMenu) {
     StartToMenu();
-    for (int item : {kDemoGameplay, kDemoLevelMode, kDemoVersusMode}) {
-        SCOPED_TRACE(item);
+    for (AttractItem item : {AttractItem::GameplayDemo, AttractItem::LevelModeDemo, AttractItem::VersusModeDemo}) {
+        SCOPED_TRACE(static_cast<int>(item));
         const std::uint64_t idleFrom = platform->now;
         EXPECT_EQ(RunDemo(item) + 1, DemoEndTick(item));
         // Glides and animations make some steps longer than 250 ms: the demo runs late, never skips.
@@ -204,9 +205,9 @@ TEST_F(AttractTest, EachDemoEndsAtItsLastTickOnTheMenu) {
         EXPECT_TRUE(app->timers.IsRunning(AttractTimer));
         EXPECT_TRUE(IsBoardEmpty(app->attract.demo.game.board)) << "the demo left its board behind";
     }
-    EXPECT_EQ(DemoEndTick(kDemoGameplay), 217);
-    EXPECT_EQ(DemoEndTick(kDemoLevelMode), 133);
-    EXPECT_EQ(DemoEndTick(kDemoVersusMode), 233);
+    EXPECT_EQ(DemoEndTick(AttractItem::GameplayDemo), 217);
+    EXPECT_EQ(DemoEndTick(AttractItem::LevelModeDemo), 133);
+    EXPECT_EQ(DemoEndTick(AttractItem::VersusModeDemo), 233);
 }
 
 TEST_F(AttractTest, TheGameplayDemoClearsItsBoardAndShowsTheScoreOfItsMoves) {
@@ -214,7 +215,7 @@ TEST_F(AttractTest, TheGameplayDemoClearsItsBoardAndShowsTheScoreOfItsMoves) {
     int scoreShown = 0;
     bool cleared = false;
     bool panelShown = false;
-    RunDemo(kDemoGameplay, [&](int tick) {
+    RunDemo(AttractItem::GameplayDemo, [&](int tick) {
         if (tick != 216) return;
         cleared = IsBoardEmpty(app->attract.demo.game.board);
         scoreShown = app->attract.demo.game.state.score;
@@ -232,7 +233,7 @@ TEST_F(AttractTest, TheLevelDemoDoublesItsScoreWithItsLastMove) {
     StartToMenu();
     int beforeLast = 0;
     int afterLast = 0;
-    RunDemo(kDemoLevelMode, [&](int tick) {
+    RunDemo(AttractItem::LevelModeDemo, [&](int tick) {
         if (tick == 120) beforeLast = app->attract.demo.game.state.score;
         if (tick == 121) afterLast = app->attract.demo.game.state.score;
     });
@@ -246,7 +247,7 @@ TEST_F(AttractTest, TheVersusDemoShowsTheSeatsCursorsLeavesPiecesAndRestoresTheA
     StartToMenu();
     bool piecesLeft = false;
     std::vector<int> cursorAt;
-    RunDemo(kDemoVersusMode, [&](int tick) {
+    RunDemo(AttractItem::VersusModeDemo, [&](int tick) {
         if (tick == 78 || tick == 96 || tick == 114 || tick == 132 || tick == 174) cursorAt.push_back(app->currentCursor);
         if (tick == 232) piecesLeft = !IsBoardEmpty(app->attract.demo.game.board);
     });
@@ -260,19 +261,19 @@ TEST_F(AttractTest, TheVersusDemoShowsTheSeatsCursorsLeavesPiecesAndRestoresTheA
 
 TEST_F(AttractTest, CaptionsComeAndGoAtTheirTicksAndTheEscapeLineBlinks) {
     struct Case {
-        int item;
+        AttractItem item;
         int on;
         int off;
         CaptionColour colour;
     };
     const Case cases[] = {
-        {kDemoGameplay, 23, 53, CaptionColour::Green},
-        {kDemoLevelMode, 107, 129, CaptionColour::Orange},
-        {kDemoVersusMode, 113, 129, CaptionColour::Purple},
+        {AttractItem::GameplayDemo, 23, 53, CaptionColour::Green},
+        {AttractItem::LevelModeDemo, 107, 129, CaptionColour::Orange},
+        {AttractItem::VersusModeDemo, 113, 129, CaptionColour::Purple},
     };
     StartToMenu();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(static_cast<int>(c.item));
         std::vector<bool> shown;
         std::vector<bool> escapeLine;
         RunDemo(c.item, [&](int tick) {
@@ -288,7 +289,7 @@ TEST_F(AttractTest, CaptionsComeAndGoAtTheirTicksAndTheEscapeLineBlinks) {
 
 TEST_F(AttractTest, EscapeEndsADemoAtOnceAndTheNextItemFollowsIt) {
     StartToMenu();
-    StartItemFromMenu(kDemoVersusMode);
+    StartItemFromMenu(AttractItem::VersusModeDemo);
     StepUntil([&] { return app->attract.demoTick == 80; });  // seat 1's cursor is the window's
     Press(Key::Escape);
     EXPECT_TRUE(OnMenu());
@@ -297,13 +298,13 @@ TEST_F(AttractTest, EscapeEndsADemoAtOnceAndTheNextItemFollowsIt) {
     EXPECT_EQ(app->currentCursor, Cursors::Arrow);
     EXPECT_FALSE(app->timers.IsRunning(DemoStepTimer));
     EXPECT_EQ(app->timers.running.at(AttractTimer).due, platform->now + kIdleMs);
-    StepUntil([&] { return app->attract.item == kAttractTopScores; });
+    StepUntil([&] { return app->attract.item == AttractItem::TopScores; });
     EXPECT_TRUE(InDemo());
 }
 
 TEST_F(AttractTest, ClicksDuringADemoOrTheTopScoresDoNothing) {
     StartToMenu();
-    StartItemFromMenu(kDemoGameplay);
+    StartItemFromMenu(AttractItem::GameplayDemo);
     StepUntil([&] { return app->attract.demoTick == 5; });
     const Board board = app->attract.demo.game.board;
     Click(CellCentre(1, 10));
@@ -314,7 +315,7 @@ TEST_F(AttractTest, ClicksDuringADemoOrTheTopScoresDoNothing) {
     EXPECT_FALSE(app->timers.IsRunning(AttractTimer));
 
     Press(Key::Escape);
-    StartItemFromMenu(kAttractTopScores);
+    StartItemFromMenu(AttractItem::TopScores);
     const std::uint64_t returnAt = app->timers.running.at(AttractTopScoresTimer).due;
     Click(testing::kPracticeModeButton);
     EXPECT_TRUE(InDemo());
@@ -333,7 +334,7 @@ TEST_F(AttractTest, TheTopScoresItemShowsTheTablesForThirtySecondsBlinkingOnlyAB
         SetUp();
         StartToMenu();
         app->scores.practiceScores.entries[0] = {"Ann", c.bestPracticeScore, 0};
-        StartItemFromMenu(kAttractTopScores);
+        StartItemFromMenu(AttractItem::TopScores);
         const std::uint64_t shown = app->timers.running.at(AttractTopScoresTimer).due - kIdleMs;
         EXPECT_TRUE(InDemo());
         EXPECT_EQ(app->timers.IsRunning(TopScoresBlinkTimer), c.blinks);
@@ -349,8 +350,8 @@ TEST_F(AttractTest, TheTopScoresItemShowsTheTablesForThirtySecondsBlinkingOnlyAB
 
 TEST_F(AttractTest, ARepaintDuringTheAttractModeEndsItAndNothingOfItComesBackLater) {
     StartToMenu();
-    for (int item : {kDemoVersusMode, kAttractTopScores}) {
-        SCOPED_TRACE(item);
+    for (AttractItem item : {AttractItem::VersusModeDemo, AttractItem::TopScores}) {
+        SCOPED_TRACE(static_cast<int>(item));
         StartItemFromMenu(item);
         Step();
         Step();
@@ -415,10 +416,10 @@ TEST_F(CreditsTest, EventsWaitingBeforeEscapeDelayItOneCardEach) {
 TEST_F(CreditsTest, TheCreditsOfTheCycleAreFollowedByTheGameplayDemo) {
     StartToMenu();
     app->settings.options.creditsAnimation = CreditsAnimation::Still;
-    StartItemFromMenu(kAttractCredits);
+    StartItemFromMenu(AttractItem::Credits);
     EXPECT_TRUE(OnMenu());
     StepUntil([&] { return InDemo(); });
-    EXPECT_EQ(app->attract.item, kDemoGameplay);
+    EXPECT_EQ(app->attract.item, AttractItem::GameplayDemo);
 }
 
 TEST_F(CreditsTest, EveryCardFitsItsAreasAndTheAnimatedTextsShowNoLetterO) {

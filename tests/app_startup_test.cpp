@@ -204,7 +204,7 @@ TEST(Timers, LateTicksMergeAndRestartFromNow) {
     timers.Start(AttractTimer, 30000, 0);
     EXPECT_EQ(timers.NextDeadline(), std::optional<std::uint64_t>(250));
     EXPECT_TRUE(timers.TakeDue(100).empty());
-    EXPECT_EQ(timers.TakeDue(1000), std::vector<int>{DemoStepTimer});  // four intervals late: one tick
+    EXPECT_EQ(timers.TakeDue(1000), std::vector<TimerId>{DemoStepTimer});  // four intervals late: one tick
     EXPECT_EQ(timers.NextDeadline(), std::optional<std::uint64_t>(1250));
     timers.Start(DemoStepTimer, 250, 1100);  // restarting a running timer restarts its interval
     EXPECT_EQ(timers.NextDeadline(), std::optional<std::uint64_t>(1350));

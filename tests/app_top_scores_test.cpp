@@ -153,8 +153,8 @@ TEST_F(TopScoresTest, EntryCheersOrBoosUnlessSoundIsOff) {
         std::vector<std::string> sounds;
     };
     const Case cases[] = {
-        {"a best score", true, false, {Sounds::Cheers}},
-        {"empty tables", true, true, {Sounds::Boos}},
+        {"a best score", true, false, {Sounds::File(SoundEffect::Cheers)}},
+        {"empty tables", true, true, {Sounds::File(SoundEffect::Boos)}},
         {"sound off", false, false, {}},
     };
     for (const Case& c : cases) {
@@ -330,7 +330,7 @@ TEST_F(TopScoresTest, ResetEmptiesBothTablesAndTheFileAndRedraws) {
     ExpectText(LevelScoresRow(2), "#2: 0", kRowFont);
     ExpectText(PracticeBestEntry, "#1: 0", DisplayFont30);
     ASSERT_EQ(platform->sounds.size(), 1u);
-    EXPECT_EQ(platform->sounds[0].file, Sounds::Boos);
+    EXPECT_EQ(platform->sounds[0].file, Sounds::File(SoundEffect::Boos));
 }
 
 // Reset sits between two other buttons: it asks first, and No, Escape or closing the window leave
@@ -403,7 +403,7 @@ TEST_F(TopScoresTest, RefreshRedrawsTheShownScreenFromTheCurrentTablesOnly) {
     ExpectText(LevelBestEntry, "#1: 0", DisplayFont30);
     ExpectText(PracticeScoresRow(2), "#2: 0", kRowFont);
     EXPECT_FALSE(app->timers.IsRunning(TopScoresBlinkTimer));
-    EXPECT_EQ(platform->sounds.back().file, Sounds::Boos);
+    EXPECT_EQ(platform->sounds.back().file, Sounds::File(SoundEffect::Boos));
 
     Click(kMainMenu);
     const auto menu = testing::CanvasPixels(platform->Screen());

@@ -102,7 +102,7 @@ struct DemoRecorder : MoveView {
     }
 };
 
-DemoRun RunDemo(int item) {
+DemoRun RunDemo(AttractItem item) {
     DemoRun run;
     NewDemoGame(run.game.state);
     DealDemoBoard(run.game.board, item);
@@ -121,7 +121,7 @@ DemoRun RunDemo(int item) {
 }
 
 TEST(Demos, GameplayDemoHasASingleAndClearsSixColumnsAtTheEnd) {
-    const DemoRun run = RunDemo(kDemoGameplay);
+    const DemoRun run = RunDemo(AttractItem::GameplayDemo);
     EXPECT_TRUE(run.everySelectionOnAPiece);
     ASSERT_EQ(run.moves.size(), 14u);
     EXPECT_EQ(run.moves[4].size, 1);
@@ -137,7 +137,7 @@ TEST(Demos, GameplayDemoHasASingleAndClearsSixColumnsAtTheEnd) {
 }
 
 TEST(Demos, LevelDemoClearsWithItsNinthMoveAndDoubles) {
-    const DemoRun run = RunDemo(kDemoLevelMode);
+    const DemoRun run = RunDemo(AttractItem::LevelModeDemo);
     EXPECT_TRUE(run.everySelectionOnAPiece);
     ASSERT_EQ(run.moves.size(), 9u);
     EXPECT_TRUE(IsBoardEmpty(run.game.board));
@@ -147,40 +147,40 @@ TEST(Demos, LevelDemoClearsWithItsNinthMoveAndDoubles) {
 }
 
 TEST(Demos, VersusDemoLandsEverySelectionAndLeavesPieces) {
-    const DemoRun run = RunDemo(kDemoVersusMode);
+    const DemoRun run = RunDemo(AttractItem::VersusModeDemo);
     EXPECT_TRUE(run.everySelectionOnAPiece);
     EXPECT_EQ(run.moves.size(), 8u);
     EXPECT_FALSE(IsBoardEmpty(run.game.board));
-    const std::vector<DemoAction> at173 = DemoScript(kDemoVersusMode, 173);
+    const std::vector<DemoAction> at173 = DemoScript(AttractItem::VersusModeDemo, 173);
     ASSERT_EQ(at173.size(), 2u);
     EXPECT_EQ(at173[1].kind, DemoActionKind::SetCursor);
     EXPECT_EQ(at173[1].seat, 3);
-    EXPECT_EQ(DemoScript(kDemoVersusMode, 233).back().kind, DemoActionKind::End);
-    EXPECT_EQ(DemoTitle(kDemoVersusMode), "Versus Mode Demo");
+    EXPECT_EQ(DemoScript(AttractItem::VersusModeDemo, 233).back().kind, DemoActionKind::End);
+    EXPECT_EQ(DemoTitle(AttractItem::VersusModeDemo), "Versus Mode Demo");
 }
 
 TEST(Demos, CaptionsNameTheirColourAndTheScreenPaintsItAsTheDemosDid) {
     struct Case {
-        int item;
+        AttractItem item;
         int tick;
         CaptionColour colour;
         Rgb rgb;
     };
     const Case cases[] = {
-        {kDemoGameplay, 1, CaptionColour::Green, {0, 255, 0}},
-        {kDemoLevelMode, 2, CaptionColour::Orange, {255, 128, 0}},
-        {kDemoVersusMode, 77, CaptionColour::Orange, {255, 128, 0}},
-        {kDemoVersusMode, 95, CaptionColour::Blue, {0, 0, 255}},
-        {kDemoVersusMode, 113, CaptionColour::Purple, {192, 0, 192}},
-        {kDemoVersusMode, 131, CaptionColour::Green, {0, 255, 0}},
+        {AttractItem::GameplayDemo, 1, CaptionColour::Green, {0, 255, 0}},
+        {AttractItem::LevelModeDemo, 2, CaptionColour::Orange, {255, 128, 0}},
+        {AttractItem::VersusModeDemo, 77, CaptionColour::Orange, {255, 128, 0}},
+        {AttractItem::VersusModeDemo, 95, CaptionColour::Blue, {0, 0, 255}},
+        {AttractItem::VersusModeDemo, 113, CaptionColour::Purple, {192, 0, 192}},
+        {AttractItem::VersusModeDemo, 131, CaptionColour::Green, {0, 255, 0}},
     };
     for (const Case& c : cases) {
         const std::vector<DemoAction> actions = DemoScript(c.item, c.tick);
         const auto on = std::find_if(actions.begin(), actions.end(),
                                      [](const DemoAction& a) { return a.kind == DemoActionKind::CaptionOn; });
-        ASSERT_NE(on, actions.end()) << c.item << " at " << c.tick;
-        EXPECT_EQ(on->colour, c.colour) << c.item << " at " << c.tick;
-        EXPECT_EQ(CaptionRgb(on->colour), c.rgb) << c.item << " at " << c.tick;
+        ASSERT_NE(on, actions.end()) << static_cast<int>(c.item) << " at " << c.tick;
+        EXPECT_EQ(on->colour, c.colour) << static_cast<int>(c.item) << " at " << c.tick;
+        EXPECT_EQ(CaptionRgb(on->colour), c.rgb) << static_cast<int>(c.item) << " at " << c.tick;
     }
 }
 
@@ -191,7 +191,7 @@ TEST(Hint, PointsAtTheOrangePairAndChangesNothing) {
     RecordingView view;
     const ChosenCell cell = ShowHint(game, view);
     EXPECT_EQ(cell, (ChosenCell{4, 10}));
-    EXPECT_EQ(view.glides, std::vector<std::string>{"4,10,5"});
+    EXPECT_EQ(view.glides, std::vector<std::string>{"4,10,hint"});
     EXPECT_EQ(view.selectionsRestored, 1);
     EXPECT_EQ(game.board, BoardFromBottomRows({"3331100000"}));
 }

@@ -115,18 +115,18 @@ TEST(LevelEnd, NoSinglesDoublingCanQualify) {
     state.stats.overallScore = 600;
     const LevelVerdict v = EndLevel(state, rng);
     EXPECT_TRUE(v.qualified);
-    EXPECT_EQ(v.verdict, 1);
+    EXPECT_EQ(v.verdict, Verdict::Qualified);
     EXPECT_EQ(state.stats.levelScore, 1200);
     EXPECT_EQ(state.score, 1200);
-    EXPECT_EQ(v.sound, "cheers.wav");
+    EXPECT_EQ(v.sound, SoundEffect::Cheers);
 }
 
 TEST(LevelEnd, VerdictMessages) {
     std::mt19937 rng(11);
-    EXPECT_EQ(LevelVerdictMessage(1, 5, rng), "You just completed level 5  :)");
-    EXPECT_EQ(LevelVerdictMessage(1, 25, rng), "You are the Kobble Master!!  :)");
+    EXPECT_EQ(LevelVerdictMessage(Verdict::Qualified, 0, 5, rng), "You just completed level 5  :)");
+    EXPECT_EQ(LevelVerdictMessage(Verdict::Qualified, 0, 25, rng), "You are the Kobble Master!!  :)");
     std::mt19937 a(11), b(11);
-    const std::string picked = LevelVerdictMessage(1, 7, a);
+    const std::string picked = LevelVerdictMessage(Verdict::Qualified, 0, 7, a);
     const char* qualified[] = {"Well done!  Now off to the next level...",
                                "Very nicely done!  Try the next level...",
                                "Was that too easy?  Try the next level!!",
@@ -139,13 +139,13 @@ TEST(LevelEnd, VerdictMessages) {
                               "You might want to try another strategy next time!",
                               "Were you trying to lose that level??",
                               "Practice makes perfect - and you need practice!!"};
-    EXPECT_EQ(LevelVerdictMessage(-5, 3, c), lastList[d() % 4]);
+    EXPECT_EQ(LevelVerdictMessage(Verdict::Failed, 5, 3, c), lastList[d() % 4]);
     std::mt19937 e(9), f(9);
     const char* secondList[] = {"Nice try, but you did not qualify for the next level",
                                 "Good attempt, but two goals were not satisfied",
                                 "Practice makes perfect, better luck next time!",
                                 "A little more practice and you will beat that level"};
-    EXPECT_EQ(LevelVerdictMessage(-2, 3, e), secondList[f() % 4]);
+    EXPECT_EQ(LevelVerdictMessage(Verdict::Failed, 2, 3, e), secondList[f() % 4]);
 }
 
 }  // namespace

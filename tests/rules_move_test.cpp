@@ -47,20 +47,20 @@ TEST(MoveSequence, FramesAndPausesAtBothSpeeds) {
     }
 }
 
-TEST(MoveSequence, ComboSoundFiles) {
-    struct Case { int size; bool own; bool level; int goal; const char* file; };
+TEST(MoveSequence, ComboSounds) {
+    struct Case { int size; bool own; bool level; int goal; SoundEffect sound; };
     const Case cases[] = {
-        {1, true, false, 0, "combo1a.wav"},  {2, false, false, 0, "combo2b.wav"},
-        {3, true, false, 0, "combo2a.wav"},  {4, false, false, 0, "combo3b.wav"},
-        {6, true, false, 0, "combo3a.wav"},  {7, true, false, 0, "combo4a.wav"},
-        {9, false, false, 0, "combo4b.wav"}, {10, true, false, 0, "combo5a.wav"},
-        {13, true, false, 0, "combo5a.wav"}, {14, false, false, 0, "combo6b.wav"},
-        {19, true, false, 0, "combo6a.wav"}, {20, false, false, 0, "combo7b.wav"},
-        {99, true, false, 0, "combo7a.wav"}, {3, false, true, 10, "combo2a.wav"},
-        {10, false, true, 10, "combo7a.wav"}, {9, true, true, 10, "combo4a.wav"},
+        {1, true, false, 0, SoundEffect::Combo1a},  {2, false, false, 0, SoundEffect::Combo2b},
+        {3, true, false, 0, SoundEffect::Combo2a},  {4, false, false, 0, SoundEffect::Combo3b},
+        {6, true, false, 0, SoundEffect::Combo3a},  {7, true, false, 0, SoundEffect::Combo4a},
+        {9, false, false, 0, SoundEffect::Combo4b}, {10, true, false, 0, SoundEffect::Combo5a},
+        {13, true, false, 0, SoundEffect::Combo5a}, {14, false, false, 0, SoundEffect::Combo6b},
+        {19, true, false, 0, SoundEffect::Combo6a}, {20, false, false, 0, SoundEffect::Combo7b},
+        {99, true, false, 0, SoundEffect::Combo7a}, {3, false, true, 10, SoundEffect::Combo2a},
+        {10, false, true, 10, SoundEffect::Combo7a}, {9, true, true, 10, SoundEffect::Combo4a},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ComboSoundFile(c.size, c.own, c.level, c.goal), c.file) << c.size;
+        EXPECT_EQ(ComboSound(c.size, c.own, c.level, c.goal), c.sound) << c.size;
 }
 
 TEST(MoveSequence, SoundVariantFollowsTheMoversColourInVersus) {
@@ -69,7 +69,7 @@ TEST(MoveSequence, SoundVariantFollowsTheMoversColourInVersus) {
         SelectAt(game, 1, 10);
         RecordingView view;
         ExecuteMove(game, {ScoreMode::Seats, seat, kComputerMoveFrames, false}, view);
-        EXPECT_EQ(view.sounds.at(0), seat == 1 ? "combo2a.wav" : "combo2b.wav");
+        EXPECT_EQ(view.sounds.at(0), seat == 1 ? SoundEffect::Combo2a : SoundEffect::Combo2b);
         EXPECT_EQ(game.state.lastComboColor, Orange);
     }
     Game level = GameWithComboOf(10);
@@ -77,7 +77,7 @@ TEST(MoveSequence, SoundVariantFollowsTheMoversColourInVersus) {
     SelectAt(level, 1, 10);
     RecordingView view;
     ExecuteMove(level, {ScoreMode::Level, 1, kShownMoveFrames, false}, view);
-    EXPECT_EQ(view.sounds.at(0), "combo7a.wav");  // reaches level 1's Largest Combo goal of 10
+    EXPECT_EQ(view.sounds.at(0), SoundEffect::Combo7a);  // reaches level 1's Largest Combo goal of 10
 }
 
 TEST(MoveSequence, TheViewChangesNothing) {

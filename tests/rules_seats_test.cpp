@@ -83,13 +83,13 @@ TEST(SeatEditing, RandomisingKeepsHumansAbsentSeatsAndSeatsOutOfTheGame) {
 
 TEST(SeatWinner, HighestScoreWinsSharedHighestTies) {
     struct Case { std::array<int, 4> types; std::array<int, 4> scores; int count; bool tie;
-                  int seat; const char* text; const char* sound; };
+                  int seat; const char* text; std::optional<SoundEffect> sound; };
     const Case cases[] = {
-        {{0, 1, 2, 3}, {10, 50, 20, 5}, 4, false, 2, " Computer 1 is the winner!!", "boos.wav"},
-        {{0, 1, 2, 3}, {90, 50, 20, 5}, 4, false, 1, " Player 1 is the winner!!", "cheers.wav"},
-        {{0, 1, 2, 3}, {50, 50, 20, 5}, 4, true, 1, "The game ended in a tie!!", ""},
-        {{0, 1, 2, 3}, {50, 50, 60, 5}, 4, false, 3, " Computer 2 is the winner!!", "boos.wav"},
-        {{0, 0, 2, 3}, {-5, -5, 99, 99}, 2, true, 1, "The game ended in a tie!!", ""},
+        {{0, 1, 2, 3}, {10, 50, 20, 5}, 4, false, 2, " Computer 1 is the winner!!", SoundEffect::Boos},
+        {{0, 1, 2, 3}, {90, 50, 20, 5}, 4, false, 1, " Player 1 is the winner!!", SoundEffect::Cheers},
+        {{0, 1, 2, 3}, {50, 50, 20, 5}, 4, true, 1, "The game ended in a tie!!", std::nullopt},
+        {{0, 1, 2, 3}, {50, 50, 60, 5}, 4, false, 3, " Computer 2 is the winner!!", SoundEffect::Boos},
+        {{0, 0, 2, 3}, {-5, -5, 99, 99}, 2, true, 1, "The game ended in a tie!!", std::nullopt},
     };
     for (const Case& c : cases) {
         Seats seats = SeatsOf(c.count, c.types);

@@ -30,23 +30,25 @@ inline Board BoardFromBottomRows(const std::vector<std::string>& rows) {
 }
 
 struct RecordingView : MoveView {
-    std::vector<std::string> sounds;
+    std::vector<SoundEffect> sounds;
     std::vector<int> frames;   // frame numbers drawn
     std::vector<int> pauses;   // ms
-    std::vector<std::string> glides;  // "c,r,kind"
+    std::vector<std::string> glides;  // "c,r,seat", "c,r,hint" or "c,r,arrow"
     int selectionsShown = 0;
     int selectionsRestored = 0;
     int boardDraws = 0;
     int scoreDraws = 0;
     std::vector<int> seatsShown;
 
-    void GlidePointer(int c, int r, int kind) override {
-        glides.push_back(std::to_string(c) + "," + std::to_string(r) + "," + std::to_string(kind));
+    void GlidePointer(int c, int r, Pointer pointer) override {
+        const std::string shown = pointer.kind == PointerKind::Seat ? std::to_string(pointer.seat)
+                                  : pointer.kind == PointerKind::Hint ? "hint" : "arrow";
+        glides.push_back(std::to_string(c) + "," + std::to_string(r) + "," + shown);
     }
     void ShowSelection(const Board&, bool selected) override {
         (selected ? selectionsShown : selectionsRestored) += 1;
     }
-    void PlaySound(const std::string& file) override { sounds.push_back(file); }
+    void PlaySound(SoundEffect effect) override { sounds.push_back(effect); }
     void DrawRemovalFrame(const Board&, int, int frame) override { frames.push_back(frame); }
     void Pause(int ms) override { pauses.push_back(ms); }
     void DrawBoard(const Board&) override { ++boardDraws; }

@@ -87,12 +87,12 @@ protected:
             Click({520, 258});
             ASSERT_EQ(app->screen, ScreenState::TopScores);
         } else if (screen == "demo_gameplay") {
-            ReachDemoTick(1, 150);  // a caption, the panel and a board with columns cleared
+            ReachDemoTick(AttractItem::GameplayDemo, 150);  // a caption, the panel and a board with columns cleared
         } else if (screen == "demo_versus") {
-            ReachDemoTick(3, 120);  // seat 3's caption and its pointer's glide done
+            ReachDemoTick(AttractItem::VersusModeDemo, 120);  // seat 3's caption and its pointer's glide done
         } else if (screen == "attract_top_scores") {
             app->scores.practiceScores.entries[0] = {"Ann", 4000, 0};
-            ReachAttractItem(4);  // the tables without buttons
+            ReachAttractItem(AttractItem::TopScores);  // the tables without buttons
         } else if (screen == "credits_still") {
             ShowCreditsAt(CreditsAnimation::Still, 5000);  // card 4 with the sound pack's address
         } else if (screen == "credits_animated") {
@@ -107,14 +107,14 @@ protected:
     }
 
     // Attract item `item` as the idle menu starts it.
-    void ReachAttractItem(int item) {
-        app->attract.item = item - 1;
+    void ReachAttractItem(AttractItem item) {
+        app->attract.item = static_cast<AttractItem>(static_cast<int>(item) - 1);
         while (app->attract.item != item && HandleNextEvent(*app)) {
         }
         ASSERT_EQ(app->screen, ScreenState::Demo);
     }
     // Demo `item` of the attract mode after `tick` of its steps.
-    void ReachDemoTick(int item, int tick) {
+    void ReachDemoTick(AttractItem item, int tick) {
         ReachAttractItem(item);
         while (app->attract.demoTick < tick && HandleNextEvent(*app)) {
         }

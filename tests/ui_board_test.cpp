@@ -312,14 +312,14 @@ public:
             expected = {expected.x + step(expected.x, target.x), expected.y + step(expected.y, target.y)};
             Canvas reference(1, KOBBLE_TEST_RESOURCES);
             DrawBoard(reference, board);
-            DrawGlideCursor(reference, kind, expected);
+            DrawGlideCursor(reference, glider, expected);
             stepsAsExpected.push_back(testing::CanvasPixels(Screen()) == testing::CanvasPixels(reference));
             hiddenDuringGlide.push_back(!pointerShown);
         }
         TestPlatform::Sleep(ms);
     }
     Board board;
-    int kind = 0;
+    Pointer glider;
     Point expected;
     Point target;
     std::vector<bool> stepsAsExpected;
@@ -352,7 +352,7 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
         DrawBoard(watching.Screen(), other.versus.game.board);
         watching.pointer = c.pointer;
         watching.board = other.versus.game.board;
-        watching.kind = 1;
+        watching.glider = SeatPointer(1);
         watching.expected = c.start;
         watching.target = target;
         RecordingView view(other, other.versus.game, PanelMode::Versus);
@@ -372,22 +372,23 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
 }
 
 TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKindAndTheEndLeavesTheCanvasAsItWas) {
-    const std::pair<int, int> cases[] = {{0, Cursors::Arrow},     {1, Cursors::Seats[0]}, {2, Cursors::Seats[1]},
-                                         {3, Cursors::Seats[2]}, {4, Cursors::Seats[3]}, {5, Cursors::Hint}};
+    const std::pair<Pointer, int> cases[] = {
+        {Pointer{}, Cursors::Arrow},          {SeatPointer(1), Cursors::Seats[0]}, {SeatPointer(2), Cursors::Seats[1]},
+        {SeatPointer(3), Cursors::Seats[2]}, {SeatPointer(4), Cursors::Seats[3]}, {Pointer{PointerKind::Hint}, Cursors::Hint}};
     app->practice.game.board = FiveComboBoard();
     DrawBoard(Screen(), app->practice.game.board);
     const auto before = testing::CanvasPixels(Screen());
-    for (auto [kind, cursor] : cases) {
+    for (auto [pointer, cursor] : cases) {
         platform->cursors.clear();
         platform->sleeps.clear();
         platform->pointer = CellCentre(2, 2);
-        ScreenMoveView(*app, app->practice.game, PanelMode::Level).GlidePointer(2, 2, kind);
-        EXPECT_EQ(platform->cursors, std::vector<int>{cursor}) << kind;
+        ScreenMoveView(*app, app->practice.game, PanelMode::Level).GlidePointer(2, 2, pointer);
+        EXPECT_EQ(platform->cursors, std::vector<int>{cursor}) << cursor;
         EXPECT_TRUE(platform->sleeps.empty()) << "already on the centre: no step";
         platform->pointer = CellCentre(9, 9);
-        ScreenMoveView(*app, app->practice.game, PanelMode::Level).GlidePointer(8, 8, kind);
-        EXPECT_EQ(platform->sleeps.size(), 7u) << kind;
-        EXPECT_EQ(testing::CanvasPixels(Screen()), before) << kind;
+        ScreenMoveView(*app, app->practice.game, PanelMode::Level).GlidePointer(8, 8, pointer);
+        EXPECT_EQ(platform->sleeps.size(), 7u) << cursor;
+        EXPECT_EQ(testing::CanvasPixels(Screen()), before) << cursor;
         EXPECT_EQ(platform->pointer, CellCentre(9, 9));
     }
 }

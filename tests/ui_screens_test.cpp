@@ -31,22 +31,24 @@ protected:
 
 TEST_F(ScreensTest, SummaryEntersItsStateAndRemembersWhetherItWasOpenedFromTheGame) {
     struct Case {
-        int verdict;
+        Verdict verdict;
         bool fromGame;
         std::vector<std::string> sounds;
     };
-    const Case cases[] = {{0, true, {}}, {1, false, {"cheers.wav"}}, {-2, false, {}}};
+    const Case cases[] = {
+        {Verdict::FromGame, true, {}}, {Verdict::Qualified, false, {"cheers.wav"}}, {Verdict::Failed, false, {}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.verdict));
         platform->sounds.clear();
         app->screen = ScreenState::LevelGame;
         ShowLevelSummary(*app, c.verdict, "Well done!  Now off to the next level...");
-        EXPECT_EQ(app->screen, ScreenState::LevelSummary) << c.verdict;
-        EXPECT_EQ(app->level.summaryFromGame, c.fromGame) << c.verdict;
-        EXPECT_EQ(SoundFiles(), c.sounds) << c.verdict;
+        EXPECT_EQ(app->screen, ScreenState::LevelSummary);
+        EXPECT_EQ(app->level.summaryFromGame, c.fromGame);
+        EXPECT_EQ(SoundFiles(), c.sounds);
     }
     app->settings.options.soundOn = false;
     platform->sounds.clear();
-    ShowLevelSummary(*app, 1, "x");
+    ShowLevelSummary(*app, Verdict::Qualified, "x");
     EXPECT_TRUE(platform->sounds.empty());
 }
 
@@ -56,7 +58,7 @@ TEST_F(ScreensTest, SummaryRowsColourMissedGoalsRedAndRecordsWhite) {
     s.stats.levelBiggestCombo = s.stats.overallBiggestCombo = 12;  // met, and a record of this level
     s.stats.levelSingles = 13;                                       // missed (12 allowed)
     s.stats.overallSingles = 20;
-    ShowLevelSummary(*app, -1, "So close, yet so far.  Please try again!");
+    ShowLevelSummary(*app, Verdict::Failed, "So close, yet so far.  Please try again!");
     const FontSpec rowFont{24, 8, 550, false};
     reference->DrawText("12", {325, 140, 425, 165}, rowFont, TextColour::TextBlue, TextAlign::Center, TextColour::Black);
     reference->DrawText("12", {475, 140, 575, 165}, rowFont, TextColour::White, TextAlign::Center, TextColour::Black);
@@ -71,7 +73,7 @@ TEST_F(ScreensTest, SummaryRowsColourMissedGoalsRedAndRecordsWhite) {
 }
 
 TEST_F(ScreensTest, ReturnToGameTurnsWhiteUnderThePointer) {
-    ShowLevelSummary(*app, 0);
+    ShowLevelSummary(*app, Verdict::FromGame);
     const Rect line{30, 300, 570, 340};
     reference->DrawText("Return to Game", line, DisplayFont36, TextColour::Orange, TextAlign::Center, TextColour::Black);
     EXPECT_EQ(FirstDifference(Screen(), *reference, line), "");
@@ -89,9 +91,9 @@ TEST_F(ScreensTest, WinnerTextFlashesSevenTimesWithPausesAndEndsInItsColour) {
         std::vector<std::string> sounds;
     };
     const Case cases[] = {
-        {{false, 2, " Computer 1 is the winner!!", "boos.wav"}, {0, 0, 255}, {"boos.wav"}},
-        {{false, 1, " Player 1 is the winner!!", "cheers.wav"}, {255, 128, 0}, {"cheers.wav"}},
-        {{true, 1, "The game ended in a tie!!", ""}, {255, 255, 255}, {}},
+        {{false, 2, " Computer 1 is the winner!!", SoundEffect::Boos}, {0, 0, 255}, {"boos.wav"}},
+        {{false, 1, " Player 1 is the winner!!", SoundEffect::Cheers}, {255, 128, 0}, {"cheers.wav"}},
+        {{true, 1, "The game ended in a tie!!", std::nullopt}, {255, 255, 255}, {}},
     };
     const Rect area{2, 175, 385, 225};
     for (const Case& c : cases) {
@@ -121,7 +123,7 @@ TEST_F(ScreensTest, WinnerFlashAlternatesColourAndBlack) {
     };
     Sampling sampling(KOBBLE_TEST_RESOURCES);
     App other(sampling, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES}, TheShell());
-    ShowWinner(other, {true, 1, "The game ended in a tie!!", ""});
+    ShowWinner(other, {true, 1, "The game ended in a tie!!", std::nullopt});
     std::vector<bool> expected;  // each pause sampled at each of its steps
     for (const bool lit : {true, false, true, false, true, false}) expected.insert(expected.end(), 150 / kWaitStepMs, lit);
     EXPECT_EQ(sampling.lit, expected);

@@ -81,12 +81,18 @@ int ShapeMarkIcon(int colour, int frame) {
     return Pictures::ShapeMarks[(colour - 1) % kColourCount][frame - 1];
 }
 
-int SeatCursor(int kind) {
-    if (kind > kMaxSeats) return Cursors::Hint;
-    return kind >= 1 ? Cursors::Seats[kind - 1] : Cursors::Arrow;
+int SeatCursor(int seat) { return seat >= 1 && seat <= kMaxSeats ? Cursors::Seats[seat - 1] : Cursors::Arrow; }
+
+int PointerCursor(Pointer pointer) {
+    switch (pointer.kind) {
+        case PointerKind::Seat: return SeatCursor(pointer.seat);
+        case PointerKind::Hint: return Cursors::Hint;
+        case PointerKind::Arrow: break;
+    }
+    return Cursors::Arrow;
 }
 
-void DrawGlideCursor(Canvas& canvas, int kind, Point at) { canvas.DrawCursor(SeatCursor(kind), at); }
+void DrawGlideCursor(Canvas& canvas, Pointer pointer, Point at) { canvas.DrawCursor(PointerCursor(pointer), at); }
 
 void DrawBoard(Canvas& canvas, const Board& board, PieceStyle style) {
     for (int row = 1; row <= kPlaySize; ++row)

@@ -7,8 +7,8 @@
 
 namespace kobble {
 
-void DrawDemoTitle(Canvas& canvas, int item) {
-    const Rgb colour = item == kDemoVersusMode ? TextColour::Green : TextColour::Red;
+void DrawDemoTitle(Canvas& canvas, AttractItem item) {
+    const Rgb colour = item == AttractItem::VersusModeDemo ? TextColour::Green : TextColour::Red;
     canvas.DrawText(DemoTitle(item), DemoTitleArea(item), DisplayFont36, colour, TextAlign::WrapCenter);
 }
 

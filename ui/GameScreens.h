@@ -7,6 +7,8 @@
 
 #include "platform/Canvas.h"
 #include "rules/Game.h"
+#include "rules/Levels.h"
+#include "rules/MoveView.h"
 #include "rules/Seats.h"
 #include "scores/ScoreTable.h"
 #include "scores/ScoresFile.h"
@@ -26,15 +28,16 @@ inline constexpr int SelectionSteps = 43;  // a selection growing white or back 
 // Pictures: the still icon of a cell value (0 the black square, 5..8 the white piece), the spin
 // frame icon of a frame colour (1..4, above 4 white) and frame 1..52 (0: nothing to draw), the shape
 // mark of a frame colour (1..4, and 5..8 for the selected colour) and frame (0: none), and the
-// cursor of a pointer kind (0 the arrow, 1..4 that seat's, above 4 the hint's).
+// cursor of a seat (0: the arrow) and of a gliding pointer.
 int PieceIcon(int value);
 int SpinFrameIcon(int colour, int frame);
 int ShapeMarkIcon(int colour, int frame);
-int SeatCursor(int kind);
+int SeatCursor(int seat);
+int PointerCursor(Pointer pointer);
 
-// The cursor of a pointer kind drawn by a glide, its hot spot at the point (the arrow has no picture
+// The cursor of a gliding pointer drawn by a glide, its hot spot at the point (the arrow has no picture
 // of its own and draws nothing).
-void DrawGlideCursor(Canvas& canvas, int kind, Point at);
+void DrawGlideCursor(Canvas& canvas, Pointer pointer, Point at);
 
 // All 100 cells as still pictures.
 void DrawBoard(Canvas& canvas, const Board& board, PieceStyle style = PieceStyle::Spirals);
@@ -76,8 +79,8 @@ void DrawCheckButton(Canvas& canvas, bool lit);
 void DrawLevelCaption(Canvas& canvas, int level);
 void DrawModeCaption(Canvas& canvas, PanelMode mode);  // "Versus Mode" or "Kobble Email"
 
-// ---- Level Summary: verdict 1 qualified, -1..-5 goals missed, 0 viewed from the running game ----
-void DrawLevelSummary(Canvas& canvas, const GameState& state, int verdict, const std::string& message,
+// ---- Level Summary: qualified, failed, or viewed from the running game ----
+void DrawLevelSummary(Canvas& canvas, const GameState& state, Verdict verdict, const std::string& message,
                       bool returnLit);
 // "Return to Game" alone, white while the pointer is on it, else orange.
 void DrawReturnToGame(Canvas& canvas, bool lit);

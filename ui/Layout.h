@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Geometry.h"
+#include "rules/AttractItem.h"
 
 namespace kobble {
 
@@ -55,7 +56,9 @@ inline constexpr Point NoTilesAt{213, 103};
 
 // ---- the attract mode's demos: the title beside the board, the captions below it, the Escape line
 // in the empty rows above the demo board ----
-constexpr Rect DemoTitleArea(int item) { return item == 1 ? Rect{365, 5, 570, 70} : Rect{375, 5, 560, 70}; }
+constexpr Rect DemoTitleArea(AttractItem item) {
+    return item == AttractItem::GameplayDemo ? Rect{365, 5, 570, 70} : Rect{375, 5, 560, 70};
+}
 inline constexpr Rect DemoCaptionArea{375, 100, 560, 325};
 inline constexpr Rect EscapeLineArea{2, 45, 348, 125};
 

@@ -82,14 +82,14 @@ void DrawReturnToGame(Canvas& canvas, bool lit) {
          TextAlign::Center);
 }
 
-void DrawLevelSummary(Canvas& canvas, const GameState& state, int verdict, const std::string& message,
+void DrawLevelSummary(Canvas& canvas, const GameState& state, Verdict verdict, const std::string& message,
                       bool returnLit) {
     ClearScreen(canvas);
     DrawHeadings(canvas);
     DrawRows(canvas, state);
-    if (verdict == 0) {
+    if (verdict == Verdict::FromGame) {
         DrawReturnToGame(canvas, returnLit);
-    } else if (verdict == 1) {
+    } else if (verdict == Verdict::Qualified) {
         Text(canvas, message, VerdictLine, DisplayFont36, TextColour::Green, TextAlign::Center);
     } else {
         Text(canvas, message, VerdictLine, DisplayFont30, TextColour::Red, TextAlign::Center);

@@ -81,7 +81,7 @@ void AnimateComputerPiece(App& app, int seat, int secondSeat) {
 }
 
 void ShowWinner(App& app, const WinnerDecision& decision) {
-    if (!decision.tie && !decision.sound.empty()) PlayEffect(app, decision.sound);
+    if (!decision.tie && decision.sound) PlayEffect(app, *decision.sound);
     DrawWinnerText(app.platform.Screen(), decision, true);
     for (int i = 1; i <= kWinnerFlashes; ++i) {
         PacedWait(app, kWinnerFlashPauseMs, StaleInput::Keep);

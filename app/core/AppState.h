@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "rules/AttractItem.h"
 #include "rules/Game.h"
 #include "rules/Seats.h"
 #include "rules/TakeBacks.h"
@@ -52,11 +53,11 @@ struct PracticeSession : GameSession {
 
 struct VersusSession : GameSession {};
 
-// The attract mode: the item that ran last (0 before the first, then 1..5; it survives games in
+// The attract mode: the item that ran last (None before the first; it survives games in
 // between), the running demo's step (0 when none runs), the Escape line's blink counter, and the
 // throwaway game a demo plays on.
 struct AttractMode {
-    int item = 0;
+    AttractItem item = AttractItem::None;
     int demoTick = 0;
     int hintBlink = 0;
     GameSession demo;

@@ -8,7 +8,7 @@
 namespace kobble {
 
 void ExitProgram(App& app) {
-    PlayEffectToEnd(app, Sounds::Exit);
+    PlayEffectToEnd(app, SoundEffect::Exit);
     app.platform.SetCursor(Cursors::Arrow);
     CloseProgram(app);
 }

@@ -42,8 +42,8 @@ ScreenMoveView::ScreenMoveView(App& app, const Game& game, PanelMode panelMode)
 // The glide is drawn: the moving cursor is a picture on the canvas, and the player's own pointer stays
 // where the player left it (moving it would take it from the player, and Wayland desktops refuse).
 // It starts from the player's pointer when that is over the window, else from the board's centre.
-void ScreenMoveView::GlidePointer(int column, int row, int kind) {
-    SetWindowCursor(app_, SeatCursor(kind));
+void ScreenMoveView::GlidePointer(int column, int row, Pointer shown) {
+    SetWindowCursor(app_, PointerCursor(shown));
     const Point target = CellCentre(column, row);
     const Point pointer = app_.platform.PointerPosition();
     Point at = ClientArea.Contains(pointer) ? pointer : BoardCentre;
@@ -55,7 +55,7 @@ void ScreenMoveView::GlidePointer(int column, int row, int kind) {
         if (dx == 0 && dy == 0) return;
         at = {at.x + dx, at.y + dy};
         const auto beneath = canvas.Save(CursorArea(at));
-        DrawGlideCursor(canvas, kind, at);
+        DrawGlideCursor(canvas, shown, at);
         PacedWait(app_, kGlidePauseMs, StaleInput::DropClicks);
         canvas.Restore(*beneath);
     }
@@ -68,7 +68,7 @@ void ScreenMoveView::ShowSelection(const Board& board, bool selected) {
     AnimateSelection(app_, game_, value, selected ? SelectionDirection::Select : SelectionDirection::Restore);
 }
 
-void ScreenMoveView::PlaySound(const std::string& file) { PlayEffect(app_, file); }
+void ScreenMoveView::PlaySound(SoundEffect effect) { PlayEffect(app_, effect); }
 
 void ScreenMoveView::DrawRemovalFrame(const Board& board, int selectedValue, int frame) {
     kobble::DrawRemovalFrame(app_.platform.Screen(), board, selectedValue, frame, PieceStyleOf(app_));

@@ -16,9 +16,9 @@ public:
     // the goals box), Practice (the Practice game's, with its take-back mark), Versus (its seat lines
     // included). The e-mail game's panel is its own presenter's (app/screens/email), the demos' theirs.
     ScreenMoveView(App& app, const Game& game, PanelMode panelMode);
-    void GlidePointer(int column, int row, int kind) override;
+    void GlidePointer(int column, int row, Pointer shown) override;
     void ShowSelection(const Board& board, bool selected) override;
-    void PlaySound(const std::string& file) override;
+    void PlaySound(SoundEffect effect) override;
     void DrawRemovalFrame(const Board& board, int selectedValue, int frame) override;
     void Pause(int ms) override;
     void MoveExecuted(const MoveRecord& move, int size, int columns) override;

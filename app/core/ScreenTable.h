@@ -7,6 +7,7 @@
 
 #include "app/core/KeyTable.h"
 #include "app/core/ScreenState.h"
+#include "app/core/Timers.h"
 #include "platform/Platform.h"
 #include "rules/Move.h"
 #include "ui/GameScreens.h"
@@ -33,7 +34,7 @@ struct GameScreenClicks {
 
 // A timer one screen starts, and its tick (delivered whatever the window shows by then).
 struct ScreenTimer {
-    int id = 0;
+    TimerId id = AttractTimer;
     void (*tick)(App&) = nullptr;
 };
 

@@ -2,15 +2,16 @@
 #include "app/core/Sound.h"
 
 #include "app/core/App.h"
+#include "ui/Catalogue.h"
 
 namespace kobble {
 
-void PlayEffect(App& app, const std::string& fileName) {
-    if (app.settings.options.soundOn) app.platform.PlaySound(fileName, false);
+void PlayEffect(App& app, SoundEffect effect) {
+    if (app.settings.options.soundOn) app.platform.PlaySound(Sounds::File(effect), false);
 }
 
-void PlayEffectToEnd(App& app, const std::string& fileName) {
-    if (app.settings.options.soundOn) app.platform.PlaySound(fileName, true);
+void PlayEffectToEnd(App& app, SoundEffect effect) {
+    if (app.settings.options.soundOn) app.platform.PlaySound(Sounds::File(effect), true);
 }
 
 }  // namespace kobble

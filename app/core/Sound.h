@@ -1,15 +1,15 @@
 // The game's sound effects, heard only while the SoundOn option is on.
 #pragma once
 
-#include <string>
+#include "rules/SoundEffect.h"
 
 namespace kobble {
 
 struct App;
 
 // Plays a sound effect asynchronously when SoundOn is on.
-void PlayEffect(App& app, const std::string& fileName);
+void PlayEffect(App& app, SoundEffect effect);
 // The same, returning when the sound has ended (the farewell before the window goes).
-void PlayEffectToEnd(App& app, const std::string& fileName);
+void PlayEffectToEnd(App& app, SoundEffect effect);
 
 }  // namespace kobble

@@ -3,13 +3,13 @@
 
 namespace kobble {
 
-void Timers::Start(int id, int intervalMs, std::uint64_t now) {
+void Timers::Start(TimerId id, int intervalMs, std::uint64_t now) {
     running[id] = Running{intervalMs, now + static_cast<std::uint64_t>(intervalMs)};
 }
 
-void Timers::Stop(int id) { running.erase(id); }
+void Timers::Stop(TimerId id) { running.erase(id); }
 
-bool Timers::IsRunning(int id) const { return running.contains(id); }
+bool Timers::IsRunning(TimerId id) const { return running.contains(id); }
 
 std::optional<std::uint64_t> Timers::NextDeadline() const {
     std::optional<std::uint64_t> next;
@@ -19,8 +19,8 @@ std::optional<std::uint64_t> Timers::NextDeadline() const {
     return next;
 }
 
-std::vector<int> Timers::TakeDue(std::uint64_t now) {
-    std::vector<int> due;
+std::vector<TimerId> Timers::TakeDue(std::uint64_t now) {
+    std::vector<TimerId> due;
     for (auto& [id, timer] : running) {
         if (timer.due > now) continue;
         due.push_back(id);

@@ -53,7 +53,7 @@ void HandleEscape(App& app) {
     if (screen.escape != nullptr) screen.escape(app);
 }
 
-void HandleTimer(App& app, int timerId) {
+void HandleTimer(App& app, TimerId timerId) {
     for (const ScreenEntry& screen : app.shell.screens) {
         for (const ScreenTimer& timer : screen.timers) {
             if (timer.id == timerId && timer.tick != nullptr) {

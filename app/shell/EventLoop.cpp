@@ -67,7 +67,7 @@ bool HandleNextEvent(App& app) {
         if (!event) event = app.platform.WaitEvent(app.timers.NextDeadline());
         if (event) DispatchEvent(app, *event);
         // Ticks are delivered between events too, so a stream of input cannot starve them.
-        for (int id : app.timers.TakeDue(app.platform.Now())) {
+        for (TimerId id : app.timers.TakeDue(app.platform.Now())) {
             if (!app.running) break;
             HandleTimer(app, id);
         }

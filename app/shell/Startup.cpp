@@ -59,7 +59,7 @@ void ShowSplash(App& app) {
     // should see the splash meanwhile, not an empty window.
     app.platform.Present();
     app.pending.splash = false;
-    PlayEffect(app, Sounds::Start);
+    PlayEffect(app, SoundEffect::Start);
     // Before an opened game file a key or a click cuts the splash short: the player has a move to
     // make. The key is used up there, so Escape does not give the game up.
     const StaleInput policy =

@@ -30,7 +30,7 @@ void StartNextAttractItem(App& app) {
         return;
     }
     app.attract.demoTick = 0;
-    app.attract.item = app.attract.item % kAttractItems + 1;
+    app.attract.item = NextAttractItem(app.attract.item);
     // Every item gets a throwaway game of its own; a demo's deal grows in.
     app.attract.demo = GameSession{};
     NewDemoGame(app.attract.demo.game.state);
@@ -69,8 +69,8 @@ void LeaveDemoForRepaint(App& app) {
 
 }  // namespace
 
-void StartAttractItem(App& app, int item) {
-    if (item == kAttractCredits) {
+void StartAttractItem(App& app, AttractItem item) {
+    if (item == AttractItem::Credits) {
         app.attract.hintBlink = 0;
         app.timers.Stop(AttractTimer);
         app.timers.Stop(DemoStepTimer);
@@ -81,7 +81,7 @@ void StartAttractItem(App& app, int item) {
     ClearScreen(app);
     app.timers.Stop(AttractTimer);
     app.timers.Stop(DemoStepTimer);
-    if (item == kAttractTopScores) {
+    if (item == AttractItem::TopScores) {
         ShowAttractTopScores(app);
     } else {
         StartDemo(app, item);

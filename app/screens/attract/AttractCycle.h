@@ -6,13 +6,9 @@
 
 namespace kobble {
 
-inline constexpr int kAttractItems = 5;
-inline constexpr int kAttractTopScores = 4;
-inline constexpr int kAttractCredits = 5;
-
 ScreenEntry DemoScreen();
 
-// Items 1..3 the demos, 4 the top scores for 30 s, 5 the credits.
-void StartAttractItem(App& app, int item);
+// The demos, the top scores for 30 s, or the credits.
+void StartAttractItem(App& app, AttractItem item);
 
 }  // namespace kobble

@@ -20,7 +20,7 @@ class DemoMoveView final : public ScreenMoveView {
 public:
     DemoMoveView(App& app, bool scoreShown)
         : ScreenMoveView(app, app.attract.demo.game, PanelMode::Practice), scoreShown_(scoreShown) {}
-    void PlaySound(const std::string&) override {}
+    void PlaySound(SoundEffect) override {}
     void DrawScores() override {
         if (scoreShown_) DrawScorePanel(app_.platform.Screen(), game_, PanelMode::Practice);
     }
@@ -31,13 +31,13 @@ private:
 
 // The demo's last step: leaving the state Demo stops its steps, rests its counters and takes its
 // board away.
-void EndDemo(App& app, int item) {
-    if (item == kDemoGameplay) NewDemoGame(app.attract.demo.game.state);
-    if (item == kDemoVersusMode) SetWindowCursor(app, Cursors::Arrow);
+void EndDemo(App& app, AttractItem item) {
+    if (item == AttractItem::GameplayDemo) NewDemoGame(app.attract.demo.game.state);
+    if (item == AttractItem::VersusModeDemo) SetWindowCursor(app, Cursors::Arrow);
     ShowMainMenu(app);
 }
 
-void RunDemoAction(App& app, int item, const DemoAction& action) {
+void RunDemoAction(App& app, AttractItem item, const DemoAction& action) {
     Canvas& canvas = app.platform.Screen();
     switch (action.kind) {
         case DemoActionKind::CaptionOn:
@@ -59,7 +59,7 @@ void RunDemoAction(App& app, int item, const DemoAction& action) {
 
 }  // namespace
 
-void StartDemo(App& app, int item) {
+void StartDemo(App& app, AttractItem item) {
     app.attract.hintBlink = 0;
     app.timers.Start(DemoStepTimer, kDemoStepMs, app.platform.Now());
     DealDemoBoard(app.attract.demo.game.board, item);
@@ -79,9 +79,9 @@ void StepDemo(App& app) {
     DrawEscapeLine(app.platform.Screen(), app.attract.hintBlink % 4 != 0);
     ++app.attract.hintBlink;
     ++app.attract.demoTick;
-    const int item = app.attract.item;
+    const AttractItem item = app.attract.item;
     // The Versus demo shows the window's cursor, the colour of the seat it speaks of, on every step.
-    if (item == kDemoVersusMode) app.platform.SetCursor(app.currentCursor);
+    if (item == AttractItem::VersusModeDemo) app.platform.SetCursor(app.currentCursor);
     for (const DemoAction& action : DemoScript(item, app.attract.demoTick)) RunDemoAction(app, item, action);
 }
 

@@ -1,12 +1,14 @@
 // A scripted demo on screen: its board and title, one step per tick of the demo timer, its end.
 #pragma once
 
+#include "rules/AttractItem.h"
+
 namespace kobble {
 
 struct App;
 
-// Demo 1, 2 or 3 on a cleared screen in the state Demo: the fixed board, the title, the steps begin.
-void StartDemo(App& app, int item);
+// A demo on a cleared screen in the state Demo: the fixed board, the title, the steps begin.
+void StartDemo(App& app, AttractItem item);
 // One tick of the demo timer: the Escape line's blink, then the script's actions for the new step.
 // Late ticks have merged into one, so a slow step delays the demo and never overlaps the next.
 void StepDemo(App& app);

@@ -32,7 +32,7 @@ void ShowEntryScreen(App& app) {
     }
     const TextEntryPurpose purpose = app.text.purpose;
     DrawHighScoreEntryScreen(app.platform.Screen(), game->state, TableOf(ModeOf(purpose)), app.text.typed);
-    PlayEffect(app, purpose == TextEntryPurpose::LevelScore ? Sounds::Cheers2 : Sounds::Cheers);
+    PlayEffect(app, purpose == TextEntryPurpose::LevelScore ? SoundEffect::Cheers2 : SoundEffect::Cheers);
 }
 
 // A repaint: the screen again, with the text typed so far.

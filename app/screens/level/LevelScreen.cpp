@@ -86,7 +86,7 @@ bool PromptLive(const App& app) { return !app.text.active; }
 bool CheckButtonClick(App& app, Point p) {
     if (!CheckButton.Contains(p)) return false;
     app.views.summaryHover = false;
-    ShowLevelSummary(app, 0);
+    ShowLevelSummary(app, Verdict::FromGame);
     return true;
 }
 
@@ -155,16 +155,16 @@ void AdvanceLevelSummary(App& app) {
 }
 
 void DrawSummaryFromGame(App& app) {
-    DrawLevelSummary(app.platform.Screen(), app.level.game.state, 0, {}, app.views.summaryHover);
+    DrawLevelSummary(app.platform.Screen(), app.level.game.state, Verdict::FromGame, {}, app.views.summaryHover);
 }
 
 }  // namespace
 
-void ShowLevelSummary(App& app, int verdict, const std::string& message) {
+void ShowLevelSummary(App& app, Verdict verdict, const std::string& message) {
     EnterScreen(app, ScreenState::LevelSummary);
-    app.level.summaryFromGame = verdict == 0;
+    app.level.summaryFromGame = verdict == Verdict::FromGame;
     DrawLevelSummary(app.platform.Screen(), app.level.game.state, verdict, message, app.views.summaryHover);
-    if (verdict == 1) PlayEffect(app, Sounds::Cheers);
+    if (verdict == Verdict::Qualified) PlayEffect(app, SoundEffect::Cheers);
 }
 
 ScreenEntry LevelGameScreen() {

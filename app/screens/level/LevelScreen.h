@@ -14,8 +14,8 @@ inline constexpr const char* kLeaveLevelTitle = "ZORTA Kobble Level Mode";
 ScreenEntry LevelGameScreen();
 ScreenEntry LevelSummaryScreen();
 
-// The Level Summary: verdict 1 qualified (with its cheer), -1..-5 goals missed, each with its
-// message; 0 opened from the running level, with "Return to Game".
-void ShowLevelSummary(App& app, int verdict, const std::string& message = {});
+// The Level Summary: qualified (with its cheer) or failed, each with its message; or opened from the
+// running level, with "Return to Game".
+void ShowLevelSummary(App& app, Verdict verdict, const std::string& message = {});
 
 }  // namespace kobble

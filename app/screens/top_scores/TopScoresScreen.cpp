@@ -88,7 +88,7 @@ void DrawTopScores(App& app) {
     TopScoresView view{app.scores, app.views.topScoresBlinkPhase, std::nullopt};
     if (!attract) view.buttons = ButtonsLook(app);
     DrawTopScoresTables(app.platform.Screen(), view);
-    if (!attract) PlayEffect(app, AnyBestScore(app.scores) ? Sounds::Cheers : Sounds::Boos);
+    if (!attract) PlayEffect(app, AnyBestScore(app.scores) ? SoundEffect::Cheers : SoundEffect::Boos);
 }
 
 ScoresButton TopScoresButtonAt(Point p) {
