@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "app/core/KeyTable.h"
 #include "app/core/ScreenState.h"
@@ -36,6 +37,15 @@ struct ScreenTimer {
     int id = 0;
     void (*tick)(App&) = nullptr;
 };
+
+// A stop of the keyboard's focus: the button's rectangle (Enter or Space click its centre) and how the
+// focus shows on it: lit as the pointer lights it, or in the board cursor's cyan frame.
+enum class FocusLook { Lit, Framed };
+struct FocusStop {
+    Rect area;
+    FocusLook look = FocusLook::Lit;
+};
+using FocusStops = std::span<const FocusStop>;
 
 // One screen. Every handler may be null: the screen does nothing with that event.
 struct ScreenEntry {
@@ -74,6 +84,8 @@ struct ScreenEntry {
     void (*typeChar)(App&, unsigned char) = nullptr;
     void (*commitText)(App&) = nullptr;
     std::array<ScreenTimer, 3> timers{};
+    // The keyboard's focus order, first to last: the buttons and choices it can press now.
+    FocusStops (*focus)(const App&) = nullptr;
 };
 
 // Indexed by the screen's code; the unused codes hold empty entries.

@@ -1,6 +1,7 @@
 // The receiving side of an Email Challenge: catch-up, the confirmed move and the turn passed on.
 #include "app/screens/email/EmailTurn.h"
 
+#include <array>
 #include <utility>
 
 #include "app/core/Animations.h"
@@ -276,6 +277,16 @@ void TrackConfirmMoveBox(App& app, Point p) {
 
 Game* EmailGameOf(App& app) { return &PlayedGame(app); }
 
+// The Confirm Move button, while it can be pressed.
+constexpr std::array<FocusStop, 1> kConfirmFocus{{{ConfirmMoveButton, FocusLook::Lit}}};
+
+FocusStops ConfirmFocus(const App& app) {
+    const Game& game = app.email.challenge.game;
+    const bool live = !app.email.replaying && app.email.confirmBox != ConfirmBoxState::Hidden &&
+                      game.state.selectedComboSize > 0 && !GameEnded(game);
+    return live ? FocusStops(kConfirmFocus) : FocusStops{};
+}
+
 }  // namespace
 
 bool openReceivedGame(App& app) {
@@ -326,6 +337,7 @@ ScreenEntry EmailGameScreen() {
     screen.draw = DrawEmailGame;
     screen.click = HandleEmailGameClick;
     screen.pointer = TrackConfirmMoveBox;
+    screen.focus = ConfirmFocus;
     screen.escape = LeaveGameScreen;
     return screen;
 }
