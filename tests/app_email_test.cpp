@@ -861,5 +861,43 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
     EXPECT_NE(last.to.find("bob@example.net"), std::string::npos);
 }
 
+// On the player's turn the keys play as the mouse does: Space selects the cursor's piece (the
+// bottom-left one at first), Enter presses Confirm Move and then takes the chat box's suggestion. The
+// turn sent is the same as the one clicked.
+TEST_F(EmailFlowTest, KeysPlayTheTurnAsClicksDo) {
+    auto a = NewMachine("a");
+    SetUpGame(*a, 2, 0, {"ann@example.org", "bob@example.net"});
+    ASSERT_EQ(MailCount(), 2);
+    const std::string turn = SavedAttachment(2, "turn");
+
+    auto clicked = NewMachine("clicked", turn);
+    ASSERT_EQ(clicked->app.screen, ScreenState::EmailNameEntry);
+    clicked->Press(Key::Enter);
+    ASSERT_EQ(clicked->app.screen, ScreenState::EmailGame);
+    clicked->Click(CellCentre(1, kPlaySize));
+    clicked->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
+    clicked->Run(KeyEvent(Key::Enter));
+    ASSERT_EQ(MailCount(), 3);
+    const Mail byClicks = Received(3);
+
+    auto keyed = NewMachine("keyed", turn);
+    keyed->Press(Key::Enter);
+    ASSERT_EQ(keyed->app.screen, ScreenState::EmailGame);
+    keyed->Press(Key::Up);  // the cursor shows on the bottom-left piece
+    keyed->Press(Key::Down);
+    keyed->Press(Key::Space);
+    ASSERT_EQ(keyed->app.email.confirmBox, ConfirmBoxState::Shown);
+    keyed->platform.Push(KeyEvent(Key::Enter));
+    keyed->Run(KeyEvent(Key::Enter));
+    ASSERT_EQ(MailCount(), 4);
+    const Mail byKeys = Received(4);
+
+    EXPECT_EQ(keyed->app.screen, clicked->app.screen);
+    EXPECT_EQ(keyed->app.email.challenge.game.board, clicked->app.email.challenge.game.board);
+    EXPECT_EQ(byKeys.subject, byClicks.subject);
+    EXPECT_EQ(byKeys.to, byClicks.to);
+    EXPECT_EQ(byKeys.attachment, byClicks.attachment);
+}
+
 }  // namespace
 }  // namespace kobble

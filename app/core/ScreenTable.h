@@ -58,6 +58,8 @@ struct ScreenEntry {
     bool showsPieces = false;  // the shapes option redraws it at once
     PanelMode panel = PanelMode::Practice;   // the score panel a move on it redraws
     const GameScreenClicks* play = nullptr;  // how its board takes clicks (the one-window game screens)
+    // A played board that takes clicks its own way (no `play`): whether it takes a move now.
+    bool (*boardLive)(const App&) = nullptr;
     Game* (*game)(App&) = nullptr;           // the game it shows
 
     // Entering and leaving it (EnterScreen): the state owed on entering (no drawing), and what ends
