@@ -49,7 +49,7 @@ void ShowEmailScreen(App& app, PanelMode mode) {
     ClearScreen(app);
     Canvas& canvas = app.platform.Screen();
     DrawModeCaption(canvas, PanelMode::Email);
-    DrawBoard(canvas, PlayedGame(app).board);
+    DrawBoard(canvas, PlayedGame(app).board, PieceStyleOf(app));
     if (mode == PanelMode::Email) DrawConfirmMoveBox(canvas, app.email.confirmBox);
     DrawEmailPanel(app, mode);
 }
