@@ -205,6 +205,23 @@ TEST_F(KeyFocusLookTest, PointerAndKeysShareOneLitButton) {
     EXPECT_EQ(app->views.mainMenuHover, KobbleEmailButton);
 }
 
+// Moving straight from one lit tile to the next dims the first, as a pointer passing between them
+// does: the prompt then looks as under the pointer alone.
+TEST_F(KeyFocusLookTest, OnlyTheFocusedTileIsLit) {
+    StartToMenu();
+    FillTable(app->scores.practiceScores, INT_MAX / 2);
+    Click(testing::kPracticeModeButton);
+    PlayOutByColumnOne();
+    Press(Key::Tab);
+    Press(Key::Right);
+    EXPECT_EQ(app->prompt.hover, PromptHover::No);
+    const auto keyed = testing::CanvasPixels(platform->Screen());
+    MoveTo(testing::kYes);
+    MoveTo({5, 5});
+    MoveTo(testing::kNo);
+    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), keyed);
+}
+
 // A framed choice: the frame is cyan around the choice, and it comes off (the pixels beneath back)
 // when the focus moves on or the pointer moves.
 TEST_F(KeyFocusLookTest, FrameComesOffWithoutATrace) {

@@ -37,10 +37,16 @@ void HideFocus(App& app) {
     focus.shown = false;
 }
 
+// Off every button: where a pointer passes between two of them.
+constexpr Point kBetweenButtons{-1, -1};
+
 void ShowFocus(App& app, FocusStops stops, int index) {
+    const bool leaving = app.views.focus.shown && app.views.focus.stop != index;
     HideFocus(app);
     const FocusStop stop = stops[static_cast<std::size_t>(index)];
-    // The pointer's own path: the screen's hover follows the focus.
+    // The pointer's own path: the screen's hover follows the focus, through the gap between the
+    // buttons as a pointer would pass (some screens dim a lit button only there).
+    if (leaving) SendPointer(app, Event::Kind::MouseMove, kBetweenButtons);
     SendPointer(app, Event::Kind::MouseMove, CentreOf(stop.area));
     KeyFocusView& focus = app.views.focus;
     focus.stop = index;
