@@ -24,14 +24,7 @@ xdotool key Return
 wait_lit "$win" 18 324  # the dealt board
 wait_settled "$win" "$E2E_TMP/dealt.png"
 
-# Each Space selects or plays the cursor's piece; the board is empty exactly when its bottom-left
-# cell is black.
-for key in $(seq 200); do
-  xdotool key space
-  wait_settled "$win" "$E2E_TMP/board.png"
-  [ "$(pixel "$E2E_TMP/board.png" 18 324)" = "0,0,0" ] && break
-done
-[ "$key" -lt 200 ] || fail "the board was not cleared after 200 keys"
+play_out_by_space "$win"
 
 xdotool type --delay 50 "Tabby"
 wait_change "$win" "$E2E_TMP/board.png" "$E2E_TMP/typed.png" "the typed name to show" 100
@@ -49,4 +42,4 @@ wait_change "$win" "$shots/keys_prompt_no.png" "$E2E_TMP/menu_again.png" "the ma
 [ "$(differing_pixels "$E2E_TMP/menu.png" "$E2E_TMP/menu_again.png")" = 0 ] \
   || fail "the main menu came back other than it first showed"
 stop_process "$game"
-echo "keys_only_practice: board cleared in $key keys, name stored, back at the menu; screenshots in $shots"
+echo "keys_only_practice: board cleared in $SPACES_USED keys, name stored, back at the menu; screenshots in $shots"
