@@ -861,5 +861,73 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
     EXPECT_NE(last.to.find("bob@example.net"), std::string::npos);
 }
 
+// On the player's turn the keys play as the mouse does: Space selects the cursor's piece (the
+// bottom-left one at first), Enter presses Confirm Move and then takes the chat box's suggestion. The
+// turn sent is the same as the one clicked.
+TEST_F(EmailFlowTest, KeysPlayTheTurnAsClicksDo) {
+    auto a = NewMachine("a");
+    SetUpGame(*a, 2, 0, {"ann@example.org", "bob@example.net"});
+    ASSERT_EQ(MailCount(), 2);
+    const std::string turn = SavedAttachment(2, "turn");
+
+    auto clicked = NewMachine("clicked", turn);
+    ASSERT_EQ(clicked->app.screen, ScreenState::EmailNameEntry);
+    clicked->Press(Key::Enter);
+    ASSERT_EQ(clicked->app.screen, ScreenState::EmailGame);
+    clicked->Click(CellCentre(1, kPlaySize));
+    clicked->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
+    clicked->Run(KeyEvent(Key::Enter));
+    ASSERT_EQ(MailCount(), 3);
+    const Mail byClicks = Received(3);
+
+    auto keyed = NewMachine("keyed", turn);
+    keyed->Press(Key::Enter);
+    ASSERT_EQ(keyed->app.screen, ScreenState::EmailGame);
+    keyed->Press(Key::Up);  // the cursor shows on the bottom-left piece
+    keyed->Press(Key::Down);
+    keyed->Press(Key::Space);
+    ASSERT_EQ(keyed->app.email.confirmBox, ConfirmBoxState::Shown);
+    keyed->platform.Push(KeyEvent(Key::Enter));
+    keyed->Run(KeyEvent(Key::Enter));
+    ASSERT_EQ(MailCount(), 4);
+    const Mail byKeys = Received(4);
+
+    EXPECT_EQ(keyed->app.screen, clicked->app.screen);
+    EXPECT_EQ(keyed->app.email.challenge.game.board, clicked->app.email.challenge.game.board);
+    EXPECT_EQ(byKeys.subject, byClicks.subject);
+    EXPECT_EQ(byKeys.to, byClicks.to);
+    EXPECT_EQ(byKeys.attachment, byClicks.attachment);
+}
+
+// With the shapes on, every drawing of the e-mail board shows them: the same turn opened with the
+// shapes off and on differs on the board, and only there.
+TEST_F(EmailFlowTest, TheEmailBoardShowsTheShapesWhenTheyAreOn) {
+    auto a = NewMachine("a");
+    SetUpGame(*a, 2, 0, {"ann@example.org", "bob@example.net"});
+    ASSERT_EQ(MailCount(), 2);
+    const std::string turn = SavedAttachment(2, "turn");
+    std::array<std::vector<Rgb>, 2> seen;
+    for (const bool shapes : {false, true}) {
+        auto m = NewMachine(shapes ? "shapes" : "spirals", turn);
+        m->Press(Key::Enter);
+        ASSERT_EQ(m->app.screen, ScreenState::EmailGame);
+        m->app.site.shapes = shapes;
+        m->Run(ExposeEvent());  // a repaint, as after a turn is sent or a window uncovered
+        ASSERT_EQ(m->app.screen, ScreenState::EmailGame);
+        seen[shapes ? 1 : 0] = testing::CanvasPixels(m->platform.Screen());
+    }
+    ASSERT_EQ(seen[0].size(), seen[1].size());
+    const int width = static_cast<int>(seen[0].size()) / ClientHeight;
+    int onBoard = 0;
+    int elsewhere = 0;
+    for (std::size_t i = 0; i < seen[0].size(); ++i) {
+        if (seen[0][i] == seen[1][i]) continue;
+        const Point p{static_cast<int>(i) % width, static_cast<int>(i) / width};
+        (p.x < CellPitch * kPlaySize + 2 && p.y < CellPitch * kPlaySize + 2 ? onBoard : elsewhere) += 1;
+    }
+    EXPECT_GT(onBoard, 0) << "no shapes on the e-mail board";
+    EXPECT_EQ(elsewhere, 0);
+}
+
 }  // namespace
 }  // namespace kobble

@@ -279,5 +279,34 @@ TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
     EXPECT_EQ(platform->cursors.back(), Cursors::Hint);
 }
 
+// The expert hint leaves the keyboard's cursor on the move it points at: Space then selects that
+// move's combination, as a click there would. A cursor not shown yet waits there unseen; a shown
+// one moves there.
+TEST_F(PlayAidsTest, TheExpertHintPutsTheKeyboardCursorOnItsMove) {
+    StartPractice();
+    platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
+    Drain();
+    const MoveRecord hinted = ShowExpertHint(*app);
+    EXPECT_FALSE(app->aids.boardCursorShown);
+    EXPECT_EQ(app->aids.boardCursor, (CellIndex{hinted.column, hinted.row}));
+    Press(Key::Space);
+    EXPECT_GT(app->practice.game.state.selectedComboSize, 0);
+    EXPECT_GT(app->practice.game.board[hinted.column][hinted.row], kSelectedOffset);
+
+    TearDown();  // the same deal afresh
+    SetUp();
+    StartPractice();
+    Press(Key::Up);  // the cursor shows at the bottom-left
+    ASSERT_TRUE(app->aids.boardCursorShown);
+    ShowExpertHint(*app);
+    EXPECT_EQ(app->aids.boardCursor, (CellIndex{hinted.column, hinted.row}));
+    // The frame's far corner, clear of the hint's pointer.
+    const Rect frame = BoardCursorFrame(app->aids.boardCursor);
+    EXPECT_EQ(platform->Screen().LogicalPixel(frame.right - 1, frame.bottom - 1), (Rgb{0, 255, 255}));
+    Press(Key::Space);
+    EXPECT_GT(app->practice.game.state.selectedComboSize, 0);
+    EXPECT_GT(app->practice.game.board[hinted.column][hinted.row], kSelectedOffset);
+}
+
 }  // namespace
 }  // namespace kobble

@@ -51,9 +51,14 @@ class ScreenFingerprintTest : public testing::FlowTest,
 protected:
     int Scale() const override { return std::get<1>(GetParam()); }
 
-    // Each screen as a player reaches it from the main menu.
+    // Each screen as a player reaches it from the main menu; NAME_focus is NAME after a Tab, the
+    // keyboard's focus on its first button.
     void Reach(const std::string& screen) {
-        if (screen == "practice_dealt") {
+        if (const auto focused = screen.rfind("_focus"); focused != std::string::npos) {
+            Reach(screen.substr(0, focused));
+            Press(Key::Tab);
+            ASSERT_TRUE(app->views.focus.shown);
+        } else if (screen == "practice_dealt") {
             Click(kPracticeModeButton);
         } else if (screen == "level_dealt") {
             Click(kLevelModeButton);
@@ -160,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFingerprintTest,
                                                               "high_score_entry", "options", "shortcut_keys",
                                                               "split_screen_notice", "demo_gameplay", "demo_versus",
                                                               "credits_still", "credits_animated", "top_scores",
-                                                              "attract_top_scores", "email_setup"),
+                                                              "attract_top_scores", "email_setup", "menu_focus",
+                                                              "options_focus", "shortcut_keys_focus",
+                                                              "split_screen_notice_focus", "player_types_focus",
+                                                              "top_scores_focus", "email_setup_focus"),
                                             ::testing::Values(1, 2)));
 
 }  // namespace

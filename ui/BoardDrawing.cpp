@@ -176,15 +176,24 @@ void DrawRemovalFrame(Canvas& canvas, const Board& board, int selectedValue, int
     }
 }
 
-void DrawBoardCursor(Canvas& canvas, CellIndex cell, bool shown) {
-    const Rect frame = BoardCursorFrame(cell);
-    const Rgb colour = shown ? kBoardCursorColour : TextColour::Black;
+namespace {
+
+// A frame as wide as the board's gutters.
+void DrawGutterFrame(Canvas& canvas, Rect frame, Rgb colour) {
     const int w = BoardCursorWidth;
     canvas.FillRect({frame.left, frame.top, frame.right, frame.top + w}, colour);
     canvas.FillRect({frame.left, frame.bottom - w, frame.right, frame.bottom}, colour);
     canvas.FillRect({frame.left, frame.top, frame.left + w, frame.bottom}, colour);
     canvas.FillRect({frame.right - w, frame.top, frame.right, frame.bottom}, colour);
 }
+
+}  // namespace
+
+void DrawBoardCursor(Canvas& canvas, CellIndex cell, bool shown) {
+    DrawGutterFrame(canvas, BoardCursorFrame(cell), shown ? kBoardCursorColour : TextColour::Black);
+}
+
+void DrawFocusFrame(Canvas& canvas, Rect area) { DrawGutterFrame(canvas, FocusFrameArea(area), kBoardCursorColour); }
 
 void DrawPlayAgainPrompt(Canvas& canvas, bool withTitle, PromptHover hover) {
     if (withTitle) DrawPromptTitle(canvas);

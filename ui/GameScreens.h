@@ -60,6 +60,13 @@ void DrawRemovalFrame(Canvas& canvas, const Board& board, int selectedValue, int
 // The keyboard's cell cursor: a frame in the gutters around the cell, clear of every piece, or (shown
 // false) the same frame blackened again.
 void DrawBoardCursor(Canvas& canvas, CellIndex cell, bool shown);
+// The keyboard's focus on a choice without a lit state of its own: the board cursor's frame just
+// outside the area, lying within FocusFrameArea.
+constexpr Rect FocusFrameArea(Rect area) {
+    return {area.left - BoardCursorWidth, area.top - BoardCursorWidth, area.right + BoardCursorWidth,
+            area.bottom + BoardCursorWidth};
+}
+void DrawFocusFrame(Canvas& canvas, Rect area);
 
 // Play Another Game??: the title (when withTitle) and both buttons, the one under the pointer white.
 enum class PromptHover { None, Yes, No };

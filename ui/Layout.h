@@ -231,6 +231,8 @@ inline constexpr Rect EmailComboLine{PanelLeft, 299, PanelRight, 319};
 inline constexpr Rect EmailScoreLine{PanelLeft, 320, PanelRight, 340};
 inline constexpr Point ConfirmBoxAt{410, 51};
 inline constexpr Rect ConfirmMoveButton{424, 121, 518, 157};
+inline constexpr Point ConfirmMoveCentre{(ConfirmMoveButton.left + ConfirmMoveButton.right) / 2,
+                                         (ConfirmMoveButton.top + ConfirmMoveButton.bottom) / 2};
 // The chat message box (a dialog drawn in the window).
 inline constexpr Rect ChatBox{79, 84, 519, 264};
 inline constexpr Rect ChatTitleLine{91, 88, 507, 106};

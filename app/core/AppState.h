@@ -2,8 +2,10 @@
 // view (hover and blink), the text entry, and what the next drawing still owes.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/Canvas.h"
 #include "rules/AttractItem.h"
 #include "rules/Game.h"
 #include "rules/Seats.h"
@@ -63,6 +65,14 @@ struct AttractMode {
     GameSession demo;
 };
 
+// The keyboard's focus on a screen: the stop it is on (-1 before the first arrow or Tab), whether it
+// shows, and the pixels under its frame while one is drawn.
+struct KeyFocusView {
+    int stop = -1;
+    bool shown = false;
+    std::shared_ptr<Canvas::Snapshot> beneath;
+};
+
 // ---- each screen's view: its hover memory (nothing lit once a screen is entered) and blink
 
 struct ScreenViews {
@@ -77,6 +87,7 @@ struct ScreenViews {
     ScoresButton topScoresHover = ScoresButton::None;
     bool scoresSentThisVisit = false;
     BestEntryForm topScoresBlinkPhase = BestEntryForm::Rating;
+    KeyFocusView focus;
 };
 
 // Play Another Game?? on the game screens: its lit button, and its title still to be drawn.

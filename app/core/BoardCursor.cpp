@@ -67,6 +67,16 @@ void FollowBoard(App& app, const Board& board) {
     DrawCursor(app, true);
 }
 
+void PutBoardCursor(App& app, const Board& board, CellIndex cell) {
+    if (!BoardInPlay(app)) return;
+    // Not shown yet, it only waits there: a mouse player's screen stays as it was.
+    if (!app.aids.boardCursorShown) {
+        app.aids.boardCursor = cell;
+        return;
+    }
+    MoveTo(app, NearestPiece(board, cell));
+}
+
 void MoveBoardCursor(App& app, const Board& board, Key arrow) {
     if (!app.aids.boardCursorShown) {
         ShowBoardCursor(app, board);

@@ -27,5 +27,8 @@ void ShowBoardCursor(App& app, const Board& board);
 void FollowBoard(App& app, const Board& board);
 // An arrow key: the cursor appears, or moves one piece that way.
 void MoveBoardCursor(App& app, const Board& board, Key arrow);
+// The cursor moves to a cell (the hint pointing at a move); not shown yet, it appears there with the
+// first play key.
+void PutBoardCursor(App& app, const Board& board, CellIndex cell);
 
 }  // namespace kobble

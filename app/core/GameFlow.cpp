@@ -1,6 +1,8 @@
 // The game modes' shared flow: the click skeleton, the play-again prompt, the finished game, leaving.
 #include "app/core/GameFlow.h"
 
+#include <array>
+
 #include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/FileReports.h"
@@ -76,6 +78,13 @@ void TrackGameScreenPointer(App& app, Point p) {
     const GameScreenClicks* play = CurrentScreen(app).play;
     if (play != nullptr && play->gameOver(app)) TrackPlayAgainPrompt(app.platform.Screen(), app.prompt, p);
     ShowCurrentCursor(app);
+}
+
+FocusStops PlayAgainFocus(const App& app) {
+    static constexpr std::array<FocusStop, 2> kTiles{{{YesButton, FocusLook::Lit}, {NoButton, FocusLook::Lit}}};
+    const GameScreenClicks* play = CurrentScreen(app).play;
+    if (play == nullptr || !play->gameOver(app) || !play->promptLive(app)) return {};
+    return kTiles;
 }
 
 void ShowFinishedGame(App& app, ScreenState mode) {

@@ -36,6 +36,8 @@ void RedrawPlayAgainPrompt(Canvas& canvas, PromptView& prompt);
 void TrackPlayAgainPrompt(Canvas& canvas, PromptView& prompt, Point p);
 // A pointer move on a game screen: the prompt's hover while it stands, then the current cursor.
 void TrackGameScreenPointer(App& app, Point p);
+// The keyboard's focus on a game screen: the prompt's Yes and No while the prompt takes clicks.
+FocusStops PlayAgainFocus(const App& app);
 
 // The finished Level or Practice game: the prompt in the board's place and the mode's list beside
 // it (Practice also the final score lines).

@@ -19,7 +19,9 @@ Game* ShownGame(App& app) {
 
 bool BoardInPlay(const App& app) {
     const ScreenEntry& screen = CurrentScreen(app);
-    return screen.playKeys && screen.play != nullptr && !screen.play->gameOver(app);
+    if (!screen.playKeys) return false;
+    if (screen.play != nullptr) return !screen.play->gameOver(app);
+    return screen.boardLive != nullptr && screen.boardLive(app);
 }
 
 void EnterScreen(App& app, ScreenState next) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "app/core/KeyTable.h"
 #include "app/core/ScreenState.h"
@@ -38,6 +39,15 @@ struct ScreenTimer {
     void (*tick)(App&) = nullptr;
 };
 
+// A stop of the keyboard's focus: the button's rectangle (Enter or Space click its centre) and how the
+// focus shows on it: lit as the pointer lights it, or in the board cursor's cyan frame.
+enum class FocusLook { Lit, Framed };
+struct FocusStop {
+    Rect area;
+    FocusLook look = FocusLook::Lit;
+};
+using FocusStops = std::span<const FocusStop>;
+
 // One screen. Every handler may be null: the screen does nothing with that event.
 struct ScreenEntry {
     // What the screen is.
@@ -49,6 +59,8 @@ struct ScreenEntry {
     bool showsPieces = false;  // the shapes option redraws it at once
     PanelMode panel = PanelMode::Practice;   // the score panel a move on it redraws
     const GameScreenClicks* play = nullptr;  // how its board takes clicks (the one-window game screens)
+    // A played board that takes clicks its own way (no `play`): whether it takes a move now.
+    bool (*boardLive)(const App&) = nullptr;
     Game* (*game)(App&) = nullptr;           // the game it shows
 
     // Entering and leaving it (EnterScreen): the state owed on entering (no drawing), and what ends
@@ -75,6 +87,8 @@ struct ScreenEntry {
     void (*typeChar)(App&, unsigned char) = nullptr;
     void (*commitText)(App&) = nullptr;
     std::array<ScreenTimer, 3> timers{};
+    // The keyboard's focus order, first to last: the buttons and choices it can press now.
+    FocusStops (*focus)(const App&) = nullptr;
 };
 
 // Indexed by the screen's code; the unused codes hold empty entries.

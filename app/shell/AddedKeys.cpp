@@ -6,6 +6,7 @@
 #include "app/core/KeyTable.h"
 #include "app/core/ScreenTable.h"
 #include "app/shell/ExpertHint.h"
+#include "app/shell/KeyFocus.h"
 #include "app/shell/ShapesOption.h"
 
 namespace kobble {
@@ -20,6 +21,7 @@ bool HandleAddedKey(App& app, const KeyPress& key) {
         ShowExpertHint(app);
         return true;
     }
+    if (HandleFocusKey(app, key)) return true;
     const ScreenEntry& screen = CurrentScreen(app);
     return screen.key != nullptr && screen.key(app, key);
 }

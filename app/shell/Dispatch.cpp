@@ -6,12 +6,14 @@
 #include "app/core/ScreenTable.h"
 #include "app/screens/email/EmailTurn.h"
 #include "app/screens/main_menu/MainMenuScreen.h"
+#include "app/shell/KeyFocus.h"
 #include "app/shell/Startup.h"
 #include "ui/MainMenu.h"
 
 namespace kobble {
 
 void RepaintScreen(App& app) {
+    ForgetKeyFocus(app);
     if (app.pending.splash) ShowSplash(app);
     if (app.pending.menuNotYetShown && app.screen != ScreenState::EmailGameOpened) {
         TellRefusedLaunchFile(app);
@@ -65,6 +67,7 @@ void HandleTimer(App& app, TimerId timerId) {
 }
 
 void HandlePointerMove(App& app, Point p) {
+    FocusFollowsPointer(app, p);
     const ScreenEntry& screen = CurrentScreen(app);
     if (screen.pointer != nullptr) screen.pointer(app, p);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/core/App.h"
+#include "app/core/BoardCursor.h"
 #include "app/core/HintMark.h"
 #include "app/core/PacedWait.h"
 #include "app/core/ScreenMoveView.h"
@@ -181,6 +182,9 @@ MoveRecord ShowExpertHint(App& app) {
     if (!plan || plan->moves.empty()) return {};
     const MoveRecord first = plan->moves.front();
     view.GlidePointer(first.column, first.row, kHintPointer);
+    // The keyboard's cursor goes to the move too, so that Space plays it (drawn before the mark's
+    // pixels are saved, so that lifting the mark leaves the cursor).
+    PutBoardCursor(app, game->board, {first.column, first.row});
     LeaveHintMark(app, first.column, first.row);
     return first;
 }

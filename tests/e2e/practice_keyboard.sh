@@ -38,14 +38,8 @@ wait_change "$win" "$shots/keyboard_cursor_s1.png" "$shots/shapes_s1.png" "the s
 [ -f "$KOBBLE_DATA_DIR/kobble.conf" ] && grep -qx "Shapes = on" "$KOBBLE_DATA_DIR/kobble.conf" \
   || fail "kobble.conf does not keep Shapes = on"
 
-# Keys only from here: each Space selects or plays; the board is empty exactly when its bottom-left
-# cell is black.
-for key in $(seq 200); do
-  xdotool key space
-  wait_settled "$win" "$E2E_TMP/board.png"
-  [ "$(pixel "$E2E_TMP/board.png" 18 324)" = "0,0,0" ] && break
-done
-[ "$key" -lt 200 ] || fail "the board was not cleared after 200 keys"
+# Keys only from here.
+play_out_by_space "$win"
 cp "$E2E_TMP/board.png" "$shots/keyboard_name_entry.png"
 
 xdotool type --delay 50 "Keys"
@@ -76,4 +70,4 @@ xdotool windowfocus --sync "$win"
 xdotool key Right Up space
 wait_change "$win" "$E2E_TMP/dealt3.png" "$shots/keyboard_shapes_s3.png" "the cursor and a selection at scale 3" 100
 [ "$(pixel "$shots/keyboard_shapes_s3.png" 2 $((300 * 3)))" = "0,255,255" ] || fail "no cursor frame at scale 3"
-echo "practice_keyboard: board cleared in $key keys, name stored; screenshots in $shots"
+echo "practice_keyboard: board cleared in $SPACES_USED keys, name stored; screenshots in $shots"

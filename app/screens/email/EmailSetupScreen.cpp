@@ -2,6 +2,7 @@
 #include "app/screens/email/EmailSetupScreen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/core/App.h"
 #include "app/core/GameFlow.h"
@@ -228,6 +229,26 @@ void startEmailGame(App& app) {
     LeaveGameScreen(app);
 }
 
+// The counts' choices in a frame, the address rows in use, Start Game and Exit; one order per count
+// of humans (2..4), each the first 8 + humans of its stops.
+using SetupFocusOrder = std::array<FocusStop, 12>;
+constexpr SetupFocusOrder SetupFocusFor(int humans) {
+    SetupFocusOrder stops{};
+    std::size_t i = 0;
+    for (int c = 0; c < 3; ++c) stops[i++] = {HumanChoiceArea(c), FocusLook::Framed};
+    for (int c = 0; c < 3; ++c) stops[i++] = {ComputerChoiceArea(c), FocusLook::Framed};
+    for (int row = 1; row <= humans; ++row) stops[i++] = {AddressLabelArea(row), FocusLook::Lit};
+    stops[i++] = {EmailStartButton, FocusLook::Lit};
+    stops[i] = {EmailExitButton, FocusLook::Lit};
+    return stops;
+}
+constexpr std::array<SetupFocusOrder, 3> kSetupFocus{SetupFocusFor(2), SetupFocusFor(3), SetupFocusFor(4)};
+
+FocusStops SetupFocus(const App& app) {
+    const int humans = std::clamp(app.email.setup.humanCount, 2, 4);
+    return FocusStops(kSetupFocus[static_cast<std::size_t>(humans - 2)]).first(static_cast<std::size_t>(8 + humans));
+}
+
 }  // namespace
 
 EmailSeating DrawEmailSeating(const EmailSetupView& setup, std::mt19937& rng) {
@@ -273,6 +294,7 @@ ScreenEntry EmailSetupScreen() {
     screen.draw = ClearAndDrawSetup;
     screen.click = HandleEmailSetupClick;
     screen.pointer = HighlightEmailSetup;
+    screen.focus = SetupFocus;
     screen.escape = LeaveEmailSetup;
     screen.typeChar = TypeAddressChar;
     screen.commitText = CommitAddressRow;

@@ -1,11 +1,14 @@
 // The receiving side of an Email Challenge: catch-up, the confirmed move and the turn passed on.
 #include "app/screens/email/EmailTurn.h"
 
+#include <array>
 #include <utility>
 
 #include "app/core/Animations.h"
 #include "app/core/App.h"
+#include "app/core/BoardCursor.h"
 #include "app/core/GameFlow.h"
+#include "app/core/KeyTable.h"
 #include "app/core/PacedWait.h"
 #include "app/core/ProgramEnd.h"
 #include "app/core/TextEntry.h"
@@ -46,7 +49,7 @@ void ShowEmailScreen(App& app, PanelMode mode) {
     ClearScreen(app);
     Canvas& canvas = app.platform.Screen();
     DrawModeCaption(canvas, PanelMode::Email);
-    DrawBoard(canvas, PlayedGame(app).board);
+    DrawBoard(canvas, PlayedGame(app).board, PieceStyleOf(app));
     if (mode == PanelMode::Email) DrawConfirmMoveBox(canvas, app.email.confirmBox);
     DrawEmailPanel(app, mode);
 }
@@ -262,6 +265,42 @@ void HandleEmailGameClick(App& app, Point p) {
     ClickBoard(app, p);
 }
 
+// The player's turn on the board: not a replay, and the game not over.
+bool EmailBoardLive(const App& app) { return !app.email.replaying && !GameEnded(app.email.challenge.game); }
+
+bool ConfirmLive(const App& app) {
+    return EmailBoardLive(app) && app.email.confirmBox != ConfirmBoxState::Hidden &&
+           app.email.challenge.game.state.selectedComboSize > 0;
+}
+
+// The keyboard's clicks: arrows move the cell cursor, Space clicks its piece, and Enter presses
+// Confirm Move while it stands (else clicks the piece as Space does).
+bool HandleEmailBoardKey(App& app, const KeyPress& key) {
+    if (!Plain(key) || app.text.active || !BoardInPlay(app)) return false;
+    const Board& board = PlayedGame(app).board;
+    switch (key.key) {
+        case Key::Left:
+        case Key::Right:
+        case Key::Up:
+        case Key::Down:
+            MoveBoardCursor(app, board, key.key);
+            return true;
+        case Key::Enter:
+        case Key::KeypadEnter:
+            if (ConfirmLive(app)) {
+                HandleEmailGameClick(app, ConfirmMoveCentre);
+                return true;
+            }
+            [[fallthrough]];
+        case Key::Space:
+            if (!app.aids.boardCursorShown) ShowBoardCursor(app, board);
+            app.aids.spaceKeyPlayed = key.key == Key::Space;
+            HandleEmailGameClick(app, CellCentre(app.aids.boardCursor.column, app.aids.boardCursor.row));
+            return true;
+        default: return false;
+    }
+}
+
 // The Confirm Move button lights while the pointer is on it; the seat's cursor stays.
 void TrackConfirmMoveBox(App& app, Point p) {
     if (app.email.confirmBox != ConfirmBoxState::Hidden) {
@@ -275,6 +314,11 @@ void TrackConfirmMoveBox(App& app, Point p) {
 }
 
 Game* EmailGameOf(App& app) { return &PlayedGame(app); }
+
+// The Confirm Move button, while it can be pressed.
+constexpr std::array<FocusStop, 1> kConfirmFocus{{{ConfirmMoveButton, FocusLook::Lit}}};
+
+FocusStops ConfirmFocus(const App& app) { return ConfirmLive(app) ? FocusStops(kConfirmFocus) : FocusStops{}; }
 
 }  // namespace
 
@@ -319,13 +363,16 @@ ScreenEntry EmailNameEntryScreen() {
 
 ScreenEntry EmailGameScreen() {
     ScreenEntry screen;
-    screen.gameScreen = screen.playedBoard = screen.seatCursor = true;
+    screen.gameScreen = screen.playedBoard = screen.seatCursor = screen.playKeys = true;
     screen.panel = PanelMode::Email;
+    screen.boardLive = EmailBoardLive;
     screen.game = EmailGameOf;
     screen.advance = AdvanceEmailGame;
     screen.draw = DrawEmailGame;
     screen.click = HandleEmailGameClick;
     screen.pointer = TrackConfirmMoveBox;
+    screen.key = HandleEmailBoardKey;
+    screen.focus = ConfirmFocus;
     screen.escape = LeaveGameScreen;
     return screen;
 }

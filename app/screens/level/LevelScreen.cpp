@@ -1,6 +1,8 @@
 // Level Mode: starting levels, moves, the Check button's summary, the six-second verdict and the end.
 #include "app/screens/level/LevelScreen.h"
 
+#include <array>
+
 #include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/BoardKeys.h"
@@ -158,6 +160,13 @@ void DrawSummaryFromGame(App& app) {
     DrawLevelSummary(app.platform.Screen(), app.level.game.state, Verdict::FromGame, {}, app.views.summaryHover);
 }
 
+// "Return to Game", while the summary was opened from the game.
+constexpr std::array<FocusStop, 1> kSummaryFocus{{{ReturnToGameButton, FocusLook::Lit}}};
+
+FocusStops SummaryFocus(const App& app) {
+    return app.level.summaryFromGame ? FocusStops(kSummaryFocus) : FocusStops{};
+}
+
 }  // namespace
 
 void ShowLevelSummary(App& app, Verdict verdict, const std::string& message) {
@@ -181,6 +190,7 @@ ScreenEntry LevelGameScreen() {
     screen.key = HandleBoardKey;
     screen.command = ScoresCleared;
     screen.escape = EscapeLevelGame;
+    screen.focus = PlayAgainFocus;
     return screen;
 }
 
@@ -191,6 +201,7 @@ ScreenEntry LevelSummaryScreen() {
     screen.draw = DrawSummaryFromGame;
     screen.click = HandleLevelSummaryClick;
     screen.pointer = HighlightReturnToGame;
+    screen.focus = SummaryFocus;
     screen.escape = ReturnToLevel;
     return screen;
 }

@@ -1,6 +1,8 @@
 // The main menu's buttons, their hover and the timers that go with them.
 #include "app/screens/main_menu/MainMenuScreen.h"
 
+#include <array>
+
 #include "app/core/App.h"
 #include "app/core/ProgramEnd.h"
 #include "ui/MainMenu.h"
@@ -71,6 +73,15 @@ void HighlightMainMenu(App& app, Point p) {
     DrawMenuButtons(app.platform.Screen(), app.views.mainMenuHover);
 }
 
+// The buttons in table order, lit as the pointer lights them.
+constexpr std::array<FocusStop, MainMenuButtonCount> kMenuFocus = [] {
+    std::array<FocusStop, MainMenuButtonCount> stops{};
+    for (std::size_t i = 0; i < stops.size(); ++i) stops[i] = {MainMenuButtonArt[i], FocusLook::Lit};
+    return stops;
+}();
+
+FocusStops MenuFocus(const App&) { return kMenuFocus; }
+
 // Ctrl+D on the menu: the idle wait starts again from now, or stops with the demos.
 void OptionChanged(App& app, Command command) {
     if (command == CmdToggleDemo) RestartAttractTimer(app);
@@ -93,6 +104,7 @@ ScreenEntry MainMenuScreen() {
     screen.click = HandleMainMenuClick;
     screen.pointer = HighlightMainMenu;
     screen.command = OptionChanged;
+    screen.focus = MenuFocus;
     return screen;
 }
 

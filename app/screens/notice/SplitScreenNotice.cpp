@@ -1,6 +1,8 @@
 // The split-screen notice and its return button.
 #include "app/screens/notice/SplitScreenNotice.h"
 
+#include <array>
+
 #include "app/core/App.h"
 #include "ui/InfoScreens.h"
 
@@ -29,6 +31,10 @@ void HighlightNotice(App& app, Point p) {
     DrawNoticeReturn(app.platform.Screen(), lit);
 }
 
+constexpr std::array<FocusStop, 1> kNoticeFocus{{{NoticeReturnButton, FocusLook::Lit}}};
+
+FocusStops NoticeFocus(const App&) { return kNoticeFocus; }
+
 }  // namespace
 
 ScreenEntry SplitScreenNoticeScreen() {
@@ -38,6 +44,7 @@ ScreenEntry SplitScreenNoticeScreen() {
     screen.draw = DrawNotice;
     screen.click = HandleNoticeClick;
     screen.pointer = HighlightNotice;
+    screen.focus = NoticeFocus;
     screen.escape = ShowMainMenu;
     return screen;
 }

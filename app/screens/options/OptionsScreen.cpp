@@ -1,6 +1,8 @@
 // The options screen: four options, each changed by a click on its other choice or by its key.
 #include "app/screens/options/OptionsScreen.h"
 
+#include <array>
+
 #include "app/core/App.h"
 #include "app/core/PacedWait.h"
 #include "app/core/SettingsState.h"
@@ -95,6 +97,21 @@ void OptionKey(App& app, Command command) {
     }
 }
 
+// Each row's two choices in a frame, then the two buttons.
+constexpr std::array<FocusStop, 2 * OptionRows.size() + 2> kOptionsFocus = [] {
+    std::array<FocusStop, 2 * OptionRows.size() + 2> stops{};
+    std::size_t i = 0;
+    for (const OptionRowPlaces& row : OptionRows) {
+        stops[i++] = {row.firstArea, FocusLook::Framed};
+        stops[i++] = {row.secondArea, FocusLook::Framed};
+    }
+    stops[i++] = {ViewShortcutKeysButton, FocusLook::Lit};
+    stops[i] = {OptionsReturnButton, FocusLook::Lit};
+    return stops;
+}();
+
+FocusStops OptionsFocus(const App&) { return kOptionsFocus; }
+
 }  // namespace
 
 OptionsScreenButton OptionsButtonAt(Point p) {
@@ -138,6 +155,7 @@ ScreenEntry OptionsScreen() {
     screen.draw = DrawOptions;
     screen.click = HandleOptionsClick;
     screen.pointer = HighlightOptions;
+    screen.focus = OptionsFocus;
     screen.command = OptionKey;
     // Leaving by Escape keeps the changed options unsaved.
     screen.escape = ShowMainMenu;

@@ -1,6 +1,8 @@
 // The shortcut keys screen and the way back to the options.
 #include "app/screens/options/ShortcutKeysScreen.h"
 
+#include <array>
+
 #include "app/core/App.h"
 #include "app/screens/options/OptionsScreen.h"
 #include "ui/InfoScreens.h"
@@ -34,6 +36,10 @@ void HighlightShortcutKeys(App& app, Point p) {
     DrawShortcutReturn(app.platform.Screen(), lit);
 }
 
+constexpr std::array<FocusStop, 1> kShortcutFocus{{{ShortcutReturnButton, FocusLook::Lit}}};
+
+FocusStops ShortcutFocus(const App&) { return kShortcutFocus; }
+
 }  // namespace
 
 ScreenEntry ShortcutKeysScreen() {
@@ -42,6 +48,7 @@ ScreenEntry ShortcutKeysScreen() {
     screen.draw = DrawShortcutKeysScreen;
     screen.click = HandleShortcutKeysClick;
     screen.pointer = HighlightShortcutKeys;
+    screen.focus = ShortcutFocus;
     screen.escape = LeaveShortcutKeys;
     return screen;
 }

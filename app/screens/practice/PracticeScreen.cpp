@@ -117,6 +117,7 @@ ScreenEntry PracticeGameScreen() {
     screen.draw = DrawPracticeGame;
     screen.click = HandlePracticeClick;
     screen.pointer = TrackGameScreenPointer;
+    screen.focus = PlayAgainFocus;
     screen.key = HandlePracticeKey;
     screen.command = PracticeCommand;
     screen.escape = LeaveGameScreen;

@@ -1,6 +1,8 @@
 // The Top Scores screen: the visit's state, the buttons' actions and the blink of the best entries.
 #include "app/screens/top_scores/TopScoresScreen.h"
 
+#include <array>
+
 #include "app/core/App.h"
 #include "app/core/ClearScoresQuestion.h"
 #include "app/core/FileReports.h"
@@ -136,6 +138,14 @@ void ScoresCleared(App& app, Command command) {
     if (command == CmdClearScores) RefreshTopScores(app);
 }
 
+constexpr std::array<FocusStop, TopScoresButtonCount> kTopScoresFocus = [] {
+    std::array<FocusStop, TopScoresButtonCount> stops{};
+    for (std::size_t i = 0; i < stops.size(); ++i) stops[i] = {TopScoresButtonAreas[i], FocusLook::Lit};
+    return stops;
+}();
+
+FocusStops TopScoresFocus(const App&) { return kTopScoresFocus; }
+
 }  // namespace
 
 void showTopScores(App& app) {
@@ -155,6 +165,7 @@ ScreenEntry TopScoresScreen() {
     screen.draw = DrawTopScores;
     screen.click = HandleTopScoresClick;
     screen.pointer = HighlightTopScores;
+    screen.focus = TopScoresFocus;
     screen.command = ScoresCleared;
     screen.escape = LeaveTopScores;
     screen.timers = {{{TopScoresBlinkTimer, BlinkTopScores}}};

@@ -132,6 +132,22 @@ void ClearAndDrawSeats(App& app) {
     DrawSeats(app);
 }
 
+// Seat by seat its pictures in a frame (human, computer, not playing), then the two buttons.
+const std::array<FocusStop, kSeatAreas.size() + 2> kPlayerTypesFocus = [] {
+    std::array<FocusStop, kSeatAreas.size() + 2> stops{};
+    std::size_t i = 0;
+    for (int seat = 1; seat <= kMaxSeats; ++seat) {
+        stops[i++] = {AreaOf(seat, SeatAction::Human), FocusLook::Framed};
+        stops[i++] = {AreaOf(seat, SeatAction::Computer), FocusLook::Framed};
+        if (seat >= 3) stops[i++] = {AreaOf(seat, SeatAction::Remove), FocusLook::Framed};
+    }
+    stops[i++] = {StartGameButton, FocusLook::Lit};
+    stops[i] = {PlayerTypesMenuButton, FocusLook::Lit};
+    return stops;
+}();
+
+FocusStops PlayerTypesFocus(const App&) { return kPlayerTypesFocus; }
+
 }  // namespace
 
 ScreenEntry PlayerTypesScreen() {
@@ -142,6 +158,7 @@ ScreenEntry PlayerTypesScreen() {
     screen.draw = ClearAndDrawSeats;
     screen.click = HandlePlayerTypesClick;
     screen.pointer = HighlightPlayerTypes;
+    screen.focus = PlayerTypesFocus;
     screen.escape = ShowMainMenu;
     return screen;
 }

@@ -79,6 +79,7 @@ ScreenEntry VersusGameScreen() {
     screen.draw = DrawVersusGame;
     screen.click = HandleVersusClick;
     screen.pointer = TrackGameScreenPointer;
+    screen.focus = PlayAgainFocus;
     screen.key = HandleBoardKey;
     screen.escape = LeaveGameScreen;
     return screen;

@@ -164,6 +164,18 @@ pixel_lit() {
 # click WINDOW X Y: a left click at window-relative physical pixels, once the pointer is there.
 click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
 
+# play_out_by_space WINDOW: Space until the board is cleared (its bottom-left cell black), at most
+# 200 keys; each Space selects or plays the cursor's piece. Leaves the last screen in
+# $E2E_TMP/board.png and the number of keys in SPACES_USED.
+play_out_by_space() {
+  for SPACES_USED in $(seq 200); do
+    xdotool key space
+    wait_settled "$1" "$E2E_TMP/board.png"
+    [ "$(pixel "$E2E_TMP/board.png" 18 324)" = "0,0,0" ] && return 0
+  done
+  fail "the board was not cleared after 200 keys"
+}
+
 # practice_table_holds NAME: the Practice table of the scores file holds NAME with a positive score.
 practice_table_holds() {
   "$KOBBLE_TOOL" scores "$KOBBLE_DATA_DIR/zk_ts.qel" 2>/dev/null | /usr/bin/python3 -c '

@@ -1,0 +1,128 @@
+// The keyboard's focus: shown through the screen's own pointer path (its hover lights a lit stop and
+// dims the rest) and, for a stop without a lit state, a cyan frame over the saved pixels beneath.
+#include "app/shell/KeyFocus.h"
+
+#include <algorithm>
+
+#include "app/core/App.h"
+#include "app/core/KeyTable.h"
+#include "app/core/ScreenTable.h"
+#include "app/core/TextEntry.h"
+#include "ui/GameScreens.h"
+
+namespace kobble {
+namespace {
+
+enum class FocusMove { Show, Forward, Back, Press, None };
+
+FocusStops StopsNow(const App& app) {
+    const ScreenEntry& screen = CurrentScreen(app);
+    return screen.focus != nullptr ? screen.focus(app) : FocusStops{};
+}
+
+Point CentreOf(Rect area) { return {(area.left + area.right) / 2, (area.top + area.bottom) / 2}; }
+
+void SendPointer(App& app, Event::Kind kind, Point at) {
+    Event event;
+    event.kind = kind;
+    event.point = at;
+    app.shell.dispatch(app, event);
+}
+
+// The frame comes off, its pixels back; the stop is kept for the next key.
+void HideFocus(App& app) {
+    KeyFocusView& focus = app.views.focus;
+    if (focus.beneath) app.platform.Screen().Restore(*focus.beneath);
+    focus.beneath.reset();
+    focus.shown = false;
+}
+
+// Off every button: where a pointer passes between two of them.
+constexpr Point kBetweenButtons{-1, -1};
+
+void ShowFocus(App& app, FocusStops stops, int index) {
+    const bool leaving = app.views.focus.shown && app.views.focus.stop != index;
+    HideFocus(app);
+    const FocusStop stop = stops[static_cast<std::size_t>(index)];
+    // The pointer's own path: the screen's hover follows the focus, through the gap between the
+    // buttons as a pointer would pass (some screens dim a lit button only there).
+    if (leaving) SendPointer(app, Event::Kind::MouseMove, kBetweenButtons);
+    SendPointer(app, Event::Kind::MouseMove, CentreOf(stop.area));
+    KeyFocusView& focus = app.views.focus;
+    focus.stop = index;
+    focus.shown = true;
+    if (stop.look == FocusLook::Framed) {
+        Canvas& canvas = app.platform.Screen();
+        focus.beneath = canvas.Save(FocusFrameArea(stop.area));
+        DrawFocusFrame(canvas, stop.area);
+    }
+}
+
+// Enter or Space: a click on the stop's centre, then the focus again where it was if the screen stays.
+void PressFocused(App& app, FocusStops stops) {
+    const int index = app.views.focus.stop;
+    const Point at = CentreOf(stops[static_cast<std::size_t>(index)].area);
+    const ScreenState screen = app.screen;
+    HideFocus(app);
+    SendPointer(app, Event::Kind::LeftDown, at);
+    if (app.running) SendPointer(app, Event::Kind::LeftUp, at);
+    if (!app.running || app.screen != screen) return;
+    const FocusStops now = StopsNow(app);
+    if (!now.empty()) ShowFocus(app, now, std::min(index, static_cast<int>(now.size()) - 1));
+}
+
+FocusMove MoveOf(const App& app, const KeyPress& key) {
+    const bool shift = key.shift && !key.ctrl && !key.alt;
+    if (key.key == Key::Tab && (Plain(key) || shift)) return shift ? FocusMove::Back : FocusMove::Forward;
+    if (!Plain(key)) return FocusMove::None;
+    // On a board in play the arrows, Space and Enter are the board's.
+    if (BoardInPlay(app)) return FocusMove::None;
+    switch (key.key) {
+        case Key::Right:
+        case Key::Down: return FocusMove::Forward;
+        case Key::Left:
+        case Key::Up: return FocusMove::Back;
+        case Key::Space:
+        case Key::Enter:
+        case Key::KeypadEnter: return app.views.focus.shown && !TypingInField(app) ? FocusMove::Press : FocusMove::None;
+        default: return FocusMove::None;
+    }
+}
+
+}  // namespace
+
+bool HandleFocusKey(App& app, const KeyPress& key) {
+    const FocusStops stops = StopsNow(app);
+    if (stops.empty()) return false;
+    FocusMove move = MoveOf(app, key);
+    if (move == FocusMove::None) return false;
+    KeyFocusView& focus = app.views.focus;
+    const int count = static_cast<int>(stops.size());
+    if (focus.stop >= count) focus.stop = -1;
+    if (!focus.shown && move != FocusMove::Press) move = FocusMove::Show;
+    switch (move) {
+        case FocusMove::Show: ShowFocus(app, stops, std::max(focus.stop, 0)); break;
+        case FocusMove::Forward: ShowFocus(app, stops, (focus.stop + 1) % count); break;
+        case FocusMove::Back: ShowFocus(app, stops, (focus.stop + count - 1) % count); break;
+        case FocusMove::Press:
+            app.aids.spaceKeyPlayed = key.key == Key::Space;
+            PressFocused(app, stops);
+            break;
+        case FocusMove::None: break;
+    }
+    return true;
+}
+
+void FocusFollowsPointer(App& app, Point p) {
+    HideFocus(app);
+    const FocusStops stops = StopsNow(app);
+    const auto under = std::find_if(stops.begin(), stops.end(), [p](const FocusStop& s) { return s.area.Contains(p); });
+    if (under != stops.end()) app.views.focus.stop = static_cast<int>(under - stops.begin());
+}
+
+void ForgetKeyFocus(App& app) {
+    app.views.focus.beneath.reset();
+    app.views.focus.shown = false;
+}
+
+}  // namespace kobble

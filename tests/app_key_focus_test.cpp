@@ -1,0 +1,261 @@
+// The keyboard's focus: on every screen with buttons, the keys from the screen's first show to a
+// button press it exactly as a click on it does (the same screen, pixels, files, boxes and state), and
+// until the first arrow or Tab the screen is left exactly as a mouse player sees it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "GameScreenFixture.h"
+#include "ui/Layout.h"
+
+namespace kobble {
+namespace {
+
+using testing::FlowTest;
+
+Point CentreOf(Rect r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// All that a press can change, as a player or a later run would find it.
+struct Outcome {
+    ScreenState screen = ScreenState::MainMenu;
+    bool running = true;
+    std::vector<Rgb> pixels;
+    std::map<std::string, std::string> files;
+    std::vector<TestPlatform::Message> messages;
+    std::size_t questions = 0;
+    bool soundOn = true;
+    bool demoModeEnabled = true;
+    std::array<int, 5> seatTypes{};
+    bool typing = false;
+    int addressField = 0;
+    int humanCount = 0;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        // The install record names the run's own temporary folders.
+        if (!entry.is_regular_file() || entry.path().filename() == "kb_install.txt") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream body;
+        body << in.rdbuf();
+        files[std::filesystem::relative(entry.path(), root).string()] = body.str();
+    }
+    return files;
+}
+
+using Reach = void (*)(FlowTest&);
+
+struct FocusCase {
+    const char* name;
+    Reach reach;             // from the main menu to the screen's first show
+    std::vector<Key> keys;   // from there to the button, and the press
+    Point button;            // where a click presses the same button
+};
+
+class KeyFocusTest : public FlowTest, public ::testing::WithParamInterface<FocusCase> {
+public:
+    void ClickAt(Point p) { Click(p); }
+    App& Game() { return *app; }
+    void FillTableOf(ScoreTable& table, int score) { FillTable(table, score); }
+    void PlayOut() { PlayOutByColumnOne(); }
+
+protected:
+    Outcome Observe() {
+        Outcome o;
+        o.screen = app->screen;
+        o.running = app->running;
+        o.pixels = testing::CanvasPixels(platform->Screen());
+        o.files = FilesUnder(dir / "data");
+        o.messages = platform->messages;
+        o.questions = platform->questions.size();
+        o.soundOn = app->settings.options.soundOn;
+        o.demoModeEnabled = app->settings.options.demoModeEnabled;
+        for (int seat = 1; seat <= kMaxSeats; ++seat) o.seatTypes[static_cast<std::size_t>(seat)] = app->settings.versusSeats[seat].type;
+        o.typing = app->text.active;
+        o.addressField = app->text.addressField;
+        o.humanCount = app->email.setup.humanCount;
+        return o;
+    }
+    // One fresh game, brought to the screen; then either the keys or the click, and the pointer left
+    // resting on the button in both (what a click leaves, and what takes a drawn focus off).
+    Outcome Run(bool byKeys) {
+        const FocusCase& c = GetParam();
+        StartToMenu();
+        c.reach(*this);
+        if (byKeys) {
+            for (Key key : c.keys) Press(key);
+        } else {
+            MoveTo(c.button);
+            Click(c.button);
+        }
+        if (app->running) MoveTo(c.button);
+        return Observe();
+    }
+};
+
+TEST_P(KeyFocusTest, KeysPressTheButtonAsAClickDoes) {
+    const Outcome clicked = Run(false);
+    TearDown();
+    SetUp();
+    const Outcome pressed = Run(true);
+    EXPECT_EQ(pressed.screen, clicked.screen);
+    EXPECT_EQ(pressed.running, clicked.running);
+    EXPECT_EQ(pressed.files, clicked.files);
+    EXPECT_EQ(pressed.messages, clicked.messages);
+    EXPECT_TRUE(pressed == clicked) << "the state or the pixels differ";
+}
+
+void AtMenu(FlowTest&) {}
+void AtOptions(FlowTest& t) { static_cast<KeyFocusTest&>(t).ClickAt(testing::kOptionsButton); }
+void AtShortcutKeys(FlowTest& t) {
+    AtOptions(t);
+    static_cast<KeyFocusTest&>(t).ClickAt(testing::kViewShortcutKeys);
+}
+void AtNotice(FlowTest& t) { static_cast<KeyFocusTest&>(t).ClickAt(testing::kSplitScreenButton); }
+void AtPlayerTypes(FlowTest& t) { static_cast<KeyFocusTest&>(t).ClickAt(testing::kVersusModeButton); }
+void AtTopScores(FlowTest& t) { static_cast<KeyFocusTest&>(t).ClickAt(CentreOf(MainMenuButtonArt[6])); }
+void AtEmailSetup(FlowTest& t) { static_cast<KeyFocusTest&>(t).ClickAt(CentreOf(MainMenuButtonArt[5])); }
+void AtLevelSummary(FlowTest& t) {
+    auto& test = static_cast<KeyFocusTest&>(t);
+    test.ClickAt(testing::kLevelModeButton);
+    test.ClickAt(CentreOf(CheckButton));
+}
+// A Practice game played out below the table's scores: the prompt in the board's place.
+void AtPlayAgain(FlowTest& t) {
+    auto& test = static_cast<KeyFocusTest&>(t);
+    test.FillTableOf(test.Game().scores.practiceScores, INT_MAX / 2);
+    test.ClickAt(testing::kPracticeModeButton);
+    test.PlayOut();
+}
+
+Point OptionChoice(std::size_t row, bool first) {
+    return CentreOf(first ? OptionRows[row].firstArea : OptionRows[row].secondArea);
+}
+
+const std::vector<FocusCase> kCases = {
+    {"menu_practice_by_tab", AtMenu, {Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Enter}, testing::kPracticeModeButton},
+    {"menu_options_by_arrows", AtMenu, {Key::Down, Key::Down, Key::Right, Key::Down, Key::Down, Key::Space},
+     testing::kOptionsButton},
+    {"menu_quit_backwards", AtMenu, {Key::Left, Key::Up, Key::Enter}, CentreOf(MainMenuButtonArt[8])},
+    {"menu_versus_back_and_forth", AtMenu, {Key::Tab, Key::Right, Key::Right, Key::Left, Key::Enter},
+     testing::kVersusModeButton},
+    {"options_sound_off", AtOptions, {Key::Tab, Key::Tab, Key::Space}, OptionChoice(0, false)},
+    {"options_demo_off", AtOptions, {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Enter},
+     OptionChoice(2, false)},
+    {"options_shortcut_keys", AtOptions, {Key::Up, Key::Up, Key::Up, Key::Enter}, CentreOf(ViewShortcutKeysButton)},
+    {"options_return", AtOptions, {Key::Tab, Key::Left, Key::Enter}, CentreOf(OptionsReturnButton)},
+    {"shortcut_keys_return", AtShortcutKeys, {Key::Tab, Key::Enter}, CentreOf(ShortcutReturnButton)},
+    {"notice_return", AtNotice, {Key::Down, Key::Space}, CentreOf(NoticeReturnButton)},
+    {"player_types_seat_two_computer", AtPlayerTypes, {Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Enter},
+     CentreOf(SeatPictureArea(PlayerTypesSeats[1].computer))},
+    {"player_types_seat_four_out", AtPlayerTypes, {Key::Left, Key::Left, Key::Left, Key::Left, Key::Enter},
+     CentreOf(SeatPictureArea(PlayerTypesSeats[3].notPlaying))},
+    {"player_types_start", AtPlayerTypes, {Key::Up, Key::Up, Key::Up, Key::Space}, CentreOf(StartGameButton)},
+    {"top_scores_reset", AtTopScores, {Key::Tab, Key::Tab, Key::Tab, Key::Enter}, CentreOf(TopScoresButtonAreas[2])},
+    {"top_scores_menu", AtTopScores, {Key::Up, Key::Up, Key::Enter}, CentreOf(TopScoresButtonAreas[3])},
+    {"email_three_humans", AtEmailSetup, {Key::Tab, Key::Tab, Key::Enter}, CentreOf(HumanChoiceArea(1))},
+    {"email_address_row", AtEmailSetup, {Key::Tab, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right,
+                                         Key::Right, Key::Enter},
+     CentreOf(AddressLabelArea(1))},
+    {"email_start_refused", AtEmailSetup, {Key::Up, Key::Up, Key::Up, Key::Enter}, CentreOf(EmailStartButton)},
+    {"level_summary_return", AtLevelSummary, {Key::Tab, Key::Enter}, CentreOf(ReturnToGameButton)},
+    {"play_again_yes", AtPlayAgain, {Key::Tab, Key::Enter}, testing::kYes},
+    {"play_again_no", AtPlayAgain, {Key::Right, Key::Right, Key::Space}, testing::kNo},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeyFocusTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+class KeyFocusLookTest : public FlowTest {};
+
+// Before the first arrow or Tab nothing shows; Enter and Space then leave the menu as it was.
+TEST_F(KeyFocusLookTest, NothingShowsBeforeTheFirstArrowOrTab) {
+    StartToMenu();
+    const auto before = testing::CanvasPixels(platform->Screen());
+    Press(Key::Space);
+    Press(Key::Enter);
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
+    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), before);
+    Press(Key::Tab);
+    EXPECT_NE(testing::CanvasPixels(platform->Screen()), before);
+    EXPECT_EQ(app->views.mainMenuHover, LevelModeButton);
+}
+
+// The pointer and the keys never light two buttons: the last one used wins, and the next key goes
+// on from the button the pointer left lit.
+TEST_F(KeyFocusLookTest, PointerAndKeysShareOneLitButton) {
+    StartToMenu();
+    Press(Key::Tab);
+    EXPECT_EQ(app->views.mainMenuHover, LevelModeButton);
+    MoveTo(testing::kOptionsButton);
+    EXPECT_EQ(app->views.mainMenuHover, OptionsButton);
+    EXPECT_FALSE(app->views.focus.shown);
+    Press(Key::Tab);
+    EXPECT_EQ(app->views.mainMenuHover, OptionsButton);
+    Press(Key::Tab);
+    EXPECT_EQ(app->views.mainMenuHover, KobbleEmailButton);
+}
+
+// Moving straight from one lit tile to the next dims the first, as a pointer passing between them
+// does: the prompt then looks as under the pointer alone.
+TEST_F(KeyFocusLookTest, OnlyTheFocusedTileIsLit) {
+    StartToMenu();
+    FillTable(app->scores.practiceScores, INT_MAX / 2);
+    Click(testing::kPracticeModeButton);
+    PlayOutByColumnOne();
+    Press(Key::Tab);
+    Press(Key::Right);
+    EXPECT_EQ(app->prompt.hover, PromptHover::No);
+    const auto keyed = testing::CanvasPixels(platform->Screen());
+    MoveTo(testing::kYes);
+    MoveTo({5, 5});
+    MoveTo(testing::kNo);
+    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), keyed);
+}
+
+// A framed choice: the frame is cyan around the choice, and it comes off (the pixels beneath back)
+// when the focus moves on or the pointer moves.
+TEST_F(KeyFocusLookTest, FrameComesOffWithoutATrace) {
+    StartToMenu();
+    Click(testing::kOptionsButton);
+    MoveTo({5, 5});
+    const auto before = testing::CanvasPixels(platform->Screen());
+    Press(Key::Tab);
+    const Rect frame = FocusFrameArea(OptionRows[0].firstArea);
+    EXPECT_TRUE(testing::AllOfColour(platform->Screen(), {frame.left, frame.top, frame.right, frame.top + 2},
+                                     Rgb{0, 255, 255}));
+    MoveTo({5, 5});
+    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), before);
+    Press(Key::Tab);
+    Press(Key::Tab);
+    MoveTo({5, 5});
+    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), before);
+}
+
+// While an address row is typed, Space is a typed character and Enter commits the row; Tab still
+// moves on.
+TEST_F(KeyFocusLookTest, TypingKeepsSpaceAndEnter) {
+    StartToMenu();
+    Click(CentreOf(MainMenuButtonArt[5]));
+    Click(CentreOf(AddressLabelArea(1)));
+    ASSERT_TRUE(app->text.active);
+    Press(Key::Tab);
+    EXPECT_TRUE(app->views.focus.shown);
+    TypeText("a@b.c");
+    Press(Key::Enter);
+    EXPECT_FALSE(app->text.active);
+    EXPECT_EQ(app->email.setup.rows[0], "a@b.c");
+    EXPECT_EQ(app->screen, ScreenState::EmailSetup);
+}
+
+}  // namespace
+}  // namespace kobble
