@@ -42,12 +42,13 @@ def save_plain_rgb(pixels, path):
                      png_chunk(b'IDAT', zlib.compress(rows.tobytes(), 6)) + png_chunk(b'IEND', b''))
 
 
-def save(img, path):
-    """Opaque pictures (the screen-sized splash and menu background among them, decoded at every
+def save(img, kind, path):
+    """Opaque full pictures (the screen-sized splash and menu background among them, decoded at every
     show) as plain RGB rows: half the game's decoding work of RGBA with adaptive filters, for a file
-    of about the same size and the same pixels. Pictures with transparency as PIL writes them."""
+    of about the same size and the same pixels. Icons and cursors keep their alpha channel, opaque or
+    not, and every other picture is written as PIL writes it."""
     pixels = numpy.asarray(img.convert('RGBA'))
-    if (pixels[:, :, 3] == 255).all():
+    if kind == 'bmp' and (pixels[:, :, 3] == 255).all():
         save_plain_rgb(pixels[:, :, :3], path)
     else:
         img.save(path, optimize=False, compress_level=6)
@@ -58,7 +59,7 @@ def run_job(task):
     painter = dict(JOBS)[name]
     written = []
     for (kind, pid), img in painter(scale).items():
-        save(img, pathlib.Path(out) / f's{scale}' / f'{FILE_PREFIX[kind]}_{pid}.png')
+        save(img, kind, pathlib.Path(out) / f's{scale}' / f'{FILE_PREFIX[kind]}_{pid}.png')
         written.append((kind, pid, img.size))
     return written
 
