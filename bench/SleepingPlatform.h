@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test platform with sleeps that really sleep, for timing animations against their pauses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ChooseMove on full random boards, one benchmark per strategy.
 #include <benchmark/benchmark.h>
 

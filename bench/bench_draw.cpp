@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing speed: a full board of 100 piece icons at scale 1 and 3, and one line of panel text.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expert search on the benchmark boards (random boards dealt from the seeds 1, 2, 3 ...).
 //
 // BM_ExpertShare/<ms>: at 30, 100, 300 and 1000 ms of one thread's CPU, the average Practice score,

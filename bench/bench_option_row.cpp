@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A changed option row on the options screen at scale 3, with sleeps that really sleep: its real
 // time over the 52 pauses alone (counter "ratio") shows how long the animation holds input beyond
 // its own pauses. Goal: under 1.15. Printed, never asserted.

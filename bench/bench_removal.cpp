@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The removal animation of a five-piece Combo on the real drawing code, with sleeps that really
 // sleep: its duration over the sleep-only 44 x 5 ms shows what drawing adds (counter "ratio").
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: the game against two yardsticks built in tests/support, run interleaved under
 # one Xvfb: a program that does the same start-up work as the game (a window of its size, its splash
 # decoded with the game's PNG decoder and shown, "start.wav" played through SDL's own audio), and a

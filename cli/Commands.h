@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool's subcommands: each takes its arguments and returns the exit status (2 on any error).
 #pragma once
 

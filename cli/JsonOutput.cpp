@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool's JSON output: Latin-1 game text in, ASCII JSON out.
 #include "cli/JsonOutput.h"
 

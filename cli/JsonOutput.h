@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool's JSON output, written through nlohmann-json.
 #pragma once
 

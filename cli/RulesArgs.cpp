@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing of kobble-tool's rules arguments, strict so that bad input gets a clear error.
 #include "cli/RulesArgs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Argument parsing shared by kobble-tool's rules commands: options, boards, seat types.
 #pragma once
 

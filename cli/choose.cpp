@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool choose: the cell a computer seat's strategy picks on a given board.
 #include <cstdio>
 #include <map>

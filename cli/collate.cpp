@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool collate FILE [--dir DIR]: the score collation of a mailed-in scores file.
 #include <cstdio>
 

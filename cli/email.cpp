@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool email FILE: an e-mail game file as JSON, or why the game refuses it.
 #include <cstdio>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool encode / decode: the block encoder between standard input and standard output.
 #include <cstdio>
 #include <iostream>

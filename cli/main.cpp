@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool: the game's rules, files and collation from the command line.
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool replay: plays a list of moves on a given board through the game's own rules, prints JSON.
 #include <map>
 #include <random>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool scores FILE: a scores file's two tables as JSON, or why it does not decode.
 #include <cstdio>
 #include <string>

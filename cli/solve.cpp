@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool solve: the expert search's best line for a board, with its score.
 #include <memory>
 #include <map>

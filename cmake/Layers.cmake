@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's layers. Each is a static library whose code may include only its own folders and those
 # of the layers it uses: its include path is a folder of links to its own source folders (plus its
 # generated headers), never the project's root, so an include that points up or across the layers

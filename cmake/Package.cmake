@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB`: a Debian package from the install rules. No maintainer scripts: the desktop's
 # caches (applications, MIME types, icons, manual pages) are refreshed by the triggers of the
 # packages that own them. The first start still writes its records into the user's folders only.

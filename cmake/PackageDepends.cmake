@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack (CPACK_PROJECT_CONFIG_FILE): the .deb's Depends from dpkg-shlibdeps.
 if(CPACK_GENERATOR STREQUAL "DEB")
   # dpkg-shlibdeps wants to run beside a debian/control; an empty one serves.

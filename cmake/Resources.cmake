@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds <build>/resources: the font with its licence, the generated pictures (every scale) and sounds.
 set(KOBBLE_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)
 file(GLOB KOBBLE_GENERATOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.py)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collation's master lists: four tables of 25 places and their text file "top_scor.txt".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runScoreCollation: read, decode, check each table's submission, insert, write, report.
 #include "collation/ScoreCollation.h"
 

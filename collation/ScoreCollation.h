@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score collation run: a mailed-in scores file merged into the master lists and the page.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the top-scores page: heading, month line, four tables of 25 rows, links.
 #include "collation/ScorePage.h"
 

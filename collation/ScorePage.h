@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The static HTML page of the four master lists, "top_scores.htm".
 #pragma once
 

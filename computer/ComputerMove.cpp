@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computer moves: choose, select, then the shared move sequence.
 #include "computer/ComputerMove.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A computer seat's move, shown (Versus) or quiet (the Email Challenge's unseen turns).
 #pragma once
 

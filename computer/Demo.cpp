@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo scripts: captions and moves by DemoTick, for the gameplay, Level and Versus demos.
 #include "computer/Demo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three scripted demos as data, and the part of each step that plays on the board.
 #pragma once
 

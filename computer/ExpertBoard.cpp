@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bit-mask board: conversion from the game's board, removal with gravity and column closing.
 #include "computer/ExpertBoard.h"
 

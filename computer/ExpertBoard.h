@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expert search's own board: one bit mask per colour, so that a group is found by a few shifts
 // and a removal with its gravity and column closing is a handful of word operations. No allocation.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact endgame: every group tried, Singles included, each board solved once.
 #include "computer/ExpertEndgame.h"
 

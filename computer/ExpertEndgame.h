@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game solved exactly: the most points still to be earned from a board, with any
 // moves and without a Single, each with its first move. Remembers every board it solved, up to a
 // bound.

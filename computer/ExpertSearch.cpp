@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search on the bit-mask board; its lines are checked against the game's own rules by PlayPlan.
 #include "computer/ExpertSearch.h"
 

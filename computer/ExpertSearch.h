@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expert hint's search: the best sequence of moves it can find that clears the board.
 //
 // In Practice Mode a line is worth its score: what the game has scored so far plus the line's Combo

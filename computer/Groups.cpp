@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labelling of same-coloured groups with an explicit stack.
 #include "computer/Groups.h"
 

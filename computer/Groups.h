@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Same-coloured groups of a board, labelled once so strategies need not mark cell by cell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint command's choice and glide.
 #include "computer/Hint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint: the greedy choice with Orange counted as own, pointed at without playing it.
 #pragma once
 

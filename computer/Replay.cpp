@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shown replay of one recorded move, and the checked replay of a whole history.
 #include "computer/Replay.h"
 

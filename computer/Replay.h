@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaying an e-mail game's recorded moves: one shown move at a time, or the whole history checked.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the expert search may go on. The search never reads a clock: it asks its budget after
 // every trial game, on the thread it runs on, and the budget answers from whatever the caller
 // counts by (trial games, the caller's clock, or a hand-over to another thread).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four strategies, each scanning rows 1..10 and within a row columns 1..10.
 #include "computer/Strategies.h"
 

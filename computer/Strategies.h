@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer players' choice of move: the four strategies behind ChooseMove.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Versus turn order and the end of a Versus game.
 #include "computer/Versus.h"
 

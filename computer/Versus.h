@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Versus turns: passing the turn through runs of computer seats, and the end of the game.
 #pragma once
 

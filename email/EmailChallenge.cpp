@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting between the mailed record and the game the Email Challenge plays on.
 #include "email/EmailChallenge.h"
 

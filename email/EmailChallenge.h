@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Email Challenge as the game plays it, and its one conversion to and from the mailed record.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The e-mail game record: file-form conversion (rotated board, zero-based values), checks, the file.
 #include "email/EmailGameFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The e-mail game: the record that travels between the players' machines, and its file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines that say why a game file is refused.
 #include "email/FileRefusal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a game file from another player's machine is not played: a reason the player is told in one
 // line, with the detail for kobble-tool and KOBBLE_VERBOSE. Every step of reading such a file returns
 // its value or the Refusal (Result<T, Refusal>).

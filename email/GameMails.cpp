@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The announcement, turn and summary mails of an Email Challenge, and the scores mail.
 #include "email/GameMails.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the game's mails: the e-mail game announcement, turn and summary mails, and the scores mail.
 #pragma once
 

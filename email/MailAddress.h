@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one check every mail address passes, typed, received in a game file or read from kobble.conf.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending the game's mails through MailSender, with the caller's error box on failure.
 #include "email/MailDelivery.h"
 

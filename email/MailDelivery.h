@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending the game's mails and reporting a failure in the caller's words.
 #pragma once
 

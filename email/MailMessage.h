@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One mail as the game hands it over: subject, CR LF body, recipients and an optional attachment.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MailSender: the sendmail transport (MIME message on a pipe) and the compose transport (xdg-email).
 #include "email/MailSender.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending a MailMessage through sendmail or the desktop's mail program, and the error texts.
 #pragma once
 

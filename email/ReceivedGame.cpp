@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a received e-mail game that need the rules: the texts, the addresses and the history.
 #include "email/ReceivedGame.h"
 

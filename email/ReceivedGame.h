@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game file from another player's machine: outside input, checked as a whole before it is opened.
 #pragma once
 

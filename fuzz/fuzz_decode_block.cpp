@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the block decoder with arbitrary text: it must never crash, and what decodes must encode back.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the e-mail game reader: an input starting with 'R' is a decoded record (so the field checks
 // are reached without a valid checksum), any other input is a whole file. An accepted game must
 // write and read back unchanged, and come back unchanged through the game the e-mail flow plays on;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the score collation: a mailed-in file merged into existing master lists. The input is the
 // master file's text, a NUL, the submission, a NUL and a posted-score log (used for all four tables).
 // A submission starting with 'T' is a decoded scores text (encoded here, so the checks are reached

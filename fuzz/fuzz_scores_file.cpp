@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the scores loader: an input starting with 'T' is a decoded scores text (so the line reader
 // is reached without a valid checksum), any other input is a whole file. Loaded tables must survive
 // a save and a reload unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading pictures (libpng) and faces (SDL2_ttf) once per scale, with substitute faces.
 #include "platform/AssetStore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and fonts for one canvas scale, loaded on first use and kept: drawing must stay cheap.
 #pragma once
 

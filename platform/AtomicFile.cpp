@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads and crash-safe whole-file writes through a temporary file and rename.
 #include "platform/AtomicFile.h"
 

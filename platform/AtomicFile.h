@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file whole, safely whatever it turns out to be, and replacing a file all at once:
 // readers see the old content or the new one, never a part.
 #pragma once

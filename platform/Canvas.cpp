@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software canvas: pictures, fills and text drawn onto an SDL surface at the canvas's scale.
 #include "platform/Canvas.h"
 

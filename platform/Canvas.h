@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software canvas: the window's content at an integer scale, drawn with logical coordinates.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds and creates the per-user data folder.
 #include "platform/DataDirectory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user folder of the settings, scores and version files, and the game's file names in it.
 #pragma once
 

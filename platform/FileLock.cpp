@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // flock on a lock file beside the locked one, or on a folder, waited for a bounded time.
 #include "platform/FileLock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exclusive lock that two copies of the game on one data folder take before they change a file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logical client-pixel geometry shared by the game and the platform layer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latin-1 <-> UTF-8 (every Latin-1 byte is one code point below 256), and the printable bytes.
 #include "platform/Latin1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's Latin-1 text: to and from UTF-8 (SDL's text APIs speak UTF-8), and its printable bytes.
 #pragma once
 

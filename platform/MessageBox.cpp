@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and modal loop of the game's message box and question box.
 #include "platform/MessageBox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own modal message box, drawn over the canvas: grey, near-black text, one OK button, or
 // a question's Yes and No buttons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one interface through which the game reaches the window, input, time, sound and the desktop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libpng's simplified interface: no colour management, since the pictures carry none, and no
 // setjmp in this code, since that interface reports errors by its result.
 #include "platform/Png.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files read and written through libpng, straight from and into SDL surfaces.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // posix_spawnp-based process start: arguments go to the program as they are, no shell interprets them.
 #include "platform/Process.h"
 

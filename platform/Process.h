@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting other programs with an argument vector, never through a shell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource folder lookup: environment override, build tree, install prefix.
 #include "platform/ResourceDir.h"
 

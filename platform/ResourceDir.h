@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the folder of the game's font, pictures and sounds, independent of the current directory.
 #pragma once
 

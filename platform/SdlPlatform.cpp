@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL2 window, event translation, software presentation, sound and colour cursors.
 #include "platform/SdlPlatform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's real window: SDL2 video, input, sound and cursors behind the Platform interface.
 #pragma once
 

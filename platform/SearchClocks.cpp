@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX clocks: the thread's CPU clock and the monotonic clock.
 #include "platform/SearchClocks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test platform: time moves only when the game waits, and everything shown or played is recorded.
 #include "platform/TestPlatform.h"
 

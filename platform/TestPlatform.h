@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform for tests: an offscreen canvas, events the test queues, a virtual clock and records.
 #pragma once
 

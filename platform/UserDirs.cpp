@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading user-dirs.dirs: lines XDG_<NAME>_DIR="value", shell-quoted, with $HOME as the only variable.
 #include "platform/UserDirs.h"
 

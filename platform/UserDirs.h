@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own folders as the desktop names them (xdg-user-dirs), read from its file: no program
 // is started for it, so an ordinary launch stays quick.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL's own audio with its queue: the device takes the samples from SDL's thread, so the game never
 // shares a buffer with it, and cutting a sound is clearing the queue.
 #include "platform/WavePlayer.h"

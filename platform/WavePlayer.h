@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one voice through SDL's own audio: wave files played one at a time.
 #pragma once
 

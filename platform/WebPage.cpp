@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // openWebPage: xdg-open started with an argument vector and watched for an early failure.
 #include "platform/WebPage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KOBBLE_ASSERT: the game's own invariants, checked in the Debug, sanitizer and fuzz builds.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attract mode's items, in the order they run after 30 s alone on the main menu: the three
 // scripted demos, the top scores and the credits, then round again.
 #pragma once

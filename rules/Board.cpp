@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board operations: cell lookup, flood fill, selection marks, gravity and column closing.
 #include "rules/Board.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 12 x 12 board with its Empty border, and the board operations every move is built from.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board dealing: the random deal and the fixed level and demo boards.
 #include "rules/Deal.h"
 

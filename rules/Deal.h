@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dealing boards (random, the fixed level boards, the demo boards) and starting new games.
 #pragma once
 

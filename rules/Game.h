@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state one game runs on: the board, the game record and the seats, owned by the caller.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the one game in progress: score, selection, Level Mode goals and statistics, turn.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level Mode goals, start and end of a level, and the verdict messages.
 #include "rules/Levels.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level Mode: the goals table, starting a level, qualification and the verdict of a level.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move sequence: scoring, sound, removal animation, removal and column closing.
 #include "rules/Move.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move sequence shared by human, computer, demo and replayed moves, and the human's two clicks.
 #pragma once
 

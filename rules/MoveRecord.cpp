@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Appending to the recorded move history.
 #include "rules/MoveRecord.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One executed move, and the recorded history of an e-mail game that replays read.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing, sound and pacing steps a move asks for; the screen implements them, tests record them.
 #pragma once
 

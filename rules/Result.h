@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result: a value, or the reason there is none. Every parser, check and send returns one; ok() is
 // success everywhere.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring of moves in Practice, Level and the multi-player modes.
 #include "rules/Scoring.h"
 

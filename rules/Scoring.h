@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Combo values, Column Bonus, per-mode scoring of a move and the no-Singles doubling.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seats: turn order, the player-types screen's editing rules, names and the winner.
 #include "rules/Seats.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four Versus seats: types, names, turn order, seat editing and the winner decision.
 #pragma once
 

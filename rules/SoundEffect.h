@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound effects by what they mean; the generated catalogue names each one's file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions rebuilt from the deal: the rules give the same game whenever the same moves are played.
 #include "rules/TakeBacks.h"
 

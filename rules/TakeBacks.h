@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking moves back and playing them again: the game as dealt and the moves played on it since, any
 // position rebuilt by playing those moves again through the move sequence.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 133 code alphabets of the block encoder: fixed orders of the same 64 characters.
 // Generated once by tools/gen_alphabets.py (SplitMix64 seeded with 0x4B6F62626C65 driving a
 // Fisher-Yates shuffle per row); files are readable only with this exact table, so never edit it.

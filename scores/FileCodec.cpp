@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The block encoder: an additive checksum over 32-bit words, then 6-bit groups through rotating alphabets.
 #include "scores/FileCodec.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own block encoder: bytes to checksummed text of 64 code characters and back.
 #pragma once
 

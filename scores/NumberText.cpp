@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leading-integer parsing shared by the settings and scores files.
 #include "scores/NumberText.h"
 

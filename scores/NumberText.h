@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading decimal numbers out of the game's text files the way the original line formats expect.
 #pragma once
 

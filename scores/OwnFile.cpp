@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own files: read whole, kept aside when oversized, never replaced while unreadable.
 #include "scores/OwnFile.h"
 

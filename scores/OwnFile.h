@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the game's own files in the data folder (the settings and the scores): a file that is
 // there but cannot be read is never written over, and one that is too large is kept aside.
 #pragma once

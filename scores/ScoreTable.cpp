@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score table insertion, qualification, ratings and player names.
 #include "scores/ScoreTable.h"
 

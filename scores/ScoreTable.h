@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two ten-place high-score tables, their rating ladders and the names given to new entries.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing, reading and resetting the scores file.
 #include "scores/ScoresFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores file: both tables as a text of lines, block-encoded, replaced whole at every change.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading, creating and writing the settings file.
 #include "scores/SettingsFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: the options and the Versus seat set-up, nine numbers, one a line.
 #pragma once
 

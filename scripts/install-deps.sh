@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian 12 package the game, its tests and its tools need (as root); skips what is there.
 set -euo pipefail
 # Recommends are not installed, so what the tests use of them is listed: xauth (xvfb-run needs it) and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: the normal build (unit, integration
 # and Xvfb end-to-end tests, benchmarks), a second build under ASan+UBSan, and the fuzzers for a bounded time.
 set -euo pipefail

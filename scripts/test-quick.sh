@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fast tier: builds the unit and integration test binary (and the programs it starts) and runs it
 # alone, in parallel shards: no end-to-end tests, no benchmarks, no sanitizer build. About a minute on
 # a warm build; scripts/test-all.sh runs everything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // registerInstallation and the uninstall: XDG desktop entry, shared-mime-info package, icon, shortcut file.
 #include "system/InstallRecords.h"
 

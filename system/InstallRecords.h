@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop integration at start-up: file types, the desktop entry, the icon, the shortcut file and
 // the record of what was installed, renewed by the version marker; and their removal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where non-window code sends its message boxes: the game shows them, kobble-tool prints them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading kobble.conf: key = value lines over built-in defaults.
 #include "system/SiteConfig.h"
 

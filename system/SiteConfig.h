@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The site-specific addresses and the mail transport, read from the optional kobble.conf.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh game per test: temporary data and XDG folders, the test platform with the real pictures,
 // and helpers to start up and to feed events through the game's own event loop.
 #pragma once

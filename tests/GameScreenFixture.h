@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the game-screen tests: the menu's mode buttons, playing a board out by clicks, and
 // whole-canvas comparison.
 #pragma once

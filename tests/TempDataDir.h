@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh private folder per test, pointed to by KOBBLE_DATA_DIR and the XDG variables, removed afterwards.
 #pragma once
 

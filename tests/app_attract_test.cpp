@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attract mode on the test platform's virtual clock: the idle wait on the main menu, the cycle of
 // its five items, the three scripted demos step by step (captions, moves, scores, cursors, their end,
 // silence), Escape and clicks during them, and the credits' timing and Escape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accelerator commands that are not option toggles: Ctrl+C with the screens it shows again,
 // Ctrl+H, Ctrl+V, Ctrl+I, the keys that do nothing, and the sound option silencing every sound.
 #include <gtest/gtest.h>

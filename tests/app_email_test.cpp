@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Email Challenge on the test platform: the set-up screen, the start of a game, a received file
 // opened on another "machine", the confirmed move with its chat message, the turns to the end and the
 // summary; mails go through a sendmail command that keeps each message in an outbox folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own files at start-up and when they are saved: a file that cannot be read is told once
 // and never written over; a settings save that fails is told once per run; settings outside their
 // range never reach the seats.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing the player has earned or been shown goes by one stray key: Escape in a Level run with points
 // asks first, closing the window during the high-score name entry keeps the score, and the hint's
 // cursor stays on its cell until the player moves the pointer or presses a key.

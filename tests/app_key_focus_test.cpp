@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's focus: on every screen with buttons, the keys from the screen's first show to a
 // button press it exactly as a click on it does (the same screen, pixels, files, boxes and state), and
 // until the first arrow or Tab the screen is left exactly as a mouse player sees it.

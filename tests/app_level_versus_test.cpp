@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level Mode and Versus Mode on screen: the Check button's summary, the six-second verdict, the next
 // level and the end; the player-types screen's seat editing; computer seats playing a whole game.
 #include <gtest/gtest.h>

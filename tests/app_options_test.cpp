@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen, the shortcut keys, the split-screen notice and the accelerator commands, on
 // the test platform: the option rows and their animations, the saving points, the hover of each
 // text button, Escape, and what Ctrl+C, Ctrl+D, Ctrl+A, Ctrl+H, Ctrl+V and Ctrl+I do.

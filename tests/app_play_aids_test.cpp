@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The added play aids on the test platform: keyboard play against the same moves clicked, the cell
 // cursor's frame, Practice undo and redo and their effect on the table, the shapes option, F1 and the
 // expert hint's glide.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice Mode from the main menu to the high-score table: moves by clicks, the name entry with its
 // echo, limit, Backspace, Enter and Escape, the prompt, Ctrl+R, and the repaint.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // High scores are never lost in silence: two games on one data folder keep both entries, and a score
 // that cannot be saved is shown in the game's message box with the file and the reason.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game screens redrawn from state alone by a repaint, and the pointer tracking of the game screens:
 // the Check button, the prompt's Yes/No, the seat's cursor, the menu-style buttons.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input made during waits: what each wait keeps or drops, clicks and keys during moves and the Level
 // Summary, and a close request or Ctrl+X ending the program at the next step of any wait.
 #include <gtest/gtest.h>

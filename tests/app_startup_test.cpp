@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, splash, main menu and exit on the test platform's virtual clock, with the real pictures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text fields take Ctrl+C, Ctrl+V and Ctrl+X as copy, paste and cut through the desktop's
 // clipboard: the high-score name, the e-mail set-up's address rows, the e-mail player name and the
 // chat box. Everywhere else the keys stay the accelerators they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Top Scores screen through the game's event loop: both tables with their ratings, the blink of
 // the best entries, the buttons' hover, one mail a visit, the online page, Reset, and the redraw that
 // Ctrl+C asks for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the generated pictures and sounds in the build's resource folder against the art manifest.
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool answers --help and rejects unknown commands, and its man page covers every command.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The block encoder: round trips, text shape, and every way a damaged or hostile text must fail.
 #include <gtest/gtest.h>
 

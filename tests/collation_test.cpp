@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score collation on a folder of fixtures: every check, the insertion, the files and the page.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expert search: the optimum on small boards (against an exhaustive search through the game's own
 // rules), only legal plans that clear the board and score what they claim, and the same answer twice.
 #include <gtest/gtest.h>

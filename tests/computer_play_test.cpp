@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Versus turns, the demos played through the rules, the hint and the replays of recorded moves.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four strategies: their edge cases, and agreement with a cell-by-cell marking of the board.
 #include <gtest/gtest.h>
 

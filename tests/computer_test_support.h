@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper for replays: a game the computer seats play to the end, recorded move by move.
 #pragma once
 

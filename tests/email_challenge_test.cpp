@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Email Challenge and its record: records come back unchanged through the game, an opened record
 // carries its seats, history and board, and a mailed game reopens at the position it was played to.
 #include <gtest/gtest.h>

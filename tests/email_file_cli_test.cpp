@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool encode, decode, scores and email on real files, good and bad.
 #include <gtest/gtest.h>
 

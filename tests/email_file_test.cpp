@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The e-mail game record: byte positions, round trips, the private work file, and hostile records.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

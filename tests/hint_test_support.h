@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line the expert hint finds in a test: on the test platform's clock, which moves only by the
 // hint's own steps, every search thread plays the same number of trial games.
 #pragma once

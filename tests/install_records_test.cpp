@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop integration in temporary XDG folders, checked with the real xdg-mime and shared-mime-info.
 #include <stdlib.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one address check: exactly one plain local@domain, whoever supplies it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the game's mails through msmtp to a real SMTP server on 127.0.0.1, and every failure path.
 #include <signal.h>
 #include <spawn.h>

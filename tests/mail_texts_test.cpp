@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the game's mails, the error messages, the settings file and the compose hand-over.
 #include <chrono>
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading files from outside: only regular files are read, nothing blocks, nothing is read past the
 // limit, the e-mail game file included; the lock file is never a symbolic link; stale temporary
 // files go, nothing else does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores and settings files when something other than a readable file stands in their place:
 // nothing is written over it, the reason is given, and an oversized file is kept aside.
 #include <gtest/gtest.h>

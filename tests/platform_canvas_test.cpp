@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software canvas: pictures, stretching, text layout and the same picture at every scale.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers for the platform layer: a temporary resource folder with pictures drawn by the test.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own message box and question box: their look, their modal loop and what they leave behind.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL window (needs a display, e.g. under xvfb-run): event translation, presentation, message box.
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test platform: its virtual clock, its event queue and what it records.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's voice: wave files of any common layout brought to the voice's format, played one at a
 // time through SDL's audio (its silent "dummy" driver plays in real time, as a sound card would).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting programs without a shell: arguments pass through untouched, failures are reported.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board operations: cell lookup, groups, gravity, column closing, invariants.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level Mode: goals table, fixed boards, qualification at the limits and the verdicts.
 #include <gtest/gtest.h>
 

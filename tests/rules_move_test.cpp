@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move sequence's requests to the view, the combo sounds, and the human's two clicks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result, the value-or-reason every parser, check and send returns; KOBBLE_ASSERT, the invariants'
 // check of the Debug, sanitizer and fuzz builds.
 #include <gtest/gtest.h>

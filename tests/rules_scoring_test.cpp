@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring: combo values, column bonuses, the per-mode totals and the no-Singles doubling.
 #include <gtest/gtest.h>
 

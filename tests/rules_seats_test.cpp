@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seats: turn order, names, the player-types screen's editing and the winner.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers for the rules: boards written as rows of digits, and a view that records a move's steps.
 #pragma once
 

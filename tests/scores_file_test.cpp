@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores file: its exact text, first start, foreign and damaged files, and crash-safe rewriting.
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score tables: qualification, the single upward pass of insertion, both rating ladders, player names.
 #include <gtest/gtest.h>
 

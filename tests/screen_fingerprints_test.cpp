@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole screens drawn through the game's own event loop, compared with fingerprints of the pixels
 // they showed when they were last approved: a change of drawing code that changes no picture keeps
 // every screen pixel for pixel. To approve a deliberate change of a screen, run with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: first run, unreadable lines, atomic rewriting.
 #include <gtest/gtest.h>
 

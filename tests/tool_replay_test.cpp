@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool replay and choose, run as the built program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board drawing: erasing with gutters, spin frame numbering, dealing, selection and removal pacing,
 // and the play-again prompt.
 #include <gtest/gtest.h>

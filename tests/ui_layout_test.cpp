@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's point-to-cell mapping that clicks and drawing share.
 #include <gtest/gtest.h>
 

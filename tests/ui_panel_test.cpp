@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score panel: its texts for every mode and selection, and where and how they are drawn.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Level Summary, the Versus winner's flashing text, the high-score entry screen and its echo.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the game-screen drawing tests: an app on the test platform and pixel comparisons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop folder from the text of user-dirs.dirs, and from the real file in a temporary home.
 #include <gtest/gtest.h>
 

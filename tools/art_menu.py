@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The splash, the main-menu background with its title, and the menu buttons in both looks."""
 import math
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The play-again prompt tiles, the player-type pictures and the side-panel boxes."""
 from PIL import Image, ImageDraw
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pieces, spin frames, the eraser, the Level caption, the summary dash and the seat cursors."""
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Colour-blind shapes: a white symbol with a dark rim for each piece colour, in every spin pose."""
 import math
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws every picture of the catalogue at scales 1..4 into <out>/s<N>/ and writes <out>/manifest.txt."""
 import argparse
 import multiprocessing

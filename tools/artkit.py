@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drawing kit for the art generator: supersampled sketches, gradient text, shaded spiral pieces."""
 import math
 import pathlib

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game's picture catalogue: every icon, bitmap and cursor id with its logical size."""
 
 SCALES = (1, 2, 3, 4)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the C++ header of the picture and cursor names and the sound effects' files from the catalogue and the sound list."""
 import argparse
 import pathlib

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lays generated pictures out on one sheet for review: contact_sheet.py <art dir> <scale> <out.png> [ids]."""
 import argparse
 import pathlib

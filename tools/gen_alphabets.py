@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes scores/CodecAlphabets.h: the 133 fixed orders of the 64 code characters.
 
 Run once by hand (python3 tools/gen_alphabets.py > scores/CodecAlphabets.h); the output is kept

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the game's sound effects as 16-bit mono wave files (standard library only)."""
 import argparse
 import array

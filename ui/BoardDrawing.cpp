@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board on screen: still pieces, erasing, spin frames, the frames of the selection, dealing and
 // removal animations, and the "Play Another Game??" prompt.
 #include <array>

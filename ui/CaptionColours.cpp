@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo captions' colours: the named text colours, and a purple of the demos' own.
 #include "ui/CaptionColours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits' cards and their drawing: the texts in either presentation and the o's grown as pieces.
 #include "ui/Credits.h"
 

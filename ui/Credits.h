@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits' cards: what each says and how it is shown, the heading over them, and the pieces that
 // stand for the letter o in the animated presentation.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo screen's texts: title, captions and the Escape line.
 #include "ui/DemoScreen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attract mode's demo screen around the board: the demo's title, its captions and the blinking
 // line that tells how to leave.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the Email Challenge's set-up screen, name entry, panel, Confirm Move box and chat box.
 #include "ui/EmailScreens.h"
 

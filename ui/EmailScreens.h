@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the Email Challenge's screens: the set-up screen, the typing prompt, the player name
 // entry, the e-mail score panel, the Confirm Move box and the chat message box. Each draws from the
 // data it is given; app/ decides and paces.

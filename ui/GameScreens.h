@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the game screens: the board and the frames of its animations, the score panel, the Level
 // Summary, the winner's text and the high-score name entry. Each function draws from the data it is
 // given and changes nothing else; the flow, the pacing and the sounds live in app/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The congratulations screen on which a new high score's name is typed, and the typed name's echo.
 #include "scores/ScoreTable.h"
 #include "ui/GameScreens.h"

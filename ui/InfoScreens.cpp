@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the shortcut keys and the split-screen notice.
 #include "ui/InfoScreens.h"
 

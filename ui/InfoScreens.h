@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two information screens of the menus: the list of shortcut keys and the split-screen notice,
 // each with one way back whose text is white while the pointer is on it.
 #pragma once

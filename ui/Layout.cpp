@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's point-to-cell mapping and the polygon test of the main menu's click regions.
 #include "ui/Layout.h"
 

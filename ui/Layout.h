@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything lies on the client area: the board's cells and every screen's buttons and boxes,
 // read alike by the drawing and by the hit-testing, so the two never disagree.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Level Summary: the five goals with this level's and the whole game's figures, and the verdict.
 #include <array>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Main-menu drawing and its button regions.
 #include "ui/MainMenu.h"
 

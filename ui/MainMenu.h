@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: background, the nine buttons, and which button a point is on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen: its title, the four rows of choices with their spinning O's, the fading speed
 // words and its two buttons. Each function draws one part; app/ paces the frames.
 #pragma once

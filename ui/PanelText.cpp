@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score panel's texts: combo, column bonus, score, seat and high-score lines.
 #include "ui/PanelText.h"
 

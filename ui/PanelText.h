@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score panel's texts and colours, built from the game's state alone (no drawing).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the player-types screen and the frames of its computer-piece animation.
 #include "ui/PlayerTypes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Versus set-up screen "Choose the player types": seat pictures, buttons, the computer piece.
 #pragma once
 

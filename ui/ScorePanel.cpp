@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel of the game screens: score lines, high-score list, seat lines, goals box, captions.
 #include "rules/Levels.h"
 #include "ui/Catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ClearScreen and the splash.
 #include "ui/Screen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the Top Scores screen: title, both tables with their ratings, the buttons and the blink.
 #include "ui/TopScores.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Top Scores screen: both tables side by side with their ratings, and its four buttons. The
 // same drawing serves the screen reached from the main menu and the attract mode's showing of it,
 // which has no buttons.

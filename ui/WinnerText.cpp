@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a Versus game: the winner's or the tie's text in the winner's colour.
 #include <array>
 

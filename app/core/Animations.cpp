@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pacing of the screen's animations: each step is drawn by ui/ and then shown or paused here.
 #include "app/core/Animations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's animations paced on the game's clock: dealing, selections, the player-types computer
 // piece and the Versus winner's flashing text. The frames are ui/'s; the pauses and sounds are here.
 #pragma once

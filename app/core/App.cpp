@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction of the game's state for one run.
 #include "app/core/App.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one object that owns all of the game's state for a run; main creates it once, tests fresh.
 #pragma once
 

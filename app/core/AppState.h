@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's state by lifetime: the settings the file keeps, a session per mode, each screen's small
 // view (hover and blink), the text entry, and what the next drawing still owes.
 #pragma once

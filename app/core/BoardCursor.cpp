@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell cursor's state lives here in app/; ui/ only draws its frame where it is told.
 #include "app/core/BoardCursor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's cell cursor on the game screens: where it stands, how the arrows move it, and its
 // frame on the board. It always rests on a piece and follows the board as pieces fall and columns close.
 #pragma once

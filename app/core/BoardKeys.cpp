@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game screens' keys, through the screen's own cell click and prompt.
 #include "app/core/BoardKeys.h"
 

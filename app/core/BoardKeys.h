@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play on the game screens: each key acts as the mouse would (the cursor cell clicked, Yes or
 // No answered), so keyboard play and mouse play run through the same code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question before the high scores are cleared.
 #include "app/core/ClearScoresQuestion.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emptying both high-score tables is asked first: one stray key or click must not wipe every score.
 #pragma once
 

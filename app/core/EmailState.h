@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Email Challenge on this machine: its set-up screen, its game and the local turn.
 #pragma once
 

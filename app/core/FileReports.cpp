@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes of the game's own files that could not be read or written.
 #include "app/core/FileReports.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own files never fail in silence: a file that cannot be read, a high-score change or a
 // settings save that could not reach the disk is told in the game's message box, naming the file
 // and the system's reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game modes' shared flow: the click skeleton, the play-again prompt, the finished game, leaving.
 #include "app/core/GameFlow.h"
 

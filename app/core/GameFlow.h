@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game screens share: the human's move context, the click skeleton and the cell click the
 // keyboard plays, the play-again prompt, the finished one-player game with its high score, and
 // leaving a game screen.

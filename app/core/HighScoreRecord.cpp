@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arming, recording and keeping a finished game's high score.
 #include "app/core/HighScoreRecord.h"
 

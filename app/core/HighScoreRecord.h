@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The armed high-score entry: a finished Level or Practice score kept with the purpose of the typed
 // text until a name comes (Enter, wherever the player is then) or the program ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint's cursor left on its cell, and its removal.
 #include "app/core/HintMark.h"
 

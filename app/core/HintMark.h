@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint's cursor stays drawn on the hinted cell once its glide has landed, with the player's
 // pointer hidden, until the pointer moves or a key is pressed: a hint that vanished as it landed
 // was easy to miss.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accelerator table 129, and the board's play keys.
 #include "app/core/KeyTable.h"
 

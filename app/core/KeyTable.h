@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accelerator table as data: key combinations to command numbers, and the keys that aim at the
 // board as clicks do.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paced waits: the held input, its sorting by policy, and the way out on a close request.
 #include "app/core/PacedWait.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every pause of an animation or a screen's wait: the window stays responsive, input that arrives
 // meanwhile is held for the event loop or dropped as the wait's policy says, and a close request or
 // Ctrl+X ends the program at the next step (ProgramEnded is thrown).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit sequence and the closing of the window.
 #include "app/core/ProgramEnd.h"
 

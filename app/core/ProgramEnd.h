@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's end, owned here so that whatever is running can end it: the Quit button, Ctrl+X, the
 // desktop closing the window, a wait that sees one of them, a box the player closed.
 #pragma once

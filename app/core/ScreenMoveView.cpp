@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move sequence on the real screen: pointer glides, animations, sounds, pauses and redraws.
 #include "app/core/ScreenMoveView.h"
 

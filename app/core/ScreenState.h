@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codes of the screen the window shows; several double as mode numbers for the panel and tables.
 #pragma once
 

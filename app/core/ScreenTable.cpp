@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen changes through the table: the bookkeeping of leaving and entering, and the opening.
 #include "app/core/ScreenTable.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of screens: for each screen, what it is and what it does with the window's events. The
 // screens fill it (app/screens), the shell dispatches through it (app/shell), and core reaches a
 // screen only through it; a screen reaches the screens of another folder only through it too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options and seats as stored in the settings file.
 #include "app/core/SettingsState.h"
 

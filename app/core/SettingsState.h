@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's nine numbers to and from the running game's options and Versus seats.
 #pragma once
 

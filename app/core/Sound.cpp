@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every sound of the game passes the SoundOn option here.
 #include "app/core/Sound.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound effects, heard only while the SoundOn option is on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text buffer's routing to its field, and the edit the e-mail fields share.
 #include "app/core/TextEntry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed text: the one buffer, routed to the field that its purpose names, wherever the player is.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, paste and cut in the text fields.
 #include "app/core/TextFieldKeys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+C, Ctrl+V and Ctrl+X in a text field: copy, paste and cut through the desktop's clipboard,
 // rather than the accelerators they are everywhere else (clear the scores, the version box, exit).
 #pragma once

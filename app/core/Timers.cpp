@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timer deadlines: start, stop, the next deadline and merged due ticks.
 #include "app/core/Timers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's timers as deadlines kept by the event loop; late ticks of one timer merge into one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's entry point: options, the window, start-up and the event loop.
 #include <chrono>
 #include <cstdio>

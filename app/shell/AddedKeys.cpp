@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Added keys: F2 and Ctrl+Shift+H on every screen, then the current screen's keys.
 #include "app/shell/AddedKeys.h"
 

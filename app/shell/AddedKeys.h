@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys this edition adds to the accelerator table's: the shapes option, the expert hint, the
 // keyboard's focus on the screen's buttons, and the current screen's own keys (keyboard play, Practice undo and redo). F1 is the table's own (the help box).
 #pragma once

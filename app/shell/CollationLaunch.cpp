@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowless launches: score collation and uninstall.
 #include "app/shell/CollationLaunch.h"
 

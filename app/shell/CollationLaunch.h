@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Launches that end without a window: a mailed-in scores file to collate, and the uninstall.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the accelerator table's commands.
 #include "app/shell/Commands.h"
 

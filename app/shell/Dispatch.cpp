@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repaint, clicks, pointer moves, Escape and timer ticks, each to the screen's own handler.
 #include "app/shell/Dispatch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's events to the current screen's handlers, through the table of screens.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event dispatch: repaint, mouse, keys, typed characters and timer ticks reach their handlers.
 #include "app/shell/EventLoop.h"
 

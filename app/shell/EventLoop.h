@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event loop: waits for input or the next timer, never spinning.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expert hint: the search on its own threads, paced by the window's thread through the game's
 // clock, then the glide of the ordinary hint.
 #include "app/shell/ExpertHint.h"

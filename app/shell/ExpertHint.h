@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Shift+H: the expert hint. The pointer glides to the first move of the best line the expert
 // search finds for the board (Level and Practice Mode); nothing is selected or played.
 //

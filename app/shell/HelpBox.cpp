@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help box's text lists every added key; the original's keys are on the shortcut keys screen.
 #include "app/shell/HelpBox.h"
 

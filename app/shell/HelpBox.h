@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1: the keys and options this edition adds, in the game's own message box.
 #pragma once
 

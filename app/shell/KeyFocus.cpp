@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's focus: shown through the screen's own pointer path (its hover lights a lit stop and
 // dims the rest) and, for a stop without a lit state, a cyan frame over the saved pixels beneath.
 #include "app/shell/KeyFocus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's focus on the screens' buttons and choices: arrows and Tab move it along the screen's
 // focus order, Enter and Space press the button it is on as a click there would.
 #pragma once

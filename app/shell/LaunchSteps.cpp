@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up steps that reach the game's files and the desktop.
 #include "app/shell/LaunchSteps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up steps that read and write the game's files and the desktop's records.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each screen's entry at its code. The screens' names are the codes'; where a screen lives:
 //   MainMenu           app/screens/main_menu    LevelGame, LevelSummary   app/screens/level
 //   PracticeGame       app/screens/practice     VersusGame, PlayerTypes   app/screens/versus

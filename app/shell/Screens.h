@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of screens, filled from the screens' own entries, and the shell as core reaches it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes option: one flag read with the other kobble.conf settings, saved at every toggle.
 #include "app/shell/ShapesOption.h"
 

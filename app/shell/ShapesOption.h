@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-blind shapes option: kept in kobble.conf ("Shapes = on"), toggled by F2 at once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+C, Ctrl+H, Ctrl+V and Ctrl+I.
 #include "app/shell/ShortcutCommands.h"
 

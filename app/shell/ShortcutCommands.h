@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortcut keys' commands beyond the option toggles: clearing the high scores, the hint, the
 // version box and the command-line boxes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up order, colour-depth check, splash and exit.
 #include "app/shell/Startup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing the game from launch to its first screen, and the splash (the end is app/core/ProgramEnd.h).
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+C on the main menu asks before clearing the high scores: the filled scores file stays byte for
 # byte as it was while the question is open and after Escape or No; only Yes empties it.
 source "$E2E_LIB/common.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on the command line: --help and --version answer and end, an unknown option is
 # refused, a start without a display ends at once with a message, and a scale too large for the
 # display is reduced to the largest that fits, with one line saying so.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The credits in the real game: the spiral in the title starts them, the heading stays over the cards
 # as they change, and Escape brings the main menu back at the next card change. A screenshot of an
 # animated card is kept. The idle attract cycle runs on the virtual clock in the unit tests, whose

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Addresses that are not one plain address never steer the game's mail: on the set-up screen the box
 # names the refused address; a received file whose next player's address carries a second recipient
 # after a comma starts the main menu, and no mail reaches the real SMTP server on loopback (msmtp as

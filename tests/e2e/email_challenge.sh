@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An Email Challenge between two machines (two data folders), the mails going through msmtp to a
 # real SMTP server on loopback: player A sets up two humans and a computer by clicking and typing;
 # each move mail's attachment is opened with `kobble FILE` in its recipient's folder, the player

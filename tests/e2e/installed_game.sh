@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game: `cmake --install` into a DESTDIR, started from an unrelated folder, finds its
 # resources under <prefix>/share/kobble (the splash is drawn), reaches the main menu, and writes the
 # first start's desktop records into the user's folders only, pointing at the installed program.

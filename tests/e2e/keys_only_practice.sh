@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole way through a Practice game without the pointer (xdotool key only): Tab to the menu's
 # Practice Mode button and Enter, Space until the board is cleared, the name typed, then the
 # play-again prompt's No by the focus, back to the main menu as it first showed.

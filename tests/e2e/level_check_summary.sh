@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Level Mode: the Check button opens the Level Summary and "Return to Game" brings the level back.
 source "$E2E_LIB/common.sh"
 start_xvfb

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Escape during a Level run that has points asks first: No leaves the board as it was and the level
 # goes on; Yes returns to the main menu.
 source "$E2E_LIB/common.sh"

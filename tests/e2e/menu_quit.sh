@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under Xvfb: splash, then the main menu with its nine buttons; Quit ends it with status 0.
 source "$E2E_LIB/common.sh"
 start_xvfb

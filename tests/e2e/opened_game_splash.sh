@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The splash of an opened game file gives way to a key, which goes no further: a letter pressed
 # there is not typed into the name entry that follows (the window's key and its typed character are
 # both used up), and Escape pressed there does not give up a game that opens without a name entry.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The options screen, the shortcut keys and the split-screen notice in the real game at scales 1 and
 # 2: the settings are saved by the options screen's buttons and not by Escape; Escape leaves each
 # screen; Ctrl+V shows the version box with the site's address. Screenshots of each screen are kept.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Six fast clicks on one cell of a fresh Practice board make exactly one move: the second click,
 # made while the selection grows, removes the group; the four after it were made while the pieces
 # went and are dropped, not played on the pieces that fell into their place.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Practice game played to its end with the keyboard only (xdotool key): Space twice plays the
 # cursor's piece, which starts at the bottom-left and follows the board. Screenshots of the cell
 # cursor and of the colour-blind shapes (F2) at scales 1 and 3.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Practice Mode played to its end by clicks on the bottom cell of column 1, a typed name, and the
 # score found in the scores file through kobble-tool.
 source "$E2E_LIB/common.sh"

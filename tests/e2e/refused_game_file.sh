@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Game files the real program cannot open, as a player double-clicks them: after the splash a box
 # says why in one line, then the main menu shows; with KOBBLE_VERBOSE=1 one line on standard error
 # says what failed. The file is left as it was, no work file stays behind and no mail reaches the

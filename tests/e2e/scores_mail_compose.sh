@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Send in Scores" through the desktop's mail program (MailTransport = compose), with a stand-in
 # xdg-email first on PATH: when it finds no mail program (its status 3) the failure box is shown and
 # the attachment's copy is gone; when it hands the mail over the success box is shown and the copy

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Named pipes never hang the game: given as the scores file to collate (.qel) both programs end with
 # status 2; given as the e-mail game file (.kbl) the game still comes up; standing in the scores
 # file's place it says in its box that it cannot read the file, plays on, and leaves the pipe alone.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Top Scores screen of the real program with a scores file made beforehand: both tables shown
 # (screenshots at scale 1 and 2), "Send in Scores" through msmtp to a real SMTP server on loopback
 # (one mail a visit, its attachment the scores file), "Online Scores" through a stand-in xdg-open

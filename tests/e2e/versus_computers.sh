@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Versus Mode with all four seats computers plays out without input and ends with a winner's text;
 # the computers' glides are drawn, and the player's pointer, parked outside the window, stays put.
 source "$E2E_LIB/common.sh"

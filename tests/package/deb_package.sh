@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The .deb that `cpack -G DEB` builds: its files (dpkg-deb -c) against the expected layout, its
 # control fields, no maintainer scripts, and lintian without errors (warnings are printed). The
 # desktop entry, MIME package, AppStream metainfo and manual pages it ships pass their validators.

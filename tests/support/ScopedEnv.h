@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One environment variable set for the length of a scope, put back as it was afterwards.
 #pragma once
 

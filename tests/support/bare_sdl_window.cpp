@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's yardstick: the least an SDL2 program does to show a window of the game's
 // size. It opens the window on a software surface (no OpenGL, as the game does), paints a few filled
 // rectangles, and waits for events until it is closed: `bare_sdl_window [--scale N]`.

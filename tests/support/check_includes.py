@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every include of the game's code points down its layers, and that every source is built.
 
 The map (written by cmake/Layers.cmake into <build>/layers/map.txt) lists each layer with its folders

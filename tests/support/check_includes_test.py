@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """check_includes.py on small trees: a clean one passes, and each kind of fault is found and named."""
 import subprocess
 import sys

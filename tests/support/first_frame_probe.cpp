@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up measurement of one program under the current X display, as a player meets it:
 //   first_frame_probe [--libraries FILE] SECONDS PROGRAM [ARGS...]
 // starts PROGRAM and prints "<ms> <kB> <cpu ms> <libraries>": the milliseconds from starting it until

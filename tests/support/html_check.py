@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that an HTML file's elements nest properly: html_check.py PAGE.htm
 
 Every opened element (void elements aside) must be closed in order, no element may be closed

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The include layering of the project, read from its own #include lines.
 
 A module is a header with its source (app/core/Timers.h and app/core/Timers.cpp). The checks:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Each check of include_layers.py fails on a deliberately wrong include, and passes without it.
 
 Two kinds of trees: small ones written here (one wrong thing each), and a copy of the project's own

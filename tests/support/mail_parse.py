@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Splits a received mail into files the mail tests compare: mail_parse.py MESSAGE.eml OUTDIR
 
 OUTDIR/subject, OUTDIR/to and OUTDIR/bcc hold the header values ("bcc" only when the header is

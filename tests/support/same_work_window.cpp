@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's fair yardstick: only what the game must do before its first frame and in
 // its first seconds, done the least costly way. It opens a window of the game's size on a software
 // surface, decodes the game's splash with the game's own PNG decoder into the window's pixels'

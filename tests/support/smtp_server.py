@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Loopback SMTP server for the mail tests: stores every message it accepts in a folder.
 
 Usage: smtp_server.py FOLDER

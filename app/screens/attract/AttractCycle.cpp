@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attract cycle's items and the ways out of the state Demo.
 #include "app/screens/attract/AttractCycle.h"
 

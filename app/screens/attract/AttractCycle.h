@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attract mode (Demo): after 30 s alone on the main menu the next item starts (the three demos,
 // the top scores, the credits, and round again); Escape or a repaint leads back to the menu.
 #pragma once

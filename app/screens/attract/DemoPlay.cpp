@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted demos played on the screen: captions, cursors, glides, selections and removals, silent.
 #include "app/screens/attract/DemoPlay.h"
 

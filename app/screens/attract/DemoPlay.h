@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted demo on screen: its board and title, one step per tick of the demo timer, its end.
 #pragma once
 

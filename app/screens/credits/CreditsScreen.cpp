@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits' pacing: each card replaces the last without a flash, grows its pieces, is held, and
 // lets one waiting event through.
 #include "app/screens/credits/CreditsScreen.h"

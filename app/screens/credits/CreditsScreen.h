@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits (Credits): fourteen cards in turn, then the main menu; Escape ends the show at the next
 // card change.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chat message box (drawn in the window, modal) and the display of received messages.
 #include "app/screens/email/EmailChat.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chat message box a player may send with a move, and the others' messages shown on opening.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending the Email Challenge's mails through the configured transport, errors in message boxes.
 #include "app/screens/email/EmailMail.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Email Challenge's mails as this machine sends them, and the way out of the e-mail screens.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The e-mail game's panel, drawn by its presenter.
 #include "app/screens/email/EmailPanel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The e-mail game's presenter: the move sequence on the real screen with the e-mail game's panel,
 // in its playing, replay and turn-over forms.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The e-mail set-up screen and the start of a new Email Challenge.
 #include "app/screens/email/EmailSetupScreen.h"
 

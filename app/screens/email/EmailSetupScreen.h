@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Email Challenge's set-up screen (EmailSetup): the counts, the address rows typed in place,
 // Start Game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiving side of an Email Challenge: catch-up, the confirmed move and the turn passed on.
 #include "app/screens/email/EmailTurn.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A received Email Challenge on this machine (EmailGameOpened, EmailNameEntry, EmailGame,
 // EmailTurnOver): opening, the name entry, the catch-up, the one move with its confirmation and chat
 // message, the turn passed on by mail, and the end of the game.

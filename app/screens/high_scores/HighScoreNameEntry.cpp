@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score name entry's screen and its typing.
 #include "app/screens/high_scores/HighScoreNameEntry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score name entry (HighScoreNameEntry): the congratulations, the name typed, Enter.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level Mode: starting levels, moves, the Check button's summary, the six-second verdict and the end.
 #include "app/screens/level/LevelScreen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level Mode (LevelGame) and its Level Summary (LevelSummary): levels, moves, the Check button, the
 // six-second verdict and the end of the game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's buttons, their hover and the timers that go with them.
 #include "app/screens/main_menu/MainMenuScreen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu (MainMenu): the hub every screen returns to, its nine buttons and the idle wait
 // before the attract mode.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The split-screen notice and its return button.
 #include "app/screens/notice/SplitScreenNotice.h"
 

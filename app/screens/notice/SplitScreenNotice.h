@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The split-screen notice (SplitScreenNotice), from the main menu: one button back.
 #pragma once
 

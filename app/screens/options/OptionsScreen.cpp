@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen: four options, each changed by a click on its other choice or by its key.
 #include "app/screens/options/OptionsScreen.h"
 

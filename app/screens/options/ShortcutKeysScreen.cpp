@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortcut keys screen and the way back to the options.
 #include "app/screens/options/ShortcutKeysScreen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortcut keys (ShortcutKeys), reached from the options screen: its one button and Escape lead
 // back there.
 #pragma once

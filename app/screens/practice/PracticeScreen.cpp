@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice Mode: one scored board, the no-Singles doubling, the high-score entry or the prompt.
 #include "app/screens/practice/PracticeScreen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice Mode (PracticeGame): one scored board, the no-Singles doubling, the high-score entry or
 // the prompt, and the moves that can be taken back.
 #pragma once

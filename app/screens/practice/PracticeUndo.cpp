@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice take-backs: the moves played again from the deal, shown through the screen's own drawing.
 #include "app/screens/practice/PracticeUndo.h"
 

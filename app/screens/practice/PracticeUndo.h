@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking back Practice moves (Backspace) and playing them again (Ctrl+Y). A game in which a move was
 // taken back is marked beside its score and never enters the high-score table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Top Scores screen: the visit's state, the buttons' actions and the blink of the best entries.
 #include "app/screens/top_scores/TopScoresScreen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Top Scores screen (TopScores): the two tables, the blink of their best entries, and its four
 // buttons (send the scores in, the online scores, reset, the main menu).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seat editing on the player-types screen: each picture sets its seat, then the screen is redrawn.
 #include "app/screens/versus/PlayerTypesScreen.h"
 

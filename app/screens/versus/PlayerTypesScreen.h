@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Versus set-up screen (PlayerTypes): seat editing by clicks, Start Game and Main Menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Versus Mode: a game with the chosen seats, turns through the computer seats, the winner.
 #include "app/screens/versus/VersusScreen.h"
 

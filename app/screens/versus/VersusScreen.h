@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Versus Mode (VersusGame): a game with the chosen seats, turns through the computer seats, the winner.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for end-to-end tests: a private Xvfb display, temporary home folders, the game's window,
 # screenshots and pixels. Source it; it cleans up after itself on exit.
 set -euo pipefail
