@@ -44,4 +44,4 @@ wait_until "$E2E_WAIT" "the box saying the scores file cannot be read" box_shown
 xdotool key --window "$win" Return
 wait_menu "$win"
 [ -p "$KOBBLE_DATA_DIR/zk_ts.qel" ] || fail "the pipe in the scores file's place was replaced"
-echo "special_files: pipes as a game file, a scores file to collate and the scores file never hang the game"
+echo "pipe_files: pipes as a game file, a scores file to collate and the scores file never hang the game"
