@@ -24,7 +24,7 @@ int RunChoose(const std::vector<std::string>& args) {
     const Result<Seats> seats = options.count("types") ? ParseTypesOption(options["types"]) : DefaultSeats();
     if (!seats.ok()) return ToolError("choose", seats.reason());
     if (IsBoardEmpty(board.value())) return ToolError("choose", "the board is empty: there is no move to choose");
-    const ChosenCell cell = ChooseMove(board.value(), seats.value(), seat.value(), strategy.value());
+    const ChosenCell cell = ChooseMove(board.value(), seats.value(), Seat(seat.value()), strategy.value());
     std::printf("%d %d\n", cell.column, cell.row);
     return 0;
 }

@@ -6,10 +6,8 @@
 
 namespace kobble {
 
-MoveResult ComputerMove(Game& game, int seat, MoveView& view, bool fastAnimation) {
-    if (seat < 1 || seat > kMaxSeats || !IsComputerType(game.seats[seat].type) ||
-        IsBoardEmpty(game.board))
-        return {};
+MoveResult ComputerMove(Game& game, Seat seat, MoveView& view, bool fastAnimation) {
+    if (!IsComputerType(game.seats[seat].type) || IsBoardEmpty(game.board)) return {};
     DropSelection(game.board, view);
     const ChosenCell cell = ChooseMove(game.board, game.seats, seat, game.seats[seat].type);
     view.GlidePointer(cell.column, cell.row, SeatPointer(seat));
@@ -18,7 +16,7 @@ MoveResult ComputerMove(Game& game, int seat, MoveView& view, bool fastAnimation
     return ExecuteMove(game, {ScoreMode::Seats, seat, kComputerMoveFrames, fastAnimation}, view);
 }
 
-int ComputerMoveQuiet(Game& game, int seat, MoveHistory& history) {
+std::optional<Seat> ComputerMoveQuiet(Game& game, Seat seat, MoveHistory& history) {
     NullMoveView quiet;
     const MoveResult result = ComputerMove(game, seat, quiet, true);
     if (result.size > 0) RecordMove(history, result.move);

@@ -23,7 +23,7 @@ ChosenCell OrFallback(ChosenCell chosen) { return chosen.column == 0 ? kFallback
 
 // Strategy 1: the highest value, ComboValue of the group count (a Single -100), doubled for
 // the own colour; the first in scan order on equal values.
-ChosenCell ChooseGreedy(const Board& board, int seat) {
+ChosenCell ChooseGreedy(const Board& board, Seat seat) {
     const GroupMap groups = LabelGroups(board);
     ChosenCell chosen;
     int best = -202;
@@ -31,7 +31,7 @@ ChosenCell ChooseGreedy(const Board& board, int seat) {
         if (board[c][r] == Empty) return;
         const int m = groups.GroupCount(c, r);
         int value = m > 0 ? ComboValue(m) : -100;
-        if (board[c][r] == seat) value *= 2;
+        if (board[c][r] == SeatColour(seat)) value *= 2;
         if (value > best) {
             best = value;
             chosen = {c, r};
@@ -79,14 +79,14 @@ struct Reply {
     bool nextOwns = false;
 };
 
-Reply LargestReply(const Board& after, int next, int candidateCount) {
+Reply LargestReply(const Board& after, std::optional<Seat> next, int candidateCount) {
     const GroupMap groups = LabelGroups(after);
     std::array<bool, kPlaySize * kPlaySize> visited{};
     Reply reply;
     ScanCells([&](int c, int r) {
         if (after[c][r] == Empty) return;
         const int id = groups.id[c][r];
-        const bool ownedByNext = !visited[id] && after[c][r] == next;
+        const bool ownedByNext = !visited[id] && next && after[c][r] == SeatColour(*next);
         visited[id] = true;
         const int count = groups.size[id] - 1;
         if (count > reply.largest) {
@@ -101,7 +101,7 @@ Reply LargestReply(const Board& after, int next, int candidateCount) {
 
 // What removing one group leaves: the same for every cell of the group.
 Reply ReplyAfterRemoving(const Board& board, const GroupMap& groups, int id, const Seats& seats,
-                         int seat, int columnCount) {
+                         Seat seat, int columnCount) {
     Board after = board;
     int mark = 0;
     for (int x = 1; x <= kPlaySize; ++x) {
@@ -118,7 +118,7 @@ Reply ReplyAfterRemoving(const Board& board, const GroupMap& groups, int id, con
 
 // Strategy 4: the move that leaves the largest group; on an equal largest group a later
 // candidate wins when the next seat owns such a group and its own group is no smaller.
-ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, int seat) {
+ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, Seat seat) {
     const GroupMap groups = LabelGroups(board);
     const int columnCount = CountNonEmptyColumns(board);
     std::array<Reply, kPlaySize * kPlaySize> replies;
@@ -146,14 +146,14 @@ ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, int seat) {
 
 }  // namespace
 
-bool LookAheadApplies(const Board& board, const Seats& seats, int seat) {
-    const int next = NextSeat(board, seats, seat);
-    if (next < 1) return false;
-    const int type = seats[next].type;
+bool LookAheadApplies(const Board& board, const Seats& seats, Seat seat) {
+    const std::optional<Seat> next = NextSeat(board, seats, seat);
+    if (!next) return false;
+    const int type = seats[*next].type;
     return type == 1 || type == 4;
 }
 
-ChosenCell ChooseMove(const Board& board, const Seats& seats, int seat, int strategy) {
+ChosenCell ChooseMove(const Board& board, const Seats& seats, Seat seat, int strategy) {
     KOBBLE_ASSERT(FindSelectedValue(board) == 0);
     switch (strategy) {
         case 2: return ChooseLargestOfColour(board, MostCommonColour(CountPieces(board)), -200);

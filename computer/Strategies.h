@@ -18,9 +18,9 @@ struct ChosenCell {
 // Strategy 4 plays as strategy 1 unless the seat moving next is a computer with strategy
 // 1 or 4 (LookAheadApplies). The board must hold no selection; it is only read, so the
 // board, the selection and every score are the same afterwards.
-ChosenCell ChooseMove(const Board& board, const Seats& seats, int seat, int strategy);
+ChosenCell ChooseMove(const Board& board, const Seats& seats, Seat seat, int strategy);
 
 // Whether strategy 4 looks ahead for this seat now (see ChooseMove).
-bool LookAheadApplies(const Board& board, const Seats& seats, int seat);
+bool LookAheadApplies(const Board& board, const Seats& seats, Seat seat);
 
 }  // namespace kobble

@@ -2,6 +2,10 @@
 // The record of the one game in progress: score, selection, Level Mode goals and statistics, turn.
 #pragma once
 
+#include <optional>
+
+#include "rules/Seat.h"
+
 namespace kobble {
 
 // The five goals of a Level Mode level.
@@ -46,7 +50,7 @@ struct GameState {
     LevelGoals goals;
     LevelStatistics stats;
 
-    int currentSeat = -1;         // seat to move, 1..4, or -1
+    std::optional<Seat> currentSeat;  // seat to move; none outside the multi-player modes
     bool versusGameOver = false;  // the Versus game ended with colours gone or after a computer's move
 
     bool operator==(const GameState&) const = default;

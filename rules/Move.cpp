@@ -68,12 +68,12 @@ MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view) {
     const int markValue = game.board[s.selectedColumn][s.selectedRow];
     if (s.selectedComboSize <= 0 || markValue <= kSelectedOffset) return result;
     const int colour = markValue - kSelectedOffset;
-    result.move = {s.selectedColumn, s.selectedRow, context.seat};
+    result.move = {s.selectedColumn, s.selectedRow, context.seat.Number()};
     result.colour = colour;
     result.size = s.selectedComboSize;
 
     ScoreMove(game, context, colour);
-    const bool own = context.mode != ScoreMode::Seats || colour == context.seat;
+    const bool own = context.mode != ScoreMode::Seats || colour == SeatColour(context.seat);
     view.PlaySound(ComboSound(s.selectedComboSize, own, context.mode == ScoreMode::Level, s.goals.biggestCombo));
     AnimateRemoval(game, context, markValue, view);
 

@@ -18,7 +18,7 @@ enum class ScoreMode { Practice, Level, Seats };
 
 struct MoveContext {
     ScoreMode mode = ScoreMode::Practice;
-    int seat = 1;                    // the mover (ScoreMode::Seats)
+    Seat seat = kSeat1;              // the mover (ScoreMode::Seats)
     int frames = kShownMoveFrames;   // removal animation frames
     bool fastAnimation = false;      // the FastAnimation option: 1 ms between frames
 };

@@ -142,7 +142,7 @@ TEST_F(FileReportsTest, SettingsOutsideTheirRangeNeverReachTheSeats) {
         EXPECT_EQ(app->settings.versusSeats.playerCount, 4);
         Click(kVersusModeButton);
         ASSERT_EQ(app->screen, ScreenState::PlayerTypes);
-        for (int s = 1; s <= 4; ++s) EXPECT_GE(app->settings.versusSeats[s].type, 0) << s;
+        for (Seat s : AllSeats()) EXPECT_GE(app->settings.versusSeats[s].type, 0) << s.Number();
         Click(kStartGame);
         EXPECT_EQ(app->screen, ScreenState::VersusGame);
         EXPECT_EQ(app->settings.versusSeats.playerCount, 4);

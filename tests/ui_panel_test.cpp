@@ -35,11 +35,11 @@ Game VersusGame() {
     Game game;
     game.board = BoardFromRows({"0000000000", "0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
                                 "0000000000", "0000000000", "2221113434", "3434343434"});
-    game.seats[1] = {kSeatHuman, " Player 1: ", 120};
-    game.seats[2] = {kSeatHuman, " Player 2: ", 80};
-    game.seats[3] = {2, " Computer 1: ", 44};
-    game.seats[4] = {3, " Computer 2: ", 0};
-    game.state.currentSeat = 2;
+    game.seats[kSeat1] = {kSeatHuman, " Player 1: ", 120};
+    game.seats[kSeat2] = {kSeatHuman, " Player 2: ", 80};
+    game.seats[kSeat3] = {2, " Computer 1: ", 44};
+    game.seats[kSeat4] = {3, " Computer 2: ", 0};
+    game.state.currentSeat = kSeat2;
     return game;
 }
 
@@ -70,7 +70,7 @@ Game VersusSelecting(int column) {
 
 Game VersusAfterComputer() {
     Game game = VersusGame();
-    game.state.currentSeat = 3;
+    game.state.currentSeat = kSeat3;
     game.state.lastComboColor = 3;
     game.state.selectedComboSize = 2;
     return game;

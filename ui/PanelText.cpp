@@ -11,14 +11,16 @@ namespace {
 
 constexpr int kSinglePoints = -100;
 
-bool SeatIsComputer(const Game& game, int seat) {
-    return seat >= 1 && seat <= kMaxSeats && IsComputerType(game.seats[seat].type);
+bool SeatIsComputer(const Game& game, std::optional<Seat> seat) {
+    return seat && IsComputerType(game.seats[*seat].type);
 }
 
 int CurrentSeatScore(const Game& game) {
-    const int seat = game.state.currentSeat;
-    return seat >= 1 && seat <= kMaxSeats ? game.seats[seat].score : game.state.score;
+    const std::optional<Seat> seat = game.state.currentSeat;
+    return seat ? game.seats[*seat].score : game.state.score;
 }
+
+bool IsCurrentSeatColour(const GameState& s, int colour) { return s.currentSeat && colour == SeatColour(*s.currentSeat); }
 
 }  // namespace
 
@@ -37,8 +39,7 @@ bool VersusComboDoubled(const Game& game) {
     const int judged = SeatIsComputer(game, s.currentSeat) || IsBoardEmpty(game.board)
                            ? s.lastComboColor
                            : FindSelectedValue(game.board) - kSelectedOffset;
-    if (judged == 0) return s.lastComboColor == s.currentSeat;
-    return judged == s.currentSeat;
+    return IsCurrentSeatColour(s, judged == 0 ? s.lastComboColor : judged);
 }
 
 ScoreLines BuildScoreLines(const Game& game, PanelMode mode) {
@@ -62,9 +63,10 @@ ScoreLines BuildScoreLines(const Game& game, PanelMode mode) {
 
 std::vector<SeatLine> BuildVersusSeatLines(const Game& game, const PieceCounts& pieces) {
     std::vector<SeatLine> lines;
-    for (int seat = 1; seat <= game.seats.playerCount && seat <= kMaxSeats; ++seat) {
+    for (Seat seat : game.seats.InPlay()) {
         const PlayerSlot& slot = game.seats[seat];
-        lines.push_back({slot.name + std::to_string(slot.score), pieces[seat] == 0 ? TextColour::Grey : SeatLineColour(seat)});
+        lines.push_back({slot.name + std::to_string(slot.score),
+                         pieces[SeatColour(seat)] == 0 ? TextColour::Grey : SeatLineColour(seat)});
     }
     return lines;
 }
@@ -88,11 +90,14 @@ Rgb GoalsCountColour(int goalsMet) {
     return goalsMet < 3 ? TextColour::Red : TextColour::TextBlue;
 }
 
-Rgb SeatLineColour(int seat) {
-    static constexpr std::array<Rgb, 4> kColours{TextColour::Orange, TextColour::TextBlue, TextColour::Magenta, TextColour::Green};
-    return seat >= 1 && seat <= kMaxSeats ? kColours[seat - 1] : TextColour::Orange;
+Rgb SeatLineColour(Seat seat) {
+    static constexpr SeatArray<Rgb> kColours{{TextColour::Orange, TextColour::TextBlue, TextColour::Magenta, TextColour::Green}};
+    return kColours[seat];
 }
 
-Rgb CurrentSeatColour(int seat) { return seat == 2 ? TextColour::LightBlue : SeatLineColour(seat); }
+Rgb CurrentSeatColour(std::optional<Seat> seat) {
+    if (!seat) return TextColour::Orange;
+    return seat == kSeat2 ? TextColour::LightBlue : SeatLineColour(*seat);
+}
 
 }  // namespace kobble

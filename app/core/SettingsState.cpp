@@ -37,7 +37,7 @@ void ApplySettings(const Settings& settings, App& app) {
                           settings.creditsAnimation == 1 ? CreditsAnimation::Still : CreditsAnimation::Animating,
                           settings.demoModeEnabled == 1, settings.fastAnimation == 1};
     app.settings.versusSeats.playerCount = settings.playerCount;
-    for (int seat = 1; seat <= kMaxSeats; ++seat) app.settings.versusSeats[seat].type = settings.seatTypes[seat - 1];
+    for (Seat seat : AllSeats()) app.settings.versusSeats[seat].type = settings.seatTypes[seat.Index()];
 }
 
 Settings CurrentSettings(const App& app) {
@@ -47,7 +47,7 @@ Settings CurrentSettings(const App& app) {
     settings.demoModeEnabled = app.settings.options.demoModeEnabled ? 1 : 0;
     settings.fastAnimation = app.settings.options.fastAnimation ? 1 : 0;
     settings.playerCount = app.settings.versusSeats.playerCount;
-    for (int seat = 1; seat <= kMaxSeats; ++seat) settings.seatTypes[seat - 1] = app.settings.versusSeats[seat].type;
+    for (Seat seat : AllSeats()) settings.seatTypes[seat.Index()] = app.settings.versusSeats[seat].type;
     return settings;
 }
 
