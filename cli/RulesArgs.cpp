@@ -57,7 +57,7 @@ Result<Seats> ParseTypesOption(const std::string& text) {
     Seats seats = DefaultSeats();
     seats.playerCount = 2;
     for (Seat s : AllSeats()) {
-        seats[s].type = types[s];
+        seats[s].kind = *SeatKindFromNumber(types[s]);  // each read within -1..4 above
         if (s > kSeat2 && types[s] != kSeatAbsent) seats.playerCount = s.Number();
     }
     BuildSeatNames(seats);

@@ -116,7 +116,7 @@ Json ReplayJson(const Replay& r) {
     if (r.mode == Mode::Versus) {
         Json& seats = out["seats"] = Json::array();
         for (Seat seat : r.game.seats.InPlay())
-            seats.push_back({{"type", r.game.seats[seat].type}, {"score", r.game.seats[seat].score}});
+            seats.push_back({{"type", SeatKindNumber(r.game.seats[seat].kind)}, {"score", r.game.seats[seat].score}});
     }
     if (r.mode == Mode::Level) out["level"] = LevelJson(s);
     Json& moves = out["moves"] = Json::array();

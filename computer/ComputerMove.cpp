@@ -7,9 +7,10 @@
 namespace kobble {
 
 MoveResult ComputerMove(Game& game, Seat seat, MoveView& view, bool fastAnimation) {
-    if (!IsComputerType(game.seats[seat].type) || IsBoardEmpty(game.board)) return {};
+    const SeatKind kind = game.seats[seat].kind;
+    if (!kind.IsComputer() || IsBoardEmpty(game.board)) return {};
     DropSelection(game.board, view);
-    const ChosenCell cell = ChooseMove(game.board, game.seats, seat, game.seats[seat].type);
+    const ChosenCell cell = ChooseMove(game.board, game.seats, seat, kind.ComputerStrategy());
     view.GlidePointer(cell.column, cell.row, SeatPointer(seat));
     SelectAt(game, cell.column, cell.row);
     game.state.score = game.seats[seat].score;

@@ -149,20 +149,21 @@ ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, Seat seat) {
 bool LookAheadApplies(const Board& board, const Seats& seats, Seat seat) {
     const std::optional<Seat> next = NextSeat(board, seats, seat);
     if (!next) return false;
-    const int type = seats[*next].type;
-    return type == 1 || type == 4;
+    const SeatKind kind = seats[*next].kind;
+    return kind == SeatKind::Computer(Strategy::Greedy) || kind == SeatKind::Computer(Strategy::LookAhead);
 }
 
-ChosenCell ChooseMove(const Board& board, const Seats& seats, Seat seat, int strategy) {
+ChosenCell ChooseMove(const Board& board, const Seats& seats, Seat seat, Strategy strategy) {
     KOBBLE_ASSERT(FindSelectedValue(board) == 0);
     switch (strategy) {
-        case 2: return ChooseLargestOfColour(board, MostCommonColour(CountPieces(board)), -200);
-        case 3: return ChooseLargestOfColour(board, RarestColour(CountPieces(board)), -201);
-        case 4:
+        case Strategy::MostCommonColour: return ChooseLargestOfColour(board, MostCommonColour(CountPieces(board)), -200);
+        case Strategy::RarestColour: return ChooseLargestOfColour(board, RarestColour(CountPieces(board)), -201);
+        case Strategy::LookAhead:
             if (LookAheadApplies(board, seats, seat)) return ChooseLookAhead(board, seats, seat);
             return ChooseGreedy(board, seat);
-        default: return ChooseGreedy(board, seat);
+        case Strategy::Greedy: break;
     }
+    return ChooseGreedy(board, seat);
 }
 
 }  // namespace kobble

@@ -19,7 +19,7 @@ void EmptyUpperRows(Board& board) {
 
 VersusOutcome StartVersusTurns(Game& game, MoveView& view, bool fastAnimation) {
     game.state.currentSeat = kSeat1;
-    if (IsComputerType(game.seats[kSeat1].type))
+    if (game.seats[kSeat1].kind.IsComputer())
         return PassTurn(game, Seat(game.seats.playerCount), view, fastAnimation);
     view.ShowSeatToMove(kSeat1);
     return {};
@@ -31,7 +31,7 @@ VersusOutcome PassTurn(Game& game, Seat seat, MoveView& view, bool fastAnimation
         if (!next) return EndVersusGame(game, VersusEnd::NoColourLeft, false, view);
         game.state.currentSeat = next;
         view.ShowSeatToMove(next);
-        if (!IsComputerType(game.seats[*next].type)) return {};
+        if (!game.seats[*next].kind.IsComputer()) return {};
         const MoveResult move = ComputerMove(game, *next, view, fastAnimation);
         if (move.boardCleared) return EndVersusGame(game, VersusEnd::BoardCleared, true, view);
         seat = *next;

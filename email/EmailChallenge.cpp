@@ -10,7 +10,11 @@ EmailChallenge FromEmailRecord(const EmailGame& record) {
     game.board = record.initialBoard;
     game.state.currentSeat = SeatFromNumber(record.history.seatToMove);
     game.seats.playerCount = PlayerCount(record);
-    for (Seat seat : AllSeats()) game.seats[seat] = {record.seatTypes[seat.Index()], {}, 0};
+    // The record's reader has refused numbers outside -1..4; anything else is no seat.
+    for (Seat seat : AllSeats()) {
+        const std::optional<SeatKind> kind = SeatKindFromNumber(record.seatTypes[seat.Index()]);
+        game.seats[seat] = {kind.value_or(SeatKind::Absent()), {}, 0};
+    }
     challenge.initialBoard = record.initialBoard;
     challenge.history = record.history;
     challenge.addresses.items = record.emailAddress;
@@ -32,7 +36,7 @@ EmailGame ToEmailRecord(const EmailChallenge& challenge) {
     record.emailAddress = challenge.addresses.items;
     record.emailPlayerName = challenge.playerNames.items;
     record.chatMessage = challenge.chatMessages.items;
-    for (Seat seat : AllSeats()) record.seatTypes[seat.Index()] = challenge.game.seats[seat].type;
+    for (Seat seat : AllSeats()) record.seatTypes[seat.Index()] = SeatKindNumber(challenge.game.seats[seat].kind);
     record.history = challenge.history;
     record.initialBoard = challenge.initialBoard;
     return record;

@@ -85,7 +85,7 @@ bool OnBoard(std::int32_t v) { return v >= 1 && v <= 10; }
 
 Result<void> CheckSeats(const EmailGame& g) {
     for (std::int32_t t : g.seatTypes) {
-        if (t < -1 || t > 4) return Fail("a seat type is outside -1..4");
+        if (!SeatKindFromNumber(t)) return Fail("a seat type is outside -1..4");
     }
     const int players = PlayerCount(g);
     if (players < 2) return Fail("fewer than two seats are in play");

@@ -21,7 +21,7 @@ SeatRange SeatsInPlay(const EmailChallenge& challenge) { return SeatsUpTo(Clampe
 std::vector<MailRecipient> HumanRecipients(const EmailChallenge& challenge) {
     std::vector<MailRecipient> to;
     for (Seat s : SeatsInPlay(challenge)) {
-        if (Slot(challenge, s).type == kSeatHuman) to.push_back({Address(challenge, s), RecipientClass::To});
+        if (Slot(challenge, s).kind.IsHuman()) to.push_back({Address(challenge, s), RecipientClass::To});
     }
     return to;
 }
@@ -102,7 +102,7 @@ std::string PlaceLabel(const EmailChallenge& challenge, Seat seat) {
 
 // A human by address, a computer by its name ("Computer 1").
 std::string SummaryLine(const EmailChallenge& challenge, Seat seat) {
-    const bool human = Slot(challenge, seat).type == kSeatHuman;
+    const bool human = Slot(challenge, seat).kind.IsHuman();
     const std::string& shown = human ? Address(challenge, seat) : Name(challenge, seat);
     return PlaceLabel(challenge, seat) + "Player " + std::to_string(seat.Number()) + " (" + ColourName(seat) + ") " +
            shown + " -> " + std::to_string(Score(challenge, seat)) + "\r\n";

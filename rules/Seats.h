@@ -10,16 +10,15 @@
 #include "rules/Assert.h"
 #include "rules/Board.h"
 #include "rules/Seat.h"
+#include "rules/SeatKind.h"
 #include "rules/SoundEffect.h"
 
 namespace kobble {
 
-inline constexpr int kSeatAbsent = -1;
-inline constexpr int kSeatHuman = 0;
 
 // Seat k always plays colour k.
 struct PlayerSlot {
-    int type = kSeatAbsent;  // -1 absent, 0 human, 1..4 a computer using that strategy
+    SeatKind kind = SeatKind::Absent();
     std::string name;        // e.g. " Player 1: ", " Computer 2: " (at most 16 bytes)
     int score = 0;
     bool operator==(const PlayerSlot&) const = default;
@@ -41,8 +40,6 @@ struct Seats {
 // The cell value of a seat's colour: seat k plays colour k.
 constexpr int SeatColour(Seat seat) { return seat.Number(); }
 
-bool IsComputerType(int type);
-
 // The stored defaults: four seats, seat 1 human, seats 2..4 strategies 1, 2 and 3.
 Seats DefaultSeats();
 
@@ -54,7 +51,7 @@ std::optional<Seat> NextSeat(const Board& board, const Seats& seats, Seat seat);
 // Every computer seat among 1..playerCount draws a new strategy; humans and absent seats stay.
 void RandomiseComputerSeats(Seats& seats, std::mt19937& rng);
 void BuildSeatNames(Seats& seats);
-// Seats 3 and 4 in the game with a type outside 0..4 become computers (run after the names).
+// Seats 3 and 4 in the game that are absent become computers (run after the names).
 void RepairSeatTypes(Seats& seats, std::mt19937& rng);
 void SetSeatHuman(Seats& seats, Seat seat, std::mt19937& rng);
 void SetSeatComputer(Seats& seats, Seat seat, std::mt19937& rng);

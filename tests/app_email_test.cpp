@@ -227,7 +227,7 @@ TEST_F(EmailFlowTest, SeatingForFixedDrawsPlacesEveryEntryOnce) {
         EXPECT_EQ(names, (std::vector<std::string>{"Computer 1", "Computer 2", "a@x.y", "b@x.y"})) << seed;
         for (Seat seat : AllSeats()) {
             const bool computer = s.addresses[seat].rfind("Computer", 0) == 0;
-            EXPECT_EQ(IsComputerType(s.seats[seat].type), computer) << seed;
+            EXPECT_EQ(s.seats[seat].kind.IsComputer(), computer) << seed;
         }
     }
     std::mt19937 rng(3);
@@ -237,7 +237,7 @@ TEST_F(EmailFlowTest, SeatingForFixedDrawsPlacesEveryEntryOnce) {
     three.rows = {"a@x.y", "b@x.y", "", ""};
     const EmailSeating s = DrawEmailSeating(three, rng);
     EXPECT_EQ(s.seats.playerCount, 3);
-    EXPECT_EQ(s.seats[kSeat4].type, kSeatAbsent);
+    EXPECT_EQ(s.seats[kSeat4].kind, SeatKind::Absent());
     EXPECT_EQ(s.addresses[kSeat4], "NONE");
 }
 
@@ -435,7 +435,7 @@ EmailGame PlayedRecord(std::array<std::int32_t, 4> types, int moves, std::uint32
     for (Seat s : AllSeats()) {
         const std::size_t i = s.Index();
         const std::string number = std::to_string(s.Number());
-        game.seats[s].type = types[i];
+        game.seats[s].kind = *SeatKindFromNumber(types[i]);
         const bool absent = types[i] == kSeatAbsent;
         g.emailAddress[i] = absent ? "NONE" : "p" + number + "@example.com";
         g.emailPlayerName[i] = absent ? "NONE" : "P" + number;
@@ -517,7 +517,7 @@ TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
         Game expected;
         expected.board = record.initialBoard;
         expected.seats.playerCount = 3;
-        for (Seat s : SeatsUpTo(3)) expected.seats[s].type = kSeatHuman;
+        for (Seat s : SeatsUpTo(3)) expected.seats[s].kind = SeatKind::Human();
         NullMoveView silent;
         for (int i = 0; i < record.history.moveCount; ++i) {
             const MoveRecord& mv = record.history.moves[i];

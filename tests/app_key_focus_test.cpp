@@ -80,7 +80,7 @@ protected:
         o.questions = platform->questions.size();
         o.soundOn = app->settings.options.soundOn;
         o.demoModeEnabled = app->settings.options.demoModeEnabled;
-        for (Seat seat : AllSeats()) o.seatTypes[seat] = app->settings.versusSeats[seat].type;
+        for (Seat seat : AllSeats()) o.seatTypes[seat] = SeatKindNumber(app->settings.versusSeats[seat].kind);
         o.typing = app->text.active;
         o.addressField = app->text.addressField;
         o.humanCount = app->email.setup.humanCount;

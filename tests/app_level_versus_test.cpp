@@ -145,7 +145,7 @@ protected:
     void OpenPlayerTypes(int playerCount, std::array<int, 4> types) {
         StartToMenu();
         app->settings.versusSeats.playerCount = playerCount;
-        for (Seat s : AllSeats()) app->settings.versusSeats[s].type = types[s.Index()];
+        for (Seat s : AllSeats()) app->settings.versusSeats[s].kind = *SeatKindFromNumber(types[s.Index()]);
         Click(kVersusModeButton);
         ASSERT_EQ(app->screen, ScreenState::PlayerTypes);
     }
@@ -163,7 +163,7 @@ struct SeatCase {
 };
 
 bool PlaysAsComputer(const Seats& seats, Seat seat) {
-    return seat.Number() <= seats.playerCount && IsComputerType(seats[seat].type);
+    return seat.Number() <= seats.playerCount && seats[seat].kind.IsComputer();
 }
 
 TEST_F(PlayerTypesTest, SeatEditingRules) {
@@ -238,7 +238,7 @@ TEST_F(PlayerTypesTest, FourComputersPlayAWholeGameWithoutInput) {
     Settings saved;
     loadSettings(saved, DataDirectory() / kSettingsFileName);
     EXPECT_EQ(saved.playerCount, 4);
-    for (int s = 1; s <= 4; ++s) EXPECT_TRUE(IsComputerType(saved.seatTypes[s - 1])) << s;
+    for (std::int32_t type : saved.seatTypes) EXPECT_TRUE(type >= 1 && type <= 4) << type;
 
     Click(testing::kNo);
     EXPECT_EQ(app->screen, ScreenState::MainMenu);

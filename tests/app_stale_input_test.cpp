@@ -169,7 +169,7 @@ TEST_F(StaleInputTest, ACloseRequestOrCtrlXDuringAComputerRunEndsItAtTheNextStep
         SCOPED_TRACE(c.name);
         StartToMenu();
         app->settings.versusSeats.playerCount = 4;
-        for (Seat s : AllSeats()) app->settings.versusSeats[s].type = s.Number();  // strategy k on seat k
+        for (Seat s : AllSeats()) app->settings.versusSeats[s].kind = SeatKind::Computer(kStrategies[s.Index()]);  // strategy k on seat k
         Click(testing::kVersusModeButton);
         const std::uint64_t closeAt = platform->now + 3000;
         platform->PushAt(closeAt, c.event);

@@ -92,7 +92,7 @@ TEST(EmailChallenge, OpenedRecordCarriesItsSeatsHistoryAndBoard) {
         const Game& game = opened.game;
         EXPECT_EQ(game.seats.playerCount, c.playerCount) << c.what;
         for (Seat seat : AllSeats()) {
-            EXPECT_EQ(game.seats[seat].type, c.types[seat.Index()]) << c.what << ", seat " << seat.Number();
+            EXPECT_EQ(SeatKindNumber(game.seats[seat].kind), c.types[seat.Index()]) << c.what << ", seat " << seat.Number();
             EXPECT_EQ(game.seats[seat].score, 0) << c.what << ", seat " << seat.Number();
         }
         EXPECT_EQ(game.state.currentSeat, Seat(c.seatToMove)) << c.what;
@@ -105,6 +105,29 @@ TEST(EmailChallenge, OpenedRecordCarriesItsSeatsHistoryAndBoard) {
         EXPECT_EQ(opened.addresses.items, record.emailAddress) << c.what;
         EXPECT_EQ(opened.playerNames.items, record.emailPlayerName) << c.what;
         EXPECT_EQ(opened.chatMessages.items, record.chatMessage) << c.what;
+    }
+}
+
+// Every seat kind the e-mail game file can name travels through the record and the game unchanged;
+// a number outside -1..4 is refused as a file changed since it was written.
+TEST(EmailChallenge, SeatKindsTravelThroughTheRecordAndOthersAreRefused) {
+    for (const std::array<std::int32_t, 4>& types :
+         {std::array<std::int32_t, 4>{0, 1, 2, 3}, {4, 0, -1, -1}, {3, 4, 0, -1}}) {
+        const EmailGame record = Record(types, 0, 1);
+        const Result<EmailGame, Refusal> read = ParseEmailGameRecord(EmailGameRecord(record));
+        ASSERT_TRUE(read.ok()) << read.reason().detail;
+        EXPECT_EQ(read.value().seatTypes, types);
+        const EmailChallenge opened = FromEmailRecord(read.value());
+        for (Seat seat : AllSeats()) EXPECT_EQ(SeatKindNumber(opened.game.seats[seat].kind), types[seat.Index()]);
+        EXPECT_EQ(ToEmailRecord(opened).seatTypes, types);
+    }
+    for (std::int32_t outside : {-2, 5, 127, -128}) {
+        EmailGame record = Record({0, 0, -1, -1}, 0, 1);
+        record.seatTypes[1] = outside;
+        const Result<EmailGame, Refusal> read = ParseEmailGameRecord(EmailGameRecord(record));
+        ASSERT_FALSE(read.ok()) << outside;
+        EXPECT_EQ(read.reason().reason, RefusalReason::Changed) << outside;
+        EXPECT_EQ(read.reason().detail, "a seat type is outside -1..4") << outside;
     }
 }
 

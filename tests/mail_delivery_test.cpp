@@ -111,7 +111,7 @@ protected:
 
     static EmailChallenge TwoHumansAndComputer() {
         EmailChallenge game;
-        game.game.seats = Seats{3, {{{{kSeatHuman, {}, 300}, {1, {}, 500}, {kSeatHuman, {}, 120}, {}}}}};
+        game.game.seats = Seats{3, {{{{SeatKind::Human(), {}, 300}, {SeatKind::Computer(Strategy::Greedy), {}, 500}, {SeatKind::Human(), {}, 120}, {}}}}};
         game.history.moveCount = 1;
         game.addresses = {{"ann@example.org", "", "bob@example.net", ""}};
         game.playerNames = {"ann@example.org", "Computer 1", "bob@example.net", ""};

@@ -75,7 +75,7 @@ EmailChallenge Game(std::vector<int> scores) {
     challenge.game.seats = Seats{static_cast<int>(scores.size()), {}};
     for (Seat seat : SeatsUpTo(static_cast<int>(scores.size()))) {
         const std::string address = std::string("p").append(std::to_string(seat.Number())).append("@example.com");
-        challenge.game.seats[seat] = {kSeatHuman, {}, scores[seat.Index()]};
+        challenge.game.seats[seat] = {SeatKind::Human(), {}, scores[seat.Index()]};
         challenge.addresses[seat] = challenge.playerNames[seat] = address;
     }
     return challenge;
@@ -114,7 +114,7 @@ TEST(GameSummaryMail, CompetitionRankingAndWinnerWording) {
 
 TEST(GameSummaryMail, HumansAreToAndTheStatisticsMailboxIsBlind) {
     EmailChallenge game = Game({10, 20, 30});
-    game.game.seats[kSeat2].type = 2;
+    game.game.seats[kSeat2].kind = SeatKind::Computer(Strategy::MostCommonColour);
     game.playerNames[kSeat2] = "Computer 2";
     game.addresses[kSeat2] = "";
     SiteConfig site;

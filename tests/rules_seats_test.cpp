@@ -2,6 +2,9 @@
 // Seats: turn order, names, the player-types screen's editing and the winner.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "rules/Seats.h"
 #include "rules_test_support.h"
 
@@ -40,6 +43,30 @@ TEST(SeatType, NumbersRangesAndArrays) {
     EXPECT_EQ(byIndex[kSeat1], 10);
 }
 
+// The numbers the settings file and the e-mail game file keep: -1 absent, 0 human, 1..4 a computer
+// with that strategy; any other number is no kind at all.
+TEST(SeatKindNumbers, RoundTripAndRefuseTheRest) {
+    const std::pair<int, SeatKind> kinds[] = {
+        {-1, SeatKind::Absent()},
+        {0, SeatKind::Human()},
+        {1, SeatKind::Computer(Strategy::Greedy)},
+        {2, SeatKind::Computer(Strategy::MostCommonColour)},
+        {3, SeatKind::Computer(Strategy::RarestColour)},
+        {4, SeatKind::Computer(Strategy::LookAhead)},
+    };
+    for (const auto& [number, kind] : kinds) {
+        EXPECT_EQ(SeatKindFromNumber(number), kind) << number;
+        EXPECT_EQ(SeatKindNumber(kind), number);
+        EXPECT_EQ(kind.IsComputer(), number >= 1);
+    }
+    for (int number : {-2, 5, 9, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_EQ(SeatKindFromNumber(number), std::nullopt) << number;
+    // A computer's kind names its strategy; kinds differ by strategy.
+    EXPECT_EQ(SeatKind::Computer(Strategy::RarestColour).ComputerStrategy(), Strategy::RarestColour);
+    EXPECT_NE(SeatKind::Computer(Strategy::Greedy), SeatKind::Computer(Strategy::LookAhead));
+    EXPECT_NE(SeatKind::Human(), SeatKind::Absent());
+}
+
 TEST(SeatTurns, NextSeatSkipsSeatsWithoutPieces) {
     const Seats four = SeatsOf(4, {0, 1, 2, 3});
     const Board board = BoardFromBottomRows({"1340000000"});  // no Blue
@@ -68,31 +95,31 @@ TEST(SeatEditing, PlayerTypesScreenRules) {
     Seats seats = SeatsOf(4, {0, 1, 2, 3});
     RemoveSeat(seats, kSeat3);
     EXPECT_EQ(seats.playerCount, 2);
-    EXPECT_EQ(seats[kSeat3].type, kSeatAbsent);
-    EXPECT_EQ(seats[kSeat4].type, kSeatAbsent);
+    EXPECT_EQ(seats[kSeat3].kind, SeatKind::Absent());
+    EXPECT_EQ(seats[kSeat4].kind, SeatKind::Absent());
     SetSeatComputer(seats, kSeat3, rng);
     EXPECT_EQ(seats.playerCount, 3);
-    EXPECT_TRUE(IsComputerType(seats[kSeat3].type));
+    EXPECT_TRUE(seats[kSeat3].kind.IsComputer());
     SetSeatHuman(seats, kSeat4, rng);
     EXPECT_EQ(seats.playerCount, 4);
-    EXPECT_EQ(seats[kSeat4].type, kSeatHuman);
+    EXPECT_EQ(seats[kSeat4].kind, SeatKind::Human());
     RemoveSeat(seats, kSeat4);
     EXPECT_EQ(seats.playerCount, 3);
     SetSeatComputer(seats, kSeat1, rng);
-    EXPECT_TRUE(IsComputerType(seats[kSeat1].type));
+    EXPECT_TRUE(seats[kSeat1].kind.IsComputer());
     SetSeatHuman(seats, kSeat1, rng);
-    EXPECT_EQ(seats[kSeat1].type, kSeatHuman);
+    EXPECT_EQ(seats[kSeat1].kind, SeatKind::Human());
     RemoveSeat(seats, kSeat3);
     SetSeatComputer(seats, kSeat4, rng);  // seat 3 was absent: it gets a type 0..4
     EXPECT_EQ(seats.playerCount, 4);
-    EXPECT_GE(seats[kSeat3].type, 0);
-    EXPECT_TRUE(IsComputerType(seats[kSeat4].type));
+    EXPECT_FALSE(seats[kSeat3].kind.IsAbsent());
+    EXPECT_TRUE(seats[kSeat4].kind.IsComputer());
     RandomiseComputerSeats(seats, rng);
-    EXPECT_EQ(seats[kSeat1].type, kSeatHuman);
-    Seats broken = SeatsOf(4, {0, 0, 9, -7});
+    EXPECT_EQ(seats[kSeat1].kind, SeatKind::Human());
+    Seats broken = SeatsOf(4, {0, 0, -1, -1});  // seats 3 and 4 in the game but absent
     RepairSeatTypes(broken, rng);
-    EXPECT_TRUE(IsComputerType(broken[kSeat3].type));
-    EXPECT_TRUE(IsComputerType(broken[kSeat4].type));
+    EXPECT_TRUE(broken[kSeat3].kind.IsComputer());
+    EXPECT_TRUE(broken[kSeat4].kind.IsComputer());
 }
 
 TEST(SeatEditing, RandomisingKeepsHumansAbsentSeatsAndSeatsOutOfTheGame) {
@@ -101,11 +128,11 @@ TEST(SeatEditing, RandomisingKeepsHumansAbsentSeatsAndSeatsOutOfTheGame) {
     bool drew = false;
     for (int i = 0; i < 20; ++i) {
         RandomiseComputerSeats(seats, rng);
-        EXPECT_EQ(seats[kSeat1].type, kSeatHuman);
-        EXPECT_EQ(seats[kSeat2].type, kSeatAbsent);
-        EXPECT_TRUE(IsComputerType(seats[kSeat3].type));
-        EXPECT_EQ(seats[kSeat4].type, 4);  // beyond playerCount
-        drew |= seats[kSeat3].type != 2;
+        EXPECT_EQ(seats[kSeat1].kind, SeatKind::Human());
+        EXPECT_EQ(seats[kSeat2].kind, SeatKind::Absent());
+        EXPECT_TRUE(seats[kSeat3].kind.IsComputer());
+        EXPECT_EQ(seats[kSeat4].kind, SeatKind::Computer(Strategy::LookAhead));  // beyond playerCount
+        drew |= seats[kSeat3].kind != SeatKind::Computer(Strategy::MostCommonColour);
     }
     EXPECT_TRUE(drew);
 }

@@ -61,7 +61,11 @@ struct RecordingView : MoveView {
 inline Seats SeatsOf(int count, std::array<int, 4> types) {
     Seats seats;
     seats.playerCount = count;
-    for (Seat s : AllSeats()) seats[s].type = types[s.Index()];
+    for (Seat s : AllSeats()) {
+        const std::optional<SeatKind> kind = SeatKindFromNumber(types[s.Index()]);
+        EXPECT_TRUE(kind.has_value()) << "seat type " << types[s.Index()];
+        seats[s].kind = kind.value_or(SeatKind::Absent());
+    }
     BuildSeatNames(seats);
     return seats;
 }

@@ -347,7 +347,7 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
         GlideWatchingPlatform watching(KOBBLE_TEST_RESOURCES);
         App other(watching, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES}, TheShell());
         other.versus.game.board = FiveComboBoard();
-        other.versus.game.seats[kSeat1].type = 1;  // greedy: the orange five is the best move
+        other.versus.game.seats[kSeat1].kind = SeatKind::Computer(Strategy::Greedy);  // greedy: the orange five is the best move
         other.versus.game.state.currentSeat = kSeat1;
         other.screen = ScreenState::VersusGame;
         DrawBoard(watching.Screen(), other.versus.game.board);

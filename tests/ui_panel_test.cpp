@@ -35,10 +35,10 @@ Game VersusGame() {
     Game game;
     game.board = BoardFromRows({"0000000000", "0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
                                 "0000000000", "0000000000", "2221113434", "3434343434"});
-    game.seats[kSeat1] = {kSeatHuman, " Player 1: ", 120};
-    game.seats[kSeat2] = {kSeatHuman, " Player 2: ", 80};
-    game.seats[kSeat3] = {2, " Computer 1: ", 44};
-    game.seats[kSeat4] = {3, " Computer 2: ", 0};
+    game.seats[kSeat1] = {SeatKind::Human(), " Player 1: ", 120};
+    game.seats[kSeat2] = {SeatKind::Human(), " Player 2: ", 80};
+    game.seats[kSeat3] = {SeatKind::Computer(Strategy::MostCommonColour), " Computer 1: ", 44};
+    game.seats[kSeat4] = {SeatKind::Computer(Strategy::RarestColour), " Computer 2: ", 0};
     game.state.currentSeat = kSeat2;
     return game;
 }

@@ -136,7 +136,7 @@ void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::
     ErasePanelRows(canvas, 9, 11);
     for (Seat seat : AllSeats()) {
         const PlayerSlot& slot = game.seats[seat];
-        if (seat > kSeat2 && (seat.Number() > game.seats.playerCount || slot.type == kSeatAbsent)) continue;
+        if (seat > kSeat2 && (seat.Number() > game.seats.playerCount || slot.kind.IsAbsent())) continue;
         PanelLine(canvas, names[seat] + ": " + std::to_string(slot.score), EmailSeatLineArea(seat),
                   pieces[SeatColour(seat)] == 0 ? TextColour::Grey : SeatLineColour(seat));
     }
@@ -144,8 +144,8 @@ void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::
     const Seat shownSeat = *shown;
     const GameState& s = game.state;
     const Rgb colour = CurrentSeatColour(shownSeat);
-    const bool last = mode != PanelMode::Email || turnOverScreen || IsComputerType(game.seats[shownSeat].type);
-    const bool computer = mode != PanelMode::Email || IsComputerType(game.seats[shownSeat].type);
+    const bool last = mode != PanelMode::Email || turnOverScreen || game.seats[shownSeat].kind.IsComputer();
+    const bool computer = mode != PanelMode::Email || game.seats[shownSeat].kind.IsComputer();
     if (s.selectedComboColumns > 0)
         PanelLine(canvas, "Column Bonus: " + ColumnBonusText(s.selectedComboColumns), EmailColumnBonusLine, colour);
     PanelLine(canvas,

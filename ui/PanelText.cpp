@@ -12,7 +12,7 @@ namespace {
 constexpr int kSinglePoints = -100;
 
 bool SeatIsComputer(const Game& game, std::optional<Seat> seat) {
-    return seat && IsComputerType(game.seats[*seat].type);
+    return seat && game.seats[*seat].kind.IsComputer();
 }
 
 int CurrentSeatScore(const Game& game) {

@@ -31,14 +31,14 @@ bool InGame(const Seats& seats, Seat seat) { return seat.Number() <= seats.playe
 int WhitePieceOf(Seat seat) { return SeatColour(seat) + kSelectedOffset; }
 
 int MonitorColour(const Seats& seats, Seat seat) {
-    return IsComputerType(seats[seat].type) && InGame(seats, seat) ? WhitePieceOf(seat) : SeatColour(seat);
+    return seats[seat].kind.IsComputer() && InGame(seats, seat) ? WhitePieceOf(seat) : SeatColour(seat);
 }
 
 void DrawSeat(Canvas& canvas, const Seats& seats, Seat seat, PieceStyle style) {
     const SeatPlaces& places = PlayerTypesSeats[seat];
     const SeatLabel& label = kLabels[seat];
     canvas.DrawText(label.text, places.label, DisplayFont36, label.colour, TextAlign::Left, TextColour::Black);
-    const bool human = seats[seat].type == kSeatHuman && InGame(seats, seat);
+    const bool human = seats[seat].kind.IsHuman() && InGame(seats, seat);
     const auto& figures = human ? Pictures::HumanFiguresWhite : Pictures::HumanFigures;
     canvas.DrawBitmap(figures[seat.Index()], places.human.x, places.human.y);
     canvas.DrawBitmap(Pictures::Computers[seat.Index()], places.computer.x, places.computer.y);

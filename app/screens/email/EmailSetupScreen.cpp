@@ -218,7 +218,7 @@ void startEmailGame(App& app) {
     DealRandomBoard(c.game.board, app.random);
     c.initialBoard = c.game.board;
     std::optional<Seat> seat = kSeat1;
-    while (seat && IsComputerType(c.game.seats[*seat].type)) seat = ComputerMoveQuiet(c.game, *seat, c.history);
+    while (seat && c.game.seats[*seat].kind.IsComputer()) seat = ComputerMoveQuiet(c.game, *seat, c.history);
     c.game.state.currentSeat = seat;
     // On a full dealt board the computers moving before the first human cannot clear every colour in play.
     KOBBLE_ASSERT(seat.has_value());
@@ -263,25 +263,24 @@ EmailSeating DrawEmailSeating(const EmailSetupView& setup, std::mt19937& rng) {
     Seats& seats = seating.seats;
     seats.playerCount = players;
     // The entries before the order is drawn: the humans first, then the computers, each drawing a
-    // strategy (the seat it lands on draws again below).
-    std::array<int, 4> entryType{kSeatAbsent, kSeatAbsent, kSeatAbsent, kSeatAbsent};
-    for (int e = 0; e < players; ++e)
-        entryType[static_cast<std::size_t>(e)] = e < setup.humanCount ? kSeatHuman : static_cast<int>(rng() % 4) + 1;
+    // strategy that the seat it lands on draws again below. Only the draws remain of it: they keep
+    // the generator's sequence.
+    for (int e = setup.humanCount; e < players; ++e) static_cast<void>(rng());
     std::array<int, 4> order{1, 2, 3, 4};
     for (int i = 0; i < players; ++i)
         std::swap(order[static_cast<std::size_t>(i)], order[rng() % static_cast<unsigned>(players)]);
     for (Seat s : AllSeats()) {
         if (s.Number() > players) {
-            seats[s] = {kSeatAbsent, {}, 0};
+            seats[s] = {SeatKind::Absent(), {}, 0};
             seating.addresses[s] = "NONE";
             continue;
         }
         const int entry = order[s.Index()];
         if (entry <= setup.humanCount) {
-            seats[s] = {kSeatHuman, {}, 0};
+            seats[s] = {SeatKind::Human(), {}, 0};
             seating.addresses[s] = setup.rows[static_cast<std::size_t>(entry - 1)];
         } else {
-            seats[s] = {static_cast<int>(rng() % 4) + 1, {}, 0};
+            seats[s] = {SeatKind::Computer(static_cast<Strategy>(rng() % 4 + 1)), {}, 0};
             const bool second = entry == 4 && setup.computerCount == 2;
             seating.addresses[s] = second ? "Computer 2" : "Computer 1";
         }

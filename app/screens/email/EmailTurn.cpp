@@ -37,7 +37,7 @@ void SetSeatCursor(App& app, std::optional<Seat> seat) { SetWindowCursor(app, Se
 int HumansWithPieces(const Game& game) {
     const PieceCounts pieces = CountPieces(game.board);
     int humans = 0;
-    for (Seat s : game.seats.InPlay()) humans += game.seats[s].type == kSeatHuman && pieces[SeatColour(s)] > 0;
+    for (Seat s : game.seats.InPlay()) humans += game.seats[s].kind.IsHuman() && pieces[SeatColour(s)] > 0;
     return humans;
 }
 
@@ -96,7 +96,7 @@ void HideConfirmBox(App& app) {
 void PlayOnAsLastHuman(App& app, Seat mover, EmailMoveView& view) {
     Game& game = PlayedGame(app);
     std::optional<Seat> seat = NextSeat(game.board, game.seats, mover);
-    while (seat && IsComputerType(game.seats[*seat].type)) {
+    while (seat && game.seats[*seat].kind.IsComputer()) {
         game.state.currentSeat = seat;
         ComputerMove(game, *seat, view, app.settings.options.fastAnimation);
         seat = NextSeat(game.board, game.seats, *seat);
@@ -123,7 +123,7 @@ void PassTurnByMail(App& app, Seat mover) {
     EmailChallenge& c = Challenge(app);
     app.email.shownSeat = mover;
     std::optional<Seat> seat = NextSeat(game.board, game.seats, mover);
-    while (seat && IsComputerType(game.seats[*seat].type)) {
+    while (seat && game.seats[*seat].kind.IsComputer()) {
         app.email.shownSeat = seat;
         seat = ComputerMoveQuiet(game, *seat, c.history);
         DrawEmailPanel(app, PanelMode::EmailTurnOver);

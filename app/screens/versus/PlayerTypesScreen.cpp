@@ -52,7 +52,7 @@ void ApplySeatAction(App& app, const SeatArea& a) {
 }
 
 bool PlaysAsComputer(const Seats& seats, Seat seat) {
-    return seat.Number() <= seats.playerCount && IsComputerType(seats[seat].type);
+    return seat.Number() <= seats.playerCount && seats[seat].kind.IsComputer();
 }
 
 // The seats as the screen shows them: the names rebuilt, the types repaired; fresh (opened from the
