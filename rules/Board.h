@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "rules/Colour.h"
 #include "rules/Result.h"
 
 namespace kobble {
@@ -14,8 +15,6 @@ enum PieceColor : int { Empty = 0, Orange = 1, Blue = 2, Purple = 3, Green = 4 }
 
 inline constexpr int kBoardCells = 12;      // play area 1..10 plus the border 0 and 11
 inline constexpr int kPlaySize = 10;
-inline constexpr int kColourCount = 4;
-inline constexpr int kSelectedOffset = 4;
 
 // board[column][row]; column 1 is the leftmost, row 1 the top, row 10 the bottom.
 // Column 0, column 11, row 0 and row 11 always hold Empty: neighbour tests and clicks on
