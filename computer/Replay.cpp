@@ -36,7 +36,7 @@ ReplayStatus ReplayMove(Game& game, const MoveHistory& history, ReplayState& sta
                         MoveView& view, bool fastAnimation) {
     if (seat.Number() > game.seats.playerCount) return ReplayStatus::Skipped;
     if (state.position < 0 || state.position >= RecordedMoves(history)) return ReplayStatus::Skipped;
-    if (CountPieces(game.board)[SeatColour(seat)] == 0) return ReplayStatus::Skipped;
+    if (PiecesOf(CountPieces(game.board), SeatColour(seat)) == 0) return ReplayStatus::Skipped;
     if (history.lastMoveIndex[seat] < state.position) return ReplayStatus::Skipped;
     const MoveRecord& move = history.moves[state.position];
     if (move.column == 0 || move.row == 0) return ReplayStatus::Skipped;

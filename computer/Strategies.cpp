@@ -31,7 +31,7 @@ ChosenCell ChooseGreedy(const Board& board, Seat seat) {
         if (board[c][r] == Empty) return;
         const int m = groups.GroupCount(c, r);
         int value = m > 0 ? ComboValue(m) : -100;
-        if (board[c][r] == SeatColour(seat)) value *= 2;
+        if (board[c][r] == CellOf(SeatColour(seat))) value *= 2;
         if (value > best) {
             best = value;
             chosen = {c, r};
@@ -40,28 +40,30 @@ ChosenCell ChooseGreedy(const Board& board, Seat seat) {
     return OrFallback(chosen);
 }
 
-int MostCommonColour(const PieceCounts& counts) {
-    int target = 1;
-    for (int colour = 2; colour <= kColourCount; ++colour)
-        if (counts[colour] > counts[target]) target = colour;
+Colour MostCommonColour(const PieceCounts& counts) {
+    Colour target = Colour::Orange;
+    for (Colour colour : AllColours())
+        if (PiecesOf(counts, colour) > PiecesOf(counts, target)) target = colour;
     return target;
 }
 
-int RarestColour(const PieceCounts& counts) {
-    int target = 1;
-    while (target < kColourCount && counts[target] == 0) ++target;
-    for (int colour = 2; colour <= kColourCount; ++colour)
-        if (counts[colour] < counts[target] && counts[colour] >= 1) target = colour;
-    return target;
+// The colour with the fewest pieces left, the first on ties; Green when none is left.
+Colour RarestColour(const PieceCounts& counts) {
+    std::optional<Colour> target;
+    for (Colour colour : AllColours()) {
+        const int left = PiecesOf(counts, colour);
+        if (left >= 1 && (!target || left < PiecesOf(counts, *target))) target = colour;
+    }
+    return target.value_or(Colour::Green);
 }
 
 // Strategies 2 and 3: the largest group of the target colour, first on ties.
-ChosenCell ChooseLargestOfColour(const Board& board, int target, int startingBest) {
+ChosenCell ChooseLargestOfColour(const Board& board, Colour target, int startingBest) {
     const GroupMap groups = LabelGroups(board);
     ChosenCell chosen;
     int best = startingBest;
     ScanCells([&](int c, int r) {
-        if (board[c][r] != target) return;
+        if (board[c][r] != CellOf(target)) return;
         const int m = groups.GroupCount(c, r);
         if (m > best) {
             best = m;
@@ -86,7 +88,7 @@ Reply LargestReply(const Board& after, std::optional<Seat> next, int candidateCo
     ScanCells([&](int c, int r) {
         if (after[c][r] == Empty) return;
         const int id = groups.id[c][r];
-        const bool ownedByNext = !visited[id] && next && after[c][r] == SeatColour(*next);
+        const bool ownedByNext = !visited[id] && next && after[c][r] == CellOf(SeatColour(*next));
         visited[id] = true;
         const int count = groups.size[id] - 1;
         if (count > reply.largest) {

@@ -58,7 +58,7 @@ VersusOutcome EndVersusGame(Game& game, VersusEnd how, bool byComputer, MoveView
     } else if (byComputer) {
         game.state.versusGameOver = true;
     } else {
-        game.state.lastComboColor = game.state.currentSeat ? SeatColour(*game.state.currentSeat) : Empty;
+        game.state.lastComboColor = game.state.currentSeat ? std::optional{SeatColour(*game.state.currentSeat)} : std::nullopt;
         view.DrawScores();
     }
     outcome.winner = DecideWinner(game.seats);

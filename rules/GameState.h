@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "rules/Colour.h"
 #include "rules/Seat.h"
 
 namespace kobble {
@@ -43,7 +44,7 @@ struct GameState {
     int selectedComboSize = 0;     // 0 when nothing is selected
     int selectedComboColumns = 0;  // columns executing it would empty
 
-    int lastComboColor = 0;  // colour of the last executed Combo (multi-player modes)
+    std::optional<Colour> lastComboColor;  // of the last executed Combo (multi-player modes)
     int columnCount = 10;    // non-empty columns, kept by the move sequence
 
     int level = 1;

@@ -40,7 +40,7 @@ int RemovalPauseMs(int size, bool fastAnimation) {
 
 namespace {
 
-void ScoreMove(Game& game, const MoveContext& context, int colour) {
+void ScoreMove(Game& game, const MoveContext& context, Colour colour) {
     switch (context.mode) {
         case ScoreMode::Practice: ScorePracticeMove(game.state); break;
         case ScoreMode::Level: ScoreLevelMove(game.state); break;
@@ -66,8 +66,8 @@ MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view) {
     GameState& s = game.state;
     MoveResult result;
     const int markValue = game.board[s.selectedColumn][s.selectedRow];
-    if (s.selectedComboSize <= 0 || markValue <= kSelectedOffset) return result;
-    const int colour = markValue - kSelectedOffset;
+    if (s.selectedComboSize <= 0 || !IsSelectedCell(markValue)) return result;
+    const Colour colour = *ColourOfCell(markValue);
     result.move = {s.selectedColumn, s.selectedRow, context.seat.Number()};
     result.colour = colour;
     result.size = s.selectedComboSize;

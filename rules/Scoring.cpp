@@ -51,7 +51,7 @@ void ScoreLevelMove(GameState& game) {
     }
 }
 
-void ScoreSeatMove(const GameState& game, Seats& seats, Seat seat, int colour) {
+void ScoreSeatMove(const GameState& game, Seats& seats, Seat seat, Colour colour) {
     const bool own = colour == SeatColour(seat);
     const int n = game.selectedComboSize;
     const int points = n == 1 ? -kSinglePenalty : ComboValue(n);

@@ -31,7 +31,7 @@ std::optional<Seat> NextSeat(const Board& board, const Seats& seats, Seat seat) 
     const PieceCounts counts = CountPieces(board);
     const int players = seats.playerCount;
     if (players < 1 || players > kMaxSeats) return std::nullopt;
-    const auto left = [&counts](Seat s) { return counts[SeatColour(s)] > 0; };
+    const auto left = [&counts](Seat s) { return PiecesOf(counts, SeatColour(s)) > 0; };
     bool anyLeft = false;
     for (Seat s : seats.InPlay()) anyLeft = anyLeft || left(s);
     if (!anyLeft) return std::nullopt;

@@ -37,8 +37,8 @@ struct Seats {
     bool operator==(const Seats&) const = default;
 };
 
-// The cell value of a seat's colour: seat k plays colour k.
-constexpr int SeatColour(Seat seat) { return seat.Number(); }
+// Seat k plays the k-th colour: Orange, Blue, Purple, Green.
+constexpr Colour SeatColour(Seat seat) { return AllColours()[seat.Index()]; }
 
 // The stored defaults: four seats, seat 1 human, seats 2..4 strategies 1, 2 and 3.
 Seats DefaultSeats();

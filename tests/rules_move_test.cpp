@@ -71,7 +71,7 @@ TEST(MoveSequence, SoundVariantFollowsTheMoversColourInVersus) {
         RecordingView view;
         ExecuteMove(game, {ScoreMode::Seats, seat, kComputerMoveFrames, false}, view);
         EXPECT_EQ(view.sounds.at(0), seat == kSeat1 ? SoundEffect::Combo2a : SoundEffect::Combo2b);
-        EXPECT_EQ(game.state.lastComboColor, Orange);
+        EXPECT_EQ(game.state.lastComboColor, Colour::Orange);
     }
     Game level = GameWithComboOf(10);
     level.state.goals = GoalsForLevel(1);

@@ -71,7 +71,7 @@ Game VersusSelecting(int column) {
 Game VersusAfterComputer() {
     Game game = VersusGame();
     game.state.currentSeat = kSeat3;
-    game.state.lastComboColor = 3;
+    game.state.lastComboColor = Colour::Purple;
     game.state.selectedComboSize = 2;
     return game;
 }
@@ -106,12 +106,12 @@ TEST(ScoreLines, ReadAsTheModeAndTheSelectionSay) {
 TEST(VersusDouble, JudgesTheLastColourWhenNothingIsSelectedOnAnEmptyBoard) {
     Game game = VersusGame();
     game.board = Board{};
-    game.state.lastComboColor = 2;
+    game.state.lastComboColor = Colour::Blue;
     EXPECT_TRUE(VersusComboDoubled(game));
-    game.state.lastComboColor = 1;
+    game.state.lastComboColor = Colour::Orange;
     EXPECT_FALSE(VersusComboDoubled(game));
     game.board = VersusGame().board;  // a human to move with nothing selected: never doubled
-    game.state.lastComboColor = 2;
+    game.state.lastComboColor = Colour::Blue;
     EXPECT_FALSE(VersusComboDoubled(game));
 }
 

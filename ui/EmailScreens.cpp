@@ -138,7 +138,7 @@ void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::
         const PlayerSlot& slot = game.seats[seat];
         if (seat > kSeat2 && (seat.Number() > game.seats.playerCount || slot.kind.IsAbsent())) continue;
         PanelLine(canvas, names[seat] + ": " + std::to_string(slot.score), EmailSeatLineArea(seat),
-                  pieces[SeatColour(seat)] == 0 ? TextColour::Grey : SeatLineColour(seat));
+                  PiecesOf(pieces, SeatColour(seat)) == 0 ? TextColour::Grey : SeatLineColour(seat));
     }
     if (!shown) return;
     const Seat shownSeat = *shown;

@@ -20,7 +20,9 @@ int CurrentSeatScore(const Game& game) {
     return seat ? game.seats[*seat].score : game.state.score;
 }
 
-bool IsCurrentSeatColour(const GameState& s, int colour) { return s.currentSeat && colour == SeatColour(*s.currentSeat); }
+bool IsCurrentSeatColour(const GameState& s, std::optional<Colour> colour) {
+    return s.currentSeat && colour == SeatColour(*s.currentSeat);
+}
 
 }  // namespace
 
@@ -36,10 +38,10 @@ std::string ColumnBonusText(int columns) {
 
 bool VersusComboDoubled(const Game& game) {
     const GameState& s = game.state;
-    const int judged = SeatIsComputer(game, s.currentSeat) || IsBoardEmpty(game.board)
-                           ? s.lastComboColor
-                           : FindSelectedValue(game.board) - kSelectedOffset;
-    return IsCurrentSeatColour(s, judged == 0 ? s.lastComboColor : judged);
+    const std::optional<Colour> judged = SeatIsComputer(game, s.currentSeat) || IsBoardEmpty(game.board)
+                                             ? s.lastComboColor
+                                             : ColourOfCell(FindSelectedValue(game.board));
+    return IsCurrentSeatColour(s, judged);
 }
 
 ScoreLines BuildScoreLines(const Game& game, PanelMode mode) {
@@ -66,7 +68,7 @@ std::vector<SeatLine> BuildVersusSeatLines(const Game& game, const PieceCounts& 
     for (Seat seat : game.seats.InPlay()) {
         const PlayerSlot& slot = game.seats[seat];
         lines.push_back({slot.name + std::to_string(slot.score),
-                         pieces[SeatColour(seat)] == 0 ? TextColour::Grey : SeatLineColour(seat)});
+                         PiecesOf(pieces, SeatColour(seat)) == 0 ? TextColour::Grey : SeatLineColour(seat)});
     }
     return lines;
 }

@@ -28,10 +28,10 @@ constexpr SeatArray<SeatLabel> kLabels = {{{
 bool InGame(const Seats& seats, Seat seat) { return seat.Number() <= seats.playerCount; }
 
 // A computer's piece is white; above 4 the frames are white, and the seat's own shape stays on it.
-int WhitePieceOf(Seat seat) { return SeatColour(seat) + kSelectedOffset; }
+int WhitePieceOf(Seat seat) { return SelectedCellOf(SeatColour(seat)); }
 
 int MonitorColour(const Seats& seats, Seat seat) {
-    return seats[seat].kind.IsComputer() && InGame(seats, seat) ? WhitePieceOf(seat) : SeatColour(seat);
+    return seats[seat].kind.IsComputer() && InGame(seats, seat) ? WhitePieceOf(seat) : CellOf(SeatColour(seat));
 }
 
 void DrawSeat(Canvas& canvas, const Seats& seats, Seat seat, PieceStyle style) {

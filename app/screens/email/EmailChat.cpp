@@ -83,7 +83,7 @@ std::optional<std::string> askChatMessage(App& app) {
 void showChatMessage(App& app, Seat seat) {
     const EmailChallenge& c = app.email.challenge;
     if (seat == SeatToMove(c.history)) return;
-    if (CountPieces(app.email.challenge.game.board)[SeatColour(seat)] == 0) return;
+    if (PiecesOf(CountPieces(app.email.challenge.game.board), SeatColour(seat)) == 0) return;
     const std::string& message = c.chatMessages[seat];
     if (message.empty() || message == "NONE") return;
     app.platform.ShowMessage(message, "Message from " + c.playerNames[seat]);

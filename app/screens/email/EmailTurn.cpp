@@ -37,7 +37,7 @@ void SetSeatCursor(App& app, std::optional<Seat> seat) { SetWindowCursor(app, Se
 int HumansWithPieces(const Game& game) {
     const PieceCounts pieces = CountPieces(game.board);
     int humans = 0;
-    for (Seat s : game.seats.InPlay()) humans += game.seats[s].kind.IsHuman() && pieces[SeatColour(s)] > 0;
+    for (Seat s : game.seats.InPlay()) humans += game.seats[s].kind.IsHuman() && PiecesOf(pieces, SeatColour(s)) > 0;
     return humans;
 }
 
@@ -178,7 +178,7 @@ void finishEmailMove(App& app) {
         return;
     }
     const PieceCounts pieces = CountPieces(game.board);
-    if (HumansWithPieces(game) == 1 && pieces[SeatColour(mover)] > 0) {
+    if (HumansWithPieces(game) == 1 && PiecesOf(pieces, SeatColour(mover)) > 0) {
         PlayOnAsLastHuman(app, mover, view);
         return;
     }
@@ -189,7 +189,7 @@ void finishEmailMove(App& app) {
 // a selected piece does nothing (only the box's button plays it).
 void ClickBoard(App& app, Point p) {
     const CellIndex cell = CellAt(p);
-    if (CellValue(PlayedGame(app).board, cell.column, cell.row) > kSelectedOffset) return;
+    if (IsSelectedCell(CellValue(PlayedGame(app).board, cell.column, cell.row))) return;
     EmailMoveView view(app, PanelMode::Email);
     Game& game = PlayedGame(app);
     const MoveContext context =
