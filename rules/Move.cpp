@@ -10,8 +10,9 @@ namespace kobble {
 void SelectAt(Game& game, int column, int row) {
     Board& board = game.board;
     GameState& s = game.state;
-    KOBBLE_ASSERT(IsPlayCell(column, row) && board[column][row] >= Orange && board[column][row] <= Green);
-    board[column][row] += kSelectedOffset;
+    const std::optional<Colour> colour = ColourOfCell(board[column][row]);
+    KOBBLE_ASSERT(IsPlayCell(column, row) && colour && !IsSelectedCell(board[column][row]));
+    board[column][row] = SelectedCellOf(*colour);
     s.selectedComboSize = MarkGroup(board, board[column][row], column, row) + 1;
     s.selectedComboColumns = CountColumnsToEmpty(board);
     s.selectedColumn = column;
@@ -114,7 +115,7 @@ ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& v
     if (!ClickAccepted(game, context)) return result;
     GameState& s = game.state;
     const int v = CellValue(game.board, column, row);
-    if (v > kSelectedOffset) {
+    if (IsSelectedCell(v)) {
         result.kind = ClickResult::Executed;
         result.executed = ExecuteMove(game, context, view);
         return result;
