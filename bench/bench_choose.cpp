@@ -17,10 +17,10 @@ void BM_ChooseMove(benchmark::State& state) {
     for (kobble::Board& board : boards) kobble::DealRandomBoard(board, rng);
     kobble::Seats seats;  // every seat a look-ahead computer, so strategy 4 looks ahead
     seats.playerCount = 4;
-    for (int s = 1; s <= 4; ++s) seats[s].type = 4;
+    for (kobble::Seat s : kobble::AllSeats()) seats[s].kind = kobble::SeatKind::Computer(kobble::Strategy::LookAhead);
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kobble::ChooseMove(boards[i++ % boards.size()], seats, 1, strategy));
+        benchmark::DoNotOptimize(kobble::ChooseMove(boards[i++ % boards.size()], seats, kobble::kSeat1, *kobble::StrategyFromNumber(strategy)));
     }
 }
 

@@ -176,7 +176,7 @@ int GreedyScore(const Board& board) {
     kobble::MoveContext context;
     context.frames = 0;
     while (!kobble::IsBoardEmpty(game.board)) {
-        const kobble::ChosenCell cell = kobble::ChooseMove(game.board, game.seats, kobble::Orange, 1);
+        const kobble::ChosenCell cell = kobble::ChooseMove(game.board, game.seats, kobble::kSeat1, kobble::Strategy::Greedy);
         kobble::SelectAt(game, cell.column, cell.row);
         kobble::ExecuteMove(game, context, quiet);
     }

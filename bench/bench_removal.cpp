@@ -52,7 +52,7 @@ void BM_RemovalAnimation(benchmark::State& state) {
         kobble::DrawBoard(platform.Screen(), app.practice.game.board);
         kobble::SelectAt(app.practice.game, 1, 10);
         TimedView view(app, app.practice.game, kobble::PanelMode::Practice);
-        kobble::ExecuteMove(app.practice.game, {kobble::ScoreMode::Practice, 1, kobble::kShownMoveFrames, false}, view);
+        kobble::ExecuteMove(app.practice.game, {kobble::ScoreMode::Practice, kobble::kSeat1, kobble::kShownMoveFrames, false}, view);
         const double seconds = std::chrono::duration<double>(view.end - view.start).count();
         state.SetIterationTime(seconds);
         ratioSum += seconds / sleepOnly;

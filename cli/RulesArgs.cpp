@@ -42,22 +42,23 @@ Result<Seats> ParseTypesOption(const std::string& text) {
     std::vector<std::string> parts;
     std::stringstream in(text);
     for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
-    int types[kMaxSeats];
+    SeatArray<int> types;
     bool ok = parts.size() == kMaxSeats && text.back() != ',';
-    for (int s = 0; ok && s < kMaxSeats; ++s) {
-        const Result<int> type = ParseInt(parts[s], s < 2 ? 0 : -1, 4);
+    for (Seat s : AllSeats()) {
+        if (!ok) break;
+        const Result<int> type = ParseInt(parts[s.Index()], s <= kSeat2 ? 0 : -1, 4);
         ok = type.ok();
         if (ok) types[s] = type.value();
     }
-    if (!ok || (types[2] == kSeatAbsent && types[3] != kSeatAbsent)) {
+    if (!ok || (types[kSeat3] == kSeatAbsent && types[kSeat4] != kSeatAbsent)) {
         return Fail("--types must be four types T1,T2,T3,T4: 0 human, 1..4 a computer strategy, "
                     "-1 absent (seats 3 and 4 only, seat 4 only with seat 3)");
     }
     Seats seats = DefaultSeats();
     seats.playerCount = 2;
-    for (int s = 1; s <= kMaxSeats; ++s) {
-        seats[s].type = types[s - 1];
-        if (s > 2 && types[s - 1] != kSeatAbsent) seats.playerCount = s;
+    for (Seat s : AllSeats()) {
+        seats[s].kind = *SeatKindFromNumber(types[s]);  // each read within -1..4 above
+        if (s > kSeat2 && types[s] != kSeatAbsent) seats.playerCount = s.Number();
     }
     BuildSeatNames(seats);
     return seats;

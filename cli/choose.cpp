@@ -21,10 +21,11 @@ int RunChoose(const std::vector<std::string>& args) {
     if (!seat.ok()) return ToolError("choose", "--seat must be 1..4");
     const Result<int> strategy = ParseInt(options["strategy"], 1, 4);
     if (!strategy.ok()) return ToolError("choose", "--strategy must be 1..4");
+    const Strategy chosen = *StrategyFromNumber(strategy.value());
     const Result<Seats> seats = options.count("types") ? ParseTypesOption(options["types"]) : DefaultSeats();
     if (!seats.ok()) return ToolError("choose", seats.reason());
     if (IsBoardEmpty(board.value())) return ToolError("choose", "the board is empty: there is no move to choose");
-    const ChosenCell cell = ChooseMove(board.value(), seats.value(), seat.value(), strategy.value());
+    const ChosenCell cell = ChooseMove(board.value(), seats.value(), Seat(seat.value()), chosen);
     std::printf("%d %d\n", cell.column, cell.row);
     return 0;
 }

@@ -14,13 +14,14 @@ namespace {
 
 Json SeatsJson(const EmailGame& g) {
     Json seats = Json::array();
-    for (std::size_t s = 0; s < 4; ++s) {
-        seats.push_back({{"seat", s + 1},
+    for (Seat seat : AllSeats()) {
+        const std::size_t s = seat.Index();
+        seats.push_back({{"seat", seat.Number()},
                          {"type", g.seatTypes[s]},
                          {"address", GameText(g.emailAddress[s])},
                          {"name", GameText(g.emailPlayerName[s])},
                          {"chat", GameText(g.chatMessage[s])},
-                         {"lastMoveIndex", g.history.lastMoveIndex[s]}});
+                         {"lastMoveIndex", g.history.lastMoveIndex[seat]}});
     }
     return seats;
 }

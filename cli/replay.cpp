@@ -62,7 +62,7 @@ struct Replay {
         if (Over()) return Fail(which + " comes after the game is over");
         if (!IsPlayCell(cell.column, cell.row)) return Fail(which + " is outside the board");
         if (game.board[cell.column][cell.row] == Empty) return Fail(which + " is on an empty cell");
-        const int seat = mode == Mode::Versus ? game.state.currentSeat : 1;
+        const Seat seat = mode == Mode::Versus ? game.state.currentSeat.value_or(kSeat1) : kSeat1;
         const ScoreMode scoring = mode == Mode::Versus ? ScoreMode::Seats
                                   : mode == Mode::Level ? ScoreMode::Level
                                                         : ScoreMode::Practice;
@@ -102,18 +102,21 @@ Json LevelJson(const GameState& s) {
             {"goalsMet", GoalsMet(s)}};
 }
 
+// The tool's output has always said -1 for "no seat to move".
+int SeatNumberOrNone(std::optional<Seat> seat) { return seat ? seat->Number() : -1; }
+
 Json ReplayJson(const Replay& r) {
     const GameState& s = r.game.state;
     Json out = {{"board", BoardDigits(r.game.board)},
                 {"score", s.score},
                 {"singlesCount", s.singlesCount},
                 {"columnCount", s.columnCount},
-                {"currentSeat", r.mode == Mode::Versus ? s.currentSeat : 1},
+                {"currentSeat", r.mode == Mode::Versus ? SeatNumberOrNone(s.currentSeat) : 1},
                 {"gameOver", r.Over()}};
     if (r.mode == Mode::Versus) {
         Json& seats = out["seats"] = Json::array();
-        for (int seat = 1; seat <= r.game.seats.playerCount; ++seat)
-            seats.push_back({{"type", r.game.seats[seat].type}, {"score", r.game.seats[seat].score}});
+        for (Seat seat : r.game.seats.InPlay())
+            seats.push_back({{"type", SeatKindNumber(r.game.seats[seat].kind)}, {"score", r.game.seats[seat].score}});
     }
     if (r.mode == Mode::Level) out["level"] = LevelJson(s);
     Json& moves = out["moves"] = Json::array();

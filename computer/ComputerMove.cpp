@@ -6,19 +6,18 @@
 
 namespace kobble {
 
-MoveResult ComputerMove(Game& game, int seat, MoveView& view, bool fastAnimation) {
-    if (seat < 1 || seat > kMaxSeats || !IsComputerType(game.seats[seat].type) ||
-        IsBoardEmpty(game.board))
-        return {};
+MoveResult ComputerMove(Game& game, Seat seat, MoveView& view, bool fastAnimation) {
+    const SeatKind kind = game.seats[seat].kind;
+    if (!kind.IsComputer() || IsBoardEmpty(game.board)) return {};
     DropSelection(game.board, view);
-    const ChosenCell cell = ChooseMove(game.board, game.seats, seat, game.seats[seat].type);
+    const ChosenCell cell = ChooseMove(game.board, game.seats, seat, kind.ComputerStrategy());
     view.GlidePointer(cell.column, cell.row, SeatPointer(seat));
     SelectAt(game, cell.column, cell.row);
     game.state.score = game.seats[seat].score;
     return ExecuteMove(game, {ScoreMode::Seats, seat, kComputerMoveFrames, fastAnimation}, view);
 }
 
-int ComputerMoveQuiet(Game& game, int seat, MoveHistory& history) {
+std::optional<Seat> ComputerMoveQuiet(Game& game, Seat seat, MoveHistory& history) {
     NullMoveView quiet;
     const MoveResult result = ComputerMove(game, seat, quiet, true);
     if (result.size > 0) RecordMove(history, result.move);

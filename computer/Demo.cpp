@@ -112,20 +112,21 @@ constexpr int kCaptionRow = 6;
 
 void AddCaptions(const Script& script, int tick, std::vector<DemoAction>& actions) {
     for (const Caption& c : script.captions) {
-        if (c.off == tick) actions.push_back({DemoActionKind::CaptionOff, 0, 0, 0, c.text, c.colour});
+        if (c.off == tick) actions.push_back({DemoActionKind::CaptionOff, 0, 0, {}, c.text, c.colour});
     }
     for (const Caption& c : script.captions) {
-        if (c.on == tick) actions.push_back({DemoActionKind::CaptionOn, 0, 0, c.seat, c.text, c.colour});
+        if (c.on == tick) actions.push_back({DemoActionKind::CaptionOn, 0, 0, SeatFromNumber(c.seat), c.text, c.colour});
     }
 }
 
 void AddMoves(const Script& script, int tick, std::vector<DemoAction>& actions) {
     for (const ScriptedMove& m : script.moves) {
+        const std::optional<Seat> seat = SeatFromNumber(m.seat);
         if (m.asideTick == tick)
-            actions.push_back({DemoActionKind::Glide, kCaptionColumn, kCaptionRow, m.seat, {}, {}});
-        if (m.glideTick == tick) actions.push_back({DemoActionKind::Glide, m.column, m.row, m.seat, {}, {}});
-        if (m.selectTick == tick) actions.push_back({DemoActionKind::Select, m.column, m.row, m.seat, {}, {}});
-        if (m.executeTick == tick) actions.push_back({DemoActionKind::Execute, m.column, m.row, m.seat, {}, {}});
+            actions.push_back({DemoActionKind::Glide, kCaptionColumn, kCaptionRow, seat, {}, {}});
+        if (m.glideTick == tick) actions.push_back({DemoActionKind::Glide, m.column, m.row, seat, {}, {}});
+        if (m.selectTick == tick) actions.push_back({DemoActionKind::Select, m.column, m.row, seat, {}, {}});
+        if (m.executeTick == tick) actions.push_back({DemoActionKind::Execute, m.column, m.row, seat, {}, {}});
     }
 }
 
@@ -150,7 +151,7 @@ std::vector<DemoAction> DemoScript(AttractItem item, int tick) {
     AddCaptions(*script, tick, actions);
     AddMoves(*script, tick, actions);
     if (script->cursorTick == tick && tick > 0)
-        actions.push_back({DemoActionKind::SetCursor, 0, 0, script->cursorSeat, {}, {}});
+        actions.push_back({DemoActionKind::SetCursor, 0, 0, SeatFromNumber(script->cursorSeat), {}, {}});
     if (script->endTick == tick) actions.push_back({});
     return actions;
 }
@@ -160,7 +161,8 @@ void PlayDemoAction(Game& game, AttractItem item, const DemoAction& action, Move
     const bool scoreShown = DemoShowsScore(item);
     switch (action.kind) {
         case DemoActionKind::Glide:
-            view.GlidePointer(action.column, action.row, scoreShown ? Pointer{} : SeatPointer(action.seat));
+            view.GlidePointer(action.column, action.row,
+                              scoreShown || !action.seat ? Pointer{} : SeatPointer(*action.seat));
             break;
         case DemoActionKind::Select: {
             if (!IsPlayCell(action.column, action.row)) break;
@@ -175,7 +177,7 @@ void PlayDemoAction(Game& game, AttractItem item, const DemoAction& action, Move
             // Demo boards hold 50 pieces of four colours, so every Combo is below the size
             // that skips the pauses: the demo pauses after every frame.
             const MoveResult move =
-                ExecuteMove(game, {ScoreMode::Practice, 1, kComputerMoveFrames, fastAnimation}, view);
+                ExecuteMove(game, {ScoreMode::Practice, kSeat1, kComputerMoveFrames, fastAnimation}, view);
             if (move.boardCleared) ApplyPracticeNoSinglesBonus(game.state);
             if (scoreShown) view.DrawScores();
             break;

@@ -14,7 +14,7 @@ namespace kobble {
 enum class CaptionColour { Green, Orange, Blue, Purple };
 
 enum class DemoActionKind {
-    CaptionOn,   // draw text in colour in the caption area; seat > 0 also sets that seat's cursor
+    CaptionOn,   // draw text in colour in the caption area; a seat also sets that seat's cursor
     CaptionOff,  // draw the same text again in black
     Glide,       // the pointer glides to (column, row); (13, 6) is the caption area
     Select,      // SelectAt (column, row), drawn selected
@@ -27,7 +27,7 @@ struct DemoAction {
     DemoActionKind kind = DemoActionKind::End;
     int column = 0;
     int row = 0;
-    int seat = 0;          // demo 3: the seat whose cursor is shown (glide kind) or set
+    std::optional<Seat> seat;  // demo 3: the seat whose cursor is shown (glide kind) or set
     std::string text;      // captions
     CaptionColour colour = CaptionColour::Green;  // captions
 };

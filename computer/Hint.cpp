@@ -6,7 +6,7 @@ namespace kobble {
 
 ChosenCell ShowHint(Game& game, MoveView& view) {
     DropSelection(game.board, view);
-    const ChosenCell cell = ChooseMove(game.board, game.seats, Orange, 1);
+    const ChosenCell cell = ChooseMove(game.board, game.seats, kSeat1, Strategy::Greedy);
     view.GlidePointer(cell.column, cell.row, kHintPointer);
     return cell;
 }

@@ -20,24 +20,24 @@ int RecordedMoves(const MoveHistory& history) {
 }
 
 // One recorded move by the seat whose turn it is, or why it could not have been played.
-Result<void> PlayRecordedMove(Game& game, const MoveRecord& move, int seat, MoveView& view) {
-    if (seat < 1) return Fail("comes after the game is over");
+Result<void> PlayRecordedMove(Game& game, const MoveRecord& move, std::optional<Seat> seat, MoveView& view) {
+    if (!seat) return Fail("comes after the game is over");
     if (!IsPlayCell(move.column, move.row)) return Fail("lies outside the board");
-    if (move.seat != seat) return Fail("is not by the seat whose turn it was");
+    if (move.seat != seat->Number()) return Fail("is not by the seat whose turn it was");
     if (!LandsOnPiece(game.board, move)) return Fail("is not on a piece");
     SelectAt(game, move.column, move.row);
-    ExecuteMove(game, {ScoreMode::Seats, seat, 0, true}, view);
+    ExecuteMove(game, {ScoreMode::Seats, *seat, 0, true}, view);
     return {};
 }
 
 }  // namespace
 
-ReplayStatus ReplayMove(Game& game, const MoveHistory& history, ReplayState& state, int seat,
+ReplayStatus ReplayMove(Game& game, const MoveHistory& history, ReplayState& state, Seat seat,
                         MoveView& view, bool fastAnimation) {
-    if (seat < 1 || seat > game.seats.playerCount || seat > kMaxSeats) return ReplayStatus::Skipped;
+    if (seat.Number() > game.seats.playerCount) return ReplayStatus::Skipped;
     if (state.position < 0 || state.position >= RecordedMoves(history)) return ReplayStatus::Skipped;
-    if (CountPieces(game.board)[seat] == 0) return ReplayStatus::Skipped;
-    if (history.lastMoveIndex[seat - 1] < state.position) return ReplayStatus::Skipped;
+    if (PiecesOf(CountPieces(game.board), SeatColour(seat)) == 0) return ReplayStatus::Skipped;
+    if (history.lastMoveIndex[seat] < state.position) return ReplayStatus::Skipped;
     const MoveRecord& move = history.moves[state.position];
     if (move.column == 0 || move.row == 0) return ReplayStatus::Skipped;
     if (!LandsOnPiece(game.board, move)) return ReplayStatus::Invalid;
@@ -61,7 +61,7 @@ Result<ReplayedHistory> ReplayHistory(const Game& dealt, const MoveHistory& hist
     game.state.columnCount = CountNonEmptyColumns(game.board);
     ReplayedHistory replayed;
     NullMoveView aside;
-    int seat = 1;
+    std::optional<Seat> seat = kSeat1;
     const auto keepPosition = [&] {
         replayed.position = game;
         replayed.position.state.currentSeat = seat;
@@ -70,7 +70,7 @@ Result<ReplayedHistory> ReplayHistory(const Game& dealt, const MoveHistory& hist
         if (i == upTo) keepPosition();
         const Result<void> played = PlayRecordedMove(game, history.moves[i], seat, i < upTo ? view : aside);
         if (!played.ok()) return Fail("move " + std::to_string(i) + " " + played.reason());
-        seat = NextSeat(game.board, game.seats, seat);
+        seat = NextSeat(game.board, game.seats, *seat);
     }
     if (upTo == recorded) keepPosition();
     replayed.nextSeat = seat;

@@ -9,7 +9,7 @@ namespace kobble {
 
 struct ReplayState {
     int position = 0;  // ReplayPosition: the next move to show (ReplayMove)
-    int seat = 1;      // ReplaySeat
+    std::optional<Seat> seat = kSeat1;  // ReplaySeat; none once the game is over
 };
 
 enum class ReplayStatus {
@@ -21,7 +21,7 @@ enum class ReplayStatus {
 // Replays the move at state.position for the seat with the 44-frame animation when the seat
 // is in the game and its latest move is not behind the position; advances the position.
 // An invalid recorded move changes nothing.
-ReplayStatus ReplayMove(Game& game, const MoveHistory& history, ReplayState& state, int seat,
+ReplayStatus ReplayMove(Game& game, const MoveHistory& history, ReplayState& state, Seat seat,
                         MoveView& view, bool fastAnimation);
 
 // A recorded game played again from its dealt board.
@@ -29,9 +29,9 @@ struct ReplayedHistory {
     // The game after the moves before upTo: the board, every seat's score, the column count; its
     // currentSeat is the seat whose turn it is there.
     Game position;
-    // The seat whose turn follows the last recorded move; -1 when the game has ended (no seat of the
+    // The seat whose turn follows the last recorded move; none when the game has ended (no seat of the
     // game has a piece left, the board may be empty).
-    int nextSeat = -1;
+    std::optional<Seat> nextSeat;
 };
 
 // Plays every recorded move from `dealt` (the board as dealt and the seats; every score starts at 0),

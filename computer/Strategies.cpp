@@ -23,7 +23,7 @@ ChosenCell OrFallback(ChosenCell chosen) { return chosen.column == 0 ? kFallback
 
 // Strategy 1: the highest value, ComboValue of the group count (a Single -100), doubled for
 // the own colour; the first in scan order on equal values.
-ChosenCell ChooseGreedy(const Board& board, int seat) {
+ChosenCell ChooseGreedy(const Board& board, Seat seat) {
     const GroupMap groups = LabelGroups(board);
     ChosenCell chosen;
     int best = -202;
@@ -31,7 +31,7 @@ ChosenCell ChooseGreedy(const Board& board, int seat) {
         if (board[c][r] == Empty) return;
         const int m = groups.GroupCount(c, r);
         int value = m > 0 ? ComboValue(m) : -100;
-        if (board[c][r] == seat) value *= 2;
+        if (board[c][r] == CellOf(SeatColour(seat))) value *= 2;
         if (value > best) {
             best = value;
             chosen = {c, r};
@@ -40,28 +40,30 @@ ChosenCell ChooseGreedy(const Board& board, int seat) {
     return OrFallback(chosen);
 }
 
-int MostCommonColour(const PieceCounts& counts) {
-    int target = 1;
-    for (int colour = 2; colour <= kColourCount; ++colour)
-        if (counts[colour] > counts[target]) target = colour;
+Colour MostCommonColour(const PieceCounts& counts) {
+    Colour target = Colour::Orange;
+    for (Colour colour : AllColours())
+        if (PiecesOf(counts, colour) > PiecesOf(counts, target)) target = colour;
     return target;
 }
 
-int RarestColour(const PieceCounts& counts) {
-    int target = 1;
-    while (target < kColourCount && counts[target] == 0) ++target;
-    for (int colour = 2; colour <= kColourCount; ++colour)
-        if (counts[colour] < counts[target] && counts[colour] >= 1) target = colour;
-    return target;
+// The colour with the fewest pieces left, the first on ties; Green when none is left.
+Colour RarestColour(const PieceCounts& counts) {
+    std::optional<Colour> target;
+    for (Colour colour : AllColours()) {
+        const int left = PiecesOf(counts, colour);
+        if (left >= 1 && (!target || left < PiecesOf(counts, *target))) target = colour;
+    }
+    return target.value_or(Colour::Green);
 }
 
 // Strategies 2 and 3: the largest group of the target colour, first on ties.
-ChosenCell ChooseLargestOfColour(const Board& board, int target, int startingBest) {
+ChosenCell ChooseLargestOfColour(const Board& board, Colour target, int startingBest) {
     const GroupMap groups = LabelGroups(board);
     ChosenCell chosen;
     int best = startingBest;
     ScanCells([&](int c, int r) {
-        if (board[c][r] != target) return;
+        if (board[c][r] != CellOf(target)) return;
         const int m = groups.GroupCount(c, r);
         if (m > best) {
             best = m;
@@ -79,14 +81,14 @@ struct Reply {
     bool nextOwns = false;
 };
 
-Reply LargestReply(const Board& after, int next, int candidateCount) {
+Reply LargestReply(const Board& after, std::optional<Seat> next, int candidateCount) {
     const GroupMap groups = LabelGroups(after);
     std::array<bool, kPlaySize * kPlaySize> visited{};
     Reply reply;
     ScanCells([&](int c, int r) {
         if (after[c][r] == Empty) return;
         const int id = groups.id[c][r];
-        const bool ownedByNext = !visited[id] && after[c][r] == next;
+        const bool ownedByNext = !visited[id] && next && after[c][r] == CellOf(SeatColour(*next));
         visited[id] = true;
         const int count = groups.size[id] - 1;
         if (count > reply.largest) {
@@ -101,7 +103,7 @@ Reply LargestReply(const Board& after, int next, int candidateCount) {
 
 // What removing one group leaves: the same for every cell of the group.
 Reply ReplyAfterRemoving(const Board& board, const GroupMap& groups, int id, const Seats& seats,
-                         int seat, int columnCount) {
+                         Seat seat, int columnCount) {
     Board after = board;
     int mark = 0;
     for (int x = 1; x <= kPlaySize; ++x) {
@@ -118,7 +120,7 @@ Reply ReplyAfterRemoving(const Board& board, const GroupMap& groups, int id, con
 
 // Strategy 4: the move that leaves the largest group; on an equal largest group a later
 // candidate wins when the next seat owns such a group and its own group is no smaller.
-ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, int seat) {
+ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, Seat seat) {
     const GroupMap groups = LabelGroups(board);
     const int columnCount = CountNonEmptyColumns(board);
     std::array<Reply, kPlaySize * kPlaySize> replies;
@@ -146,23 +148,24 @@ ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, int seat) {
 
 }  // namespace
 
-bool LookAheadApplies(const Board& board, const Seats& seats, int seat) {
-    const int next = NextSeat(board, seats, seat);
-    if (next < 1) return false;
-    const int type = seats[next].type;
-    return type == 1 || type == 4;
+bool LookAheadApplies(const Board& board, const Seats& seats, Seat seat) {
+    const std::optional<Seat> next = NextSeat(board, seats, seat);
+    if (!next) return false;
+    const SeatKind kind = seats[*next].kind;
+    return kind == SeatKind::Computer(Strategy::Greedy) || kind == SeatKind::Computer(Strategy::LookAhead);
 }
 
-ChosenCell ChooseMove(const Board& board, const Seats& seats, int seat, int strategy) {
+ChosenCell ChooseMove(const Board& board, const Seats& seats, Seat seat, Strategy strategy) {
     KOBBLE_ASSERT(FindSelectedValue(board) == 0);
     switch (strategy) {
-        case 2: return ChooseLargestOfColour(board, MostCommonColour(CountPieces(board)), -200);
-        case 3: return ChooseLargestOfColour(board, RarestColour(CountPieces(board)), -201);
-        case 4:
+        case Strategy::MostCommonColour: return ChooseLargestOfColour(board, MostCommonColour(CountPieces(board)), -200);
+        case Strategy::RarestColour: return ChooseLargestOfColour(board, RarestColour(CountPieces(board)), -201);
+        case Strategy::LookAhead:
             if (LookAheadApplies(board, seats, seat)) return ChooseLookAhead(board, seats, seat);
             return ChooseGreedy(board, seat);
-        default: return ChooseGreedy(board, seat);
+        case Strategy::Greedy: break;
     }
+    return ChooseGreedy(board, seat);
 }
 
 }  // namespace kobble

@@ -13,14 +13,13 @@ struct ChosenCell {
     bool operator==(const ChosenCell&) const = default;
 };
 
-// The cell the seat plays by the strategy (1 greedy, 2 most common colour, 3 rarest colour,
-// 4 look-ahead); (1, 10) when no candidate is accepted. seat is the colour counted as own.
-// Strategy 4 plays as strategy 1 unless the seat moving next is a computer with strategy
-// 1 or 4 (LookAheadApplies). The board must hold no selection; it is only read, so the
+// The cell the seat plays by the strategy; (1, 10) when no candidate is accepted. seat is the colour
+// counted as own. LookAhead plays as Greedy unless the seat moving next is a computer playing Greedy
+// or LookAhead (LookAheadApplies). The board must hold no selection; it is only read, so the
 // board, the selection and every score are the same afterwards.
-ChosenCell ChooseMove(const Board& board, const Seats& seats, int seat, int strategy);
+ChosenCell ChooseMove(const Board& board, const Seats& seats, Seat seat, Strategy strategy);
 
-// Whether strategy 4 looks ahead for this seat now (see ChooseMove).
-bool LookAheadApplies(const Board& board, const Seats& seats, int seat);
+// Whether LookAhead looks ahead for this seat now (see ChooseMove).
+bool LookAheadApplies(const Board& board, const Seats& seats, Seat seat);
 
 }  // namespace kobble

@@ -18,36 +18,36 @@ void EmptyUpperRows(Board& board) {
 }  // namespace
 
 VersusOutcome StartVersusTurns(Game& game, MoveView& view, bool fastAnimation) {
-    game.state.currentSeat = 1;
-    if (IsComputerType(game.seats[1].type))
-        return PassTurn(game, game.seats.playerCount, view, fastAnimation);
-    view.ShowSeatToMove(1);
+    game.state.currentSeat = kSeat1;
+    if (game.seats[kSeat1].kind.IsComputer())
+        return PassTurn(game, Seat(game.seats.playerCount), view, fastAnimation);
+    view.ShowSeatToMove(kSeat1);
     return {};
 }
 
-VersusOutcome PassTurn(Game& game, int seat, MoveView& view, bool fastAnimation) {
+VersusOutcome PassTurn(Game& game, Seat seat, MoveView& view, bool fastAnimation) {
     for (;;) {
-        const int next = NextSeat(game.board, game.seats, seat);
-        if (next == -1) return EndVersusGame(game, VersusEnd::NoColourLeft, false, view);
+        const std::optional<Seat> next = NextSeat(game.board, game.seats, seat);
+        if (!next) return EndVersusGame(game, VersusEnd::NoColourLeft, false, view);
         game.state.currentSeat = next;
         view.ShowSeatToMove(next);
-        if (!IsComputerType(game.seats[next].type)) return {};
-        const MoveResult move = ComputerMove(game, next, view, fastAnimation);
+        if (!game.seats[*next].kind.IsComputer()) return {};
+        const MoveResult move = ComputerMove(game, *next, view, fastAnimation);
         if (move.boardCleared) return EndVersusGame(game, VersusEnd::BoardCleared, true, view);
-        seat = next;
+        seat = *next;
     }
 }
 
 VersusOutcome AfterVersusMove(Game& game, const MoveResult& move, MoveView& view,
                               bool fastAnimation) {
     if (move.boardCleared) return EndVersusGame(game, VersusEnd::BoardCleared, false, view);
-    return PassTurn(game, move.move.seat, view, fastAnimation);
+    return PassTurn(game, Seat(move.move.seat), view, fastAnimation);
 }
 
 VersusOutcome EndVersusGame(Game& game, VersusEnd how, bool byComputer, MoveView& view) {
     VersusOutcome outcome;
     outcome.gameOver = true;
-    view.ShowSeatToMove(0);
+    view.ShowSeatToMove(std::nullopt);
     if (how == VersusEnd::NoColourLeft) {
         game.state.versusGameOver = true;
         if (!IsBoardEmpty(game.board)) {
@@ -58,7 +58,7 @@ VersusOutcome EndVersusGame(Game& game, VersusEnd how, bool byComputer, MoveView
     } else if (byComputer) {
         game.state.versusGameOver = true;
     } else {
-        game.state.lastComboColor = game.state.currentSeat;
+        game.state.lastComboColor = game.state.currentSeat ? std::optional{SeatColour(*game.state.currentSeat)} : std::nullopt;
         view.DrawScores();
     }
     outcome.winner = DecideWinner(game.seats);

@@ -18,7 +18,7 @@ VersusOutcome StartVersusTurns(Game& game, MoveView& view, bool fastAnimation);
 
 // After `seat` moved on a board that is not empty: the next seat with pieces is to move;
 // computer seats move at once until a human is to move or the game ends.
-VersusOutcome PassTurn(Game& game, int seat, MoveView& view, bool fastAnimation);
+VersusOutcome PassTurn(Game& game, Seat seat, MoveView& view, bool fastAnimation);
 
 // After a human's move in Versus: the turn passes, or the cleared board ends the game.
 VersusOutcome AfterVersusMove(Game& game, const MoveResult& move, MoveView& view,

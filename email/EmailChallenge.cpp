@@ -8,32 +8,35 @@ EmailChallenge FromEmailRecord(const EmailGame& record) {
     EmailChallenge challenge;
     Game& game = challenge.game;
     game.board = record.initialBoard;
-    game.state.currentSeat = record.history.seatToMove;
+    game.state.currentSeat = SeatFromNumber(record.history.seatToMove);
     game.seats.playerCount = PlayerCount(record);
-    for (int seat = 1; seat <= kMaxSeats; ++seat) game.seats[seat] = {record.seatTypes[seat - 1], {}, 0};
+    // The record's reader has refused numbers outside -1..4; anything else is no seat.
+    for (Seat seat : AllSeats()) {
+        const std::optional<SeatKind> kind = SeatKindFromNumber(record.seatTypes[seat.Index()]);
+        game.seats[seat] = {kind.value_or(SeatKind::Absent()), {}, 0};
+    }
     challenge.initialBoard = record.initialBoard;
     challenge.history = record.history;
-    challenge.addresses = record.emailAddress;
-    challenge.playerNames = record.emailPlayerName;
-    challenge.chatMessages = record.chatMessage;
+    challenge.addresses.items = record.emailAddress;
+    challenge.playerNames.items = record.emailPlayerName;
+    challenge.chatMessages.items = record.chatMessage;
     return challenge;
 }
 
 bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 
 void NameBlankSeatsByAddress(EmailChallenge& challenge) {
-    for (int seat = 1; seat <= challenge.game.seats.playerCount && seat <= kMaxSeats; ++seat) {
-        const std::size_t i = static_cast<std::size_t>(seat - 1);
-        if (IsBlankName(challenge.playerNames[i])) challenge.playerNames[i] = challenge.addresses[i];
+    for (Seat seat : challenge.game.seats.InPlay()) {
+        if (IsBlankName(challenge.playerNames[seat])) challenge.playerNames[seat] = challenge.addresses[seat];
     }
 }
 
 EmailGame ToEmailRecord(const EmailChallenge& challenge) {
     EmailGame record;
-    record.emailAddress = challenge.addresses;
-    record.emailPlayerName = challenge.playerNames;
-    record.chatMessage = challenge.chatMessages;
-    for (int seat = 1; seat <= kMaxSeats; ++seat) record.seatTypes[seat - 1] = challenge.game.seats[seat].type;
+    record.emailAddress = challenge.addresses.items;
+    record.emailPlayerName = challenge.playerNames.items;
+    record.chatMessage = challenge.chatMessages.items;
+    for (Seat seat : AllSeats()) record.seatTypes[seat.Index()] = SeatKindNumber(challenge.game.seats[seat].kind);
     record.history = challenge.history;
     record.initialBoard = challenge.initialBoard;
     return record;

@@ -12,14 +12,13 @@
 namespace kobble {
 
 // The rules' game, seats and move history, with what the mails and the panel need of each seat.
-// Arrays indexed by seat hold seats 1..4 at 0..3.
 struct EmailChallenge {
     Game game;            // the position, the seats (types, playerCount, scores) and the seat to move
     Board initialBoard;   // as dealt; opening a file replays the history from it
     MoveHistory history;  // every move since the deal, each seat's latest and the seat to receive the file
-    std::array<std::string, 4> addresses;    // a computer seat's is its name, an absent seat's "NONE"
-    std::array<std::string, 4> playerNames;  // shown in the panel and the mails
-    std::array<std::string, 4> chatMessages; // "NONE": no message
+    SeatArray<std::string> addresses;     // a computer seat's is its name, an absent seat's "NONE"
+    SeatArray<std::string> playerNames;   // shown in the panel and the mails
+    SeatArray<std::string> chatMessages;  // "NONE": no message
 };
 
 // A received record as a game about to be replayed: the board as dealt, the seat to move about

@@ -74,8 +74,9 @@ std::string GetText(const std::vector<std::uint8_t>& b, const TextField& f, std:
     return std::string(begin, end);
 }
 
-bool InPlay(const std::array<std::int32_t, 4>& types, std::int32_t seat) {
-    return seat >= 1 && seat <= 4 && types[static_cast<std::size_t>(seat - 1)] != -1;
+bool InPlay(const std::array<std::int32_t, 4>& types, std::int32_t number) {
+    const std::optional<Seat> seat = SeatFromNumber(number);
+    return seat && types[seat->Index()] != -1;
 }
 
 bool OnBoard(std::int32_t v) { return v >= 1 && v <= 10; }
@@ -84,13 +85,13 @@ bool OnBoard(std::int32_t v) { return v >= 1 && v <= 10; }
 
 Result<void> CheckSeats(const EmailGame& g) {
     for (std::int32_t t : g.seatTypes) {
-        if (t < -1 || t > 4) return Fail("a seat type is outside -1..4");
+        if (!SeatKindFromNumber(t)) return Fail("a seat type is outside -1..4");
     }
     const int players = PlayerCount(g);
     if (players < 2) return Fail("fewer than two seats are in play");
     // Seats 1..playerCount play and the rest are absent: the turn order knows no gaps.
-    for (int s = 1; s <= kMaxSeats; ++s) {
-        if ((s <= players) != InPlay(g.seatTypes, s)) return Fail("the seats in play are not seats 1..playerCount");
+    for (Seat s : AllSeats()) {
+        if ((s.Number() <= players) != InPlay(g.seatTypes, s.Number())) return Fail("the seats in play are not seats 1..playerCount");
     }
     const MoveHistory& h = g.history;
     if (h.moveCount < 0 || h.moveCount > kMaxRecordedMoves) return Fail("the move count is outside 0..100");
@@ -126,12 +127,13 @@ Result<void> CheckBoard(const std::vector<std::uint8_t>& b) {
 
 EmailGame GameFromRecord(const std::vector<std::uint8_t>& b) {
     EmailGame g;
-    for (std::size_t s = 0; s < 4; ++s) {
+    for (Seat seat : AllSeats()) {
+        const std::size_t s = seat.Index();
         g.emailAddress[s] = GetText(b, kAddressField, s);
         g.emailPlayerName[s] = GetText(b, kNameField, s);
         g.chatMessage[s] = GetText(b, kChatField, s);
         g.seatTypes[s] = Get8(b, kSeatTypesAt + s);
-        g.history.lastMoveIndex[s] = Get8(b, kLastMoveAt + s);
+        g.history.lastMoveIndex[seat] = Get8(b, kLastMoveAt + s);
     }
     g.history.moveCount = Get32(b, kMoveCountAt);
     for (std::size_t i = 0; i < kHistoryEntries; ++i) {
@@ -162,12 +164,13 @@ std::vector<std::uint8_t> EmailGameRecord(const EmailGame& game) {
     std::vector<std::uint8_t> b(kEmailRecordSize, 0);
     Put16(b, 0, kFormatTag);
     Put16(b, 2, static_cast<std::uint16_t>(kEmailRecordSize));
-    for (std::size_t s = 0; s < 4; ++s) {
+    for (Seat seat : AllSeats()) {
+        const std::size_t s = seat.Index();
         PutText(b, kAddressField, s, game.emailAddress[s]);
         PutText(b, kNameField, s, game.emailPlayerName[s]);
         PutText(b, kChatField, s, game.chatMessage[s]);
         Put8(b, kSeatTypesAt + s, game.seatTypes[s]);
-        Put8(b, kLastMoveAt + s, game.history.lastMoveIndex[s]);
+        Put8(b, kLastMoveAt + s, game.history.lastMoveIndex[seat]);
     }
     Put32(b, kMoveCountAt, game.history.moveCount);
     for (std::size_t i = 0; i < kHistoryEntries; ++i) {

@@ -9,19 +9,19 @@ namespace {
 
 constexpr const char* kColourNames[] = {"Orange", "Blue", "Purple", "Green"};
 
-std::size_t Index(int seat) { return static_cast<std::size_t>(seat - 1); }
-
-const PlayerSlot& Slot(const EmailChallenge& challenge, int seat) { return challenge.game.seats.slots.at(Index(seat)); }
-const std::string& Address(const EmailChallenge& challenge, int seat) { return challenge.addresses.at(Index(seat)); }
-const std::string& Name(const EmailChallenge& challenge, int seat) { return challenge.playerNames.at(Index(seat)); }
-int Score(const EmailChallenge& challenge, int seat) { return Slot(challenge, seat).score; }
+const PlayerSlot& Slot(const EmailChallenge& challenge, Seat seat) { return challenge.game.seats[seat]; }
+const std::string& Address(const EmailChallenge& challenge, Seat seat) { return challenge.addresses[seat]; }
+const std::string& Name(const EmailChallenge& challenge, Seat seat) { return challenge.playerNames[seat]; }
+int Score(const EmailChallenge& challenge, Seat seat) { return Slot(challenge, seat).score; }
+const char* ColourName(Seat seat) { return kColourNames[seat.Index()]; }
 
 int ClampedPlayerCount(const EmailChallenge& challenge) { return std::clamp(challenge.game.seats.playerCount, 2, 4); }
+SeatRange SeatsInPlay(const EmailChallenge& challenge) { return SeatsUpTo(ClampedPlayerCount(challenge)); }
 
 std::vector<MailRecipient> HumanRecipients(const EmailChallenge& challenge) {
     std::vector<MailRecipient> to;
-    for (int s = 1; s <= ClampedPlayerCount(challenge); ++s) {
-        if (Slot(challenge, s).type == kSeatHuman) to.push_back({Address(challenge, s), RecipientClass::To});
+    for (Seat s : SeatsInPlay(challenge)) {
+        if (Slot(challenge, s).kind.IsHuman()) to.push_back({Address(challenge, s), RecipientClass::To});
     }
     return to;
 }
@@ -84,27 +84,27 @@ std::string LaterMoveBody(const SiteConfig& site, std::mt19937& rng) {
 }
 
 // Seats 1..playerCount, highest score first; equal scores keep seat order.
-std::vector<int> SeatsByScore(const EmailChallenge& challenge) {
-    std::vector<int> order;
-    for (int s = 1; s <= ClampedPlayerCount(challenge); ++s) order.push_back(s);
+std::vector<Seat> SeatsByScore(const EmailChallenge& challenge) {
+    std::vector<Seat> order;
+    for (Seat s : SeatsInPlay(challenge)) order.push_back(s);
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return Score(challenge, a) > Score(challenge, b); });
+                     [&](Seat a, Seat b) { return Score(challenge, a) > Score(challenge, b); });
     return order;
 }
 
 // Competition ranking: one more than the number of seats with a strictly higher score.
-std::string PlaceLabel(const EmailChallenge& challenge, int seat) {
+std::string PlaceLabel(const EmailChallenge& challenge, Seat seat) {
     static constexpr const char* kLabels[] = {"   1st: ", "   2nd: ", "   3rd: ", "   4th: "};
     int higher = 0;
-    for (int s = 1; s <= ClampedPlayerCount(challenge); ++s) higher += Score(challenge, s) > Score(challenge, seat);
+    for (Seat s : SeatsInPlay(challenge)) higher += Score(challenge, s) > Score(challenge, seat);
     return kLabels[higher];
 }
 
 // A human by address, a computer by its name ("Computer 1").
-std::string SummaryLine(const EmailChallenge& challenge, int seat) {
-    const bool human = Slot(challenge, seat).type == kSeatHuman;
+std::string SummaryLine(const EmailChallenge& challenge, Seat seat) {
+    const bool human = Slot(challenge, seat).kind.IsHuman();
     const std::string& shown = human ? Address(challenge, seat) : Name(challenge, seat);
-    return PlaceLabel(challenge, seat) + "Player " + std::to_string(seat) + " (" + kColourNames[seat - 1] + ") " +
+    return PlaceLabel(challenge, seat) + "Player " + std::to_string(seat.Number()) + " (" + ColourName(seat) + ") " +
            shown + " -> " + std::to_string(Score(challenge, seat)) + "\r\n";
 }
 
@@ -112,8 +112,8 @@ std::string SummaryLine(const EmailChallenge& challenge, int seat) {
 
 MailMessage NewGameMail(const EmailChallenge& challenge, const SiteConfig& site) {
     std::string body = "A ZORTA Kobble Email Challenge has been made.  The contestants in this game are: \r\n\r\n";
-    for (int s = 1; s <= ClampedPlayerCount(challenge); ++s) {
-        body += "Player " + std::to_string(s) + ": " + Name(challenge, s) + " (" + kColourNames[s - 1] + ")\r\n";
+    for (Seat s : SeatsInPlay(challenge)) {
+        body += "Player " + std::to_string(s.Number()) + ": " + Name(challenge, s) + " (" + ColourName(s) + ")\r\n";
     }
     body += "\r\nPC Users Please Note: You must run ZORTA Kobble once before playing an email game.  "
             "If you do not have ZORTA Kobble, you can get the fast download version at: " +
@@ -125,7 +125,7 @@ MailMessage NewGameMail(const EmailChallenge& challenge, const SiteConfig& site)
     return {"New ZORTA Kobble Email Game", body, HumanRecipients(challenge), std::nullopt};
 }
 
-MailMessage MoveMail(const EmailChallenge& challenge, int seat, const std::filesystem::path& workFile,
+MailMessage MoveMail(const EmailChallenge& challenge, Seat seat, const std::filesystem::path& workFile,
                      const SiteConfig& site, std::mt19937& rng) {
     const bool everySeatMoved = challenge.history.moveCount >= ClampedPlayerCount(challenge);
     const std::string body = everySeatMoved ? LaterMoveBody(site, rng) : FirstMoveBody(site);
@@ -134,13 +134,13 @@ MailMessage MoveMail(const EmailChallenge& challenge, int seat, const std::files
 }
 
 MailMessage GameSummaryMail(const EmailChallenge& challenge, const SiteConfig& site) {
-    const std::vector<int> order = SeatsByScore(challenge);
+    const std::vector<Seat> order = SeatsByScore(challenge);
     const bool tie = Score(challenge, order[0]) == Score(challenge, order[1]);
     std::string body = std::string("This ZORTA Kobble Email Challenge has been completed.  Congratulations to the winner") +
                        (tie ? "s" : "") + "!!\r\n" +
                        "\r\nWhether YOU won or lost, play another game and show others whether it was luck, skill, "
                        "or just a fluke.\r\n\r\n";
-    for (int seat : order) body += SummaryLine(challenge, seat);
+    for (Seat seat : order) body += SummaryLine(challenge, seat);
     body += "\r\nPlay another game, challenge more friends, and tell everyone you know about this game.\r\n"
             "You have the power to let people know about Kobble!\r\n"
             "Kobble can make you famous too: Post your high scores online for everyone to see!!\r\n"

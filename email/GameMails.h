@@ -16,9 +16,9 @@ namespace kobble {
 // by seat from its addresses and player names.
 MailMessage NewGameMail(const EmailChallenge& challenge, const SiteConfig& site);
 
-// The turn mail to seat (1..4) carrying workFile as "turn.kbl"; once every seat has moved the
+// The turn mail to seat carrying workFile as "turn.kbl"; once every seat has moved the
 // opener and the tip are drawn from rng.
-MailMessage MoveMail(const EmailChallenge& challenge, int seat, const std::filesystem::path& workFile,
+MailMessage MoveMail(const EmailChallenge& challenge, Seat seat, const std::filesystem::path& workFile,
                      const SiteConfig& site, std::mt19937& rng);
 
 // To every human seat, blind-copied to the statistics mailbox when that is set up.

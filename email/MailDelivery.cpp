@@ -15,7 +15,7 @@ MailResult sendNewGameMail(const MailContext& context, const EmailChallenge& cha
     return SendAndReport(context, NewGameMail(challenge, context.site), kNewGameMailCaller);
 }
 
-MailResult sendMoveMail(const MailContext& context, const EmailChallenge& challenge, int seat,
+MailResult sendMoveMail(const MailContext& context, const EmailChallenge& challenge, Seat seat,
                         const std::filesystem::path& workFile, std::mt19937& rng) {
     return SendAndReport(context, MoveMail(challenge, seat, workFile, context.site, rng), kMoveMailCaller);
 }

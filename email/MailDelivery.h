@@ -22,7 +22,7 @@ struct MailContext {
 MailResult SendAndReport(const MailContext& context, const MailMessage& message, const MailCaller& caller);
 
 MailResult sendNewGameMail(const MailContext& context, const EmailChallenge& challenge);
-MailResult sendMoveMail(const MailContext& context, const EmailChallenge& challenge, int seat,
+MailResult sendMoveMail(const MailContext& context, const EmailChallenge& challenge, Seat seat,
                         const std::filesystem::path& workFile, std::mt19937& rng);
 MailResult sendGameSummary(const MailContext& context, const EmailChallenge& challenge);
 // Said instead of mailing the scores while the score mailbox is still the built-in placeholder.

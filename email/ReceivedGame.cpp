@@ -14,8 +14,7 @@ namespace {
 Failure<Refusal> Changed(std::string detail) { return Fail(Refusal{RefusalReason::Changed, std::move(detail)}); }
 
 Result<void, Refusal> CheckTexts(const EmailGame& g) {
-    for (int s = 1; s <= kMaxSeats; ++s) {
-        const std::size_t i = static_cast<std::size_t>(s - 1);
+    for (std::size_t i = 0; i < g.emailAddress.size(); ++i) {
         if (!IsPrintableLatin1(g.emailAddress[i]) || !IsPrintableLatin1(g.emailPlayerName[i]) ||
             !IsPrintableLatin1(g.chatMessage[i]))
             return Changed("a text holds a control character");
@@ -26,11 +25,11 @@ Result<void, Refusal> CheckTexts(const EmailGame& g) {
 }
 
 Result<void, Refusal> CheckLatestMoves(const EmailGame& g) {
-    std::array<int, 4> latest{-1, -1, -1, -1};
+    SeatArray<int> latest{{-1, -1, -1, -1}};
     for (int i = 0; i < g.history.moveCount; ++i) {
-        const int seat = g.history.moves[i].seat;
-        if (seat < 1 || seat > kMaxSeats) return Changed("a move names no seat");
-        latest[static_cast<std::size_t>(seat - 1)] = i;
+        const std::optional<Seat> seat = SeatFromNumber(g.history.moves[i].seat);
+        if (!seat) return Changed("a move names no seat");
+        latest[*seat] = i;
     }
     if (latest != g.history.lastMoveIndex) return Changed("a seat's last move index is not its latest move");
     return {};
@@ -42,20 +41,19 @@ Result<ReplayedHistory, Refusal> ReplayReceived(const EmailGame& g, int upTo) {
     NullMoveView silent;
     Result<ReplayedHistory> replayed = ReplayHistory(FromEmailRecord(g).game, g.history, upTo, silent);
     if (!replayed.ok()) return Changed(replayed.reason());
-    const int next = replayed.value().nextSeat;
-    if (next < 1) return Fail(Refusal{RefusalReason::GameOver, "the game is already over"});
-    if (next != g.history.seatToMove) return Changed("the seat to move is not the next seat");
+    const std::optional<Seat> next = replayed.value().nextSeat;
+    if (!next) return Fail(Refusal{RefusalReason::GameOver, "the game is already over"});
+    if (next->Number() != g.history.seatToMove) return Changed("the seat to move is not the next seat");
     return std::move(replayed).value();
 }
 
 // Every check of CheckReceivedGame, the replay last; the position at move upTo comes out of it.
 Result<ReplayedHistory, Refusal> CheckAndReplay(const EmailGame& record, int upTo) {
     // The record's own reader has checked the ranges; this check does not rely on it.
-    const int seatToMove = record.history.seatToMove;
-    if (seatToMove < 1 || seatToMove > kMaxSeats || record.history.moveCount < 0 ||
-        record.history.moveCount > kMaxRecordedMoves)
+    const std::optional<Seat> seatToMove = SeatFromNumber(record.history.seatToMove);
+    if (!seatToMove || record.history.moveCount < 0 || record.history.moveCount > kMaxRecordedMoves)
         return Changed("the seat to move or the move count is out of range");
-    if (record.seatTypes[static_cast<std::size_t>(seatToMove - 1)] != kSeatHuman)
+    if (record.seatTypes[seatToMove->Index()] != kSeatHuman)
         return Changed("the seat to move is not a human");
     for (const auto& check : {CheckTexts, CheckLatestMoves}) {
         if (Result<void, Refusal> checked = check(record); !checked.ok()) return Fail(checked.reason());
@@ -67,8 +65,9 @@ Result<ReplayedHistory, Refusal> CheckAndReplay(const EmailGame& record, int upT
 // turn, else at the first move. (A seat to move out of range is refused by CheckAndReplay.)
 int CatchUpStart(const EmailGame& record) {
     const MoveHistory& history = record.history;
-    if (history.moveCount < PlayerCount(record) || history.seatToMove < 1 || history.seatToMove > kMaxSeats) return 0;
-    return history.lastMoveIndex[static_cast<std::size_t>(history.seatToMove - 1)] + 1;
+    const std::optional<Seat> seatToMove = SeatFromNumber(history.seatToMove);
+    if (history.moveCount < PlayerCount(record) || !seatToMove) return 0;
+    return history.lastMoveIndex[*seatToMove] + 1;
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ Result<OpenedGame, Refusal> ReadGameToOpen(const std::filesystem::path& path) {
     OpenedGame opened{FromEmailRecord(record), {}};
     Game& position = replayed.value().position;
     opened.replay = {catchUpStart, position.state.currentSeat};
-    position.state.currentSeat = record.history.seatToMove;
+    position.state.currentSeat = SeatFromNumber(record.history.seatToMove);
     opened.challenge.game = std::move(position);
     return opened;
 }

@@ -5,17 +5,17 @@
 #include <array>
 #include <string>
 
+#include "rules/Colour.h"
 #include "rules/Result.h"
 
 namespace kobble {
 
-// Cell values. 5..8 is a piece of the selected Combo (colour + kSelectedOffset).
+// Raw cell values, as the board digits store them; 5..8 is a piece of the selected Combo
+// (SelectedCellOf). Code that names a colour uses Colour.
 enum PieceColor : int { Empty = 0, Orange = 1, Blue = 2, Purple = 3, Green = 4 };
 
 inline constexpr int kBoardCells = 12;      // play area 1..10 plus the border 0 and 11
 inline constexpr int kPlaySize = 10;
-inline constexpr int kColourCount = 4;
-inline constexpr int kSelectedOffset = 4;
 
 // board[column][row]; column 1 is the leftmost, row 1 the top, row 10 the bottom.
 // Column 0, column 11, row 0 and row 11 always hold Empty: neighbour tests and clicks on
@@ -30,6 +30,7 @@ struct Board {
 
 // Counts per cell value: [0] Empty play cells, [1..4] pieces of that colour (selected included).
 using PieceCounts = std::array<int, kColourCount + 1>;
+inline int PiecesOf(const PieceCounts& counts, Colour colour) { return counts[CellOf(colour)]; }
 
 // What a Combo's removal and the column closing did.
 struct ClosedColumns {

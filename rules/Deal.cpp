@@ -89,7 +89,7 @@ void NewPracticeGame(Game& game, std::mt19937& rng) {
 void NewVersusGame(Game& game, std::mt19937& rng) {
     for (PlayerSlot& slot : game.seats.slots) slot.score = 0;
     game.state.versusGameOver = false;
-    game.state.currentSeat = 1;
+    game.state.currentSeat = kSeat1;
     DealRandomBoard(game.board, rng);
     ResetForNewBoard(game.state);
 }

@@ -2,6 +2,11 @@
 // The record of the one game in progress: score, selection, Level Mode goals and statistics, turn.
 #pragma once
 
+#include <optional>
+
+#include "rules/Colour.h"
+#include "rules/Seat.h"
+
 namespace kobble {
 
 // The five goals of a Level Mode level.
@@ -39,14 +44,14 @@ struct GameState {
     int selectedComboSize = 0;     // 0 when nothing is selected
     int selectedComboColumns = 0;  // columns executing it would empty
 
-    int lastComboColor = 0;  // colour of the last executed Combo (multi-player modes)
+    std::optional<Colour> lastComboColor;  // of the last executed Combo (multi-player modes)
     int columnCount = 10;    // non-empty columns, kept by the move sequence
 
     int level = 1;
     LevelGoals goals;
     LevelStatistics stats;
 
-    int currentSeat = -1;         // seat to move, 1..4, or -1
+    std::optional<Seat> currentSeat;  // seat to move; none outside the multi-player modes
     bool versusGameOver = false;  // the Versus game ended with colours gone or after a computer's move
 
     bool operator==(const GameState&) const = default;

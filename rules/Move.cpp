@@ -10,8 +10,9 @@ namespace kobble {
 void SelectAt(Game& game, int column, int row) {
     Board& board = game.board;
     GameState& s = game.state;
-    KOBBLE_ASSERT(IsPlayCell(column, row) && board[column][row] >= Orange && board[column][row] <= Green);
-    board[column][row] += kSelectedOffset;
+    const std::optional<Colour> colour = ColourOfCell(board[column][row]);
+    KOBBLE_ASSERT(IsPlayCell(column, row) && colour && !IsSelectedCell(board[column][row]));
+    board[column][row] = SelectedCellOf(*colour);
     s.selectedComboSize = MarkGroup(board, board[column][row], column, row) + 1;
     s.selectedComboColumns = CountColumnsToEmpty(board);
     s.selectedColumn = column;
@@ -40,7 +41,7 @@ int RemovalPauseMs(int size, bool fastAnimation) {
 
 namespace {
 
-void ScoreMove(Game& game, const MoveContext& context, int colour) {
+void ScoreMove(Game& game, const MoveContext& context, Colour colour) {
     switch (context.mode) {
         case ScoreMode::Practice: ScorePracticeMove(game.state); break;
         case ScoreMode::Level: ScoreLevelMove(game.state); break;
@@ -66,14 +67,14 @@ MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view) {
     GameState& s = game.state;
     MoveResult result;
     const int markValue = game.board[s.selectedColumn][s.selectedRow];
-    if (s.selectedComboSize <= 0 || markValue <= kSelectedOffset) return result;
-    const int colour = markValue - kSelectedOffset;
-    result.move = {s.selectedColumn, s.selectedRow, context.seat};
+    if (s.selectedComboSize <= 0 || !IsSelectedCell(markValue)) return result;
+    const Colour colour = *ColourOfCell(markValue);
+    result.move = {s.selectedColumn, s.selectedRow, context.seat.Number()};
     result.colour = colour;
     result.size = s.selectedComboSize;
 
     ScoreMove(game, context, colour);
-    const bool own = context.mode != ScoreMode::Seats || colour == context.seat;
+    const bool own = context.mode != ScoreMode::Seats || colour == SeatColour(context.seat);
     view.PlaySound(ComboSound(s.selectedComboSize, own, context.mode == ScoreMode::Level, s.goals.biggestCombo));
     AnimateRemoval(game, context, markValue, view);
 
@@ -114,7 +115,7 @@ ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& v
     if (!ClickAccepted(game, context)) return result;
     GameState& s = game.state;
     const int v = CellValue(game.board, column, row);
-    if (v > kSelectedOffset) {
+    if (IsSelectedCell(v)) {
         result.kind = ClickResult::Executed;
         result.executed = ExecuteMove(game, context, view);
         return result;

@@ -18,7 +18,7 @@ enum class ScoreMode { Practice, Level, Seats };
 
 struct MoveContext {
     ScoreMode mode = ScoreMode::Practice;
-    int seat = 1;                    // the mover (ScoreMode::Seats)
+    Seat seat = kSeat1;              // the mover (ScoreMode::Seats)
     int frames = kShownMoveFrames;   // removal animation frames
     bool fastAnimation = false;      // the FastAnimation option: 1 ms between frames
 };
@@ -26,7 +26,7 @@ struct MoveContext {
 // What one executed move did.
 struct MoveResult {
     MoveRecord move;          // the clicked cell of the Combo and the mover
-    int colour = 0;           // the Combo's colour
+    std::optional<Colour> colour;  // the Combo's colour
     int size = 0;             // n; 0 when nothing was selected and nothing happened
     int columns = 0;          // columns emptied
     bool boardCleared = false;

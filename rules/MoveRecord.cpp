@@ -6,9 +6,10 @@ namespace kobble {
 
 bool RecordMove(MoveHistory& history, const MoveRecord& move) {
     if (history.moveCount < 0 || history.moveCount >= kMaxRecordedMoves) return false;
-    if (move.seat < 1 || move.seat > 4) return false;
+    const std::optional<Seat> seat = SeatFromNumber(move.seat);
+    if (!seat) return false;
     history.moves[history.moveCount] = move;
-    history.lastMoveIndex[move.seat - 1] = history.moveCount;
+    history.lastMoveIndex[*seat] = history.moveCount;
     history.moveCount += 1;
     return true;
 }

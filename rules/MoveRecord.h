@@ -4,10 +4,13 @@
 
 #include <array>
 
+#include "rules/Seat.h"
+
 namespace kobble {
 
 // The clicked cell of the Combo and the seat that played it; (0, 0, 0) is an unused entry.
-// Shared by the e-mail game file, replays, demos and kobble-tool.
+// Shared by the e-mail game file, replays, demos and kobble-tool: the numbers as recorded, checked
+// where a file or an argument brings them in.
 struct MoveRecord {
     int column = 0;
     int row = 0;
@@ -22,10 +25,13 @@ inline constexpr int kMaxRecordedMoves = 100;
 struct MoveHistory {
     std::array<MoveRecord, kMaxRecordedMoves> moves{};
     int moveCount = 0;
-    std::array<int, 4> lastMoveIndex{-1, -1, -1, -1};  // by seat 1..4 at index seat - 1
+    SeatArray<int> lastMoveIndex{{-1, -1, -1, -1}};
     int seatToMove = 1;
     bool operator==(const MoveHistory&) const = default;
 };
+
+// The seat to move of a history the game itself keeps or has checked on reading.
+inline Seat SeatToMove(const MoveHistory& history) { return Seat(history.seatToMove); }
 
 // Appends a move and makes it the seat's latest; false (nothing changed) when the history
 // is full or the seat is not 1..4.

@@ -2,8 +2,11 @@
 // The drawing, sound and pacing steps a move asks for; the screen implements them, tests record them.
 #pragma once
 
+#include <optional>
+
 #include "rules/Board.h"
 #include "rules/MoveRecord.h"
+#include "rules/Seat.h"
 #include "rules/SoundEffect.h"
 
 namespace kobble {
@@ -12,9 +15,9 @@ namespace kobble {
 enum class PointerKind { Arrow, Seat, Hint };
 struct Pointer {
     PointerKind kind = PointerKind::Arrow;
-    int seat = 0;  // 1..4, for PointerKind::Seat
+    Seat seat = kSeat1;  // for PointerKind::Seat
 };
-constexpr Pointer SeatPointer(int seat) { return {PointerKind::Seat, seat}; }
+constexpr Pointer SeatPointer(Seat seat) { return {PointerKind::Seat, seat}; }
 
 // Every method defaults to doing nothing, so NullMoveView runs the rules silently (look-ahead,
 // quiet computer moves, replays without animation). Nothing here may change the board or
@@ -39,8 +42,8 @@ public:
     virtual void DrawScores() {}
     // After every executed move, with what it did (recorders: the e-mail history, kobble-tool).
     virtual void MoveExecuted(const MoveRecord& /*move*/, int /*size*/, int /*columns*/) {}
-    // Versus: the pointer takes the colour of the seat to move (0: the arrow, game over).
-    virtual void ShowSeatToMove(int /*seat*/) {}
+    // Versus: the pointer takes the colour of the seat to move (none: the arrow, game over).
+    virtual void ShowSeatToMove(std::optional<Seat> /*seat*/) {}
 };
 
 class NullMoveView final : public MoveView {};

@@ -51,8 +51,8 @@ void ScoreLevelMove(GameState& game) {
     }
 }
 
-void ScoreSeatMove(const GameState& game, Seats& seats, int seat, int colour) {
-    const bool own = colour == seat;
+void ScoreSeatMove(const GameState& game, Seats& seats, Seat seat, Colour colour) {
+    const bool own = colour == SeatColour(seat);
     const int n = game.selectedComboSize;
     const int points = n == 1 ? -kSinglePenalty : ComboValue(n);
     seats[seat].score += (own ? 2 * points : points) + ColumnBonus(game.selectedComboColumns);

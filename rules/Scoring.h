@@ -20,7 +20,7 @@ void ScorePracticeMove(GameState& game);
 void ScoreLevelMove(GameState& game);
 // The seat's score takes the value (doubled for its own colour, Singles -200 own, -100
 // other) and the Column Bonus.
-void ScoreSeatMove(const GameState& game, Seats& seats, int seat, int colour);
+void ScoreSeatMove(const GameState& game, Seats& seats, Seat seat, Colour colour);
 
 // Practice: score doubles when the game had no Single.
 void ApplyPracticeNoSinglesBonus(GameState& game);

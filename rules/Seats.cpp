@@ -6,97 +6,101 @@ namespace kobble {
 
 namespace {
 
-int RandomStrategy(std::mt19937& rng) { return static_cast<int>(rng() % 4) + 1; }
+SeatKind RandomComputer(std::mt19937& rng) { return SeatKind::Computer(static_cast<Strategy>(rng() % 4 + 1)); }
+
+// A draw of 0..4: human, or a computer with that strategy.
+SeatKind RandomHumanOrComputer(std::mt19937& rng) {
+    const unsigned draw = rng() % 5;
+    return draw == 0 ? SeatKind::Human() : SeatKind::Computer(static_cast<Strategy>(draw));
+}
 
 }  // namespace
-
-bool IsComputerType(int type) { return type >= 1 && type <= 4; }
 
 Seats DefaultSeats() {
     Seats seats;
     seats.playerCount = 4;
-    const int types[kMaxSeats] = {kSeatHuman, 1, 2, 3};
-    for (int s = 1; s <= kMaxSeats; ++s) seats[s].type = types[s - 1];
+    const SeatArray<SeatKind> kinds{{SeatKind::Human(), SeatKind::Computer(Strategy::Greedy),
+                                     SeatKind::Computer(Strategy::MostCommonColour),
+                                     SeatKind::Computer(Strategy::RarestColour)}};
+    for (Seat s : AllSeats()) seats[s].kind = kinds[s];
     BuildSeatNames(seats);
     return seats;
 }
 
-int NextSeat(const Board& board, const Seats& seats, int seat) {
+std::optional<Seat> NextSeat(const Board& board, const Seats& seats, Seat seat) {
     const PieceCounts counts = CountPieces(board);
     const int players = seats.playerCount;
-    if (players < 1 || players > kMaxSeats) return -1;
+    if (players < 1 || players > kMaxSeats) return std::nullopt;
+    const auto left = [&counts](Seat s) { return PiecesOf(counts, SeatColour(s)) > 0; };
     bool anyLeft = false;
-    for (int s = 1; s <= players; ++s) anyLeft = anyLeft || counts[s] > 0;
-    if (!anyLeft) return -1;
+    for (Seat s : seats.InPlay()) anyLeft = anyLeft || left(s);
+    if (!anyLeft) return std::nullopt;
     do {
-        seat = seat % players + 1;
-    } while (counts[seat] == 0);
+        seat = seat.Next(players);
+    } while (!left(seat));
     return seat;
 }
 
 void RandomiseComputerSeats(Seats& seats, std::mt19937& rng) {
-    for (int s = 1; s <= seats.playerCount; ++s)
-        if (seats[s].type != kSeatHuman && seats[s].type != kSeatAbsent) seats[s].type = RandomStrategy(rng);
+    for (Seat s : seats.InPlay())
+        if (seats[s].kind.IsComputer()) seats[s].kind = RandomComputer(rng);
 }
 
 void BuildSeatNames(Seats& seats) {
     int computers = 0;
     int humans = 0;
-    for (int s = 1; s <= kMaxSeats; ++s) {
-        const bool human = seats[s].type == kSeatHuman;
+    for (Seat s : AllSeats()) {
+        const bool human = seats[s].kind.IsHuman();
         const int j = human ? ++humans : ++computers;
         seats[s].name = (human ? " Player " : " Computer ") + std::to_string(j) + ": ";
     }
 }
 
 void RepairSeatTypes(Seats& seats, std::mt19937& rng) {
-    for (int s = 3; s <= seats.playerCount && s <= kMaxSeats; ++s) {
-        const int type = seats[s].type;
-        if (type != kSeatHuman && !IsComputerType(type)) seats[s].type = RandomStrategy(rng);
+    for (Seat s : SeatRange(3, seats.playerCount)) {
+        if (seats[s].kind.IsAbsent()) seats[s].kind = RandomComputer(rng);
     }
 }
 
-void SetSeatHuman(Seats& seats, int seat, std::mt19937& rng) {
-    if (seat < 1 || seat > kMaxSeats) return;
-    seats[seat].type = kSeatHuman;
-    if (seat == 3 && seats.playerCount < 3) seats.playerCount = 3;
-    if (seat == 4 && seats.playerCount < 4) {
+void SetSeatHuman(Seats& seats, Seat seat, std::mt19937& rng) {
+    seats[seat].kind = SeatKind::Human();
+    if (seat == kSeat3 && seats.playerCount < 3) seats.playerCount = 3;
+    if (seat == kSeat4 && seats.playerCount < 4) {
         seats.playerCount = 4;
-        if (seats[3].type == kSeatAbsent) seats[3].type = static_cast<int>(rng() % 5);
+        if (seats[kSeat3].kind.IsAbsent()) seats[kSeat3].kind = RandomHumanOrComputer(rng);
     }
 }
 
-void SetSeatComputer(Seats& seats, int seat, std::mt19937& rng) {
-    if (seat < 1 || seat > kMaxSeats) return;
-    if (seat <= 2) {
-        if (seats[seat].type == kSeatHuman) seats[seat].type = RandomStrategy(rng);
+void SetSeatComputer(Seats& seats, Seat seat, std::mt19937& rng) {
+    if (seat <= kSeat2) {
+        if (seats[seat].kind.IsHuman()) seats[seat].kind = RandomComputer(rng);
         return;
     }
-    if (!IsComputerType(seats[seat].type)) seats[seat].type = RandomStrategy(rng);
-    if (seat == 3 && seats.playerCount == 2) {
+    if (!seats[seat].kind.IsComputer()) seats[seat].kind = RandomComputer(rng);
+    if (seat == kSeat3 && seats.playerCount == 2) {
         seats.playerCount = 3;
-        seats[3].type = RandomStrategy(rng);
+        seats[kSeat3].kind = RandomComputer(rng);
     }
-    if (seat == 4) {
+    if (seat == kSeat4) {
         seats.playerCount = 4;
-        if (seats[3].type == kSeatAbsent) seats[3].type = static_cast<int>(rng() % 5);
+        if (seats[kSeat3].kind.IsAbsent()) seats[kSeat3].kind = RandomHumanOrComputer(rng);
     }
 }
 
-void RemoveSeat(Seats& seats, int seat) {
-    if (seat == 3 && seats.playerCount >= 3) {
-        seats[3].type = seats[4].type = kSeatAbsent;
+void RemoveSeat(Seats& seats, Seat seat) {
+    if (seat == kSeat3 && seats.playerCount >= 3) {
+        seats[kSeat3].kind = seats[kSeat4].kind = SeatKind::Absent();
         seats.playerCount = 2;
-    } else if (seat == 4 && seats.playerCount == 4) {
-        seats[4].type = kSeatAbsent;
+    } else if (seat == kSeat4 && seats.playerCount == 4) {
+        seats[kSeat4].kind = SeatKind::Absent();
         seats.playerCount = 3;
     }
 }
 
 WinnerDecision DecideWinner(const Seats& seats) {
     WinnerDecision d;
-    d.seat = 1;
-    for (int s = 2; s <= seats.playerCount; ++s) {
+    d.seat = kSeat1;
+    for (Seat s : SeatRange(2, seats.playerCount)) {
         if (seats[d.seat].score < seats[s].score) {
             d.seat = s;
             d.tie = false;
@@ -111,7 +115,7 @@ WinnerDecision DecideWinner(const Seats& seats) {
     std::string name = seats[d.seat].name;
     if (name.size() >= 2 && name[name.size() - 2] == ':') name.resize(name.size() - 2);
     d.text = name + " is the winner!!";
-    d.sound = seats[d.seat].type == kSeatHuman ? SoundEffect::Cheers : SoundEffect::Boos;
+    d.sound = seats[d.seat].kind.IsHuman() ? SoundEffect::Cheers : SoundEffect::Boos;
     return d;
 }
 

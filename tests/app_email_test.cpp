@@ -225,9 +225,9 @@ TEST_F(EmailFlowTest, SeatingForFixedDrawsPlacesEveryEntryOnce) {
         std::vector<std::string> names(s.addresses.begin(), s.addresses.end());
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, (std::vector<std::string>{"Computer 1", "Computer 2", "a@x.y", "b@x.y"})) << seed;
-        for (int seat = 1; seat <= 4; ++seat) {
-            const bool computer = s.addresses[static_cast<std::size_t>(seat - 1)].rfind("Computer", 0) == 0;
-            EXPECT_EQ(IsComputerType(s.seats[seat].type), computer) << seed;
+        for (Seat seat : AllSeats()) {
+            const bool computer = s.addresses[seat].rfind("Computer", 0) == 0;
+            EXPECT_EQ(s.seats[seat].kind.IsComputer(), computer) << seed;
         }
     }
     std::mt19937 rng(3);
@@ -237,8 +237,8 @@ TEST_F(EmailFlowTest, SeatingForFixedDrawsPlacesEveryEntryOnce) {
     three.rows = {"a@x.y", "b@x.y", "", ""};
     const EmailSeating s = DrawEmailSeating(three, rng);
     EXPECT_EQ(s.seats.playerCount, 3);
-    EXPECT_EQ(s.seats[4].type, kSeatAbsent);
-    EXPECT_EQ(s.addresses[3], "NONE");
+    EXPECT_EQ(s.seats[kSeat4].kind, SeatKind::Absent());
+    EXPECT_EQ(s.addresses[kSeat4], "NONE");
 }
 
 TEST_F(EmailFlowTest, FailedAnnouncementLeavesNothingDealtAndRetryKeepsTheSeating) {
@@ -335,7 +335,7 @@ TEST_F(EmailFlowTest, ForgedAndDamagedFilesAreRefusedAlikeByTheGameAndTheTool) {
          })), R::Changed},
         {"a last move index not the latest", file(edited(base, [](EmailGame& g) {
              RecordMove(g.history, {1, 10, 1});
-             g.history.lastMoveIndex[0] = -1;
+             g.history.lastMoveIndex[kSeat1] = -1;
              g.history.seatToMove = 2;
          })), R::Changed},
         {"a chat message with a line break", file(edited(base, [](EmailGame& g) { g.chatMessage[1] = "hi\nBcc: x"; })),
@@ -432,23 +432,24 @@ EmailGame PlayedRecord(std::array<std::int32_t, 4> types, int moves, std::uint32
     Game game;
     game.board = g.initialBoard;
     game.seats.playerCount = PlayerCount(g);
-    for (int s = 1; s <= 4; ++s) {
-        const std::size_t i = static_cast<std::size_t>(s - 1);
-        game.seats[s].type = types[i];
+    for (Seat s : AllSeats()) {
+        const std::size_t i = s.Index();
+        const std::string number = std::to_string(s.Number());
+        game.seats[s].kind = *SeatKindFromNumber(types[i]);
         const bool absent = types[i] == kSeatAbsent;
-        g.emailAddress[i] = absent ? "NONE" : "p" + std::to_string(s) + "@example.com";
-        g.emailPlayerName[i] = absent ? "NONE" : "P" + std::to_string(s);
-        g.chatMessage[i] = absent || s == 2 ? "NONE" : "from seat " + std::to_string(s);
+        g.emailAddress[i] = absent ? "NONE" : "p" + number + "@example.com";
+        g.emailPlayerName[i] = absent ? "NONE" : "P" + number;
+        g.chatMessage[i] = absent || s == kSeat2 ? "NONE" : "from seat " + number;
     }
     NullMoveView silent;
-    int seat = 1;
+    std::optional<Seat> seat = kSeat1;
     for (int i = 0; i < moves; ++i) {
         SelectAt(game, 1, 10);
-        ExecuteMove(game, {ScoreMode::Seats, seat, 0, true}, silent);
-        RecordMove(g.history, {1, 10, seat});
-        seat = NextSeat(game.board, game.seats, seat);
+        ExecuteMove(game, {ScoreMode::Seats, *seat, 0, true}, silent);
+        RecordMove(g.history, {1, 10, seat->Number()});
+        seat = NextSeat(game.board, game.seats, *seat);
     }
-    g.history.seatToMove = seat;
+    g.history.seatToMove = seat->Number();
     return g;
 }
 
@@ -463,16 +464,16 @@ TEST_F(EmailFlowTest, ReceivedAddressesThatAreNotPlainAreRefused) {
         "-oX@example.org",                  "\"ann\"@example.org",
     };
     int n = 0;
-    for (int seat : {1, 2}) {
+    for (Seat seat : {kSeat1, kSeat2}) {
         for (const std::string& form : forms) {
             EmailGame record = base;
-            record.emailAddress[static_cast<std::size_t>(seat - 1)] = form;
+            record.emailAddress[seat.Index()] = form;
             const std::string name = "addr" + std::to_string(++n);
             const std::filesystem::path file = dir / (name + ".kbl");
             const std::string bytes = encodeBlock(EmailGameRecord(record)) + std::string(1, '\0');
             std::ofstream(file, std::ios::binary) << bytes;
             auto m = NewMachine(name, file.string());
-            EXPECT_EQ(m->app.screen, ScreenState::MainMenu) << seat << ": " << form;
+            EXPECT_EQ(m->app.screen, ScreenState::MainMenu) << seat.Number() << ": " << form;
             EXPECT_EQ(ReadFileBytes(file), bytes) << form;
             EXPECT_FALSE(AnyWorkFileLeft(dir / name)) << form;
         }
@@ -516,16 +517,17 @@ TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
         Game expected;
         expected.board = record.initialBoard;
         expected.seats.playerCount = 3;
-        for (int s = 1; s <= 3; ++s) expected.seats[s].type = kSeatHuman;
+        for (Seat s : SeatsUpTo(3)) expected.seats[s].kind = SeatKind::Human();
         NullMoveView silent;
         for (int i = 0; i < record.history.moveCount; ++i) {
             const MoveRecord& mv = record.history.moves[i];
             SelectAt(expected, mv.column, mv.row);
-            ExecuteMove(expected, {ScoreMode::Seats, mv.seat, 0, true}, silent);
+            ExecuteMove(expected, {ScoreMode::Seats, Seat(mv.seat), 0, true}, silent);
         }
         EXPECT_EQ(m->app.email.challenge.game.board, expected.board) << c.what;
-        for (int s = 1; s <= 3; ++s) EXPECT_EQ(m->app.email.challenge.game.seats[s].score, expected.seats[s].score) << c.what;
-        EXPECT_EQ(m->app.email.challenge.game.state.currentSeat, record.history.seatToMove) << c.what;
+        for (Seat s : SeatsUpTo(3))
+            EXPECT_EQ(m->app.email.challenge.game.seats[s].score, expected.seats[s].score) << c.what;
+        EXPECT_EQ(m->app.email.challenge.game.state.currentSeat, SeatToMove(record.history)) << c.what;
     }
 }
 
@@ -599,7 +601,7 @@ TEST_F(EmailFlowTest, ChatBoxKeysAndButtons) {
         for (const Event& e : events) m->platform.Push(e);
         m->Run(KeyEvent(Key::Other));
         ASSERT_EQ(m->app.screen, ScreenState::EmailTurnOver) << c.what;
-        const std::string sent = m->app.email.challenge.chatMessages[0];
+        const std::string sent = m->app.email.challenge.chatMessages[kSeat1];
         if (c.sent.empty()) {
             bool suggestion = false;
             for (int i = 1; i <= kChatSuggestionCount; ++i) suggestion = suggestion || sent == ChatSuggestion(i);
@@ -653,7 +655,7 @@ TEST_F(EmailFlowTest, EveryEmailEntryKeepsPrintableLatin1Only) {
     named->Type(typed);
     EXPECT_EQ(named->app.text.typed, kept);
     named->Press(Key::Enter);
-    EXPECT_EQ(named->app.email.challenge.playerNames[0], kept);
+    EXPECT_EQ(named->app.email.challenge.playerNames[kSeat1], kept);
 
     // The chat box, emptied of its suggestion first.
     named->Click(CellCentre(1, 10));
@@ -662,7 +664,7 @@ TEST_F(EmailFlowTest, EveryEmailEntryKeepsPrintableLatin1Only) {
     for (char c : typed) named->platform.Push(CharEvent(static_cast<unsigned char>(c)));
     named->Run(KeyEvent(Key::Enter));
     ASSERT_EQ(named->app.screen, ScreenState::EmailTurnOver);
-    EXPECT_EQ(named->app.email.challenge.chatMessages[0], kept);
+    EXPECT_EQ(named->app.email.challenge.chatMessages[kSeat1], kept);
 
     auto setup = NewMachine("setup");
     setup->Click(kKobbleEmailButton);
@@ -696,8 +698,8 @@ TEST_F(EmailFlowTest, ABlankNameKeepsTheSeatsNameOrItsAddress) {
         m->Type(c.typed);
         m->Press(Key::Enter);
         ASSERT_EQ(m->app.screen, ScreenState::EmailGame) << c.what;
-        EXPECT_EQ(m->app.email.challenge.playerNames[2], c.kept) << c.what;
-        EXPECT_EQ(m->app.email.challenge.playerNames[0], "p1@example.com") << c.what;
+        EXPECT_EQ(m->app.email.challenge.playerNames[kSeat3], c.kept) << c.what;
+        EXPECT_EQ(m->app.email.challenge.playerNames[kSeat1], "p1@example.com") << c.what;
         ASSERT_FALSE(m->platform.messages.empty()) << c.what;
         EXPECT_EQ(m->platform.messages[0].title, "Message from p1@example.com") << c.what;
         // The name the seat to move is sent on with.
@@ -787,7 +789,7 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
     std::map<std::string, std::string> lastChat;  // what each player sent last
     int turn = 0;
     int handled = 1;
-    std::array<std::string, 4> finalAddresses;
+    SeatArray<std::string> finalAddresses;
     bool summary = false;
     while (!summary && turn < 120) {
         ASSERT_GT(MailCount(), handled) << "turn " << turn;
@@ -806,9 +808,10 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
             m->Press(Key::Enter);
         }
         ASSERT_EQ(app.screen, ScreenState::EmailGame) << "turn " << turn;
-        const int me = app.email.challenge.game.state.currentSeat;
-        EXPECT_EQ(app.email.challenge.addresses[static_cast<std::size_t>(me - 1)], mail.to);
-        EXPECT_EQ(app.email.challenge.playerNames[static_cast<std::size_t>(me - 1)], names[mail.to]);
+        ASSERT_TRUE(app.email.challenge.game.state.currentSeat.has_value()) << "turn " << turn;
+        const Seat me = *app.email.challenge.game.state.currentSeat;
+        EXPECT_EQ(app.email.challenge.addresses[me], mail.to);
+        EXPECT_EQ(app.email.challenge.playerNames[me], names[mail.to]);
         // The other human's message was shown, never the player's own.
         for (const auto& shown : m->platform.messages) EXPECT_NE(shown.title, "Message from " + names[mail.to]);
         for (const auto& [who, chat] : lastChat) {
@@ -825,10 +828,10 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
             const int before = app.email.challenge.history.moveCount;
             m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
             m->Run(KeyEvent(Key::Enter));
-            ASSERT_EQ(app.email.challenge.history.lastMoveIndex[static_cast<std::size_t>(me - 1)], before);
+            ASSERT_EQ(app.email.challenge.history.lastMoveIndex[me], before);
         }
         finalAddresses = app.email.challenge.addresses;
-        const std::string sent = app.email.challenge.chatMessages[static_cast<std::size_t>(me - 1)];
+        const std::string sent = app.email.challenge.chatMessages[me];
         if (sent != "NONE") lastChat[mail.to] = sent;
         EXPECT_FALSE(AnyWorkFileLeft(dir / machine));
         if (app.screen == ScreenState::EmailTurnOver) {
@@ -845,10 +848,10 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
     static const char* kLabels[] = {"   1st: ", "   2nd: ", "   3rd: ", "   4th: "};
     std::vector<int> scores;
     std::vector<std::string> labels;
-    for (int seat = 1; seat <= 3; ++seat) {
-        const std::string head = "Player " + std::to_string(seat) + " (" +
-                                 std::array{"Orange", "Blue", "Purple"}[static_cast<std::size_t>(seat - 1)] + ") " +
-                                 finalAddresses[static_cast<std::size_t>(seat - 1)] + " -> ";
+    for (Seat seat : SeatsUpTo(3)) {
+        const std::string head = "Player " + std::to_string(seat.Number()) + " (" +
+                                 std::array{"Orange", "Blue", "Purple"}[seat.Index()] + ") " + finalAddresses[seat] +
+                                 " -> ";
         const std::size_t at = last.body.find(head);
         ASSERT_NE(at, std::string::npos) << head;
         scores.push_back(std::stoi(last.body.substr(at + head.size())));

@@ -9,6 +9,7 @@
 
 #include "GameScreenFixture.h"
 #include "app/core/GameFlow.h"
+#include "app/core/SettingsState.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "tests/support/ScratchDir.h"
@@ -131,6 +132,20 @@ TEST_F(FileReportsTest, AFailedSettingsSaveIsToldOncePerRun) {
     }
 }
 
+// Every seat kind the settings file can name comes back as the same number when the set-up is saved.
+TEST_F(FileReportsTest, SeatKindsComeBackFromTheSettingsFileUnchanged) {
+    const std::string text = "1\n2\n1\n0\n3\n4\n0\n2\n-1\n";
+    WriteFileBytes(SettingsFile(), text);
+    StartToMenu();
+    const Seats& seats = app->settings.versusSeats;
+    EXPECT_EQ(seats[kSeat1].kind, SeatKind::Computer(Strategy::LookAhead));
+    EXPECT_EQ(seats[kSeat2].kind, SeatKind::Human());
+    EXPECT_EQ(seats[kSeat3].kind, SeatKind::Computer(Strategy::MostCommonColour));
+    EXPECT_EQ(seats[kSeat4].kind, SeatKind::Absent());
+    SaveCurrentSettings(*app);
+    EXPECT_EQ(ReadWholeFile(SettingsFile()), text);
+}
+
 // Settings written by hand or by another program: a player count of a million made Versus Mode
 // crash, one of 5 wrote past the seats. Any value outside its range takes its default.
 TEST_F(FileReportsTest, SettingsOutsideTheirRangeNeverReachTheSeats) {
@@ -142,7 +157,7 @@ TEST_F(FileReportsTest, SettingsOutsideTheirRangeNeverReachTheSeats) {
         EXPECT_EQ(app->settings.versusSeats.playerCount, 4);
         Click(kVersusModeButton);
         ASSERT_EQ(app->screen, ScreenState::PlayerTypes);
-        for (int s = 1; s <= 4; ++s) EXPECT_GE(app->settings.versusSeats[s].type, 0) << s;
+        for (Seat s : AllSeats()) EXPECT_FALSE(app->settings.versusSeats[s].kind.IsAbsent()) << s.Number();
         Click(kStartGame);
         EXPECT_EQ(app->screen, ScreenState::VersusGame);
         EXPECT_EQ(app->settings.versusSeats.playerCount, 4);

@@ -212,7 +212,7 @@ TEST_F(KeepWorkTest, TheHintsCursorStaysOnItsCellUntilThePointerMovesOrAKeyIsPre
             hinted = CellCentre(first.column, first.row);
             platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
         } else {
-            const ChosenCell cell = ChooseMove(app->practice.game.board, app->practice.game.seats, Orange, 1);
+            const ChosenCell cell = ChooseMove(app->practice.game.board, app->practice.game.seats, kSeat1, Strategy::Greedy);
             hinted = CellCentre(cell.column, cell.row);
             platform->Push(testing::KeyEvent(Key::Letter, 'H', true));
         }

@@ -32,7 +32,7 @@ struct Outcome {
     std::size_t questions = 0;
     bool soundOn = true;
     bool demoModeEnabled = true;
-    std::array<int, 5> seatTypes{};
+    SeatArray<int> seatTypes{};
     bool typing = false;
     int addressField = 0;
     int humanCount = 0;
@@ -80,7 +80,7 @@ protected:
         o.questions = platform->questions.size();
         o.soundOn = app->settings.options.soundOn;
         o.demoModeEnabled = app->settings.options.demoModeEnabled;
-        for (int seat = 1; seat <= kMaxSeats; ++seat) o.seatTypes[static_cast<std::size_t>(seat)] = app->settings.versusSeats[seat].type;
+        for (Seat seat : AllSeats()) o.seatTypes[seat] = SeatKindNumber(app->settings.versusSeats[seat].kind);
         o.typing = app->text.active;
         o.addressField = app->text.addressField;
         o.humanCount = app->email.setup.humanCount;
@@ -157,9 +157,9 @@ const std::vector<FocusCase> kCases = {
     {"shortcut_keys_return", AtShortcutKeys, {Key::Tab, Key::Enter}, CentreOf(ShortcutReturnButton)},
     {"notice_return", AtNotice, {Key::Down, Key::Space}, CentreOf(NoticeReturnButton)},
     {"player_types_seat_two_computer", AtPlayerTypes, {Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Enter},
-     CentreOf(SeatPictureArea(PlayerTypesSeats[1].computer))},
+     CentreOf(SeatPictureArea(PlayerTypesSeats[kSeat2].computer))},
     {"player_types_seat_four_out", AtPlayerTypes, {Key::Left, Key::Left, Key::Left, Key::Left, Key::Enter},
-     CentreOf(SeatPictureArea(PlayerTypesSeats[3].notPlaying))},
+     CentreOf(SeatPictureArea(PlayerTypesSeats[kSeat4].notPlaying))},
     {"player_types_start", AtPlayerTypes, {Key::Up, Key::Up, Key::Up, Key::Space}, CentreOf(StartGameButton)},
     {"top_scores_reset", AtTopScores, {Key::Tab, Key::Tab, Key::Tab, Key::Enter}, CentreOf(TopScoresButtonAreas[2])},
     {"top_scores_menu", AtTopScores, {Key::Up, Key::Up, Key::Enter}, CentreOf(TopScoresButtonAreas[3])},

@@ -145,7 +145,7 @@ protected:
     void OpenPlayerTypes(int playerCount, std::array<int, 4> types) {
         StartToMenu();
         app->settings.versusSeats.playerCount = playerCount;
-        for (int s = 1; s <= 4; ++s) app->settings.versusSeats[s].type = types[s - 1];
+        for (Seat s : AllSeats()) app->settings.versusSeats[s].kind = *SeatKindFromNumber(types[s.Index()]);
         Click(kVersusModeButton);
         ASSERT_EQ(app->screen, ScreenState::PlayerTypes);
     }
@@ -162,8 +162,8 @@ struct SeatCase {
     int pausesPerFrame;  // the growing piece's pause; 0 when nothing grows
 };
 
-bool PlaysAsComputer(const Seats& seats, int seat) {
-    return seat <= seats.playerCount && IsComputerType(seats[seat].type);
+bool PlaysAsComputer(const Seats& seats, Seat seat) {
+    return seat.Number() <= seats.playerCount && seats[seat].kind.IsComputer();
 }
 
 TEST_F(PlayerTypesTest, SeatEditingRules) {
@@ -193,7 +193,8 @@ TEST_F(PlayerTypesTest, SeatEditingRules) {
         Click(c.click);
         const Seats& seats = app->settings.versusSeats;
         EXPECT_EQ(seats.playerCount, c.expectedCount);
-        for (int s = 1; s <= 4; ++s) EXPECT_EQ(PlaysAsComputer(seats, s), c.computerAfter[s - 1]) << "seat " << s;
+        for (Seat s : AllSeats())
+            EXPECT_EQ(PlaysAsComputer(seats, s), c.computerAfter[s.Index()]) << "seat " << s.Number();
         EXPECT_EQ(platform->Screen().LogicalPixel(21, 90) != kMark, c.redraws);
         if (c.pausesPerFrame == 0) {
             EXPECT_TRUE(platform->sleeps.empty());
@@ -207,8 +208,8 @@ TEST_F(PlayerTypesTest, SeatEditingRules) {
 
 TEST_F(PlayerTypesTest, NamesCountHumansAndComputersSeparately) {
     OpenPlayerTypes(4, {0, 0, 0, 1});
-    EXPECT_EQ(app->settings.versusSeats[3].name, " Player 3: ");
-    EXPECT_EQ(app->settings.versusSeats[4].name, " Computer 1: ");
+    EXPECT_EQ(app->settings.versusSeats[kSeat3].name, " Player 3: ");
+    EXPECT_EQ(app->settings.versusSeats[kSeat4].name, " Computer 1: ");
 }
 
 TEST_F(PlayerTypesTest, MainMenuButtonAndEscapeLeaveWithoutSaving) {
@@ -237,7 +238,7 @@ TEST_F(PlayerTypesTest, FourComputersPlayAWholeGameWithoutInput) {
     Settings saved;
     loadSettings(saved, DataDirectory() / kSettingsFileName);
     EXPECT_EQ(saved.playerCount, 4);
-    for (int s = 1; s <= 4; ++s) EXPECT_TRUE(IsComputerType(saved.seatTypes[s - 1])) << s;
+    for (std::int32_t type : saved.seatTypes) EXPECT_TRUE(type >= 1 && type <= 4) << type;
 
     Click(testing::kNo);
     EXPECT_EQ(app->screen, ScreenState::MainMenu);
@@ -247,16 +248,16 @@ TEST_F(PlayerTypesTest, FourComputersPlayAWholeGameWithoutInput) {
 TEST_F(PlayerTypesTest, AHumanSeatWaitsForItsClicksAndTheComputersAnswer) {
     OpenPlayerTypes(2, {0, 1, -1, -1});
     Click(kStartGame);
-    ASSERT_EQ(app->versus.game.state.currentSeat, 1);
+    ASSERT_EQ(app->versus.game.state.currentSeat, kSeat1);
     for (int pair = 0; pair < 200 && !IsVersusGameOver(app->versus.game); ++pair) {
-        if (app->versus.game.state.currentSeat != 1) break;
+        if (app->versus.game.state.currentSeat != kSeat1) break;
         Click(kColumnOneBottom);
         Click(kColumnOneBottom);
     }
     EXPECT_TRUE(IsVersusGameOver(app->versus.game));
     Click(testing::kYes);
     EXPECT_FALSE(IsVersusGameOver(app->versus.game));
-    EXPECT_EQ(app->versus.game.state.currentSeat, 1);
+    EXPECT_EQ(app->versus.game.state.currentSeat, kSeat1);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(ScreenTest, RepaintRedrawsEachGameScreenFromStateAlone) {
         SCOPED_TRACE(c.name);
         StartToMenu();
         app->settings.versusSeats.playerCount = 2;
-        app->settings.versusSeats[1].type = kSeatHuman;
+        app->settings.versusSeats[kSeat1].kind = SeatKind::Human();
         c.reach(*this);
         ASSERT_EQ(app->screen, c.expected);
         MoveTo(kOffEverything);
@@ -141,10 +141,10 @@ TEST_F(ScreenTest, PromptButtonsLightOnlyWhileThePromptShows) {
 
 TEST_F(ScreenTest, EveryPointerMoveOnAVersusGameShowsTheSeatsCursorAgain) {
     StartToMenu();
-    app->settings.versusSeats[1].type = kSeatHuman;
+    app->settings.versusSeats[kSeat1].kind = SeatKind::Human();
     Click(testing::kVersusModeButton);
     Click(testing::kStartGame);
-    ASSERT_EQ(app->versus.game.state.currentSeat, 1);
+    ASSERT_EQ(app->versus.game.state.currentSeat, kSeat1);
     platform->cursors.clear();
     MoveTo({100, 100});
     MoveTo({101, 100});

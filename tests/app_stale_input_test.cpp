@@ -81,8 +81,8 @@ Board FiveComboBoard() {
 // The game after exactly one move on the group at the bottom of column 1.
 Game AfterOneMove(Game game) {
     NullMoveView quiet;
-    HandleBoardClick(game, {ScoreMode::Practice, 1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
-    HandleBoardClick(game, {ScoreMode::Practice, 1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
+    HandleBoardClick(game, {ScoreMode::Practice, kSeat1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
+    HandleBoardClick(game, {ScoreMode::Practice, kSeat1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
     return game;
 }
 
@@ -169,7 +169,7 @@ TEST_F(StaleInputTest, ACloseRequestOrCtrlXDuringAComputerRunEndsItAtTheNextStep
         SCOPED_TRACE(c.name);
         StartToMenu();
         app->settings.versusSeats.playerCount = 4;
-        for (int s = 1; s <= 4; ++s) app->settings.versusSeats[s].type = s;
+        for (Seat s : AllSeats()) app->settings.versusSeats[s].kind = SeatKind::Computer(kStrategies[s.Index()]);  // strategy k on seat k
         Click(testing::kVersusModeButton);
         const std::uint64_t closeAt = platform->now + 3000;
         platform->PushAt(closeAt, c.event);

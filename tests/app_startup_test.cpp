@@ -96,8 +96,8 @@ TEST_F(StartupTest, FirstStartCreatesDefaultSettingsAndEmptyScores) {
     StartUp(*app);
     EXPECT_EQ(ReadWholeFile(DataDirectory() / kSettingsFileName), "1\n2\n1\n0\n4\n0\n1\n2\n3\n");
     // The seats in play drew new strategies; the file keeps the defaults.
-    EXPECT_EQ(app->settings.versusSeats[1].type, kSeatHuman);
-    for (int seat = 2; seat <= 4; ++seat) EXPECT_TRUE(IsComputerType(app->settings.versusSeats[seat].type));
+    EXPECT_EQ(app->settings.versusSeats[kSeat1].kind, SeatKind::Human());
+    for (Seat seat : SeatRange(2, 4)) EXPECT_TRUE(app->settings.versusSeats[seat].kind.IsComputer());
     const auto scoresFile = ReadWholeFile(DataDirectory() / kScoresFileName);
     ASSERT_TRUE(scoresFile.has_value());
     const auto block = decodeBlock(*scoresFile);

@@ -55,7 +55,7 @@ TEST(VersusTurns, ComputerSeatOneMovesBeforeTheFirstHumanClick) {
     RecordingView view;
     const VersusOutcome outcome = StartVersusTurns(game, view, true);
     EXPECT_FALSE(outcome.gameOver);
-    EXPECT_EQ(game.state.currentSeat, 2);
+    EXPECT_EQ(game.state.currentSeat, kSeat2);
     EXPECT_EQ(view.glides.size(), 1u);
     EXPECT_EQ(static_cast<int>(view.frames.size()), kComputerMoveFrames);
     EXPECT_EQ(view.pauses.front(), 1);
@@ -69,14 +69,14 @@ TEST(VersusTurns, NoSeatColourLeftEmptiesRowsOneToSeven) {
     game.board = test::BoardFromRows(rows);
     game.seats = SeatsOf(2, {0, 0, -1, -1});
     game.state.columnCount = 4;
-    game.state.currentSeat = 1;
+    game.state.currentSeat = kSeat1;
     NullMoveView view;
     SelectAt(game, 1, 10);
-    VersusOutcome outcome = AfterVersusMove(game, ExecuteMove(game, {ScoreMode::Seats, 1}, view), view, true);
+    VersusOutcome outcome = AfterVersusMove(game, ExecuteMove(game, {ScoreMode::Seats, kSeat1}, view), view, true);
     EXPECT_FALSE(outcome.gameOver);
-    EXPECT_EQ(game.state.currentSeat, 2);
+    EXPECT_EQ(game.state.currentSeat, kSeat2);
     SelectAt(game, 1, 10);
-    outcome = AfterVersusMove(game, ExecuteMove(game, {ScoreMode::Seats, 2}, view), view, true);
+    outcome = AfterVersusMove(game, ExecuteMove(game, {ScoreMode::Seats, kSeat2}, view), view, true);
     EXPECT_TRUE(outcome.gameOver);
     EXPECT_TRUE(outcome.rowsEmptied);
     EXPECT_TRUE(game.state.versusGameOver);
@@ -155,7 +155,7 @@ TEST(Demos, VersusDemoLandsEverySelectionAndLeavesPieces) {
     const std::vector<DemoAction> at173 = DemoScript(AttractItem::VersusModeDemo, 173);
     ASSERT_EQ(at173.size(), 2u);
     EXPECT_EQ(at173[1].kind, DemoActionKind::SetCursor);
-    EXPECT_EQ(at173[1].seat, 3);
+    EXPECT_EQ(at173[1].seat, kSeat3);
     EXPECT_EQ(DemoScript(AttractItem::VersusModeDemo, 233).back().kind, DemoActionKind::End);
     EXPECT_EQ(DemoTitle(AttractItem::VersusModeDemo), "Versus Mode Demo");
 }
@@ -208,10 +208,10 @@ TEST(Replays, ReplayHistoryReachesThePlayedPosition) {
         ASSERT_TRUE(result.ok()) << result.reason();
         const Game& position = result.value().position;
         EXPECT_EQ(position.board, r.played.board);
-        for (int s = 1; s <= 4; ++s) EXPECT_EQ(position.seats[s].score, r.played.seats[s].score);
+        for (Seat s : AllSeats()) EXPECT_EQ(position.seats[s].score, r.played.seats[s].score);
         EXPECT_EQ(view.boardDraws, r.history.moveCount);
         EXPECT_TRUE(view.frames.empty());
-        EXPECT_EQ(result.value().nextSeat, -1);  // the recorded game was played to its end
+        EXPECT_EQ(result.value().nextSeat, std::nullopt);  // the recorded game was played to its end
     }
 }
 
@@ -225,7 +225,7 @@ TEST(Replays, ReplayHistoryKeepsThePositionAtTheMoveAsked) {
     Game played = dealt;
     for (PlayerSlot& slot : played.seats.slots) slot.score = 0;
     NullMoveView silent;
-    int seat = 1;
+    std::optional<Seat> seat = kSeat1;
     for (int upTo = 0; upTo <= r.history.moveCount; ++upTo) {
         RecordingView view;
         const Result<ReplayedHistory> result = ReplayHistory(dealt, r.history, upTo, view);
@@ -233,13 +233,13 @@ TEST(Replays, ReplayHistoryKeepsThePositionAtTheMoveAsked) {
         EXPECT_EQ(result.value().position.board, played.board) << upTo;
         EXPECT_EQ(result.value().position.seats, played.seats) << upTo;
         EXPECT_EQ(result.value().position.state.currentSeat, seat) << upTo;
-        EXPECT_EQ(result.value().nextSeat, -1) << upTo;
+        EXPECT_EQ(result.value().nextSeat, std::nullopt) << upTo;
         EXPECT_EQ(view.boardDraws, upTo);
         if (upTo == r.history.moveCount) break;
         const MoveRecord& move = r.history.moves[upTo];
         SelectAt(played, move.column, move.row);
-        ExecuteMove(played, {ScoreMode::Seats, seat, 0, true}, silent);
-        seat = NextSeat(played.board, played.seats, seat);
+        ExecuteMove(played, {ScoreMode::Seats, *seat, 0, true}, silent);
+        seat = NextSeat(played.board, played.seats, *seat);
     }
 }
 
@@ -295,17 +295,17 @@ TEST(Replays, RefuseMovesOutOfTurnOrAfterTheEnd) {
 
 TEST(Replays, ReplayStopsAtTheEndOfTheRecordedHistory) {
     Recorded r = RecordGame(7);
-    r.history.lastMoveIndex = {99, 99, 99, 99};
+    r.history.lastMoveIndex = {{99, 99, 99, 99}};
     r.history.moveCount = 3;
     Game opened;
     opened.seats = r.played.seats;
     opened.board = r.initial;
-    for (int upTo : {r.history.lastMoveIndex[0] + 1, kMaxRecordedMoves + 50}) {
+    for (int upTo : {r.history.lastMoveIndex[kSeat1] + 1, kMaxRecordedMoves + 50}) {
         RecordingView view;
         const Result<ReplayedHistory> result = ReplayHistory(opened, r.history, upTo, view);
         ASSERT_TRUE(result.ok()) << result.reason();
         EXPECT_EQ(view.boardDraws, 3);
-        EXPECT_GE(result.value().nextSeat, 1);
+        EXPECT_TRUE(result.value().nextSeat.has_value());
     }
     // A count past the moves played reaches the empty entries after them, which are no moves.
     r.history.moveCount = kMaxRecordedMoves + 5;
@@ -318,18 +318,18 @@ TEST(Replays, ReplayMoveShowsFortyFourFramesAndRefusesEmptyCells) {
     Game opened;
     opened.seats = r.played.seats;
     opened.board = r.initial;
-    ReplayState state{0, 1};
+    ReplayState state{0, kSeat1};
     RecordingView view;
-    ASSERT_EQ(ReplayMove(opened, r.history, state, 1, view, false), ReplayStatus::Played);
+    ASSERT_EQ(ReplayMove(opened, r.history, state, kSeat1, view, false), ReplayStatus::Played);
     EXPECT_EQ(static_cast<int>(view.frames.size()), kShownMoveFrames);
     EXPECT_EQ(state.position, 1);
-    ReplayState pastTheEnd{r.history.moveCount, 1};
-    EXPECT_EQ(ReplayMove(opened, r.history, pastTheEnd, 1, view, false), ReplayStatus::Skipped);
+    ReplayState pastTheEnd{r.history.moveCount, kSeat1};
+    EXPECT_EQ(ReplayMove(opened, r.history, pastTheEnd, kSeat1, view, false), ReplayStatus::Skipped);
     MoveHistory bad = r.history;
     bad.moves[1] = {1, 1, 2};
     opened.board = BoardFromBottomRows({"1234000000"});
     const Board before = opened.board;
-    EXPECT_EQ(ReplayMove(opened, bad, state, 2, view, false), ReplayStatus::Invalid);
+    EXPECT_EQ(ReplayMove(opened, bad, state, kSeat2, view, false), ReplayStatus::Invalid);
     EXPECT_EQ(opened.board, before);
     EXPECT_EQ(state.position, 1);
 }

@@ -74,7 +74,9 @@ ChosenCell MarkingLookAhead(Board board, const Seats& seats, int seat) {
             RemoveSelected(board, board[c][r]);
             CloseColumns(board, columns);
             ClearSelection(board);
-            const int next = NextSeat(board, seats, seat);
+            // The colour of the seat moving next (seat k plays colour k), -1 when none.
+            const std::optional<Seat> nextSeat = NextSeat(board, seats, Seat(seat));
+            const int next = nextSeat ? nextSeat->Number() : -1;
             int largest = -3;
             bool nextOwns = false;
             for (int r2 = 1; r2 <= 10; ++r2) {
@@ -123,8 +125,8 @@ ChosenCell MarkingChoice(const Board& board, const Seats& seats, int seat, int s
         case 2: return MarkingLargestOf(board, MostCommonColour(board), -200);
         case 3: return MarkingLargestOf(board, RarestColour(board), -201);
         case 4: {
-            const int next = NextSeat(board, seats, seat);
-            if (next > 0 && (seats[next].type == 1 || seats[next].type == 4))
+            const std::optional<Seat> next = NextSeat(board, seats, Seat(seat));
+            if (next && (SeatKindNumber(seats[*next].kind) == 1 || SeatKindNumber(seats[*next].kind) == 4))
                 return MarkingLookAhead(board, seats, seat);
             return MarkingGreedy(board, seat);
         }
@@ -142,7 +144,7 @@ std::vector<Board> SampleBoards() {
         NullMoveView view;
         for (int move = 0; !IsBoardEmpty(game.board); ++move) {
             if (move % 3 == 0) boards.push_back(game.board);
-            const ChosenCell cell = ChooseMove(game.board, game.seats, 1 + move % 4, 1 + move % 3);
+            const ChosenCell cell = ChooseMove(game.board, game.seats, Seat(1 + move % 4), kStrategies[static_cast<std::size_t>(move % 3)]);
             SelectAt(game, cell.column, cell.row);
             ExecuteMove(game, {}, view);
         }
@@ -157,7 +159,7 @@ TEST(Strategies, AgreeWithMarkingTheBoardCellByCell) {
         for (int strategy = 1; strategy <= 4; ++strategy) {
             for (int seat = 1; seat <= 3; ++seat) {
                 for (const Seats* seats : {&lookAhead, &threeSeats}) {
-                    EXPECT_EQ(ChooseMove(board, *seats, seat, strategy),
+                    EXPECT_EQ(ChooseMove(board, *seats, Seat(seat), *StrategyFromNumber(strategy)),
                               MarkingChoice(board, *seats, seat, strategy))
                         << BoardDigits(board) << " strategy " << strategy << " seat " << seat;
                 }
@@ -180,7 +182,7 @@ class StrategyEdges : public ::testing::TestWithParam<EdgeCase> {};
 TEST_P(StrategyEdges, PickTheDocumentedCell) {
     const EdgeCase& c = GetParam();
     const Board board = BoardFromBottomRows(c.bottomRows);
-    EXPECT_EQ(ChooseMove(board, SeatsOf(4, c.types), c.seat, c.strategy), c.expected);
+    EXPECT_EQ(ChooseMove(board, SeatsOf(4, c.types), Seat(c.seat), *StrategyFromNumber(c.strategy)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,7 +232,7 @@ TEST(Strategies, ChooseAPieceOfTheStrategysColour) {
     for (const Board& board : boards) {
         for (int strategy = 1; strategy <= 4; ++strategy) {
             for (int seat = 1; seat <= 4; ++seat) {
-                const ChosenCell cell = ChooseMove(board, seats, seat, strategy);
+                const ChosenCell cell = ChooseMove(board, seats, Seat(seat), *StrategyFromNumber(strategy));
                 const std::string where = BoardDigits(board) + " strategy " + std::to_string(strategy) +
                                           " seat " + std::to_string(seat);
                 ASSERT_TRUE(IsPlayCell(cell.column, cell.row)) << where;
@@ -239,7 +241,7 @@ TEST(Strategies, ChooseAPieceOfTheStrategysColour) {
                 if (strategy != 2 && strategy != 3) continue;
                 EXPECT_EQ(colour, strategy == 2 ? MostCommonColour(board) : RarestColour(board)) << where;
                 EXPECT_EQ(GroupAt(board, cell.column, cell.row), LargestGroupOf(board, colour)) << where;
-                EXPECT_EQ(cell, ChooseMove(board, seats, 1, strategy)) << where;
+                EXPECT_EQ(cell, ChooseMove(board, seats, kSeat1, *StrategyFromNumber(strategy))) << where;
             }
         }
     }

@@ -24,13 +24,13 @@ inline Recorded RecordGame(unsigned seed) {
     r.played.seats = SeatsOf(4, {1, 2, 3, 4});
     DealRandomBoard(r.played.board, rng);
     r.initial = r.played.board;
-    int seat = 1;
-    int last = 1;
-    while (seat > 0 && !IsBoardEmpty(r.played.board)) {
-        last = seat;
-        seat = ComputerMoveQuiet(r.played, seat, r.history);
+    std::optional<Seat> seat = kSeat1;
+    Seat last = kSeat1;
+    while (seat && !IsBoardEmpty(r.played.board)) {
+        last = *seat;
+        seat = ComputerMoveQuiet(r.played, *seat, r.history);
     }
-    r.history.seatToMove = last;
+    r.history.seatToMove = last.Number();
     return r;
 }
 

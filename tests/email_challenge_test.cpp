@@ -34,13 +34,13 @@ EmailGame Record(std::array<std::int32_t, 4> types, int moves, int seatToMove) {
         g.emailPlayerName[s] = absent ? "NONE" : std::string("Player ").append(number);
         g.chatMessage[s] = s == 1 ? "good luck" : "NONE";
     }
-    std::vector<int> inPlay;
-    for (int seat = 1; seat <= 4; ++seat) {
-        if (types[seat - 1] != kSeatAbsent) inPlay.push_back(seat);
+    std::vector<Seat> inPlay;
+    for (Seat seat : AllSeats()) {
+        if (types[seat.Index()] != kSeatAbsent) inPlay.push_back(seat);
     }
     for (int i = 0; i < moves; ++i) {
-        const int seat = inPlay[static_cast<std::size_t>(i) % inPlay.size()];
-        EXPECT_TRUE(RecordMove(g.history, {i % 10 + 1, 10 - i % 7, seat}));
+        const Seat seat = inPlay[static_cast<std::size_t>(i) % inPlay.size()];
+        EXPECT_TRUE(RecordMove(g.history, {i % 10 + 1, 10 - i % 7, seat.Number()}));
     }
     g.history.seatToMove = seatToMove;
     for (int c = 1; c <= 10; ++c) {
@@ -91,20 +91,43 @@ TEST(EmailChallenge, OpenedRecordCarriesItsSeatsHistoryAndBoard) {
         const EmailChallenge opened = FromEmailRecord(record);
         const Game& game = opened.game;
         EXPECT_EQ(game.seats.playerCount, c.playerCount) << c.what;
-        for (int seat = 1; seat <= 4; ++seat) {
-            EXPECT_EQ(game.seats[seat].type, c.types[seat - 1]) << c.what << ", seat " << seat;
-            EXPECT_EQ(game.seats[seat].score, 0) << c.what << ", seat " << seat;
+        for (Seat seat : AllSeats()) {
+            EXPECT_EQ(SeatKindNumber(game.seats[seat].kind), c.types[seat.Index()]) << c.what << ", seat " << seat.Number();
+            EXPECT_EQ(game.seats[seat].score, 0) << c.what << ", seat " << seat.Number();
         }
-        EXPECT_EQ(game.state.currentSeat, c.seatToMove) << c.what;
+        EXPECT_EQ(game.state.currentSeat, Seat(c.seatToMove)) << c.what;
         EXPECT_EQ(opened.history.seatToMove, c.seatToMove) << c.what;
         EXPECT_EQ(opened.history.moveCount, c.moves) << c.what;
         EXPECT_EQ(opened.history, record.history) << c.what;
         EXPECT_EQ(opened.initialBoard, record.initialBoard) << c.what;
         EXPECT_EQ(game.board, record.initialBoard) << c.what;  // the position before the replay
         EXPECT_EQ(game.state.selectedComboSize, 0) << c.what;
-        EXPECT_EQ(opened.addresses, record.emailAddress) << c.what;
-        EXPECT_EQ(opened.playerNames, record.emailPlayerName) << c.what;
-        EXPECT_EQ(opened.chatMessages, record.chatMessage) << c.what;
+        EXPECT_EQ(opened.addresses.items, record.emailAddress) << c.what;
+        EXPECT_EQ(opened.playerNames.items, record.emailPlayerName) << c.what;
+        EXPECT_EQ(opened.chatMessages.items, record.chatMessage) << c.what;
+    }
+}
+
+// Every seat kind the e-mail game file can name travels through the record and the game unchanged;
+// a number outside -1..4 is refused as a file changed since it was written.
+TEST(EmailChallenge, SeatKindsTravelThroughTheRecordAndOthersAreRefused) {
+    for (const std::array<std::int32_t, 4>& types :
+         {std::array<std::int32_t, 4>{0, 1, 2, 3}, {4, 0, -1, -1}, {3, 4, 0, -1}}) {
+        const EmailGame record = Record(types, 0, 1);
+        const Result<EmailGame, Refusal> read = ParseEmailGameRecord(EmailGameRecord(record));
+        ASSERT_TRUE(read.ok()) << read.reason().detail;
+        EXPECT_EQ(read.value().seatTypes, types);
+        const EmailChallenge opened = FromEmailRecord(read.value());
+        for (Seat seat : AllSeats()) EXPECT_EQ(SeatKindNumber(opened.game.seats[seat].kind), types[seat.Index()]);
+        EXPECT_EQ(ToEmailRecord(opened).seatTypes, types);
+    }
+    for (std::int32_t outside : {-2, 5, 127, -128}) {
+        EmailGame record = Record({0, 0, -1, -1}, 0, 1);
+        record.seatTypes[1] = outside;
+        const Result<EmailGame, Refusal> read = ParseEmailGameRecord(EmailGameRecord(record));
+        ASSERT_FALSE(read.ok()) << outside;
+        EXPECT_EQ(read.reason().reason, RefusalReason::Changed) << outside;
+        EXPECT_EQ(read.reason().detail, "a seat type is outside -1..4") << outside;
     }
 }
 
@@ -112,14 +135,14 @@ TEST(EmailChallenge, RecordLeavesThePositionScoresAndShownSeatBehind) {
     const EmailGame record = Record({0, 1, 0, -1}, 4, 1);
     EmailChallenge playing = FromEmailRecord(record);
     playing.game.board = Board{};
-    playing.game.seats[1].score = 120;
-    playing.game.state.currentSeat = 3;
+    playing.game.seats[kSeat1].score = 120;
+    playing.game.state.currentSeat = kSeat3;
     EXPECT_EQ(ToEmailRecord(playing), record);
 
     const EmailChallenge reopened = FromEmailRecord(ToEmailRecord(playing));
     EXPECT_EQ(reopened.game.board, record.initialBoard);
-    EXPECT_EQ(reopened.game.seats[1].score, 0);
-    EXPECT_EQ(reopened.game.state.currentSeat, 1);
+    EXPECT_EQ(reopened.game.seats[kSeat1].score, 0);
+    EXPECT_EQ(reopened.game.state.currentSeat, kSeat1);
 }
 
 class EmailChallengeFileTest : public testing::TempDataDir {};
@@ -145,8 +168,8 @@ TEST_F(EmailChallengeFileTest, MailedGameReopensAtThePlayedPositionWithItsScores
         ASSERT_TRUE(rebuilt.ok()) << rebuilt.reason();
         const Game& position = rebuilt.value().position;
         EXPECT_EQ(position.board, r.played.board) << seed;
-        for (int seat = 1; seat <= 4; ++seat) {
-            EXPECT_EQ(position.seats[seat].score, r.played.seats[seat].score) << seed << ", seat " << seat;
+        for (Seat seat : AllSeats()) {
+            EXPECT_EQ(position.seats[seat].score, r.played.seats[seat].score) << seed << ", seat " << seat.Number();
         }
         EXPECT_EQ(opened.playerNames, sent.playerNames);
         // A record naming no seat to move is no game of ours, whatever its history.

@@ -111,9 +111,9 @@ protected:
 
     static EmailChallenge TwoHumansAndComputer() {
         EmailChallenge game;
-        game.game.seats = Seats{3, {{{kSeatHuman, {}, 300}, {1, {}, 500}, {kSeatHuman, {}, 120}, {}}}};
+        game.game.seats = Seats{3, {{{{SeatKind::Human(), {}, 300}, {SeatKind::Computer(Strategy::Greedy), {}, 500}, {SeatKind::Human(), {}, 120}, {}}}}};
         game.history.moveCount = 1;
-        game.addresses = {"ann@example.org", "", "bob@example.net", ""};
+        game.addresses = {{"ann@example.org", "", "bob@example.net", ""}};
         game.playerNames = {"ann@example.org", "Computer 1", "bob@example.net", ""};
         return game;
     }
@@ -174,13 +174,13 @@ TEST_F(MailDeliveryTest, MoveMailCarriesTheWorkFileAsTurnKbl) {
     std::mt19937 rng(7);
     std::mt19937 sameDraws(7);
 
-    EXPECT_TRUE(sendMoveMail(Context(), game, 3, work, rng).ok());
+    EXPECT_TRUE(sendMoveMail(Context(), game, kSeat3, work, rng).ok());
 
     ASSERT_EQ(server.MessageCount(), 1);
     const ReceivedMail m = Received(1);
     EXPECT_EQ(m.subject, "ZORTA Kobble Email - It's your move :)");
     EXPECT_EQ(m.envelope, "bob@example.net\n");
-    EXPECT_EQ(m.body, MoveMail(game, 3, work, site, sameDraws).body);
+    EXPECT_EQ(m.body, MoveMail(game, kSeat3, work, site, sameDraws).body);
     EXPECT_EQ(m.attachmentName, "turn.kbl");
     EXPECT_EQ(m.attachmentData, AwkwardBytes());
 }
@@ -259,11 +259,11 @@ TEST_F(MailDeliveryTest, FailuresGiveTheirCodeAndTheCallersMessage) {
     site.supportSite = "https://support.example.com/";
     const EmailChallenge game = TwoHumansAndComputer();
     EmailChallenge refused = game;
-    refused.addresses[2] = "refused.player@example.net";
+    refused.addresses[kSeat3] = "refused.player@example.net";
 
     // A work file that is gone: refused before anything is sent.
     std::mt19937 rng(1);
-    EXPECT_FALSE(sendMoveMail(Context(), game, 3, scratch / "gone.kbl", rng).ok());
+    EXPECT_FALSE(sendMoveMail(Context(), game, kSeat3, scratch / "gone.kbl", rng).ok());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.back().second, "ZORTA Kobble Email");
     EXPECT_EQ(shown.back().first, "The Kobble email move could not be sent.  Error Code 11: Attachment Not Found."

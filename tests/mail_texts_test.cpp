@@ -73,10 +73,10 @@ TEST(MailExitStatus, XdgEmailStatusesMapToResultCodes) {
 EmailChallenge Game(std::vector<int> scores) {
     EmailChallenge challenge;
     challenge.game.seats = Seats{static_cast<int>(scores.size()), {}};
-    for (std::size_t i = 0; i < scores.size(); ++i) {
-        const std::string address = std::string("p").append(std::to_string(i + 1)).append("@example.com");
-        challenge.game.seats.slots[i] = {kSeatHuman, {}, scores[i]};
-        challenge.addresses[i] = challenge.playerNames[i] = address;
+    for (Seat seat : SeatsUpTo(static_cast<int>(scores.size()))) {
+        const std::string address = std::string("p").append(std::to_string(seat.Number())).append("@example.com");
+        challenge.game.seats[seat] = {SeatKind::Human(), {}, scores[seat.Index()]};
+        challenge.addresses[seat] = challenge.playerNames[seat] = address;
     }
     return challenge;
 }
@@ -114,9 +114,9 @@ TEST(GameSummaryMail, CompetitionRankingAndWinnerWording) {
 
 TEST(GameSummaryMail, HumansAreToAndTheStatisticsMailboxIsBlind) {
     EmailChallenge game = Game({10, 20, 30});
-    game.game.seats[2].type = 2;
-    game.playerNames[1] = "Computer 2";
-    game.addresses[1] = "";
+    game.game.seats[kSeat2].kind = SeatKind::Computer(Strategy::MostCommonColour);
+    game.playerNames[kSeat2] = "Computer 2";
+    game.addresses[kSeat2] = "";
     SiteConfig site;
     site.statisticsMailbox = "stats@example.com";
     const MailMessage m = GameSummaryMail(game, site);
@@ -163,7 +163,7 @@ TEST(MoveMail, FirstRoundCarriesNoTipAndDrawsNothing) {
     game.history.moveCount = 2;
     std::mt19937 rng(3);
     const std::mt19937 before = rng;
-    const MailMessage m = MoveMail(game, 2, "/data/kobble-email-x", site, rng);
+    const MailMessage m = MoveMail(game, kSeat2, "/data/kobble-email-x", site, rng);
     EXPECT_EQ(rng, before);
     EXPECT_EQ(m.body,
               "An email game of ZORTA Kobble has begun and it is your turn!!  Are you winning??  Are you losing??  It "
@@ -193,14 +193,14 @@ TEST(MoveMail, LaterTurnsDrawOpenerThenTip) {
         "Challenge,\" and follow the instructions.\r\n\r\n";
     // Seed 1's first draws: 1791095845 % 7 + 1 = 1 and 4282876139 % 7 + 1 = 4.
     std::mt19937 rng(1);
-    const MailMessage m = MoveMail(game, 1, "/w", site, rng);
+    const MailMessage m = MoveMail(game, kSeat1, "/w", site, rng);
     EXPECT_EQ(m.body, "It's your turn in an email game of ZORTA Kobble!!  " + middle +
                           "Did you know that you can post your Level Mode and Practice Mode High Scores Online??  "
                           "Check out the Top Scores Screen for more information.\r\n\r\n\r\n");
     // Over many games every opener and every tip turns up.
     std::set<std::string> openers, endings;
     for (int i = 0; i < 300; ++i) {
-        const std::string body = MoveMail(game, 1, "/w", site, rng).body;
+        const std::string body = MoveMail(game, kSeat1, "/w", site, rng).body;
         openers.insert(body.substr(0, body.find(middle)));
         endings.insert(body.substr(body.find(middle) + middle.size()));
     }

@@ -19,6 +19,25 @@ TEST(BoardCells, TheBorderAndCellsOffTheGridReadEmpty) {
         EXPECT_EQ(CellValue(board, column, row), Empty) << column << "," << row;
 }
 
+TEST(BoardCells, EachColourRoundTripsThroughItsPlainAndSelectedCell) {
+    constexpr auto colours = AllColours();
+    static_assert(colours.size() == kColourCount);
+    for (int i = 0; i < kColourCount; ++i) {
+        const Colour colour = colours[i];
+        EXPECT_EQ(ColourIndex(colour), i);
+        EXPECT_EQ(CellOf(colour), i + 1);  // the digits files and mails store
+        EXPECT_EQ(SelectedCellOf(colour), i + 5);
+        EXPECT_EQ(ColourOfCell(CellOf(colour)), colour);
+        EXPECT_EQ(ColourOfCell(SelectedCellOf(colour)), colour);
+        EXPECT_FALSE(IsSelectedCell(CellOf(colour)));
+        EXPECT_TRUE(IsSelectedCell(SelectedCellOf(colour)));
+    }
+    for (int cell : {0, -1, 9, 100}) {
+        EXPECT_EQ(ColourOfCell(cell), std::nullopt) << cell;
+        EXPECT_FALSE(IsSelectedCell(cell)) << cell;
+    }
+}
+
 TEST(BoardSelection, DiagonalsNeverJoinAndSizesCountEveryPiece) {
     Game game;
     game.board = BoardFromBottomRows({"1200000000", "2100000000", "1110000000"});

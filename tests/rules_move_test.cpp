@@ -36,7 +36,7 @@ TEST(MoveSequence, FramesAndPausesAtBothSpeeds) {
         SelectAt(game, 1, 10);
         ASSERT_EQ(game.state.selectedComboSize, c.size);
         RecordingView view;
-        const MoveResult result = ExecuteMove(game, {ScoreMode::Practice, 1, c.frames, c.fast}, view);
+        const MoveResult result = ExecuteMove(game, {ScoreMode::Practice, kSeat1, c.frames, c.fast}, view);
         EXPECT_EQ(result.size, c.size);
         ASSERT_EQ(static_cast<int>(view.frames.size()), c.frames);
         EXPECT_EQ(view.frames.front(), 0);
@@ -65,19 +65,19 @@ TEST(MoveSequence, ComboSounds) {
 }
 
 TEST(MoveSequence, SoundVariantFollowsTheMoversColourInVersus) {
-    for (int seat : {1, 2}) {
+    for (Seat seat : {kSeat1, kSeat2}) {
         Game game = GameWithComboOf(3);
         SelectAt(game, 1, 10);
         RecordingView view;
         ExecuteMove(game, {ScoreMode::Seats, seat, kComputerMoveFrames, false}, view);
-        EXPECT_EQ(view.sounds.at(0), seat == 1 ? SoundEffect::Combo2a : SoundEffect::Combo2b);
-        EXPECT_EQ(game.state.lastComboColor, Orange);
+        EXPECT_EQ(view.sounds.at(0), seat == kSeat1 ? SoundEffect::Combo2a : SoundEffect::Combo2b);
+        EXPECT_EQ(game.state.lastComboColor, Colour::Orange);
     }
     Game level = GameWithComboOf(10);
     level.state.goals = GoalsForLevel(1);
     SelectAt(level, 1, 10);
     RecordingView view;
-    ExecuteMove(level, {ScoreMode::Level, 1, kShownMoveFrames, false}, view);
+    ExecuteMove(level, {ScoreMode::Level, kSeat1, kShownMoveFrames, false}, view);
     EXPECT_EQ(view.sounds.at(0), SoundEffect::Combo7a);  // reaches level 1's Largest Combo goal of 10
 }
 
@@ -88,8 +88,8 @@ TEST(MoveSequence, TheViewChangesNothing) {
     NullMoveView null;
     SelectAt(drawn, 1, 10);
     SelectAt(silent, 1, 10);
-    ExecuteMove(drawn, {ScoreMode::Level, 1, kShownMoveFrames, false}, recorder);
-    ExecuteMove(silent, {ScoreMode::Level, 1, kShownMoveFrames, false}, null);
+    ExecuteMove(drawn, {ScoreMode::Level, kSeat1, kShownMoveFrames, false}, recorder);
+    ExecuteMove(silent, {ScoreMode::Level, kSeat1, kShownMoveFrames, false}, null);
     EXPECT_EQ(drawn.board, silent.board);
     EXPECT_EQ(drawn.state, silent.state);
 }
@@ -129,7 +129,7 @@ TEST(HumanClicks, SelectMoveClearAndExecute) {
 // Moves taken back are played again from the deal: each position comes back exactly as it stood
 // between moves, a move played after a take-back forgets the moves taken back, and the ends say so.
 TEST(TakeBacks, PositionsComeBackExactlyAndANewMoveForgetsTheOnesTakenBack) {
-    const MoveContext practice{ScoreMode::Practice, 1, kShownMoveFrames, false};
+    const MoveContext practice{ScoreMode::Practice, kSeat1, kShownMoveFrames, false};
     Game game;
     game.board = BoardFromBottomRows({"1122334411", "2233441122", "3344112233"});
     game.state.columnCount = 10;

@@ -83,9 +83,10 @@ TEST(InvariantAssert, RunsOnlyWhereTheBuildTurnsItOn) {
 TEST(InvariantAssertDeathTest, BrokenInvariantsStopTheProgram) {
     if (!kAssertionsOn) GTEST_SKIP() << "assertions are off in this build";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    Seats seats;
-    EXPECT_DEATH(static_cast<void>(seats[0]), "invariant broken: seat >= 1");
-    EXPECT_DEATH(static_cast<void>(seats[kMaxSeats + 1]), "invariant broken: seat >= 1");
+    int number = 0;  // not a constant: the seat is made at run time
+    EXPECT_DEATH(static_cast<void>(Seat(number)), "invariant broken: number >= 1");
+    number = kMaxSeats + 1;
+    EXPECT_DEATH(static_cast<void>(Seat(number)), "invariant broken: number >= 1");
     EXPECT_DEATH(static_cast<void>(Half(7).value()), "invariant broken: ok\\(\\)");
 
     Game game;

@@ -26,7 +26,8 @@ struct MoveCase {
     const char* name;
     ScoreMode mode;
     std::vector<std::string> bottomRows;
-    int column, row, seat;
+    int column, row;
+    Seat seat;
     int score;      // GameState::score afterwards (Practice, Level), or the seat's score
     int singles;
 };
@@ -53,15 +54,15 @@ TEST_P(ScoringMove, ScoresTheModesWay) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScoringMove,
     ::testing::Values(
-        MoveCase{"PracticeSingleAloneInColumn", ScoreMode::Practice, {"3100000000"}, 2, 10, 1, -75, 1},
-        MoveCase{"PracticePair", ScoreMode::Practice, {"3110000000", "2220000000"}, 2, 9, 1, 4, 0},
-        MoveCase{"PracticeThreeColumns", ScoreMode::Practice, {"1114000000"}, 1, 10, 1, 20 + 150, 0},
-        MoveCase{"LevelTriple", ScoreMode::Level, {"1112000000", "2222000000"}, 1, 9, 1, 20, 0},
-        MoveCase{"VersusOwnSingleColumn", ScoreMode::Seats, {"1200000000"}, 1, 10, 1, -200 + 25, 0},
-        MoveCase{"VersusOtherSingle", ScoreMode::Seats, {"1200000000", "1300000000"}, 2, 9, 1, -100, 0},
-        MoveCase{"VersusOwnPair", ScoreMode::Seats, {"2200000000", "3300000000"}, 1, 9, 2, 8, 0},
-        MoveCase{"VersusOwnTriple", ScoreMode::Seats, {"3330000000", "4440000000"}, 1, 9, 3, 40, 0},
-        MoveCase{"VersusOtherTriple", ScoreMode::Seats, {"3330000000", "4440000000"}, 1, 9, 1, 20, 0}),
+        MoveCase{"PracticeSingleAloneInColumn", ScoreMode::Practice, {"3100000000"}, 2, 10, kSeat1, -75, 1},
+        MoveCase{"PracticePair", ScoreMode::Practice, {"3110000000", "2220000000"}, 2, 9, kSeat1, 4, 0},
+        MoveCase{"PracticeThreeColumns", ScoreMode::Practice, {"1114000000"}, 1, 10, kSeat1, 20 + 150, 0},
+        MoveCase{"LevelTriple", ScoreMode::Level, {"1112000000", "2222000000"}, 1, 9, kSeat1, 20, 0},
+        MoveCase{"VersusOwnSingleColumn", ScoreMode::Seats, {"1200000000"}, 1, 10, kSeat1, -200 + 25, 0},
+        MoveCase{"VersusOtherSingle", ScoreMode::Seats, {"1200000000", "1300000000"}, 2, 9, kSeat1, -100, 0},
+        MoveCase{"VersusOwnPair", ScoreMode::Seats, {"2200000000", "3300000000"}, 1, 9, kSeat2, 8, 0},
+        MoveCase{"VersusOwnTriple", ScoreMode::Seats, {"3330000000", "4440000000"}, 1, 9, kSeat3, 40, 0},
+        MoveCase{"VersusOtherTriple", ScoreMode::Seats, {"3330000000", "4440000000"}, 1, 9, kSeat1, 20, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scoring, LevelStatisticsFollowEveryMove) {
@@ -69,7 +70,7 @@ TEST(Scoring, LevelStatisticsFollowEveryMove) {
     game.board = BoardFromBottomRows({"2000000000", "1100000000", "3114000000"});
     game.state.columnCount = 4;
     NullMoveView view;
-    const MoveContext level{ScoreMode::Level, 1, kShownMoveFrames, false};
+    const MoveContext level{ScoreMode::Level, kSeat1, kShownMoveFrames, false};
     SelectAt(game, 4, 10);  // a Single emptying column 4
     ExecuteMove(game, level, view);
     SelectAt(game, 1, 9);   // four Orange pieces emptying columns 2 and 3

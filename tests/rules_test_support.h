@@ -39,10 +39,10 @@ struct RecordingView : MoveView {
     int selectionsRestored = 0;
     int boardDraws = 0;
     int scoreDraws = 0;
-    std::vector<int> seatsShown;
+    std::vector<int> seatsShown;  // seat numbers, 0 for none (the arrow)
 
     void GlidePointer(int c, int r, Pointer pointer) override {
-        const std::string shown = pointer.kind == PointerKind::Seat ? std::to_string(pointer.seat)
+        const std::string shown = pointer.kind == PointerKind::Seat ? std::to_string(pointer.seat.Number())
                                   : pointer.kind == PointerKind::Hint ? "hint" : "arrow";
         glides.push_back(std::to_string(c) + "," + std::to_string(r) + "," + shown);
     }
@@ -54,14 +54,18 @@ struct RecordingView : MoveView {
     void Pause(int ms) override { pauses.push_back(ms); }
     void DrawBoard(const Board&) override { ++boardDraws; }
     void DrawScores() override { ++scoreDraws; }
-    void ShowSeatToMove(int seat) override { seatsShown.push_back(seat); }
+    void ShowSeatToMove(std::optional<Seat> seat) override { seatsShown.push_back(seat ? seat->Number() : 0); }
 };
 
 // Seats 1..count play with these types; names built as the player-types screen builds them.
 inline Seats SeatsOf(int count, std::array<int, 4> types) {
     Seats seats;
     seats.playerCount = count;
-    for (int s = 1; s <= 4; ++s) seats[s].type = types[s - 1];
+    for (Seat s : AllSeats()) {
+        const std::optional<SeatKind> kind = SeatKindFromNumber(types[s.Index()]);
+        EXPECT_TRUE(kind.has_value()) << "seat type " << types[s.Index()];
+        seats[s].kind = kind.value_or(SeatKind::Absent());
+    }
     BuildSeatNames(seats);
     return seats;
 }

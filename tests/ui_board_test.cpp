@@ -283,7 +283,7 @@ TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
         SelectAt(app->practice.game, 3, 10);
         RecordingView view(*app, app->practice.game, PanelMode::Practice);
         const MoveResult result =
-            ExecuteMove(app->practice.game, {ScoreMode::Practice, 1, kShownMoveFrames, c.fast}, view);
+            ExecuteMove(app->practice.game, {ScoreMode::Practice, kSeat1, kShownMoveFrames, c.fast}, view);
         EXPECT_EQ(result.size, 5);
         EXPECT_EQ(view.frames, Counting(44));
         EXPECT_TRUE(view.blackAfterFirstFrame) << "frame 0 erases every cell of the Combo";
@@ -297,7 +297,7 @@ TEST_F(BoardDrawingTest, AComboOfFiftyIsRemovedWithoutPauses) {
     SelectAt(app->practice.game, 1, 10);
     ASSERT_EQ(app->practice.game.state.selectedComboSize, 50);
     ScreenMoveView view(*app, app->practice.game, PanelMode::Practice);
-    ExecuteMove(app->practice.game, {ScoreMode::Practice, 1, kShownMoveFrames, false}, view);
+    ExecuteMove(app->practice.game, {ScoreMode::Practice, kSeat1, kShownMoveFrames, false}, view);
     EXPECT_TRUE(platform->sleeps.empty());
 }
 
@@ -347,17 +347,17 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
         GlideWatchingPlatform watching(KOBBLE_TEST_RESOURCES);
         App other(watching, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES}, TheShell());
         other.versus.game.board = FiveComboBoard();
-        other.versus.game.seats[1].type = 1;  // greedy: the orange five is the best move
-        other.versus.game.state.currentSeat = 1;
+        other.versus.game.seats[kSeat1].kind = SeatKind::Computer(Strategy::Greedy);  // greedy: the orange five is the best move
+        other.versus.game.state.currentSeat = kSeat1;
         other.screen = ScreenState::VersusGame;
         DrawBoard(watching.Screen(), other.versus.game.board);
         watching.pointer = c.pointer;
         watching.board = other.versus.game.board;
-        watching.glider = SeatPointer(1);
+        watching.glider = SeatPointer(kSeat1);
         watching.expected = c.start;
         watching.target = target;
         RecordingView view(other, other.versus.game, PanelMode::Versus);
-        ComputerMove(other.versus.game, 1, view, false);
+        ComputerMove(other.versus.game, kSeat1, view, false);
 
         EXPECT_EQ(watching.stepsAsExpected, std::vector<bool>(c.steps, true));
         EXPECT_EQ(watching.hiddenDuringGlide, std::vector<bool>(c.steps, true));
@@ -374,8 +374,8 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
 
 TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKindAndTheEndLeavesTheCanvasAsItWas) {
     const std::pair<Pointer, int> cases[] = {
-        {Pointer{}, Cursors::Arrow},          {SeatPointer(1), Cursors::Seats[0]}, {SeatPointer(2), Cursors::Seats[1]},
-        {SeatPointer(3), Cursors::Seats[2]}, {SeatPointer(4), Cursors::Seats[3]}, {Pointer{PointerKind::Hint}, Cursors::Hint}};
+        {Pointer{}, Cursors::Arrow},          {SeatPointer(kSeat1), Cursors::Seats[0]}, {SeatPointer(kSeat2), Cursors::Seats[1]},
+        {SeatPointer(kSeat3), Cursors::Seats[2]}, {SeatPointer(kSeat4), Cursors::Seats[3]}, {Pointer{PointerKind::Hint}, Cursors::Hint}};
     app->practice.game.board = FiveComboBoard();
     DrawBoard(Screen(), app->practice.game.board);
     const auto before = testing::CanvasPixels(Screen());

@@ -35,11 +35,11 @@ Game VersusGame() {
     Game game;
     game.board = BoardFromRows({"0000000000", "0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
                                 "0000000000", "0000000000", "2221113434", "3434343434"});
-    game.seats[1] = {kSeatHuman, " Player 1: ", 120};
-    game.seats[2] = {kSeatHuman, " Player 2: ", 80};
-    game.seats[3] = {2, " Computer 1: ", 44};
-    game.seats[4] = {3, " Computer 2: ", 0};
-    game.state.currentSeat = 2;
+    game.seats[kSeat1] = {SeatKind::Human(), " Player 1: ", 120};
+    game.seats[kSeat2] = {SeatKind::Human(), " Player 2: ", 80};
+    game.seats[kSeat3] = {SeatKind::Computer(Strategy::MostCommonColour), " Computer 1: ", 44};
+    game.seats[kSeat4] = {SeatKind::Computer(Strategy::RarestColour), " Computer 2: ", 0};
+    game.state.currentSeat = kSeat2;
     return game;
 }
 
@@ -70,8 +70,8 @@ Game VersusSelecting(int column) {
 
 Game VersusAfterComputer() {
     Game game = VersusGame();
-    game.state.currentSeat = 3;
-    game.state.lastComboColor = 3;
+    game.state.currentSeat = kSeat3;
+    game.state.lastComboColor = Colour::Purple;
     game.state.selectedComboSize = 2;
     return game;
 }
@@ -106,12 +106,12 @@ TEST(ScoreLines, ReadAsTheModeAndTheSelectionSay) {
 TEST(VersusDouble, JudgesTheLastColourWhenNothingIsSelectedOnAnEmptyBoard) {
     Game game = VersusGame();
     game.board = Board{};
-    game.state.lastComboColor = 2;
+    game.state.lastComboColor = Colour::Blue;
     EXPECT_TRUE(VersusComboDoubled(game));
-    game.state.lastComboColor = 1;
+    game.state.lastComboColor = Colour::Orange;
     EXPECT_FALSE(VersusComboDoubled(game));
     game.board = VersusGame().board;  // a human to move with nothing selected: never doubled
-    game.state.lastComboColor = 2;
+    game.state.lastComboColor = Colour::Blue;
     EXPECT_FALSE(VersusComboDoubled(game));
 }
 

@@ -92,9 +92,9 @@ TEST_F(ScreensTest, WinnerTextFlashesSevenTimesWithPausesAndEndsInItsColour) {
         std::vector<std::string> sounds;
     };
     const Case cases[] = {
-        {{false, 2, " Computer 1 is the winner!!", SoundEffect::Boos}, {0, 0, 255}, {"boos.wav"}},
-        {{false, 1, " Player 1 is the winner!!", SoundEffect::Cheers}, {255, 128, 0}, {"cheers.wav"}},
-        {{true, 1, "The game ended in a tie!!", std::nullopt}, {255, 255, 255}, {}},
+        {{false, kSeat2, " Computer 1 is the winner!!", SoundEffect::Boos}, {0, 0, 255}, {"boos.wav"}},
+        {{false, kSeat1, " Player 1 is the winner!!", SoundEffect::Cheers}, {255, 128, 0}, {"cheers.wav"}},
+        {{true, kSeat1, "The game ended in a tie!!", std::nullopt}, {255, 255, 255}, {}},
     };
     const Rect area{2, 175, 385, 225};
     for (const Case& c : cases) {
@@ -124,7 +124,7 @@ TEST_F(ScreensTest, WinnerFlashAlternatesColourAndBlack) {
     };
     Sampling sampling(KOBBLE_TEST_RESOURCES);
     App other(sampling, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES}, TheShell());
-    ShowWinner(other, {true, 1, "The game ended in a tie!!", std::nullopt});
+    ShowWinner(other, {true, kSeat1, "The game ended in a tie!!", std::nullopt});
     std::vector<bool> expected;  // each pause sampled at each of its steps
     for (const bool lit : {true, false, true, false, true, false}) expected.insert(expected.end(), 150 / kWaitStepMs, lit);
     EXPECT_EQ(sampling.lit, expected);

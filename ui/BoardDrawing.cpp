@@ -82,7 +82,7 @@ int ShapeMarkIcon(int colour, int frame) {
     return Pictures::ShapeMarks[(colour - 1) % kColourCount][frame - 1];
 }
 
-int SeatCursor(int seat) { return seat >= 1 && seat <= kMaxSeats ? Cursors::Seats[seat - 1] : Cursors::Arrow; }
+int SeatCursor(std::optional<Seat> seat) { return seat ? Cursors::Seats[seat->Index()] : Cursors::Arrow; }
 
 int PointerCursor(Pointer pointer) {
     switch (pointer.kind) {

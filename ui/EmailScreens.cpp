@@ -110,7 +110,7 @@ std::string TypingPromptText(int step) {
     return step == TypingPromptSteps ? text + std::string(11, ' ') : text;
 }
 
-void DrawEmailNameEntry(Canvas& canvas, int seat, const std::string& address, const std::string& typedText) {
+void DrawEmailNameEntry(Canvas& canvas, Seat seat, const std::string& address, const std::string& typedText) {
     ClearScreen(canvas);
     Text(canvas, "Kobble Email Player Name Entry", EmailNameTitle, DisplayFont48, TextColour::Orange,
          TextAlign::Center);
@@ -118,7 +118,7 @@ void DrawEmailNameEntry(Canvas& canvas, int seat, const std::string& address, co
          "Please type the name you would like to use during this Kobble Email Game.\nPress the Enter Key when you "
          "have finished entering your name.",
          EmailNameInstructions, DisplayFont36, TextColour::Green, TextAlign::WrapCenter);
-    Text(canvas, "Player " + std::to_string(seat) + " Email Address: \n" + address, EmailNameAddress, DisplayFont36,
+    Text(canvas, "Player " + std::to_string(seat.Number()) + " Email Address: \n" + address, EmailNameAddress, DisplayFont36,
          TextColour::Red, TextAlign::WrapCenter);
     Text(canvas, "Enter your name: ", EmailNamePrompt, DisplayFont36, TextColour::White, TextAlign::Left);
     DrawEmailTypedName(canvas, typedText, false);
@@ -129,27 +129,28 @@ void DrawEmailTypedName(Canvas& canvas, const std::string& typedText, bool erase
     if (!erase) Text(canvas, typedText, EmailNameTypedArea, DisplayFont36, TextColour::White, TextAlign::Left);
 }
 
-void DrawEmailScorePanel(Canvas& canvas, const Game& game, const std::array<std::string, 4>& names, PanelMode mode,
-                         int shownSeat, bool turnOverScreen) {
+void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::string>& names, PanelMode mode,
+                         std::optional<Seat> shown, bool turnOverScreen) {
     ErasePanelRows(canvas, 6, 8);
     const PieceCounts pieces = CountPieces(game.board);
     ErasePanelRows(canvas, 9, 11);
-    for (int seat = 1; seat <= kMaxSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         const PlayerSlot& slot = game.seats[seat];
-        if (seat > 2 && (seat > game.seats.playerCount || slot.type == kSeatAbsent)) continue;
-        PanelLine(canvas, names[static_cast<std::size_t>(seat - 1)] + ": " + std::to_string(slot.score),
-                  EmailSeatLineArea(seat), pieces[seat] == 0 ? TextColour::Grey : SeatLineColour(seat));
+        if (seat > kSeat2 && (seat.Number() > game.seats.playerCount || slot.kind.IsAbsent())) continue;
+        PanelLine(canvas, names[seat] + ": " + std::to_string(slot.score), EmailSeatLineArea(seat),
+                  PiecesOf(pieces, SeatColour(seat)) == 0 ? TextColour::Grey : SeatLineColour(seat));
     }
-    if (shownSeat < 1 || shownSeat > kMaxSeats) return;
+    if (!shown) return;
+    const Seat shownSeat = *shown;
     const GameState& s = game.state;
     const Rgb colour = CurrentSeatColour(shownSeat);
-    const bool last = mode != PanelMode::Email || turnOverScreen || IsComputerType(game.seats[shownSeat].type);
-    const bool computer = mode != PanelMode::Email || IsComputerType(game.seats[shownSeat].type);
+    const bool last = mode != PanelMode::Email || turnOverScreen || game.seats[shownSeat].kind.IsComputer();
+    const bool computer = mode != PanelMode::Email || game.seats[shownSeat].kind.IsComputer();
     if (s.selectedComboColumns > 0)
         PanelLine(canvas, "Column Bonus: " + ColumnBonusText(s.selectedComboColumns), EmailColumnBonusLine, colour);
     PanelLine(canvas,
               (last ? "Last Combo: " : "Current Combo: ") +
-                  ComboText(s.selectedComboSize, s.lastComboColor == shownSeat),
+                  ComboText(s.selectedComboSize, s.lastComboColor == SeatColour(shownSeat)),
               EmailComboLine, colour);
     PanelLine(canvas,
               (computer ? "Last Player Score: " : "Current Player Score: ") +

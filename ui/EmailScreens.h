@@ -44,13 +44,13 @@ inline constexpr int TypingPromptSteps = 22;
 std::string TypingPromptText(int step);
 
 // The name entry for the seat to move, with the name typed so far.
-void DrawEmailNameEntry(Canvas& canvas, int seat, const std::string& address, const std::string& typedText);
+void DrawEmailNameEntry(Canvas& canvas, Seat seat, const std::string& address, const std::string& typedText);
 void DrawEmailTypedName(Canvas& canvas, const std::string& typedText, bool erase);
 
 // The panel's three e-mail forms: the seat to move on this machine (EmailGame), the seat that made
 // the last move (EmailTurnOver), the seat whose recorded move is replayed (EmailReplay).
-void DrawEmailScorePanel(Canvas& canvas, const Game& game, const std::array<std::string, 4>& names, PanelMode mode,
-                         int shownSeat, bool turnOverScreen);
+void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::string>& names, PanelMode mode,
+                         std::optional<Seat> shownSeat, bool turnOverScreen);
 
 enum class ConfirmBoxState { Hidden, Shown, Lit };
 void DrawConfirmMoveBox(Canvas& canvas, ConfirmBoxState state);

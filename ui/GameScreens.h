@@ -33,7 +33,7 @@ inline constexpr int SelectionSteps = 43;  // a selection growing white or back 
 int PieceIcon(int value);
 int SpinFrameIcon(int colour, int frame);
 int ShapeMarkIcon(int colour, int frame);
-int SeatCursor(int seat);
+int SeatCursor(std::optional<Seat> seat);
 int PointerCursor(Pointer pointer);
 
 // The cursor of a gliding pointer drawn by a glide, its hot spot at the point (the arrow has no picture

@@ -7,6 +7,7 @@
 
 #include "platform/Geometry.h"
 #include "rules/AttractItem.h"
+#include "rules/Seat.h"
 
 namespace kobble {
 
@@ -80,7 +81,7 @@ inline constexpr Rect ScoreLine{PanelLeft, 318, PanelRight, 338};
 inline constexpr Rect TakeBackMarkArea{500, 318, 596, 338};  // right of the score, within the window
 inline constexpr Rect HighScoreTitleLine{PanelLeft, 5, PanelRight, 35};
 constexpr Rect HighScoreRowLine(int rank) { return {PanelLeft, 15 + 23 * rank, PanelRight, 35 + 23 * rank}; }
-constexpr Rect SeatLineArea(int seat) { return {PanelLeft, 40 + 30 * seat, PanelRight, 60 + 30 * seat}; }
+constexpr Rect SeatLineArea(Seat seat) { return {PanelLeft, 40 + 30 * seat.Number(), PanelRight, 60 + 30 * seat.Number()}; }
 inline constexpr Rect GoalsBoxArea{405, 60, 515, 182};
 inline constexpr Rect GoalsCountLine{405, 110, 515, 140};
 inline constexpr Rect CheckButton{417, 154, 509, 180};
@@ -159,12 +160,12 @@ struct SeatPlaces {
     Point monitor;     // the piece on the computer's screen
     Point notPlaying;  // seats 3 and 4: the crossed circle; (0, 0) for seats 1 and 2
 };
-inline constexpr std::array<SeatPlaces, 4> PlayerTypesSeats = {{
+inline constexpr SeatArray<SeatPlaces> PlayerTypesSeats = {{{
     {{10, 53, 180, 93}, {20, 89}, {120, 89}, {152, 111}, {}},
     {{10, 182, 180, 225}, {20, 215}, {120, 215}, {152, 237}, {}},
     {{253, 53, 480, 93}, {250, 89}, {350, 89}, {382, 111}, {475, 89}},
     {{253, 182, 480, 225}, {250, 215}, {350, 215}, {382, 237}, {475, 215}},
-}};
+}}};
 inline constexpr int SeatPictureSize = 96;
 constexpr Rect SeatPictureArea(Point topLeft) {
     return {topLeft.x, topLeft.y, topLeft.x + SeatPictureSize, topLeft.y + SeatPictureSize};
@@ -226,7 +227,9 @@ inline constexpr Rect EmailNameInstructions{10, 56, 580, 206};
 inline constexpr Rect EmailNameAddress{20, 209, 570, 285};
 inline constexpr Rect EmailNamePrompt{20, 285, 250, 330};
 inline constexpr Rect EmailNameTypedArea{250, 285, 550, 330};
-constexpr Rect EmailSeatLineArea(int seat) { return {PanelLeft, 145 + 25 * seat, PanelRight, 165 + 25 * seat}; }
+constexpr Rect EmailSeatLineArea(Seat seat) {
+    return {PanelLeft, 145 + 25 * seat.Number(), PanelRight, 165 + 25 * seat.Number()};
+}
 inline constexpr Rect EmailColumnBonusLine{PanelLeft, 278, PanelRight, 298};
 inline constexpr Rect EmailComboLine{PanelLeft, 299, PanelRight, 319};
 inline constexpr Rect EmailScoreLine{PanelLeft, 320, PanelRight, 340};

@@ -11,13 +11,17 @@ namespace {
 
 constexpr int kSinglePoints = -100;
 
-bool SeatIsComputer(const Game& game, int seat) {
-    return seat >= 1 && seat <= kMaxSeats && IsComputerType(game.seats[seat].type);
+bool SeatIsComputer(const Game& game, std::optional<Seat> seat) {
+    return seat && game.seats[*seat].kind.IsComputer();
 }
 
 int CurrentSeatScore(const Game& game) {
-    const int seat = game.state.currentSeat;
-    return seat >= 1 && seat <= kMaxSeats ? game.seats[seat].score : game.state.score;
+    const std::optional<Seat> seat = game.state.currentSeat;
+    return seat ? game.seats[*seat].score : game.state.score;
+}
+
+bool IsCurrentSeatColour(const GameState& s, std::optional<Colour> colour) {
+    return s.currentSeat && colour == SeatColour(*s.currentSeat);
 }
 
 }  // namespace
@@ -34,11 +38,10 @@ std::string ColumnBonusText(int columns) {
 
 bool VersusComboDoubled(const Game& game) {
     const GameState& s = game.state;
-    const int judged = SeatIsComputer(game, s.currentSeat) || IsBoardEmpty(game.board)
-                           ? s.lastComboColor
-                           : FindSelectedValue(game.board) - kSelectedOffset;
-    if (judged == 0) return s.lastComboColor == s.currentSeat;
-    return judged == s.currentSeat;
+    const std::optional<Colour> judged = SeatIsComputer(game, s.currentSeat) || IsBoardEmpty(game.board)
+                                             ? s.lastComboColor
+                                             : ColourOfCell(FindSelectedValue(game.board));
+    return IsCurrentSeatColour(s, judged);
 }
 
 ScoreLines BuildScoreLines(const Game& game, PanelMode mode) {
@@ -62,9 +65,10 @@ ScoreLines BuildScoreLines(const Game& game, PanelMode mode) {
 
 std::vector<SeatLine> BuildVersusSeatLines(const Game& game, const PieceCounts& pieces) {
     std::vector<SeatLine> lines;
-    for (int seat = 1; seat <= game.seats.playerCount && seat <= kMaxSeats; ++seat) {
+    for (Seat seat : game.seats.InPlay()) {
         const PlayerSlot& slot = game.seats[seat];
-        lines.push_back({slot.name + std::to_string(slot.score), pieces[seat] == 0 ? TextColour::Grey : SeatLineColour(seat)});
+        lines.push_back({slot.name + std::to_string(slot.score),
+                         PiecesOf(pieces, SeatColour(seat)) == 0 ? TextColour::Grey : SeatLineColour(seat)});
     }
     return lines;
 }
@@ -88,11 +92,14 @@ Rgb GoalsCountColour(int goalsMet) {
     return goalsMet < 3 ? TextColour::Red : TextColour::TextBlue;
 }
 
-Rgb SeatLineColour(int seat) {
-    static constexpr std::array<Rgb, 4> kColours{TextColour::Orange, TextColour::TextBlue, TextColour::Magenta, TextColour::Green};
-    return seat >= 1 && seat <= kMaxSeats ? kColours[seat - 1] : TextColour::Orange;
+Rgb SeatLineColour(Seat seat) {
+    static constexpr SeatArray<Rgb> kColours{{TextColour::Orange, TextColour::TextBlue, TextColour::Magenta, TextColour::Green}};
+    return kColours[seat];
 }
 
-Rgb CurrentSeatColour(int seat) { return seat == 2 ? TextColour::LightBlue : SeatLineColour(seat); }
+Rgb CurrentSeatColour(std::optional<Seat> seat) {
+    if (!seat) return TextColour::Orange;
+    return seat == kSeat2 ? TextColour::LightBlue : SeatLineColour(*seat);
+}
 
 }  // namespace kobble

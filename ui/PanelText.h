@@ -50,7 +50,8 @@ Rgb GoalsCountColour(int goalsMet);
 
 // The colours a seat's texts are drawn in: its seat-line colour, and the score lines' colour while
 // it is the seat to move (seat 2's is lighter there).
-Rgb SeatLineColour(int seat);
-Rgb CurrentSeatColour(int seat);
+Rgb SeatLineColour(Seat seat);
+// No seat to move: orange.
+Rgb CurrentSeatColour(std::optional<Seat> seat);
 
 }  // namespace kobble

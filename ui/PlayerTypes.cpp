@@ -18,34 +18,34 @@ struct SeatLabel {
     const char* text;
     Rgb colour;
 };
-constexpr std::array<SeatLabel, kMaxSeats> kLabels = {{
+constexpr SeatArray<SeatLabel> kLabels = {{{
     {"Player 1: ", TextColour::Orange},
     {"Player 2: ", TextColour::PureBlue},
     {"Player 3: ", TextColour::Purple},
     {"Player 4: ", TextColour::Green},
-}};
+}}};
 
-bool InGame(const Seats& seats, int seat) { return seat <= seats.playerCount; }
+bool InGame(const Seats& seats, Seat seat) { return seat.Number() <= seats.playerCount; }
 
 // A computer's piece is white; above 4 the frames are white, and the seat's own shape stays on it.
-int WhitePieceOf(int seat) { return seat + kSelectedOffset; }
+int WhitePieceOf(Seat seat) { return SelectedCellOf(SeatColour(seat)); }
 
-int MonitorColour(const Seats& seats, int seat) {
-    return IsComputerType(seats[seat].type) && InGame(seats, seat) ? WhitePieceOf(seat) : seat;
+int MonitorColour(const Seats& seats, Seat seat) {
+    return seats[seat].kind.IsComputer() && InGame(seats, seat) ? WhitePieceOf(seat) : CellOf(SeatColour(seat));
 }
 
-void DrawSeat(Canvas& canvas, const Seats& seats, int seat, PieceStyle style) {
-    const SeatPlaces& places = PlayerTypesSeats[seat - 1];
-    const SeatLabel& label = kLabels[seat - 1];
+void DrawSeat(Canvas& canvas, const Seats& seats, Seat seat, PieceStyle style) {
+    const SeatPlaces& places = PlayerTypesSeats[seat];
+    const SeatLabel& label = kLabels[seat];
     canvas.DrawText(label.text, places.label, DisplayFont36, label.colour, TextAlign::Left, TextColour::Black);
-    const bool human = seats[seat].type == kSeatHuman && InGame(seats, seat);
+    const bool human = seats[seat].kind.IsHuman() && InGame(seats, seat);
     const auto& figures = human ? Pictures::HumanFiguresWhite : Pictures::HumanFigures;
-    canvas.DrawBitmap(figures[seat - 1], places.human.x, places.human.y);
-    canvas.DrawBitmap(Pictures::Computers[seat - 1], places.computer.x, places.computer.y);
+    canvas.DrawBitmap(figures[seat.Index()], places.human.x, places.human.y);
+    canvas.DrawBitmap(Pictures::Computers[seat.Index()], places.computer.x, places.computer.y);
     DrawSpinFrameAt(canvas, places.monitor, MonitorColour(seats, seat), kFullPieceFrame, SpinDirection::Grow, style);
-    if (seat > 2) {
+    if (seat > kSeat2) {
         const auto& circles = InGame(seats, seat) ? Pictures::NotPlaying : Pictures::NotPlayingWhite;
-        canvas.DrawBitmap(circles[seat - 3], places.notPlaying.x, places.notPlaying.y);
+        canvas.DrawBitmap(circles[seat.Index() - kSeat3.Index()], places.notPlaying.x, places.notPlaying.y);
     }
 }
 
@@ -60,7 +60,7 @@ void DrawPlayerTypes(Canvas& canvas, const Seats& seats, PlayerTypesButton lit, 
     canvas.DrawText("Choose the player types", PlayerTypesTitle, kTitleFont, TextColour::Green, TextAlign::Center,
                     TextColour::Black);
     DrawPlayerTypesButtons(canvas, lit);
-    for (int seat = 1; seat <= kMaxSeats; ++seat) DrawSeat(canvas, seats, seat, style);
+    for (Seat seat : AllSeats()) DrawSeat(canvas, seats, seat, style);
 }
 
 void DrawPlayerTypesButtons(Canvas& canvas, PlayerTypesButton lit) {
@@ -68,9 +68,9 @@ void DrawPlayerTypesButtons(Canvas& canvas, PlayerTypesButton lit) {
     DrawButton(canvas, "Main Menu", PlayerTypesMenuButton, lit == PlayerTypesButton::MainMenu);
 }
 
-void DrawComputerPieceFrame(Canvas& canvas, int seat, int frame, PieceStyle style) {
+void DrawComputerPieceFrame(Canvas& canvas, Seat seat, int frame, PieceStyle style) {
     const SpinDirection direction = frame == 0 ? SpinDirection::Shrink : SpinDirection::Grow;
-    DrawSpinFrameAt(canvas, PlayerTypesSeats[seat - 1].monitor, WhitePieceOf(seat), frame, direction, style);
+    DrawSpinFrameAt(canvas, PlayerTypesSeats[seat].monitor, WhitePieceOf(seat), frame, direction, style);
 }
 
 }  // namespace kobble

@@ -19,6 +19,6 @@ void DrawPlayerTypesButtons(Canvas& canvas, PlayerTypesButton lit);
 
 // Frame 0..52 of the white piece growing again on a seat's monitor (frame 0 blackens it first).
 inline constexpr int ComputerPieceFrames = 52;
-void DrawComputerPieceFrame(Canvas& canvas, int seat, int frame, PieceStyle style = PieceStyle::Spirals);
+void DrawComputerPieceFrame(Canvas& canvas, Seat seat, int frame, PieceStyle style = PieceStyle::Spirals);
 
 }  // namespace kobble

@@ -28,10 +28,11 @@ void DrawScoreLines(Canvas& canvas, const Game& game, PanelMode mode) {
 
 void DrawSeatLines(Canvas& canvas, const Game& game) {
     const PieceCounts pieces = CountPieces(game.board);
-    int seat = 1;
-    for (const SeatLine& line : BuildVersusSeatLines(game, pieces)) {
-        PanelText(canvas, line.text, SeatLineArea(seat), line.colour, true);
-        ++seat;
+    const std::vector<SeatLine> lines = BuildVersusSeatLines(game, pieces);
+    auto line = lines.begin();
+    for (Seat seat : SeatsUpTo(static_cast<int>(lines.size()))) {
+        PanelText(canvas, line->text, SeatLineArea(seat), line->colour, true);
+        ++line;
     }
 }
 

@@ -9,10 +9,10 @@ namespace kobble {
 namespace {
 
 Rgb WinnerColour(const WinnerDecision& decision) {
-    static constexpr std::array<Rgb, 4> kSeatColours{TextColour::Orange, TextColour::PureBlue, TextColour::Magenta,
-                                                     TextColour::Green};
-    if (decision.tie || decision.seat < 1 || decision.seat > kMaxSeats) return TextColour::White;
-    return kSeatColours[decision.seat - 1];
+    static constexpr SeatArray<Rgb> kSeatColours{{TextColour::Orange, TextColour::PureBlue, TextColour::Magenta,
+                                                  TextColour::Green}};
+    if (decision.tie) return TextColour::White;
+    return kSeatColours[decision.seat];
 }
 
 }  // namespace

@@ -71,11 +71,11 @@ void AnimateSelection(App& app, const Game& game, int value, SelectionDirection 
     }
 }
 
-void AnimateComputerPiece(App& app, int seat, int secondSeat) {
-    const int pauseMs = secondSeat == 0 ? 4 : 3;
+void AnimateComputerPiece(App& app, Seat seat, std::optional<Seat> secondSeat) {
+    const int pauseMs = secondSeat ? 3 : 4;
     for (int frame = 0; frame <= ComputerPieceFrames; ++frame) {
-        for (int s : {seat, secondSeat}) {
-            if (s != 0) DrawComputerPieceFrame(app.platform.Screen(), s, frame, PieceStyleOf(app));
+        for (std::optional<Seat> s : {std::optional<Seat>(seat), secondSeat}) {
+            if (s) DrawComputerPieceFrame(app.platform.Screen(), *s, frame, PieceStyleOf(app));
         }
         if (frame > 0) PacedWait(app, pauseMs, StaleInput::Keep);
     }

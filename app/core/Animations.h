@@ -22,7 +22,7 @@ void AnimateSelection(App& app, const Game& game, int value, SelectionDirection 
 int SelectionPauseMs(int size, bool fastAnimation);
 // The white piece grows again on the monitor of a seat that has just become a computer; seats 3
 // and 4 together when one click made both computers (second = 0 for one seat).
-void AnimateComputerPiece(App& app, int seat, int secondSeat = 0);
+void AnimateComputerPiece(App& app, Seat seat, std::optional<Seat> secondSeat = std::nullopt);
 // The winner's or the tie's text flashing, with its sound.
 void ShowWinner(App& app, const WinnerDecision& decision);
 // The window's cursor becomes cursorId (a catalogue cursor) and is shown at once.

@@ -20,7 +20,7 @@ struct EmailSeating {
     int computerCount = 0;
     std::array<std::string, 4> rows;
     Seats seats;
-    std::array<std::string, 4> addresses;
+    SeatArray<std::string> addresses;
     bool operator==(const EmailSeating&) const = default;
 };
 
@@ -34,7 +34,7 @@ struct EmailPlay {
     EmailChallenge challenge;
     ReplayState replay;
     bool replaying = false;          // recorded moves are being shown; clicks are ignored
-    int shownSeat = 0;               // the panel's seat in its turn-over and replay forms
+    std::optional<Seat> shownSeat;   // the panel's seat in its turn-over and replay forms
     bool lastHumanNoticeShown = false;
     bool caughtUp = false;           // the opened game's catch-up ran (once per run)
     ConfirmBoxState confirmBox = ConfirmBoxState::Hidden;

@@ -15,7 +15,7 @@
 
 namespace kobble {
 
-MoveContext HumanMoveContext(const Options& options, ScoreMode mode, int seat) {
+MoveContext HumanMoveContext(const Options& options, ScoreMode mode, Seat seat) {
     MoveContext context;
     context.mode = mode;
     context.seat = seat;
@@ -39,7 +39,8 @@ void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen) {
 
 void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
     Game& game = screen.session(app).game;
-    const int seat = screen.scoring == ScoreMode::Seats ? game.state.currentSeat : 1;
+    // Without a seat to move the game is over and the click is ignored.
+    const Seat seat = screen.scoring == ScoreMode::Seats ? game.state.currentSeat.value_or(kSeat1) : kSeat1;
     ScreenMoveView view(app, game, screen.panel);
     const MoveContext context = HumanMoveContext(app.settings.options, screen.scoring, seat);
     const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);

@@ -21,7 +21,7 @@ struct App;
 class ScreenMoveView;
 
 // The context of a human's move in the given scoring mode, paced by the FastAnimation option.
-MoveContext HumanMoveContext(const Options& options, ScoreMode mode, int seat = 1);
+MoveContext HumanMoveContext(const Options& options, ScoreMode mode, Seat seat = kSeat1);
 
 void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen);
 // The board's part of a click: the human's move on a cell (the mouse's or the keyboard's cursor).

@@ -107,6 +107,6 @@ void DrawPracticePanel(Canvas& canvas, const PracticeSession& practice) {
     if (practice.takeBacks.used) DrawTakeBackMark(canvas);
 }
 
-void ScreenMoveView::ShowSeatToMove(int seat) { SetWindowCursor(app_, SeatCursor(seat)); }
+void ScreenMoveView::ShowSeatToMove(std::optional<Seat> seat) { SetWindowCursor(app_, SeatCursor(seat)); }
 
 }  // namespace kobble

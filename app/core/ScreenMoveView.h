@@ -25,7 +25,7 @@ public:
     void MoveExecuted(const MoveRecord& move, int size, int columns) override;
     void DrawBoard(const Board& board) override;
     void DrawScores() override;
-    void ShowSeatToMove(int seat) override;
+    void ShowSeatToMove(std::optional<Seat> seat) override;
 
 protected:
     App& app_;

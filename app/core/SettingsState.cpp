@@ -37,7 +37,11 @@ void ApplySettings(const Settings& settings, App& app) {
                           settings.creditsAnimation == 1 ? CreditsAnimation::Still : CreditsAnimation::Animating,
                           settings.demoModeEnabled == 1, settings.fastAnimation == 1};
     app.settings.versusSeats.playerCount = settings.playerCount;
-    for (int seat = 1; seat <= kMaxSeats; ++seat) app.settings.versusSeats[seat].type = settings.seatTypes[seat - 1];
+    // The settings file's reader keeps every type within -1..4.
+    for (Seat seat : AllSeats()) {
+        const std::optional<SeatKind> kind = SeatKindFromNumber(settings.seatTypes[seat.Index()]);
+        app.settings.versusSeats[seat].kind = kind.value_or(SeatKind::Absent());
+    }
 }
 
 Settings CurrentSettings(const App& app) {
@@ -47,7 +51,7 @@ Settings CurrentSettings(const App& app) {
     settings.demoModeEnabled = app.settings.options.demoModeEnabled ? 1 : 0;
     settings.fastAnimation = app.settings.options.fastAnimation ? 1 : 0;
     settings.playerCount = app.settings.versusSeats.playerCount;
-    for (int seat = 1; seat <= kMaxSeats; ++seat) settings.seatTypes[seat - 1] = app.settings.versusSeats[seat].type;
+    for (Seat seat : AllSeats()) settings.seatTypes[seat.Index()] = SeatKindNumber(app.settings.versusSeats[seat].kind);
     return settings;
 }
 

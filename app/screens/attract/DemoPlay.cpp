@@ -43,7 +43,7 @@ void RunDemoAction(App& app, AttractItem item, const DemoAction& action) {
     switch (action.kind) {
         case DemoActionKind::CaptionOn:
             DrawDemoCaption(canvas, action.text, action.colour, true);
-            if (action.seat > 0) SetWindowCursor(app, SeatCursor(action.seat));
+            if (action.seat) SetWindowCursor(app, SeatCursor(action.seat));
             break;
         case DemoActionKind::CaptionOff: DrawDemoCaption(canvas, action.text, action.colour, false); break;
         case DemoActionKind::SetCursor: SetWindowCursor(app, SeatCursor(action.seat)); break;

@@ -80,13 +80,13 @@ std::optional<std::string> askChatMessage(App& app) {
     return answer == ChatAnswer::Send ? text : "NONE";
 }
 
-void showChatMessage(App& app, int seat) {
+void showChatMessage(App& app, Seat seat) {
     const EmailChallenge& c = app.email.challenge;
-    if (seat < 1 || seat > kMaxSeats || seat == c.history.seatToMove) return;
-    if (CountPieces(app.email.challenge.game.board)[seat] == 0) return;
-    const std::string& message = c.chatMessages[static_cast<std::size_t>(seat - 1)];
+    if (seat == SeatToMove(c.history)) return;
+    if (PiecesOf(CountPieces(app.email.challenge.game.board), SeatColour(seat)) == 0) return;
+    const std::string& message = c.chatMessages[seat];
     if (message.empty() || message == "NONE") return;
-    app.platform.ShowMessage(message, "Message from " + c.playerNames[static_cast<std::size_t>(seat - 1)]);
+    app.platform.ShowMessage(message, "Message from " + c.playerNames[seat]);
 }
 
 }  // namespace kobble

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "rules/Seat.h"
+
 namespace kobble {
 
 struct App;
@@ -19,6 +21,6 @@ std::optional<std::string> askChatMessage(App& app);
 
 // Seat s's latest message in a box captioned with its name; nothing for the player's own seat, a
 // seat whose colour is gone, or no message.
-void showChatMessage(App& app, int seat);
+void showChatMessage(App& app, Seat seat);
 
 }  // namespace kobble

@@ -27,7 +27,7 @@ OutgoingMail::OutgoingMail(App& app)
     : sender_(app.site.transport, app.config.dataDirectory),
       context_{sender_, app.site, MessageBoxesOn(app.platform)} {}
 
-MailResult SendTurnFile(App& app, int seat) {
+MailResult SendTurnFile(App& app, Seat seat) {
     const EmailChallenge& challenge = app.email.challenge;
     const auto file = writeEmailGameFile(ToEmailRecord(challenge), app.config.dataDirectory);
     if (!file) {

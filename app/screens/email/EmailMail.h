@@ -22,7 +22,7 @@ private:
 
 // Writes the game file to a private work file in the data folder, mails it to seat and deletes it,
 // sent or not. A file that cannot be written is reported as a move mail whose attachment is missing.
-MailResult SendTurnFile(App& app, int seat);
+MailResult SendTurnFile(App& app, Seat seat);
 
 // A repaint of a finished e-mail game: the standard arrow and the main menu (the repaint draws it),
 // as every way out of the e-mail screens (LeaveGameScreen).

@@ -13,7 +13,7 @@ void EmailMoveView::DrawScores() { DrawEmailPanel(app_, panelMode_); }
 
 void DrawEmailPanel(App& app, PanelMode mode) {
     const EmailChallenge& challenge = app.email.challenge;
-    const int shown = mode == PanelMode::Email ? challenge.game.state.currentSeat : app.email.shownSeat;
+    const std::optional<Seat> shown = mode == PanelMode::Email ? challenge.game.state.currentSeat : app.email.shownSeat;
     DrawEmailScorePanel(app.platform.Screen(), challenge.game, challenge.playerNames, mode, shown,
                         app.screen == ScreenState::EmailTurnOver);
 }

@@ -117,11 +117,11 @@ void SeatTheGame(App& app, const EmailSeating& seating) {
     EmailChallenge& c = app.email.challenge;
     c.game = Game{};
     c.game.seats = seating.seats;
-    c.game.state.currentSeat = 1;
+    c.game.state.currentSeat = kSeat1;
     c.history = MoveHistory{};
     c.addresses = seating.addresses;
     c.playerNames = seating.addresses;
-    c.chatMessages = {"NONE", "NONE", "NONE", "NONE"};
+    c.chatMessages = {{"NONE", "NONE", "NONE", "NONE"}};
     app.email.lastHumanNoticeShown = false;
 }
 
@@ -136,8 +136,8 @@ void OpenEmailSetup(App& app) {
     email.seating.reset();
     MakeCountsConsistent(email.setup);
     email.challenge = EmailChallenge{};
-    email.challenge.playerNames = email.challenge.chatMessages = {"NONE", "NONE", "NONE", "NONE"};
-    email.challenge.game.state.currentSeat = 0;
+    email.challenge.playerNames = email.challenge.chatMessages = {{"NONE", "NONE", "NONE", "NONE"}};
+    email.challenge.game.state.currentSeat = std::nullopt;
     ClearScreen(app);
     DrawSetup(app);
 }
@@ -217,11 +217,13 @@ void startEmailGame(App& app) {
     if (!sendNewGameMail(OutgoingMail(app).Context(), c).ok()) return;
     DealRandomBoard(c.game.board, app.random);
     c.initialBoard = c.game.board;
-    int seat = 1;
-    while (seat >= 1 && IsComputerType(c.game.seats[seat].type)) seat = ComputerMoveQuiet(c.game, seat, c.history);
+    std::optional<Seat> seat = kSeat1;
+    while (seat && c.game.seats[*seat].kind.IsComputer()) seat = ComputerMoveQuiet(c.game, *seat, c.history);
     c.game.state.currentSeat = seat;
-    c.history.seatToMove = seat;
-    if (!SendTurnFile(app, seat).ok()) return;
+    // On a full dealt board the computers moving before the first human cannot clear every colour in play.
+    KOBBLE_ASSERT(seat.has_value());
+    c.history.seatToMove = seat->Number();
+    if (!SendTurnFile(app, *seat).ok()) return;
     app.platform.ShowMessage(
         "You have successfully started a ZORTA Kobble Email Game.  Please watch your email for your next move.",
         kCaption);
@@ -261,28 +263,26 @@ EmailSeating DrawEmailSeating(const EmailSetupView& setup, std::mt19937& rng) {
     Seats& seats = seating.seats;
     seats.playerCount = players;
     // The entries before the order is drawn: the humans first, then the computers, each drawing a
-    // strategy (the seat it lands on draws again below).
-    std::array<int, 4> entryType{kSeatAbsent, kSeatAbsent, kSeatAbsent, kSeatAbsent};
-    for (int e = 0; e < players; ++e)
-        entryType[static_cast<std::size_t>(e)] = e < setup.humanCount ? kSeatHuman : static_cast<int>(rng() % 4) + 1;
+    // strategy that the seat it lands on draws again below. Only the draws remain of it: they keep
+    // the generator's sequence.
+    for (int e = setup.humanCount; e < players; ++e) static_cast<void>(rng());
     std::array<int, 4> order{1, 2, 3, 4};
     for (int i = 0; i < players; ++i)
         std::swap(order[static_cast<std::size_t>(i)], order[rng() % static_cast<unsigned>(players)]);
-    for (int s = 1; s <= kMaxSeats; ++s) {
-        const std::size_t i = static_cast<std::size_t>(s - 1);
-        if (s > players) {
-            seats[s] = {kSeatAbsent, {}, 0};
-            seating.addresses[i] = "NONE";
+    for (Seat s : AllSeats()) {
+        if (s.Number() > players) {
+            seats[s] = {SeatKind::Absent(), {}, 0};
+            seating.addresses[s] = "NONE";
             continue;
         }
-        const int entry = order[i];
+        const int entry = order[s.Index()];
         if (entry <= setup.humanCount) {
-            seats[s] = {kSeatHuman, {}, 0};
-            seating.addresses[i] = setup.rows[static_cast<std::size_t>(entry - 1)];
+            seats[s] = {SeatKind::Human(), {}, 0};
+            seating.addresses[s] = setup.rows[static_cast<std::size_t>(entry - 1)];
         } else {
-            seats[s] = {static_cast<int>(rng() % 4) + 1, {}, 0};
+            seats[s] = {SeatKind::Computer(static_cast<Strategy>(rng() % 4 + 1)), {}, 0};
             const bool second = entry == 4 && setup.computerCount == 2;
-            seating.addresses[i] = second ? "Computer 2" : "Computer 1";
+            seating.addresses[s] = second ? "Computer 2" : "Computer 1";
         }
     }
     return seating;

@@ -32,18 +32,17 @@ EmailChallenge& Challenge(App& app) { return app.email.challenge; }
 // The game as it is played on this machine.
 Game& PlayedGame(App& app) { return app.email.challenge.game; }
 
-void SetSeatCursor(App& app, int seat) { SetWindowCursor(app, SeatCursor(seat)); }
+void SetSeatCursor(App& app, std::optional<Seat> seat) { SetWindowCursor(app, SeatCursor(seat)); }
 
 int HumansWithPieces(const Game& game) {
     const PieceCounts pieces = CountPieces(game.board);
     int humans = 0;
-    for (int s = 1; s <= game.seats.playerCount && s <= kMaxSeats; ++s)
-        humans += game.seats[s].type == kSeatHuman && pieces[s] > 0;
+    for (Seat s : game.seats.InPlay()) humans += game.seats[s].kind.IsHuman() && PiecesOf(pieces, SeatColour(s)) > 0;
     return humans;
 }
 
 bool GameEnded(const Game& game) {
-    return IsBoardEmpty(game.board) || NextSeat(game.board, game.seats, 1) == -1;
+    return IsBoardEmpty(game.board) || !NextSeat(game.board, game.seats, kSeat1);
 }
 
 void ShowEmailScreen(App& app, PanelMode mode) {
@@ -75,13 +74,13 @@ void CatchUp(App& app) {
     ShowEmailScreen(app, PanelMode::Email);
     EmailMoveView view(app, PanelMode::EmailReplay);
     ReplayState& replay = app.email.replay;
-    int seat = replay.seat;
-    for (int visit = 1; visit < PlayedGame(app).seats.playerCount && seat >= 1; ++visit) {
+    std::optional<Seat> seat = replay.seat;
+    for (int visit = 1; visit < PlayedGame(app).seats.playerCount && seat; ++visit) {
         app.email.shownSeat = seat;
         SetSeatCursor(app, seat);
-        showChatMessage(app, seat);
-        ReplayMove(PlayedGame(app), Challenge(app).history, replay, seat, view, app.settings.options.fastAnimation);
-        seat = NextSeat(PlayedGame(app).board, PlayedGame(app).seats, seat);
+        showChatMessage(app, *seat);
+        ReplayMove(PlayedGame(app), Challenge(app).history, replay, *seat, view, app.settings.options.fastAnimation);
+        seat = NextSeat(PlayedGame(app).board, PlayedGame(app).seats, *seat);
     }
     app.email.replaying = false;
     SetSeatCursor(app, PlayedGame(app).state.currentSeat);
@@ -94,15 +93,15 @@ void HideConfirmBox(App& app) {
 }
 
 // The last human plays on here: the computers after him move on screen.
-void PlayOnAsLastHuman(App& app, int mover, EmailMoveView& view) {
+void PlayOnAsLastHuman(App& app, Seat mover, EmailMoveView& view) {
     Game& game = PlayedGame(app);
-    int seat = NextSeat(game.board, game.seats, mover);
-    while (seat >= 1 && IsComputerType(game.seats[seat].type)) {
+    std::optional<Seat> seat = NextSeat(game.board, game.seats, mover);
+    while (seat && game.seats[*seat].kind.IsComputer()) {
         game.state.currentSeat = seat;
-        ComputerMove(game, seat, view, app.settings.options.fastAnimation);
-        seat = NextSeat(game.board, game.seats, seat);
+        ComputerMove(game, *seat, view, app.settings.options.fastAnimation);
+        seat = NextSeat(game.board, game.seats, *seat);
     }
-    if (seat < 1 || IsBoardEmpty(game.board)) {
+    if (!seat || IsBoardEmpty(game.board)) {
         EndEmailGame(app, true);
         return;
     }
@@ -119,26 +118,26 @@ void PlayOnAsLastHuman(App& app, int mover, EmailMoveView& view) {
 }
 
 // The turn passes on: computers move unseen, and the file goes to the next human.
-void PassTurnByMail(App& app, int mover) {
+void PassTurnByMail(App& app, Seat mover) {
     Game& game = PlayedGame(app);
     EmailChallenge& c = Challenge(app);
     app.email.shownSeat = mover;
-    int seat = NextSeat(game.board, game.seats, mover);
-    while (seat >= 1 && IsComputerType(game.seats[seat].type)) {
+    std::optional<Seat> seat = NextSeat(game.board, game.seats, mover);
+    while (seat && game.seats[*seat].kind.IsComputer()) {
         app.email.shownSeat = seat;
-        seat = ComputerMoveQuiet(game, seat, c.history);
+        seat = ComputerMoveQuiet(game, *seat, c.history);
         DrawEmailPanel(app, PanelMode::EmailTurnOver);
         PacedWait(app, kQuietComputerPauseMs, StaleInput::DropClicks);
-        if (seat >= 1 && IsBoardEmpty(game.board)) seat = -1;
+        if (IsBoardEmpty(game.board)) seat = std::nullopt;
     }
-    if (seat < 1) {
+    if (!seat) {
         EndEmailGame(app, true);
         return;
     }
-    c.history.seatToMove = seat;
+    c.history.seatToMove = seat->Number();
     EnterScreen(app, ScreenState::EmailTurnOver);
     DrawEmailPanel(app, PanelMode::EmailTurnOver);
-    if (!SendTurnFile(app, seat).ok()) {
+    if (!SendTurnFile(app, *seat).ok()) {
         app.platform.ShowMessage(
             "Your Kobble Email move could not be sent.  Please make sure your default email program has been "
             "configured properly and try again.",
@@ -158,7 +157,9 @@ bool RefuseLaunchFile(App& app, const Refusal& refusal) {
 
 void finishEmailMove(App& app) {
     Game& game = PlayedGame(app);
-    const int mover = game.state.currentSeat;
+    // The confirm box is shown only while a human seat is to move.
+    KOBBLE_ASSERT(game.state.currentSeat.has_value());
+    const Seat mover = *game.state.currentSeat;
     EmailChallenge& c = Challenge(app);
     if (HumansWithPieces(game) > 1) {
         const auto message = askChatMessage(app);
@@ -166,9 +167,9 @@ void finishEmailMove(App& app) {
             CloseProgram(app);
             return;
         }
-        c.chatMessages[static_cast<std::size_t>(mover - 1)] = *message;
+        c.chatMessages[mover] = *message;
     }
-    RecordMove(c.history, {game.state.selectedColumn, game.state.selectedRow, mover});
+    RecordMove(c.history, {game.state.selectedColumn, game.state.selectedRow, mover.Number()});
     HideConfirmBox(app);
     EmailMoveView view(app, PanelMode::Email);
     ExecuteMove(game, HumanMoveContext(app.settings.options, ScoreMode::Seats, mover), view);
@@ -177,7 +178,7 @@ void finishEmailMove(App& app) {
         return;
     }
     const PieceCounts pieces = CountPieces(game.board);
-    if (HumansWithPieces(game) == 1 && pieces[mover] > 0) {
+    if (HumansWithPieces(game) == 1 && PiecesOf(pieces, SeatColour(mover)) > 0) {
         PlayOnAsLastHuman(app, mover, view);
         return;
     }
@@ -188,10 +189,11 @@ void finishEmailMove(App& app) {
 // a selected piece does nothing (only the box's button plays it).
 void ClickBoard(App& app, Point p) {
     const CellIndex cell = CellAt(p);
-    if (CellValue(PlayedGame(app).board, cell.column, cell.row) > kSelectedOffset) return;
+    if (IsSelectedCell(CellValue(PlayedGame(app).board, cell.column, cell.row))) return;
     EmailMoveView view(app, PanelMode::Email);
     Game& game = PlayedGame(app);
-    const MoveContext context = HumanMoveContext(app.settings.options, ScoreMode::Seats, game.state.currentSeat);
+    const MoveContext context =
+        HumanMoveContext(app.settings.options, ScoreMode::Seats, game.state.currentSeat.value_or(kSeat1));
     const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
     const bool selected = click.kind == ClickResult::Selected && PlayedGame(app).state.selectedComboSize > 0;
     const ConfirmBoxState box = selected ? ConfirmBoxState::Shown : ConfirmBoxState::Hidden;
@@ -208,9 +210,8 @@ void ArmNameEntry(App& app) {
 }
 
 void DrawNameEntry(App& app) {
-    const int seat = Challenge(app).history.seatToMove;
-    DrawEmailNameEntry(app.platform.Screen(), seat, Challenge(app).addresses[static_cast<std::size_t>(seat - 1)],
-                       app.text.typed);
+    const Seat seat = SeatToMove(Challenge(app).history);
+    DrawEmailNameEntry(app.platform.Screen(), seat, Challenge(app).addresses[seat], app.text.typed);
 }
 
 // The first paint of an opened game: the name entry while the player has not moved yet, else the
@@ -244,10 +245,8 @@ void TypeEmailNameChar(App& app, unsigned char c) {
 }
 
 void CommitEmailName(App& app) {
-    const int seat = Challenge(app).history.seatToMove;
     // Enter on nothing keeps the name the seat has (its address until a name is typed).
-    if (!IsBlankName(app.text.typed))
-        Challenge(app).playerNames[static_cast<std::size_t>(seat - 1)] = app.text.typed;
+    if (!IsBlankName(app.text.typed)) Challenge(app).playerNames[SeatToMove(Challenge(app).history)] = app.text.typed;
     app.text.typed.clear();
     CatchUp(app);
 }

@@ -17,11 +17,11 @@ enum class SeatAction { Human, Computer, Remove };
 struct SeatArea {
     Rect area;
     SeatAction action;
-    int seat;
+    Seat seat = kSeat1;
 };
 
-Rect AreaOf(int seat, SeatAction action) {
-    const SeatPlaces& places = PlayerTypesSeats[seat - 1];
+Rect AreaOf(Seat seat, SeatAction action) {
+    const SeatPlaces& places = PlayerTypesSeats[seat];
     switch (action) {
         case SeatAction::Human: return SeatPictureArea(places.human);
         case SeatAction::Computer: return SeatPictureArea(places.computer);
@@ -34,11 +34,11 @@ Rect AreaOf(int seat, SeatAction action) {
 const std::array<SeatArea, 10> kSeatAreas = [] {
     std::array<SeatArea, 10> areas{};
     std::size_t i = 0;
-    for (int seat = 1; seat <= kMaxSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         areas[i++] = {AreaOf(seat, SeatAction::Human), SeatAction::Human, seat};
         areas[i++] = {AreaOf(seat, SeatAction::Computer), SeatAction::Computer, seat};
     }
-    for (int seat = 3; seat <= kMaxSeats; ++seat) areas[i++] = {AreaOf(seat, SeatAction::Remove), SeatAction::Remove, seat};
+    for (Seat seat : SeatRange(3, kMaxSeats)) areas[i++] = {AreaOf(seat, SeatAction::Remove), SeatAction::Remove, seat};
     return areas;
 }();
 
@@ -51,8 +51,8 @@ void ApplySeatAction(App& app, const SeatArea& a) {
     }
 }
 
-bool PlaysAsComputer(const Seats& seats, int seat) {
-    return seat <= seats.playerCount && IsComputerType(seats[seat].type);
+bool PlaysAsComputer(const Seats& seats, Seat seat) {
+    return seat.Number() <= seats.playerCount && seats[seat].kind.IsComputer();
 }
 
 // The seats as the screen shows them: the names rebuilt, the types repaired; fresh (opened from the
@@ -77,15 +77,15 @@ void ShowPlayerTypes(App& app, bool fresh) {
 // click has just made a computer.
 void ShowSeatChange(App& app, const Seats& before, const SeatArea& a) {
     const Seats& after = app.settings.versusSeats;
-    const bool alwaysRedraw = a.action == SeatAction::Computer && a.seat == 4;
+    const bool alwaysRedraw = a.action == SeatAction::Computer && a.seat == kSeat4;
     if (after == before && !alwaysRedraw) return;
     ShowPlayerTypes(app, false);
-    std::array<int, 2> grown{};
+    std::array<std::optional<Seat>, 2> grown{};
     std::size_t count = 0;
-    for (int seat = 1; seat <= kMaxSeats && count < grown.size(); ++seat) {
-        if (PlaysAsComputer(after, seat) && !PlaysAsComputer(before, seat)) grown[count++] = seat;
+    for (Seat seat : AllSeats()) {
+        if (count < grown.size() && PlaysAsComputer(after, seat) && !PlaysAsComputer(before, seat)) grown[count++] = seat;
     }
-    if (count > 0) AnimateComputerPiece(app, grown[0], grown[1]);
+    if (grown[0]) AnimateComputerPiece(app, *grown[0], grown[1]);
 }
 
 // The main menu's Versus Mode button.
@@ -137,10 +137,10 @@ void ClearAndDrawSeats(App& app) {
 const std::array<FocusStop, kSeatAreas.size() + 2> kPlayerTypesFocus = [] {
     std::array<FocusStop, kSeatAreas.size() + 2> stops{};
     std::size_t i = 0;
-    for (int seat = 1; seat <= kMaxSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         stops[i++] = {AreaOf(seat, SeatAction::Human), FocusLook::Framed};
         stops[i++] = {AreaOf(seat, SeatAction::Computer), FocusLook::Framed};
-        if (seat >= 3) stops[i++] = {AreaOf(seat, SeatAction::Remove), FocusLook::Framed};
+        if (seat >= kSeat3) stops[i++] = {AreaOf(seat, SeatAction::Remove), FocusLook::Framed};
     }
     stops[i++] = {StartGameButton, FocusLook::Lit};
     stops[i] = {PlayerTypesMenuButton, FocusLook::Lit};

@@ -30,7 +30,7 @@ void StartVersusGame(App& app) {
     ClearScreen(app);
     Canvas& canvas = app.platform.Screen();
     DrawModeCaption(canvas, PanelMode::Versus);
-    SetWindowCursor(app, SeatCursor(1));
+    SetWindowCursor(app, SeatCursor(kSeat1));
     NewVersusGame(app.versus.game, app.random);
     app.versus.fillIntroPending = true;
     ShowBoard(app, app.versus);
