@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <thread>
+#include <unordered_set>
 
 #include "computer/ExpertBoard.h"
 #include "computer/ExpertEndgame.h"
@@ -22,6 +23,13 @@ using expert::FastBoard;
 constexpr int kMaxMoves = kPlaySize * kPlaySize;
 // Boards this small are solved exactly at once.
 constexpr int kExactBoardPieces = 20;
+// The beam search's positions kept at each depth, and how many positions it makes for the cost of
+// one trial game.
+constexpr int kBeamWidth = 300;
+constexpr int kBeamNodesPerGame = 32;
+// A nested search that finds nothing better is followed by searches of the best line's last three
+// quarters, half and quarter, then of the whole game again.
+constexpr int kTailSteps = 4;
 
 struct Group {
     Cells cells;
@@ -146,17 +154,115 @@ public:
 
     std::int64_t playouts() const { return playouts_; }
 
-    // Nested searches of level 2 from the root, one after another while the budget lasts, each
-    // following the best line so far until it finds a better one.
+    // A beam search, then nested searches of level 2 one after another while the budget lasts, each
+    // following the best line so far until it finds a better one. After a search that found
+    // nothing better the next ones keep a longer head of the best line and search only the rest:
+    // those are cheap, so its tail is searched many more times with fresh trial games.
     void Run(Line& best) {
         Line path;
         // A first line from one trial game, so that even the smallest budget has an answer.
         const std::int64_t value = Playout(root_, judge_.Begin(), path, 0);
         if (value > best.value) best = path;
-        while (!stopped_) Nested(2, root_, judge_.Begin(), 0, path, best);
+        Beam(kBeamWidth, best);
+        for (int stale = 0; !stopped_;) {
+            const std::int64_t before = best.value;
+            NestedAfter(best.length * (stale % kTailSteps) / kTailSteps, path, best);
+            stale = best.value > before ? 0 : stale + 1;
+        }
     }
 
 private:
+    // A position of the beam: its board, what its line has scored, and how it was reached.
+    struct BeamNode {
+        FastBoard board;
+        Tally tally;
+        int parent = -1;  // in the layer before
+        Cells move;
+        int rank = 0;
+    };
+
+    // The beam's worth of a position: its points so far and half of what each colour would earn
+    // were its pieces one Combo, doubled while the line can still end without a Single.
+    static int Rank(const FastBoard& board, const Tally& tally) {
+        int promise = 0;
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            const int n = board.Colour(colour).Count();
+            promise += n > 0 ? expert::MovePoints(n, 0) : 0;
+        }
+        return (tally.singles == 0 ? 2 : 1) * (tally.points + promise / 2);
+    }
+
+    // A beam search from the root: of every position's successors the `width` best by Rank go on,
+    // each board once; a cleared board is judged exactly. Every few positions made count as one
+    // trial game against the budget. A line better than `best` replaces it.
+    void Beam(int width, Line& best) {
+        std::vector<std::vector<BeamNode>> layers;
+        layers.push_back({BeamNode{root_, judge_.Begin(), -1, {}, 0}});
+        std::vector<BeamNode> children;
+        std::vector<int> order;
+        std::unordered_set<std::uint64_t> seen;
+        GroupList moves;
+        int made = 0;
+        while (!layers.back().empty() && !stopped_) {
+            const std::vector<BeamNode>& layer = layers.back();
+            children.clear();
+            for (int i = 0; i < static_cast<int>(layer.size()) && !stopped_; ++i) {
+                const int count = ListMoves(layer[i].board, moves);
+                for (int m = 0; m < count; ++m) {
+                    BeamNode child{layer[i].board, layer[i].tally, i, moves[m].cells, 0};
+                    child.tally.Add(moves[m].size, child.board.Remove(moves[m].cells));
+                    if (++made % kBeamNodesPerGame == 0) Played();
+                    if (child.board.Empty()) {
+                        const std::int64_t value = judge_.Value(child.tally);
+                        if (value > best.value) best = BeamLine(layers, child, value);
+                        continue;
+                    }
+                    child.rank = Rank(child.board, child.tally);
+                    children.push_back(child);
+                }
+            }
+            if (stopped_) return;
+            order.resize(children.size());
+            for (int i = 0; i < static_cast<int>(order.size()); ++i) order[i] = i;
+            std::sort(order.begin(), order.end(), [&](int a, int b) {
+                return children[a].rank != children[b].rank ? children[a].rank > children[b].rank : a < b;
+            });
+            std::vector<BeamNode> next;
+            seen.clear();
+            for (int i : order) {
+                if (static_cast<int>(next.size()) >= width) break;
+                if (seen.insert(children[i].board.Hash()).second) next.push_back(children[i]);
+            }
+            layers.push_back(std::move(next));
+        }
+    }
+
+    // The whole line of a cleared child of the last layer.
+    static Line BeamLine(const std::vector<std::vector<BeamNode>>& layers, const BeamNode& last, std::int64_t value) {
+        Line line;
+        line.length = static_cast<int>(layers.size());
+        line.value = value;
+        line.moves[line.length - 1] = last.move;
+        int parent = last.parent;
+        for (int depth = line.length - 1; depth > 0; --depth) {
+            const BeamNode& node = layers[depth][parent];
+            line.moves[depth - 1] = node.move;
+            parent = node.parent;
+        }
+        return line;
+    }
+
+    // A nested search of level 2 from the position after the best line's first `head` moves.
+    void NestedAfter(int head, Line& path, Line& best) {
+        FastBoard board = root_;
+        Tally tally = judge_.Begin();
+        for (int depth = 0; depth < head; ++depth) {
+            path.moves[depth] = best.moves[depth];
+            tally.Add(best.moves[depth].Count(), board.Remove(best.moves[depth]));
+        }
+        Nested(2, board, tally, head, path, best);
+    }
+
     // Counts a trial game and asks the budget whether the search goes on.
     void Played() {
         ++playouts_;
