@@ -147,6 +147,70 @@ private:
     std::uint64_t state_;
 };
 
+// The group of a random piece among the groups of two or more not of the kept colour (a
+// large group is the likelier); failing those, of the kept colour; failing those, a Single. A
+// group that would leave one piece of its colour (a Single to come, and no doubling) is played
+// only when every other group would too.
+[[gnu::always_inline]] inline Cells RandomMove(const FastBoard& board, int kept, Random& random) {
+    Cells allowed;
+    for (int colour = 1; colour <= kColourCount; ++colour)
+        if (colour != kept) allowed |= expert::PairedCells(board.Colour(colour));
+    if (!allowed.Any()) allowed = expert::PairedCells(board.Colour(kept));
+    if (!allowed.Any()) return expert::NthCell(board.Occupied(), random.Below(board.Pieces()));
+    Cells stranding;
+    for (int cells = allowed.Count(); cells > 0; cells = allowed.Count()) {
+        const Cells cell = expert::NthCell(allowed, random.Below(cells));
+        const Cells pieces = board.Colour(board.ColourAt(cell));
+        const Cells group = expert::Flood(cell, pieces);
+        if (pieces.Count() - group.Count() != 1) return group;
+        stranding = group;
+        allowed = allowed.Without(group);
+    }
+    return stranding;
+}
+
+// A trial game: the moves of RandomMove from `board` to the end, recorded from `depth` on; returns the
+// line's length.
+[[gnu::always_inline]] inline int PlayOut(FastBoard& board, Tally& tally, std::array<Cells, kMaxMoves>& moves, int depth,
+                                          Random& random) {
+    const int kept = MostCommonColour(board);
+    while (!board.Empty()) {
+        const Cells group = RandomMove(board, kept, random);
+        tally.Add(group.Count(), board.Remove(group));
+        moves[depth++] = group;
+    }
+    return depth;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KOBBLE_BIT_INSTRUCTIONS 1
+// Trial games take most of the search's time, and most of theirs goes on counting, finding and
+// shifting bits: built a second time for the processor's bit instructions, for the processors that
+// have them (the same games, faster), without asking a packager to build for newer processors only.
+[[gnu::target("popcnt,bmi,bmi2")]] int PlayOutWithBitInstructions(FastBoard& board, Tally& tally,
+                                                                  std::array<Cells, kMaxMoves>& moves, int depth,
+                                                                  Random& random) {
+    return PlayOut(board, tally, moves, depth, random);
+}
+#endif
+
+bool HasBitInstructions() {
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+    return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+#else
+    return false;
+#endif
+}
+
+// A trial game, played by the build for the processor's bit instructions when it has them.
+int PlayTrialGame(bool bitInstructions, FastBoard& board, Tally& tally, std::array<Cells, kMaxMoves>& moves,
+                  int depth, Random& random) {
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+    if (bitInstructions) return PlayOutWithBitInstructions(board, tally, moves, depth, random);
+#endif
+    return PlayOut(board, tally, moves, depth, random);
+}
+
 class Searcher {
 public:
     Searcher(const FastBoard& root, const Judge& judge, SearchBudget& budget, std::uint32_t seed)
@@ -273,38 +337,10 @@ private:
     // the line's worth. Combos of the colour most common at the start are played only when no other
     // Combo is left, Singles only when no Combo is.
     std::int64_t Playout(FastBoard board, Tally tally, Line& line, int depth) {
-        const int kept = MostCommonColour(board);
-        while (!board.Empty()) {
-            const Cells group = RandomMove(board, kept);
-            tally.Add(group.Count(), board.Remove(group));
-            line.moves[depth++] = group;
-        }
-        line.length = depth;
+        line.length = PlayTrialGame(bitInstructions_, board, tally, line.moves, depth, random_);
         line.value = judge_.Value(tally);
         Played();
         return line.value;
-    }
-
-    // The group of a random piece among the groups of two or more not of the kept colour (a
-    // large group is the likelier); failing those, of the kept colour; failing those, a Single. A
-    // group that would leave one piece of its colour (a Single to come, and no doubling) is played
-    // only when every other group would too.
-    Cells RandomMove(const FastBoard& board, int kept) {
-        Cells allowed;
-        for (int colour = 1; colour <= kColourCount; ++colour)
-            if (colour != kept) allowed |= expert::PairedCells(board.Colour(colour));
-        if (!allowed.Any()) allowed = expert::PairedCells(board.Colour(kept));
-        if (!allowed.Any()) return expert::NthCell(board.Occupied(), random_.Below(board.Pieces()));
-        Cells stranding;
-        for (int cells = allowed.Count(); cells > 0; cells = allowed.Count()) {
-            const Cells cell = expert::NthCell(allowed, random_.Below(cells));
-            const Cells pieces = board.Colour(board.ColourAt(cell));
-            const Cells group = expert::Flood(cell, pieces);
-            if (pieces.Count() - group.Count() != 1) return group;
-            stranding = group;
-            allowed = allowed.Without(group);
-        }
-        return stranding;
     }
 
     // Nested Monte-Carlo search: from `board` (reached by path's first `depth` moves), every move is
@@ -351,6 +387,7 @@ private:
     const Judge& judge_;
     SearchBudget& budget_;
     Random random_;
+    const bool bitInstructions_ = HasBitInstructions();
     std::int64_t playouts_ = 0;
     bool stopped_ = false;
 };
