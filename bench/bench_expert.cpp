@@ -10,9 +10,10 @@
 //
 //   bench_expert                         the share table on the first few boards (the CI run)
 //   bench_expert --boards=all            the share table on every reference board (by hand)
-//   bench_expert --make-reference=FILE [--reference-ms=N]
+//   bench_expert --make-reference=FILE [--reference-ms=N] [--reference-boards=FIRST-LAST]
 //                                        writes the reference lines (N ms of CPU per board, by
-//                                        default 100 times the hint's 300 ms)
+//                                        default 100 times the hint's 300 ms), keeping a board's
+//                                        line from the current reference file where it scores more
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -115,22 +116,30 @@ std::optional<std::vector<Reference>> ReadReferences(const std::string& path) {
     return references;
 }
 
-int MakeReferences(const std::string& path, int ms) {
+// The reference line of each board from `first` to `last`: the search's line in `ms` of CPU, or the
+// line already known for that board (`known`) when it scores more, so that the file keeps the best
+// line known.
+int MakeReferences(const std::string& path, int ms, int first, int last, const std::vector<Reference>& known) {
     std::ofstream out(path);
     if (!out) {
         std::cerr << "cannot write " << path << "\n";
         return 1;
     }
-    out << "# The expert search's lines on the benchmark boards (dealt from the seeds 1.." << kReferenceBoards
-        << "), each found in " << ms << " ms of one thread's CPU.\n"
+    out << "# The best lines known on the benchmark boards (dealt from the seeds " << first << ".." << last
+        << "): the expert search's in " << ms << " ms of one thread's CPU, or an earlier reference line where that\n"
+        << "# scored more.\n"
         << "# Made by: bench_expert --make-reference=FILE --reference-ms=" << ms << "\n"
         << "# <board digits> <Practice score> <column>,<row>;...\n";
-    for (int seed = 1; seed <= kReferenceBoards; ++seed) {
+    for (int seed = first; seed <= last; ++seed) {
         const Board board = DealtBoard(static_cast<std::uint32_t>(seed));
         kobble::ClockBudget budget(kobble::ThreadCpuMicroseconds, ms);
         const kobble::ExpertPlan plan = kobble::FindExpertPlan(board, {}, budget);
-        out << kobble::BoardDigits(board) << ' ' << plan.score << ' ' << MovesText(plan.moves) << '\n' << std::flush;
-        std::cerr << "board " << seed << ": " << plan.score << " (" << plan.playouts << " trial games)\n";
+        Reference best{board, plan.score, plan.moves};
+        for (const Reference& r : known)
+            if (r.board == board && r.score > best.score) best = r;
+        out << kobble::BoardDigits(board) << ' ' << best.score << ' ' << MovesText(best.moves) << '\n' << std::flush;
+        std::cerr << "board " << seed << ": " << plan.score << " (" << plan.playouts << " trial games), kept "
+                  << best.score << "\n";
     }
     return out ? 0 : 1;
 }
@@ -225,6 +234,8 @@ std::optional<int> OptionValue(const std::string& arg, const std::string& name) 
 int main(int argc, char** argv) {
     std::optional<std::string> makeReference;
     int referenceMs = kDefaultReferenceMs;
+    int firstBoard = 1;
+    int lastBoard = kReferenceBoards;
     bool allBoards = false;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
@@ -237,19 +248,28 @@ int main(int argc, char** argv) {
                 return 2;
             }
             referenceMs = *ms;
+        } else if (arg.rfind("--reference-boards=", 0) == 0) {
+            char dash = 0;
+            std::istringstream range(arg.substr(std::string("--reference-boards=").size()));
+            if (!(range >> firstBoard >> dash >> lastBoard) || dash != '-' || !range.eof() || firstBoard < 1 ||
+                lastBoard < firstBoard) {
+                std::cerr << "--reference-boards takes FIRST-LAST, board numbers from 1\n";
+                return 2;
+            }
         } else if (arg == "--boards=all") {
             allBoards = true;
         } else {
             rest.push_back(argv[i]);
         }
     }
-    if (makeReference) return MakeReferences(*makeReference, referenceMs);
+    const std::optional<std::vector<Reference>> read = ReadReferences(KOBBLE_BENCH_FIXTURES "/expert_reference.txt");
+    if (makeReference)
+        return MakeReferences(*makeReference, referenceMs, firstBoard, lastBoard, read.value_or(std::vector<Reference>{}));
 
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 2;
 
-    const std::optional<std::vector<Reference>> read = ReadReferences(KOBBLE_BENCH_FIXTURES "/expert_reference.txt");
     if (!read || read->empty()) {
         std::cerr << "the reference lines are missing or broken: make them with --make-reference\n";
         return 1;

@@ -68,14 +68,29 @@ inline Cells LowestCell(Cells s) {
     return s.low != 0 ? Cells{s.low & (~s.low + 1), 0} : Cells{0, s.high & (~s.high + 1)};
 }
 
+// The n-th set bit of a word (0 the lowest), n < its bit count: the byte holding it found from the
+// bytes' running bit counts, all eight compared at once, then the bit within that byte. A trial
+// game picks a random piece every move, so this beats clearing the bits below one by one.
+inline std::uint64_t NthBit(std::uint64_t x, int n) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    std::uint64_t s = x - ((x >> 1) & 0x5555555555555555ull);
+    s = (s & 0x3333333333333333ull) + ((s >> 2) & 0x3333333333333333ull);
+    s = (s + (s >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    const std::uint64_t upTo = s * kOnes;  // byte i: the bits in bytes 0..i (64 at most)
+    // Byte i's high bit is set where n >= upTo's byte i (no borrow: 0x80 + n - 64 > 0).
+    const std::uint64_t passed = ((static_cast<std::uint64_t>(n) * kOnes | kHighs) - upTo) & kHighs;
+    const int byte = static_cast<int>(((passed >> 7) * kOnes) >> 56);
+    const int before = static_cast<int>(((upTo << 8) >> (8 * byte)) & 0xff);
+    std::uint64_t word = (x >> (8 * byte)) & 0xff;
+    for (int i = n - before; i > 0; --i) word &= word - 1;
+    return (word & (~word + 1)) << (8 * byte);
+}
+
 // The n-th cell of a set (0 the lowest), n < s.Count().
 inline Cells NthCell(Cells s, int n) {
     const int inLow = BitCount(s.low);
-    const bool high = n >= inLow;
-    std::uint64_t word = high ? s.high : s.low;
-    for (int i = high ? n - inLow : n; i > 0; --i) word &= word - 1;
-    const std::uint64_t bit = word & (~word + 1);
-    return high ? Cells{0, bit} : Cells{bit, 0};
+    return n < inLow ? Cells{NthBit(s.low, n), 0} : Cells{0, NthBit(s.high, n - inLow)};
 }
 
 struct CellPosition {
@@ -114,6 +129,37 @@ inline Cells Flood(Cells seed, Cells within) {
 // or more.
 inline Cells PairedCells(Cells colour) { return colour & Neighbours(colour); }
 
+namespace detail {
+
+inline constexpr std::uint64_t LowBits(int n) { return (std::uint64_t{1} << n) - 1; }
+
+// Takes the run of cells `run` (one lane, its top at bit p) out of a word: the cells above it in its
+// lane drop by its length.
+inline std::uint64_t DropAbove(std::uint64_t word, std::uint64_t run, std::uint64_t above, int length) {
+    return (word & ~(above | run)) | ((word & above) >> length);
+}
+
+// Takes lane `column` out of a set: the lanes to its right move one lane to the left.
+inline Cells CloseLane(Cells s, int column) {
+    if (column < kLanesPerWord) {
+        const std::uint64_t keep = LowBits(kLaneBits * column);
+        return {(s.low & keep) | ((s.low >> kLaneBits) & ~keep) | ((s.high & kLaneMask) << (kWordBits - kLaneBits)),
+                s.high >> kLaneBits};
+    }
+    const std::uint64_t keep = LowBits(kLaneBits * (column - kLanesPerWord));
+    return {s.low, (s.high & keep) | ((s.high >> kLaneBits) & ~keep)};
+}
+
+// The bottom cell of every lane.
+inline constexpr std::uint64_t kBottomBits = [] {
+    std::uint64_t m = 0;
+    for (int lane = 0; lane < kLanesPerWord; ++lane) m |= std::uint64_t{1} << (kLaneBits * lane);
+    return m;
+}();
+inline constexpr Cells kBottoms{kBottomBits, kBottomBits};
+
+}  // namespace detail
+
 class FastBoard {
 public:
     FastBoard() = default;
@@ -126,13 +172,18 @@ public:
     int Columns() const { return columns_; }
     bool Empty() const { return columns_ == 0; }
     // The colour of an occupied cell.
-    int ColourAt(Cells cell) const;
+    int ColourAt(Cells cell) const {
+        for (int c = 1; c <= kColourCount; ++c)
+            if ((Colour(c) & cell).Any()) return c;
+        return 0;
+    }
     // The group holding an occupied cell.
     Cells GroupAt(Cells cell) const { return Flood(cell, Colour(ColourAt(cell))); }
 
     // Removes a group, lets the pieces above fall and closes the emptied columns; returns the
-    // number of columns emptied.
-    int Remove(Cells group);
+    // number of columns emptied. Inlined, so that a trial game's loop can be built for the
+    // processor's bit instructions.
+    [[gnu::always_inline]] inline int Remove(Cells group);
 
     std::uint64_t Hash() const;
     bool operator==(const FastBoard&) const = default;
@@ -140,11 +191,50 @@ public:
 private:
     using Word = std::array<std::uint64_t, kColourCount>;  // one word of every colour
     static std::uint64_t Union(const Word& w) { return w[0] | w[1] | w[2] | w[3]; }
-    void Set(int colour, Cells cells);
+    void Set(int colour, Cells cells) {
+        words_[0][colour - 1] = cells.low;
+        words_[1][colour - 1] = cells.high;
+    }
 
     std::array<Word, 2> words_{};  // [0] columns 0-4, [1] columns 5-9
     int columns_ = 0;
 };
+
+inline int FastBoard::Remove(Cells group) {
+    // Each vertical run of removed cells from the top down, so the runs still to remove keep their
+    // places. A run never spans two lanes: the spare bit between them is never part of a group.
+    const std::uint64_t words[2] = {group.low, group.high};
+    for (int w = 0; w < 2; ++w) {
+        for (std::uint64_t left = words[w]; left != 0;) {
+            const int top = 63 - std::countl_zero(left);
+            const std::uint64_t below = ~left & detail::LowBits(top + 1);
+            const int bottom = below == 0 ? 0 : 64 - std::countl_zero(below);
+            const std::uint64_t run = detail::LowBits(top + 1) & ~detail::LowBits(bottom);
+            left &= ~run;
+            const int base = top - top % kLaneBits;
+            const std::uint64_t above = (kLaneMask << base) & ~detail::LowBits(top + 1);
+            for (std::uint64_t& word : words_[w]) word = detail::DropAbove(word, run, above, top + 1 - bottom);
+        }
+    }
+    // A lane is empty when its bottom cell is: the emptied lanes are those whose bottom cell was
+    // in the group and is empty now. They close from the right, so the lanes still to close keep
+    // their places.
+    const Cells occupied = Occupied();
+    const Cells emptiedBottoms = (group & detail::kBottoms).Without(occupied);
+    if (!emptiedBottoms.Any()) return 0;
+    int emptied = 0;
+    const std::uint64_t bottoms[2] = {emptiedBottoms.low, emptiedBottoms.high};
+    for (int w = 1; w >= 0; --w) {
+        for (std::uint64_t left = bottoms[w]; left != 0; ++emptied) {
+            const int p = 63 - std::countl_zero(left);
+            left &= ~(std::uint64_t{1} << p);
+            const int column = w * kLanesPerWord + p / kLaneBits;
+            for (int c = 1; c <= kColourCount; ++c) Set(c, detail::CloseLane(Colour(c), column));
+        }
+    }
+    columns_ -= emptied;
+    return emptied;
+}
 
 // The game's cell for a group: its lowest-leftmost piece, as (column 1..10, row 1..10), seat 1.
 MoveRecord CellOfGroup(Cells group);

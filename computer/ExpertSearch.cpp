@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <thread>
+#include <unordered_set>
 
 #include "computer/ExpertBoard.h"
 #include "computer/ExpertEndgame.h"
@@ -22,6 +23,13 @@ using expert::FastBoard;
 constexpr int kMaxMoves = kPlaySize * kPlaySize;
 // Boards this small are solved exactly at once.
 constexpr int kExactBoardPieces = 20;
+// The beam search's positions kept at each depth, and how many positions it makes for the cost of
+// one trial game.
+constexpr int kBeamWidth = 300;
+constexpr int kBeamNodesPerGame = 32;
+// A nested search that finds nothing better is followed by searches of the best line's last three
+// quarters, half and quarter, then of the whole game again.
+constexpr int kTailSteps = 4;
 
 struct Group {
     Cells cells;
@@ -139,6 +147,70 @@ private:
     std::uint64_t state_;
 };
 
+// The group of a random piece among the groups of two or more not of the kept colour (a
+// large group is the likelier); failing those, of the kept colour; failing those, a Single. A
+// group that would leave one piece of its colour (a Single to come, and no doubling) is played
+// only when every other group would too.
+[[gnu::always_inline]] inline Cells RandomMove(const FastBoard& board, int kept, Random& random) {
+    Cells allowed;
+    for (int colour = 1; colour <= kColourCount; ++colour)
+        if (colour != kept) allowed |= expert::PairedCells(board.Colour(colour));
+    if (!allowed.Any()) allowed = expert::PairedCells(board.Colour(kept));
+    if (!allowed.Any()) return expert::NthCell(board.Occupied(), random.Below(board.Pieces()));
+    Cells stranding;
+    for (int cells = allowed.Count(); cells > 0; cells = allowed.Count()) {
+        const Cells cell = expert::NthCell(allowed, random.Below(cells));
+        const Cells pieces = board.Colour(board.ColourAt(cell));
+        const Cells group = expert::Flood(cell, pieces);
+        if (pieces.Count() - group.Count() != 1) return group;
+        stranding = group;
+        allowed = allowed.Without(group);
+    }
+    return stranding;
+}
+
+// A trial game: the moves of RandomMove from `board` to the end, recorded from `depth` on; returns the
+// line's length.
+[[gnu::always_inline]] inline int PlayOut(FastBoard& board, Tally& tally, std::array<Cells, kMaxMoves>& moves, int depth,
+                                          Random& random) {
+    const int kept = MostCommonColour(board);
+    while (!board.Empty()) {
+        const Cells group = RandomMove(board, kept, random);
+        tally.Add(group.Count(), board.Remove(group));
+        moves[depth++] = group;
+    }
+    return depth;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KOBBLE_BIT_INSTRUCTIONS 1
+// Trial games take most of the search's time, and most of theirs goes on counting, finding and
+// shifting bits: built a second time for the processor's bit instructions, for the processors that
+// have them (the same games, faster), without asking a packager to build for newer processors only.
+[[gnu::target("popcnt,bmi,bmi2")]] int PlayOutWithBitInstructions(FastBoard& board, Tally& tally,
+                                                                  std::array<Cells, kMaxMoves>& moves, int depth,
+                                                                  Random& random) {
+    return PlayOut(board, tally, moves, depth, random);
+}
+#endif
+
+bool HasBitInstructions() {
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+    return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+#else
+    return false;
+#endif
+}
+
+// A trial game, played by the build for the processor's bit instructions when it has them.
+int PlayTrialGame(bool bitInstructions, FastBoard& board, Tally& tally, std::array<Cells, kMaxMoves>& moves,
+                  int depth, Random& random) {
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+    if (bitInstructions) return PlayOutWithBitInstructions(board, tally, moves, depth, random);
+#endif
+    return PlayOut(board, tally, moves, depth, random);
+}
+
 class Searcher {
 public:
     Searcher(const FastBoard& root, const Judge& judge, SearchBudget& budget, std::uint32_t seed)
@@ -146,17 +218,115 @@ public:
 
     std::int64_t playouts() const { return playouts_; }
 
-    // Nested searches of level 2 from the root, one after another while the budget lasts, each
-    // following the best line so far until it finds a better one.
+    // A beam search, then nested searches of level 2 one after another while the budget lasts, each
+    // following the best line so far until it finds a better one. After a search that found
+    // nothing better the next ones keep a longer head of the best line and search only the rest:
+    // those are cheap, so its tail is searched many more times with fresh trial games.
     void Run(Line& best) {
         Line path;
         // A first line from one trial game, so that even the smallest budget has an answer.
         const std::int64_t value = Playout(root_, judge_.Begin(), path, 0);
         if (value > best.value) best = path;
-        while (!stopped_) Nested(2, root_, judge_.Begin(), 0, path, best);
+        Beam(kBeamWidth, best);
+        for (int stale = 0; !stopped_;) {
+            const std::int64_t before = best.value;
+            NestedAfter(best.length * (stale % kTailSteps) / kTailSteps, path, best);
+            stale = best.value > before ? 0 : stale + 1;
+        }
     }
 
 private:
+    // A position of the beam: its board, what its line has scored, and how it was reached.
+    struct BeamNode {
+        FastBoard board;
+        Tally tally;
+        int parent = -1;  // in the layer before
+        Cells move;
+        int rank = 0;
+    };
+
+    // The beam's worth of a position: its points so far and half of what each colour would earn
+    // were its pieces one Combo, doubled while the line can still end without a Single.
+    static int Rank(const FastBoard& board, const Tally& tally) {
+        int promise = 0;
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            const int n = board.Colour(colour).Count();
+            promise += n > 0 ? expert::MovePoints(n, 0) : 0;
+        }
+        return (tally.singles == 0 ? 2 : 1) * (tally.points + promise / 2);
+    }
+
+    // A beam search from the root: of every position's successors the `width` best by Rank go on,
+    // each board once; a cleared board is judged exactly. Every few positions made count as one
+    // trial game against the budget. A line better than `best` replaces it.
+    void Beam(int width, Line& best) {
+        std::vector<std::vector<BeamNode>> layers;
+        layers.push_back({BeamNode{root_, judge_.Begin(), -1, {}, 0}});
+        std::vector<BeamNode> children;
+        std::vector<int> order;
+        std::unordered_set<std::uint64_t> seen;
+        GroupList moves;
+        int made = 0;
+        while (!layers.back().empty() && !stopped_) {
+            const std::vector<BeamNode>& layer = layers.back();
+            children.clear();
+            for (int i = 0; i < static_cast<int>(layer.size()) && !stopped_; ++i) {
+                const int count = ListMoves(layer[i].board, moves);
+                for (int m = 0; m < count; ++m) {
+                    BeamNode child{layer[i].board, layer[i].tally, i, moves[m].cells, 0};
+                    child.tally.Add(moves[m].size, child.board.Remove(moves[m].cells));
+                    if (++made % kBeamNodesPerGame == 0) Played();
+                    if (child.board.Empty()) {
+                        const std::int64_t value = judge_.Value(child.tally);
+                        if (value > best.value) best = BeamLine(layers, child, value);
+                        continue;
+                    }
+                    child.rank = Rank(child.board, child.tally);
+                    children.push_back(child);
+                }
+            }
+            if (stopped_) return;
+            order.resize(children.size());
+            for (int i = 0; i < static_cast<int>(order.size()); ++i) order[i] = i;
+            std::sort(order.begin(), order.end(), [&](int a, int b) {
+                return children[a].rank != children[b].rank ? children[a].rank > children[b].rank : a < b;
+            });
+            std::vector<BeamNode> next;
+            seen.clear();
+            for (int i : order) {
+                if (static_cast<int>(next.size()) >= width) break;
+                if (seen.insert(children[i].board.Hash()).second) next.push_back(children[i]);
+            }
+            layers.push_back(std::move(next));
+        }
+    }
+
+    // The whole line of a cleared child of the last layer.
+    static Line BeamLine(const std::vector<std::vector<BeamNode>>& layers, const BeamNode& last, std::int64_t value) {
+        Line line;
+        line.length = static_cast<int>(layers.size());
+        line.value = value;
+        line.moves[line.length - 1] = last.move;
+        int parent = last.parent;
+        for (int depth = line.length - 1; depth > 0; --depth) {
+            const BeamNode& node = layers[depth][parent];
+            line.moves[depth - 1] = node.move;
+            parent = node.parent;
+        }
+        return line;
+    }
+
+    // A nested search of level 2 from the position after the best line's first `head` moves.
+    void NestedAfter(int head, Line& path, Line& best) {
+        FastBoard board = root_;
+        Tally tally = judge_.Begin();
+        for (int depth = 0; depth < head; ++depth) {
+            path.moves[depth] = best.moves[depth];
+            tally.Add(best.moves[depth].Count(), board.Remove(best.moves[depth]));
+        }
+        Nested(2, board, tally, head, path, best);
+    }
+
     // Counts a trial game and asks the budget whether the search goes on.
     void Played() {
         ++playouts_;
@@ -167,38 +337,10 @@ private:
     // the line's worth. Combos of the colour most common at the start are played only when no other
     // Combo is left, Singles only when no Combo is.
     std::int64_t Playout(FastBoard board, Tally tally, Line& line, int depth) {
-        const int kept = MostCommonColour(board);
-        while (!board.Empty()) {
-            const Cells group = RandomMove(board, kept);
-            tally.Add(group.Count(), board.Remove(group));
-            line.moves[depth++] = group;
-        }
-        line.length = depth;
+        line.length = PlayTrialGame(bitInstructions_, board, tally, line.moves, depth, random_);
         line.value = judge_.Value(tally);
         Played();
         return line.value;
-    }
-
-    // The group of a random piece among the groups of two or more not of the kept colour (a
-    // large group is the likelier); failing those, of the kept colour; failing those, a Single. A
-    // group that would leave one piece of its colour (a Single to come, and no doubling) is played
-    // only when every other group would too.
-    Cells RandomMove(const FastBoard& board, int kept) {
-        Cells allowed;
-        for (int colour = 1; colour <= kColourCount; ++colour)
-            if (colour != kept) allowed |= expert::PairedCells(board.Colour(colour));
-        if (!allowed.Any()) allowed = expert::PairedCells(board.Colour(kept));
-        if (!allowed.Any()) return expert::NthCell(board.Occupied(), random_.Below(board.Pieces()));
-        Cells stranding;
-        for (int cells = allowed.Count(); cells > 0; cells = allowed.Count()) {
-            const Cells cell = expert::NthCell(allowed, random_.Below(cells));
-            const Cells pieces = board.Colour(board.ColourAt(cell));
-            const Cells group = expert::Flood(cell, pieces);
-            if (pieces.Count() - group.Count() != 1) return group;
-            stranding = group;
-            allowed = allowed.Without(group);
-        }
-        return stranding;
     }
 
     // Nested Monte-Carlo search: from `board` (reached by path's first `depth` moves), every move is
@@ -245,6 +387,7 @@ private:
     const Judge& judge_;
     SearchBudget& budget_;
     Random random_;
+    const bool bitInstructions_ = HasBitInstructions();
     std::int64_t playouts_ = 0;
     bool stopped_ = false;
 };

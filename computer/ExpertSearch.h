@@ -6,13 +6,16 @@
 // Single. In Level Mode a line is worth first the number of the level's goals it meets, then the
 // level's score.
 //
-// Restarted nested Monte-Carlo searches of level 2 over whole games. A trial game plays random
-// Combos of two or more, leaving alone the colour that is most common when it begins (letting that
-// colour's groups grow together), and plays Singles only when nothing else is left. The lines'
-// last pieces are then solved exactly, and a board of 20 pieces or fewer is solved exactly at
-// once. The search seeds its own random generator (from the board, or from the caller) and stops
-// when its budget says so: bounded by a number of trial games, the same board always gets the
-// same answer.
+// First a beam search: at each depth the few hundred positions with the most points so far plus
+// half of what each colour would earn as one Combo (doubled while no Single has been played) go
+// on, each board once. Then restarted nested Monte-Carlo searches of level 2 over whole games,
+// each seeded with the best line so far; after one finds nothing better, the next ones search
+// only ever shorter tails of that line. A trial game plays random Combos of two or more, leaving
+// alone the colour that is most common when it begins (letting that colour's groups grow
+// together), and plays Singles only when nothing else is left. A board of 20 pieces or fewer is
+// solved exactly at once. The search seeds its own random generator (from the board, or from the
+// caller) and stops when its budget says so: bounded by a number of trial games, the same board
+// always gets the same answer.
 #pragma once
 
 #include <cstdint>

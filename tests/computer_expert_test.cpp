@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "computer/ExpertBoard.h"
 #include "computer/ExpertSearch.h"
 #include "platform/Process.h"
 #include "rules/Deal.h"
@@ -72,6 +73,25 @@ Board SmallBoard(std::mt19937& rng, int width, int height, int colours) {
         for (int row = kPlaySize - height + 1; row <= kPlaySize; ++row)
             board[column][row] = static_cast<int>(rng() % static_cast<unsigned>(colours)) + 1;
     return board;
+}
+
+// A trial game picks its random piece with NthCell: it must be the n-th lowest cell of the set, for
+// sets of every density and either word.
+TEST(ExpertBoardTest, NthCellIsTheNthLowestCell) {
+    std::mt19937_64 rng(7);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const std::uint64_t density = rng();
+        expert::Cells set{rng() & (trial % 3 == 0 ? density : ~std::uint64_t{0}), rng() & density};
+        set = set & expert::Cells{expert::kWordCells, expert::kWordCells};
+        if (trial % 7 == 0) set.low = 0;
+        int n = 0;
+        for (expert::Cells left = set; left.Any(); ++n) {
+            const expert::Cells lowest = expert::LowestCell(left);
+            ASSERT_EQ(expert::NthCell(set, n), lowest) << "trial " << trial << ", n " << n;
+            left = left.Without(lowest);
+        }
+        ASSERT_EQ(n, set.Count());
+    }
 }
 
 TEST(ExpertSearchTest, FindsTheOptimumOfSmallBoards) {
