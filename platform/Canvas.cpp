@@ -182,26 +182,28 @@ void Canvas::DrawBitmap(int id, int x, int y) {
     assets_->DrawnOnce(PictureKind::Bitmap, id);
 }
 
-void Canvas::StretchBitmap(int id, Rect dest, Rect source) {
+bool Canvas::StretchBitmap(int id, Rect dest, Rect source) {
     SDL_Surface* bitmap = assets_->Picture(PictureKind::Bitmap, id);
     if (bitmap == nullptr || dest.Width() <= 0 || dest.Height() <= 0 || source.Width() <= 0 || source.Height() <= 0)
-        return;
+        return false;
     const int s = impl_->scale;
     SDL_Rect src = Physical(source, s);
     const SDL_Rect bounds{0, 0, bitmap->w, bitmap->h};
-    if (!SDL_IntersectRect(&src, &bounds, &src)) return;
+    if (!SDL_IntersectRect(&src, &bounds, &src)) return false;
     SDL_Rect dst = Physical(dest, s);
     const SDL_Rect canvas{0, 0, impl_->surface->w, impl_->surface->h};
     SDL_Rect visible;
-    if (!SDL_IntersectRect(&dst, &canvas, &visible)) return;
+    if (!SDL_IntersectRect(&dst, &canvas, &visible)) return false;
+    bool drawn = false;
     if (SDL_RectEquals(&visible, &dst)) {
-        SDL_SoftStretchLinear(bitmap, &src, impl_->surface, &dst);
+        drawn = SDL_SoftStretchLinear(bitmap, &src, impl_->surface, &dst) == 0;
     } else if (OwnedSurface whole{SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, CanvasPixelFormat())}) {
         // The linear stretcher does not clip: stretch whole, then copy the part that shows.
-        SDL_SoftStretchLinear(bitmap, &src, whole.get(), nullptr);
-        SDL_BlitSurface(whole.get(), nullptr, impl_->surface, &dst);
+        drawn = SDL_SoftStretchLinear(bitmap, &src, whole.get(), nullptr) == 0 &&
+                SDL_BlitSurface(whole.get(), nullptr, impl_->surface, &dst) == 0;
     }
     assets_->DrawnOnce(PictureKind::Bitmap, id);
+    return drawn;
 }
 
 bool Canvas::HasPicture(int id) const {

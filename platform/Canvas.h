@@ -55,7 +55,8 @@ public:
     // Pictures by resource id; a missing picture draws nothing.
     void DrawIcon(int id, int x, int y);                 // 32 x 32, alpha-blended
     void DrawBitmap(int id, int x, int y);               // plain copy at its own size
-    void StretchBitmap(int id, Rect dest, Rect source);  // source in the bitmap's own logical pixels
+    // source in the bitmap's own logical pixels; false when nothing was drawn (no such picture, empty areas)
+    bool StretchBitmap(int id, Rect dest, Rect source);
     void DrawCursor(int id, Point hotSpotAt);            // a cursor picture, its hot spot at the point
     bool HasPicture(int id) const;
 

@@ -33,6 +33,8 @@ struct SdlPlatform::Impl {
     int cursorId = 0;
     bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
     bool presented = false;        // the game has shown a picture: before it the canvas is only black
+    bool dressed = false;          // the arrow and the icon are set: they wait for the first frame
+    std::filesystem::path icon;    // the picture the desktop shows for the window
     WavePlayer voice;
 
     Impl(int s, const std::filesystem::path& res, std::function<void(const std::string&)> note)
@@ -165,8 +167,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
                             shown->w == ClientWidth * s && shown->h == ClientHeight * s;
     impl->canvas = impl->drawsIntoWindow ? std::make_unique<Canvas>(s, resourceDir, shown)
                                          : std::make_unique<Canvas>(s, resourceDir);
-    impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    SDL_SetCursor(impl->arrow);
     impl->pending.push_back(Make(Event::Kind::Expose));  // the first show paints, whatever the desktop sends
     return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
 }
@@ -174,10 +174,23 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
 SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 void SdlPlatform::SetWindowIcon(const std::filesystem::path& picture) {
-    SDL_Surface* icon = LoadPng(picture, SDL_PIXELFORMAT_ARGB8888);
+    impl_->icon = picture;
+    if (impl_->dressed) ShowIcon();
+}
+
+void SdlPlatform::ShowIcon() {
+    SDL_Surface* icon = LoadPng(impl_->icon, SDL_PIXELFORMAT_ARGB8888);
     if (icon == nullptr) return;
     SDL_SetWindowIcon(impl_->window, icon);
     SDL_FreeSurface(icon);
+}
+
+// Loading the pointer's theme and decoding the icon would only hold the splash up: both follow it.
+void SdlPlatform::DressWindow() {
+    impl_->dressed = true;
+    impl_->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SetCursor(impl_->cursorId);
+    if (!impl_->icon.empty()) ShowIcon();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -217,6 +230,7 @@ void SdlPlatform::Present() {
         Queue(impl_->pending, Make(Event::Kind::Expose));
     }
     SDL_UpdateWindowSurface(impl_->window);
+    if (!impl_->dressed) DressWindow();
 }
 
 std::uint64_t SdlPlatform::Now() { return SDL_GetTicks64(); }

@@ -24,7 +24,8 @@ public:
     static void ShowMessageWithoutWindow(const std::string& text, const std::string& title);
 
     ~SdlPlatform() override;
-    // The picture the desktop shows for the window (a PNG file); none when it cannot be read.
+    // The picture the desktop shows for the window (a PNG file); none when it cannot be read. Like the
+    // arrow pointer, it is set once the first frame is shown.
     void SetWindowIcon(const std::filesystem::path& picture);
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -55,6 +56,8 @@ private:
     explicit SdlPlatform(std::unique_ptr<Impl> impl);
     void Translate(const void* sdlEvent);
     void PumpUntil(std::uint64_t end);
+    void DressWindow();
+    void ShowIcon();
 
     std::unique_ptr<Impl> impl_;
 };

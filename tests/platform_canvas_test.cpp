@@ -71,7 +71,7 @@ TEST_P(CanvasAtScale, BitmapsCopyPlainlyAndStretchOverAnyRectangle) {
     EXPECT_EQ(c.LogicalPixel(11, 11), Blue);
     EXPECT_EQ(c.LogicalPixel(14, 10), Black);
 
-    c.StretchBitmap(9, {100, 100, 180, 140}, {0, 0, 4, 2});
+    EXPECT_TRUE(c.StretchBitmap(9, {100, 100, 180, 140}, {0, 0, 4, 2}));
     EXPECT_EQ(c.LogicalPixel(110, 105), (Rgb{255, 0, 0}));
     EXPECT_EQ(c.LogicalPixel(170, 105), (Rgb{0, 255, 0}));
     EXPECT_EQ(c.LogicalPixel(110, 135), Blue);
@@ -82,11 +82,13 @@ TEST_P(CanvasAtScale, BitmapsCopyPlainlyAndStretchOverAnyRectangle) {
     EXPECT_EQ(c.LogicalPixel(205, 105), (Rgb{0, 255, 0}));
     EXPECT_EQ(c.LogicalPixel(235, 135), White);
 
-    c.StretchBitmap(9, {540, 280, 620, 360}, {0, 0, 4, 2});  // partly beyond the client area
+    EXPECT_TRUE(c.StretchBitmap(9, {540, 280, 620, 360}, {0, 0, 4, 2}));  // partly beyond the client area
     EXPECT_EQ(c.LogicalPixel(545, 285), (Rgb{255, 0, 0}));
     EXPECT_EQ(c.LogicalPixel(597, 347), White);
-    c.StretchBitmap(4242, {0, 0, ClientWidth, ClientHeight}, {0, 0, 599, 349});
+    EXPECT_FALSE(c.StretchBitmap(4242, {0, 0, ClientWidth, ClientHeight}, {0, 0, 599, 349}));
     EXPECT_EQ(c.LogicalPixel(300, 200), Black);
+    EXPECT_FALSE(c.StretchBitmap(9, {620, 0, 700, 40}, {0, 0, 4, 2}));  // wholly beyond the client area
+    EXPECT_FALSE(c.StretchBitmap(9, {0, 0, 80, 40}, {10, 10, 14, 12}));  // beyond the picture
 }
 
 TEST_P(CanvasAtScale, SaveAndRestoreBringBackWhatLayBeneath) {

@@ -155,6 +155,35 @@ TEST_F(SdlPlatformTest, ClipboardTextRoundTripsLatin1) {
     EXPECT_EQ(platform->ClipboardText(), "5 a\xe9");
 }
 
+// The arrow pointer (and the window's icon) wait for the first frame: loading the pointer's theme
+// would only hold the splash up. A pointer the game chose before then stays.
+TEST(SdlPlatformStart, TheArrowComesWithTheFirstFrame) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display (run under xvfb-run)";
+    testing::TempResourceDir res;
+    res.WritePicture("icon_", 31235, 4, 32, 32, [](double, double) { return testing::Rgba{0, 120, 0, 255}; });
+    std::string error;
+    auto platform = SdlPlatform::Create(res.Path(), 1, &error);
+    ASSERT_TRUE(platform) << error;
+    platform->SetWindowIcon(res.Path() / "art" / "s4" / "icon_31235.png");
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor()) << "the arrow before the first frame";
+    platform->Present();
+    SDL_Cursor* const arrow = SDL_GetCursor();
+    EXPECT_NE(arrow, SDL_GetDefaultCursor()) << "no arrow once the first frame is shown";
+    platform->Present();
+    EXPECT_EQ(SDL_GetCursor(), arrow) << "the arrow is made once";
+
+    platform.reset();
+    platform = SdlPlatform::Create(res.Path(), 1, &error);
+    ASSERT_TRUE(platform) << error;
+    res.WritePicture("cur_", 7, 1, 32, 32, [](double, double) { return testing::Rgba{255, 255, 255, 255}; });
+    platform->SetCursor(7);
+    SDL_Cursor* const chosen = SDL_GetCursor();
+    EXPECT_NE(chosen, SDL_GetDefaultCursor());
+    platform->Present();
+    EXPECT_EQ(SDL_GetCursor(), chosen) << "the first frame replaced the game's own pointer";
+}
+
 TEST_F(SdlPlatformTest, ClosingTheWindowEndsTheLoop) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Level Summary, the Versus winner's flashing text, the high-score entry screen and its echo.
+// The splash, the Level Summary, the Versus winner's flashing text, the high-score entry screen and its echo.
 #include <gtest/gtest.h>
 
 #include "app/core/Animations.h"
@@ -8,7 +8,11 @@
 #include "app/core/ScreenTable.h"
 #include "app/screens/level/LevelScreen.h"
 #include "rules/Levels.h"
+#include "tests/support/ScratchDir.h"
+#include "ui/Catalogue.h"
 #include "ui/GameScreens.h"
+#include "ui/Layout.h"
+#include "ui/Screen.h"
 #include "ui/TextColours.h"
 #include "ui_test_support.h"
 
@@ -27,6 +31,28 @@ protected:
         return files;
     }
 };
+
+// ---- The splash ----
+
+// Its opaque picture covers the whole window, so whatever the window showed needs no clearing first:
+// the same pixels as clearing, then drawing. Without its picture the window is cleared.
+TEST_F(ScreensTest, SplashCoversTheWindowAndAMissingOneLeavesItBlack) {
+    Screen().FillRect(ClientArea, Rgb{200, 40, 0});
+    DrawSplash(Screen());
+    ClearScreen(*reference);
+    reference->StretchBitmap(Pictures::Splash, ClientArea, FullBitmapPart);
+    EXPECT_EQ(FirstDifference(Screen(), *reference, ClientArea), "");
+
+    test::ScratchDir resources;  // the eraser's picture only
+    const std::filesystem::path art = std::filesystem::path("art") / ("s" + std::to_string(Scale()));
+    const std::string eraser = "icon_" + std::to_string(Pictures::BlackSquare) + ".png";
+    std::filesystem::create_directories(resources.path() / art);
+    std::filesystem::copy_file(std::filesystem::path(KOBBLE_TEST_RESOURCES) / art / eraser, resources.path() / art / eraser);
+    Canvas without(Scale(), resources.path());
+    without.FillRect(ClientArea, Rgb{200, 40, 0});
+    DrawSplash(without);
+    EXPECT_TRUE(AllBlack(without, ClientArea));
+}
 
 // ---- Level Summary ----
 

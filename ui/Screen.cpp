@@ -20,9 +20,9 @@ void ClearScreen(Canvas& canvas) {
     }
 }
 
+// The splash's opaque picture covers the whole window: the window is cleared only when it is missing.
 void DrawSplash(Canvas& canvas) {
-    ClearScreen(canvas);
-    canvas.StretchBitmap(Pictures::Splash, ClientArea, FullBitmapPart);
+    if (!canvas.StretchBitmap(Pictures::Splash, ClientArea, FullBitmapPart)) ClearScreen(canvas);
 }
 
 }  // namespace kobble

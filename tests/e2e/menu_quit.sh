@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real game under Xvfb: splash, then the main menu with its nine buttons; Quit ends it with status 0.
+# The real game under Xvfb: splash, then the main menu with its nine buttons and the window's icon;
+# Quit ends it with status 0.
 source "$E2E_LIB/common.sh"
 start_xvfb
 shots="$KOBBLE_BUILD_DIR/screenshots"
@@ -15,6 +16,8 @@ win=$(wait_window "$game")
 wait_menu "$win"
 cp "$E2E_TMP/splash.png" "$shots/splash.png"
 cp "$E2E_TMP/menu.png" "$shots/main_menu.png"
+# The desktop got the window's icon, set once the splash was shown.
+xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window has no 128 x 128 icon"
 size=$(identify -format '%wx%h' "$shots/main_menu.png")
 [ "$size" = "598x348" ] || fail "window content is $size, expected 598x348"
 
