@@ -14,6 +14,7 @@
 
 #include "platform/AssetStore.h"
 #include "platform/Canvas.h"
+#include "platform/GamePads.h"
 #include "platform/Latin1.h"
 #include "platform/MessageBox.h"
 #include "platform/Png.h"
@@ -34,6 +35,7 @@ struct SdlPlatform::Impl {
     bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
     bool presented = false;        // the game has shown a picture: before it the canvas is only black
     WavePlayer voice;
+    GamePads pads;
 
     Impl(int s, const std::filesystem::path& res, std::function<void(const std::string&)> note)
         : scale(s), cursorPictures(s, res), voice(res, std::move(note)) {}
@@ -217,6 +219,8 @@ void SdlPlatform::Present() {
         Queue(impl_->pending, Make(Event::Kind::Expose));
     }
     SDL_UpdateWindowSurface(impl_->window);
+    // Looking for game controllers takes a while: the first picture is up before it starts.
+    impl_->pads.Start();
 }
 
 std::uint64_t SdlPlatform::Now() { return SDL_GetTicks64(); }
@@ -269,7 +273,7 @@ void SdlPlatform::Translate(const void* sdlEvent) {
         case SDL_TEXTINPUT:
             for (const char c : Utf8ToLatin1(e.text.text)) q.push_back(CharEvent(static_cast<unsigned char>(c)));
             break;
-        default: break;
+        default: impl_->pads.Translate(e, q); break;
     }
 }
 

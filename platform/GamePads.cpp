@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Game controllers through SDL: hot-plug, buttons and the left stick.
+#include "platform/GamePads.h"
+
+#include <optional>
+
+namespace kobble {
+namespace {
+
+std::optional<PadButton> ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<PadAxis> AxisOf(Uint8 axis) {
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) return PadAxis::LeftX;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) return PadAxis::LeftY;
+    return std::nullopt;
+}
+
+}  // namespace
+
+GamePads::~GamePads() {
+    for (auto& [id, pad] : open_) SDL_GameControllerClose(pad);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void GamePads::Start() {
+    if (tried_) return;
+    tried_ = true;
+    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+void GamePads::Open(int deviceIndex) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || open_.count(id) != 0 || !SDL_IsGameController(deviceIndex)) return;
+    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) open_[id] = pad;
+}
+
+void GamePads::Close(SDL_JoystickID id) {
+    const auto it = open_.find(id);
+    if (it == open_.end()) return;
+    SDL_GameControllerClose(it->second);
+    open_.erase(it);
+    sticks_.Forget(id);
+}
+
+bool GamePads::Translate(const SDL_Event& event, std::deque<Event>& queue) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEREMOVED: Close(event.cdevice.which); return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (open_.count(event.cbutton.which) == 0) return true;
+            if (const auto button = ButtonOf(event.cbutton.button)) queue.push_back(PadButtonEvent(*button));
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            if (open_.count(event.caxis.which) == 0) return true;
+            if (const auto axis = AxisOf(event.caxis.axis))
+                if (const auto arrow = sticks_.Moved(event.caxis.which, *axis, event.caxis.value)) queue.push_back(*arrow);
+            return true;
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERDEVICEREMAPPED:
+            return true;
+        default: return false;
+    }
+}
+
+}  // namespace kobble
