@@ -21,6 +21,8 @@ KeyPress PadButtonKey(PadButton button) {
         // box and ends a name entry: A is the one button for all of them.
         case PadButton::A: press.key = Key::Enter; break;
         case PadButton::B: press.key = Key::Escape; break;
+        // Tab leads off a board in play to the screen's own button (Level Mode's Check).
+        case PadButton::X: press.key = Key::Tab; break;
         case PadButton::Back: press.key = Key::F1; break;
         case PadButton::Start: press.key = Key::Start; break;
         case PadButton::Up: press.key = Key::Up; break;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game controller as the keys the game already knows: the d-pad and the left stick are the arrows,
-// A is Enter, B is Escape, Start is the Start key and Back is F1. Pure: the SDL side feeds it.
+// A is Enter, B is Escape, X is Tab, Start is the Start key and Back is F1. Pure: the SDL side feeds it.
 #pragma once
 
 #include <map>
@@ -11,7 +11,7 @@
 
 namespace kobble {
 
-enum class PadButton { A, B, Back, Start, Up, Down, Left, Right };
+enum class PadButton { A, B, X, Back, Start, Up, Down, Left, Right };
 enum class PadAxis { LeftX, LeftY };
 
 // The key press a button gives.

@@ -138,6 +138,7 @@ void AtNotice(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(testi
 void AtPlayerTypes(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(testing::kVersusModeButton); }
 void AtTopScores(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(CentreOf(MainMenuButtonArt[6])); }
 void AtEmailSetup(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(CentreOf(MainMenuButtonArt[5])); }
+void AtLevel(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(testing::kLevelModeButton); }
 void AtLevelSummary(FlowTest& t) {
     auto& test = static_cast<PressVersusClickTest&>(t);
     test.ClickAt(testing::kLevelModeButton);
@@ -182,6 +183,8 @@ const std::vector<FocusCase> kCases = {
      CentreOf(AddressLabelArea(1))},
     {"email_start_refused", AtEmailSetup, {Key::Up, Key::Up, Key::Up, Key::Enter}, CentreOf(EmailStartButton)},
     {"level_summary_return", AtLevelSummary, {Key::Tab, Key::Enter}, CentreOf(ReturnToGameButton)},
+    {"level_check_by_tab", AtLevel, {Key::Tab, Key::Enter}, CentreOf(CheckButton)},
+    {"level_check_by_tab_and_space", AtLevel, {Key::Tab, Key::Tab, Key::Space}, CentreOf(CheckButton)},
     {"play_again_yes", AtPlayAgain, {Key::Tab, Key::Enter}, testing::kYes},
     {"play_again_no", AtPlayAgain, {Key::Right, Key::Right, Key::Space}, testing::kNo},
 };
@@ -251,6 +254,7 @@ const std::vector<PadCase> kPadCases = {
     {"email_three_humans", AtEmailSetup, {Pad(PadButton::Right), Pad(PadButton::Right), Pad(PadButton::A)},
      CentreOf(HumanChoiceArea(1))},
     {"level_summary_return", AtLevelSummary, {Pad(PadButton::Down), Pad(PadButton::A)}, CentreOf(ReturnToGameButton)},
+    {"level_check_by_x", AtLevel, {Pad(PadButton::X), Pad(PadButton::A)}, CentreOf(CheckButton)},
     {"play_again_yes", AtPlayAgain, {Pad(PadButton::Left), Pad(PadButton::A)}, testing::kYes},
     {"play_again_no", AtPlayAgain, {Pad(PadButton::Right), Pad(PadButton::Right), Pad(PadButton::A)}, testing::kNo},
 };
@@ -364,6 +368,23 @@ TEST_F(KeyFocusLookTest, FrameComesOffWithoutATrace) {
     Press(Key::Tab);
     MoveTo({5, 5});
     EXPECT_EQ(testing::CanvasPixels(platform->Screen()), before);
+}
+
+// Tab leads off the Level board to Check and lights it; an arrow gives the keys back to the board:
+// Check goes dark and Enter plays the cursor's piece.
+TEST_F(KeyFocusLookTest, AnArrowAfterTabGivesTheLevelBoardItsKeysBack) {
+    StartToMenu();
+    Click(testing::kLevelModeButton);
+    Press(Key::Tab);
+    EXPECT_TRUE(app->views.checkButtonLit);
+    Press(Key::Right);
+    EXPECT_FALSE(app->views.checkButtonLit);
+    EXPECT_FALSE(app->views.focus.shown);
+    Press(Key::Enter);
+    EXPECT_EQ(app->screen, ScreenState::LevelGame);
+    Board unselected = app->level.game.board;
+    ClearSelection(unselected);
+    EXPECT_NE(app->level.game.board, unselected) << "Enter selected the cursor's group";
 }
 
 // While an address row is typed, Space is a typed character and Enter commits the row; Tab still

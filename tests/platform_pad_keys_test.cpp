@@ -15,7 +15,7 @@ TEST(PadKeysTest, EachButtonIsTheKeyThatDoesItsWork) {
         PadButton button;
         Key key;
     } cases[] = {
-        {PadButton::A, Key::Enter},   {PadButton::B, Key::Escape},  {PadButton::Back, Key::F1},
+        {PadButton::A, Key::Enter},   {PadButton::B, Key::Escape},  {PadButton::X, Key::Tab},  {PadButton::Back, Key::F1},
         {PadButton::Start, Key::Start}, {PadButton::Up, Key::Up},   {PadButton::Down, Key::Down},
         {PadButton::Left, Key::Left}, {PadButton::Right, Key::Right},
     };

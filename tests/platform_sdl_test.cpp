@@ -230,12 +230,13 @@ TEST_F(SdlPadTest, ButtonsAndTheStickAreKeysAndPadsComeAndGo) {
         Key key;
     } buttons[] = {
         {SDL_CONTROLLER_BUTTON_A, Key::Enter},          {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+        {SDL_CONTROLLER_BUTTON_X, Key::Tab},
         {SDL_CONTROLLER_BUTTON_BACK, Key::F1},          {SDL_CONTROLLER_BUTTON_START, Key::Start},
         {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
     };
     for (const auto& b : buttons) EXPECT_EQ(KeyOfButton(*pad, b.button), b.key) << b.button;
-    pad->Hold(SDL_CONTROLLER_BUTTON_X, true);  // a button without a key gives nothing
+    pad->Hold(SDL_CONTROLLER_BUTTON_Y, true);  // a button without a key gives nothing
     EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt);
 
     // The stick: one arrow per push, past the dead zone, however long it is held.
