@@ -364,7 +364,7 @@ ScreenEntry EmailNameEntryScreen() {
 
 ScreenEntry EmailGameScreen() {
     ScreenEntry screen;
-    screen.gameScreen = screen.playedBoard = screen.seatCursor = screen.playKeys = true;
+    screen.gameScreen = screen.playedBoard = screen.seatCursor = screen.playKeys = screen.showsPieces = true;
     screen.panel = PanelMode::Email;
     screen.boardLive = EmailBoardLive;
     screen.game = EmailGameOf;
@@ -380,6 +380,7 @@ ScreenEntry EmailGameScreen() {
 
 ScreenEntry EmailTurnOverScreen() {
     ScreenEntry screen;
+    screen.showsPieces = true;
     screen.game = EmailGameOf;
     screen.draw = DrawEmailTurnOver;
     screen.escape = LeaveGameScreen;

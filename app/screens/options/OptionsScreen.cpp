@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/PacedWait.h"
 #include "app/core/SettingsState.h"
@@ -39,7 +40,7 @@ void PlayOpeningTitle(App& app) {
     Canvas& canvas = app.platform.Screen();
     DrawOptionsTitle(canvas);
     for (int frame = 1; frame <= OptionsTitleFrames; ++frame) {
-        DrawOptionsTitlePiece(canvas, frame);
+        DrawOptionsTitlePiece(canvas, frame, PieceStyleOf(app));
         PacedWait(app, kTitlePauseMs, StaleInput::Keep);
     }
 }
@@ -48,7 +49,8 @@ void PlayOpeningTitle(App& app) {
 void PlayOpeningPieces(App& app) {
     for (int frame = 1; frame <= OptionPieceFrames; ++frame) {
         for (OptionRow row : kRows) {
-            DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.settings.options, row), frame);
+            DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.settings.options, row), frame,
+                             PieceStyleOf(app));
         }
         PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
     }
@@ -136,7 +138,7 @@ void ToggleOptionRow(App& app, OptionRow row) {
     const bool first = FirstChoiceInForce(app.settings.options, row);
     DrawOptionChoices(app.platform.Screen(), row, first);
     for (int frame = 1; frame <= OptionToggleFrames; ++frame) {
-        DrawOptionPieces(app.platform.Screen(), row, first, frame);
+        DrawOptionPieces(app.platform.Screen(), row, first, frame, PieceStyleOf(app));
         PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/ClearScoresQuestion.h"
 #include "app/core/FileReports.h"
@@ -38,7 +39,7 @@ void GrowTitle(App& app) {
     Canvas& canvas = app.platform.Screen();
     DrawTopScoresTitle(canvas);
     for (int step = 1; step <= TitlePieceSteps; ++step) {
-        DrawTopScoresTitlePieces(canvas, step);
+        DrawTopScoresTitlePieces(canvas, step, PieceStyleOf(app));
         PacedWait(app, kTitlePiecePauseMs, StaleInput::Keep);
     }
 }
