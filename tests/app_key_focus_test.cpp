@@ -359,7 +359,7 @@ TEST_F(KeyFocusLookTest, FrameComesOffWithoutATrace) {
     MoveTo({5, 5});
     const auto before = testing::CanvasPixels(platform->Screen());
     Press(Key::Tab);
-    const Rect frame = FocusFrameArea(OptionRows[0].firstArea);
+    const Rect frame = FocusFrameArea(OptionChoiceFocusArea(OptionRows[0].firstArea));
     EXPECT_TRUE(testing::AllOfColour(platform->Screen(), {frame.left, frame.top, frame.right, frame.top + 2},
                                      Rgb{0, 255, 255}));
     MoveTo({5, 5});
@@ -385,6 +385,30 @@ TEST_F(KeyFocusLookTest, AnArrowAfterTabGivesTheLevelBoardItsKeysBack) {
     Board unselected = app->level.game.board;
     ClearSelection(unselected);
     EXPECT_NE(app->level.game.board, unselected) << "Enter selected the cursor's group";
+}
+
+// A frame touches nothing drawn: on the screen without it, its ring and one pixel more round it are
+// black (what the frame goes round may reach its edge).
+TEST_F(KeyFocusLookTest, FramesTouchNothingDrawn) {
+    for (const Reach reach : {AtOptions, AtPlayerTypes, AtEmailSetup}) {
+        TearDown();
+        SetUp();
+        StartToMenu();
+        reach(*this);
+        MoveTo({5, 5});
+        const Canvas& canvas = platform->Screen();
+        const FocusStops stops = CurrentScreen(*app).focus(*app);
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            if (stops[i].look != FocusLook::Framed) continue;
+            const Rect inside = FramedArea(stops[i]);
+            const Rect ring = FocusFrameArea(inside);
+            int touched = 0;
+            for (int y = ring.top - 1; y <= ring.bottom; ++y)
+                for (int x = ring.left - 1; x <= ring.right; ++x)
+                    if (!inside.Contains({x, y}) && !(canvas.LogicalPixel(x, y) == Rgb{0, 0, 0})) ++touched;
+            EXPECT_EQ(touched, 0) << "screen " << static_cast<int>(app->screen) << ", stop " << i;
+        }
+    }
 }
 
 // While an address row is typed, Space is a typed character and Enter commits the row; Tab still

@@ -54,8 +54,8 @@ void ShowFocus(App& app, FocusStops stops, int index) {
     focus.shown = true;
     if (stop.look == FocusLook::Framed) {
         Canvas& canvas = app.platform.Screen();
-        focus.beneath = canvas.Save(FocusFrameArea(stop.area));
-        DrawFocusFrame(canvas, stop.area);
+        focus.beneath = canvas.Save(FocusFrameArea(FramedArea(stop)));
+        DrawFocusFrame(canvas, FramedArea(stop));
     }
 }
 

@@ -105,8 +105,8 @@ constexpr std::array<FocusStop, 2 * OptionRows.size() + 2> kOptionsFocus = [] {
     std::array<FocusStop, 2 * OptionRows.size() + 2> stops{};
     std::size_t i = 0;
     for (const OptionRowPlaces& row : OptionRows) {
-        stops[i++] = {row.firstArea, FocusLook::Framed};
-        stops[i++] = {row.secondArea, FocusLook::Framed};
+        stops[i++] = {row.firstArea, FocusLook::Framed, OptionChoiceFocusArea(row.firstArea)};
+        stops[i++] = {row.secondArea, FocusLook::Framed, OptionChoiceFocusArea(row.secondArea)};
     }
     stops[i++] = {ViewShortcutKeysButton, FocusLook::Lit};
     stops[i] = {OptionsReturnButton, FocusLook::Lit};
