@@ -2,6 +2,8 @@
 // Game controllers through SDL: hot-plug, buttons and the left stick.
 #include "platform/GamePads.h"
 
+#include <SDL.h>
+
 #include <optional>
 
 namespace kobble {
@@ -47,7 +49,7 @@ void GamePads::Open(int deviceIndex) {
     if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) open_[id] = pad;
 }
 
-void GamePads::Close(SDL_JoystickID id) {
+void GamePads::Close(int id) {
     const auto it = open_.find(id);
     if (it == open_.end()) return;
     SDL_GameControllerClose(it->second);

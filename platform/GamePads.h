@@ -3,12 +3,14 @@
 // database: opened as they come, closed as they go, their input turned into key presses.
 #pragma once
 
-#include <SDL.h>
-
 #include <deque>
 #include <map>
 
 #include "platform/PadKeys.h"
+
+// SDL's own types, declared here so that only platform/*.cpp sees SDL.
+union SDL_Event;
+struct _SDL_GameController;
 
 namespace kobble {
 
@@ -27,11 +29,11 @@ public:
 
 private:
     void Open(int deviceIndex);
-    void Close(SDL_JoystickID pad);
+    void Close(int pad);
 
     bool tried_ = false;
     bool started_ = false;
-    std::map<SDL_JoystickID, SDL_GameController*> open_;
+    std::map<int, _SDL_GameController*> open_;  // by SDL's joystick instance id
     PadSticks sticks_;
 };
 
