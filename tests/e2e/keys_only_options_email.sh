@@ -9,12 +9,7 @@ shots="$KOBBLE_BUILD_DIR/screenshots"
 mkdir -p "$shots"
 
 server="$E2E_TMP/server"
-start_smtp_server "$server"
-cat >"$KOBBLE_DATA_DIR/kobble.conf" <<CONF
-MailTransport = sendmail
-SendmailCommand = $MSMTP_COMMAND
-StatisticsMailbox = stats@example.com
-CONF
+mail_through_loopback "$server"
 settings="$KOBBLE_DATA_DIR/kobble.qel"
 setting() { sed -n "${1}p" "$settings"; }  # setting N: line N (1 sound, 2 credits, 3 demo, 4 speed)
 mails() { ls "$server" | grep -c '\.eml$' || true; }
@@ -40,12 +35,20 @@ xdotool key Return
 wait_change "$win" "$E2E_TMP/options_lit.png" "$E2E_TMP/options.png" "the options screen"
 # The choices in screen order: Sound On, Sound Off, Credits On, Off, Demo On, Off, Fast, Normal, View
 # Shortcut Keys, Return to the Main Menu. The first Tab frames Sound On.
-xdotool key Tab Tab Return
-wait_change "$win" "$E2E_TMP/options.png" "$shots/keys_options_sound_off.png" "the sound row to turn off" 20
-xdotool key Right Right Right Right Return
-wait_change "$win" "$shots/keys_options_sound_off.png" "$shots/keys_options_demo_off.png" "the demo row to turn off" 20
+# Each press waits for the focus to stand where it should: keys pressed while a row changes are
+# dropped, as clicks are.
+xdotool key Tab Tab
+wait_change "$win" "$E2E_TMP/options.png" "$E2E_TMP/sound_off_framed.png" "Sound Off framed" 20
+xdotool key Return
+wait_change "$win" "$E2E_TMP/sound_off_framed.png" "$shots/keys_options_sound_off.png" "the sound row to turn off" 20
+xdotool key Right Right Right Right
+wait_change "$win" "$shots/keys_options_sound_off.png" "$E2E_TMP/demo_off_framed.png" "Demo Off framed" 20
+xdotool key Return
+wait_change "$win" "$E2E_TMP/demo_off_framed.png" "$shots/keys_options_demo_off.png" "the demo row to turn off" 20
 [ "$(setting 1)" = 1 ] || fail "a change of an option saved the settings before the screen was left"
-xdotool key Tab Tab Tab Tab Return
+xdotool key Tab Tab Tab Tab
+wait_change "$win" "$shots/keys_options_demo_off.png" "$E2E_TMP/return_lit.png" "Return to the Main Menu lit" 20
+xdotool key Return
 wait_until "$E2E_WAIT" "the settings file to hold the sound off" test "$(setting 1)" = 0
 [ "$(setting 3)" = 0 ] || fail "the demo mode was not saved off"
 [ "$(setting 2)" = 2 ] && [ "$(setting 4)" = 0 ] || fail "the other options changed"
