@@ -304,7 +304,7 @@ TEST_F(PadPlayTest, BackShowsTheHelpBLeavesAndStartKeepsTheGame) {
     EXPECT_EQ(app->practice.game.board, board);
 }
 
-class KeyFocusLookTest : public FlowTest {};
+class KeyFocusLookTest : public PressVersusClickTest {};
 
 // Before the first arrow or Tab nothing shows; Enter and Space then leave the menu as it was.
 TEST_F(KeyFocusLookTest, NothingShowsBeforeTheFirstArrowOrTab) {
