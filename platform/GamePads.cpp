@@ -30,6 +30,10 @@ std::optional<PadAxis> AxisOf(Uint8 axis) {
     return std::nullopt;
 }
 
+bool IsArrow(PadButton button) {
+    return button == PadButton::Up || button == PadButton::Down || button == PadButton::Left || button == PadButton::Right;
+}
+
 }  // namespace
 
 GamePads::~GamePads() {
@@ -55,22 +59,48 @@ void GamePads::Close(int id) {
     SDL_GameControllerClose(it->second);
     open_.erase(it);
     sticks_.Forget(id);
+    repeat_.Forget(id);
 }
 
-bool GamePads::Translate(const SDL_Event& event, std::deque<Event>& queue) {
+void GamePads::Pressed(int pad, PadButton button, std::deque<Event>& queue, std::uint64_t now) {
+    const Event event = PadButtonEvent(button);
+    queue.push_back(event);
+    if (IsArrow(button)) repeat_.Down(pad, event.key.key, now);
+}
+
+void GamePads::Released(int pad, PadButton button) {
+    if (IsArrow(button)) repeat_.Up(pad, PadButtonKey(button).key);
+}
+
+void GamePads::Leaned(int pad, PadAxis axis, int value, std::deque<Event>& queue, std::uint64_t now) {
+    if (const auto arrow = sticks_.Moved(pad, axis, value)) {
+        queue.push_back(*arrow);
+        repeat_.Down(pad, arrow->key.key, now);
+    } else if (sticks_.AtRest(pad, axis)) {
+        repeat_.Up(pad, ArrowOf(axis, -1));
+        repeat_.Up(pad, ArrowOf(axis, 1));
+    }
+}
+
+void GamePads::Repeat(std::deque<Event>& queue, std::uint64_t now) {
+    if (const auto arrow = repeat_.Take(now)) queue.push_back(*arrow);
+}
+
+bool GamePads::Translate(const SDL_Event& event, std::deque<Event>& queue, std::uint64_t now) {
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); return true;
         case SDL_CONTROLLERDEVICEREMOVED: Close(event.cdevice.which); return true;
         case SDL_CONTROLLERBUTTONDOWN:
             if (open_.count(event.cbutton.which) == 0) return true;
-            if (const auto button = ButtonOf(event.cbutton.button)) queue.push_back(PadButtonEvent(*button));
+            if (const auto button = ButtonOf(event.cbutton.button)) Pressed(event.cbutton.which, *button, queue, now);
+            return true;
+        case SDL_CONTROLLERBUTTONUP:
+            if (const auto button = ButtonOf(event.cbutton.button)) Released(event.cbutton.which, *button);
             return true;
         case SDL_CONTROLLERAXISMOTION:
             if (open_.count(event.caxis.which) == 0) return true;
-            if (const auto axis = AxisOf(event.caxis.axis))
-                if (const auto arrow = sticks_.Moved(event.caxis.which, *axis, event.caxis.value)) queue.push_back(*arrow);
+            if (const auto axis = AxisOf(event.caxis.axis)) Leaned(event.caxis.which, *axis, event.caxis.value, queue, now);
             return true;
-        case SDL_CONTROLLERBUTTONUP:
         case SDL_CONTROLLERDEVICEREMAPPED:
             return true;
         default: return false;

@@ -7,12 +7,19 @@
 namespace kobble {
 namespace {
 
+Event KeyDownOf(Key key) {
+    Event event;
+    event.kind = Event::Kind::KeyDown;
+    event.key.key = key;
+    return event;
+}
+
+}  // namespace
+
 Key ArrowOf(PadAxis axis, int leaning) {
     if (axis == PadAxis::LeftX) return leaning < 0 ? Key::Left : Key::Right;
     return leaning < 0 ? Key::Up : Key::Down;
 }
-
-}  // namespace
 
 KeyPress PadButtonKey(PadButton button) {
     KeyPress press;
@@ -33,12 +40,7 @@ KeyPress PadButtonKey(PadButton button) {
     return press;
 }
 
-Event PadButtonEvent(PadButton button) {
-    Event event;
-    event.kind = Event::Kind::KeyDown;
-    event.key = PadButtonKey(button);
-    return event;
-}
+Event PadButtonEvent(PadButton button) { return KeyDownOf(PadButtonKey(button).key); }
 
 std::optional<Event> PadSticks::Moved(int pad, PadAxis axis, int value) {
     int& leaning = leaning_[{pad, axis}];
@@ -49,14 +51,37 @@ std::optional<Event> PadSticks::Moved(int pad, PadAxis axis, int value) {
     }
     if (pushed == leaning) return std::nullopt;
     leaning = pushed;
-    Event event;
-    event.kind = Event::Kind::KeyDown;
-    event.key.key = ArrowOf(axis, pushed);
-    return event;
+    return KeyDownOf(ArrowOf(axis, pushed));
+}
+
+bool PadSticks::AtRest(int pad, PadAxis axis) const {
+    const auto it = leaning_.find({pad, axis});
+    return it == leaning_.end() || it->second == 0;
 }
 
 void PadSticks::Forget(int pad) {
     for (auto it = leaning_.begin(); it != leaning_.end();) it = it->first.first == pad ? leaning_.erase(it) : std::next(it);
+}
+
+void PadRepeat::Down(int pad, Key arrow, std::uint64_t now) { held_ = Held{pad, arrow, now + RepeatDelayMs}; }
+
+void PadRepeat::Up(int pad, Key arrow) {
+    if (held_ && held_->pad == pad && held_->arrow == arrow) held_.reset();
+}
+
+void PadRepeat::Forget(int pad) {
+    if (held_ && held_->pad == pad) held_.reset();
+}
+
+std::optional<std::uint64_t> PadRepeat::Due() const {
+    if (!held_) return std::nullopt;
+    return held_->due;
+}
+
+std::optional<Event> PadRepeat::Take(std::uint64_t now) {
+    if (!held_ || now < held_->due) return std::nullopt;
+    held_->due = now + RepeatEveryMs;
+    return KeyDownOf(held_->arrow);
 }
 
 }  // namespace kobble

@@ -273,7 +273,7 @@ void SdlPlatform::Translate(const void* sdlEvent) {
         case SDL_TEXTINPUT:
             for (const char c : Utf8ToLatin1(e.text.text)) q.push_back(CharEvent(static_cast<unsigned char>(c)));
             break;
-        default: impl_->pads.Translate(e, q); break;
+        default: impl_->pads.Translate(e, q, Now()); break;
     }
 }
 
@@ -282,6 +282,7 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlin
     for (;;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Translate(&e);
+        impl_->pads.Repeat(impl_->pending, Now());
         if (!impl_->pending.empty()) {
             const Event next = impl_->pending.front();
             impl_->pending.pop_front();
@@ -290,19 +291,24 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlin
         if (impl_->window == nullptr) return Make(Event::Kind::Close);
         if (!presented) Present();  // what the last handled event drew
         presented = true;
-        if (!deadline) {
+        const std::uint64_t now = Now();
+        if (deadline && now >= *deadline) return std::nullopt;
+        // A held pad arrow repeats by the clock, with no SDL event to wake the wait.
+        const auto repeat = impl_->pads.RepeatDue();
+        const auto wake = deadline && repeat ? std::min(*deadline, *repeat) : deadline ? deadline : repeat;
+        if (!wake) {
             if (SDL_WaitEvent(&e)) Translate(&e);
             continue;
         }
-        const std::uint64_t now = Now();
-        if (now >= *deadline) return std::nullopt;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::uint64_t>(*deadline - now, INT_MAX)))) Translate(&e);
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::uint64_t>(*wake > now ? *wake - now : 0, INT_MAX))))
+            Translate(&e);
     }
 }
 
 std::optional<Event> SdlPlatform::PollEvent() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(&e);
+    impl_->pads.Repeat(impl_->pending, Now());
     if (impl_->pending.empty()) return std::nullopt;
     const Event next = impl_->pending.front();
     impl_->pending.pop_front();

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "platform/MessageBox.h"
+#include "platform/PadKeys.h"
 #include "platform/SdlPlatform.h"
 #include "platform_fixtures.h"
 
@@ -245,7 +247,7 @@ TEST_F(SdlPadTest, ButtonsAndTheStickAreKeysAndPadsComeAndGo) {
     pad->Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);
     EXPECT_EQ(Next().key.key, Key::Right);
     pad->Stick(SDL_CONTROLLER_AXIS_LEFTX, 32767);
-    EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt) << "held: no flood";
+    EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt) << "held: no repeat before the delay";
     pad->Stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
     pad->Stick(SDL_CONTROLLER_AXIS_LEFTY, -30000);
     EXPECT_EQ(Next().key.key, Key::Up);
@@ -261,6 +263,30 @@ TEST_F(SdlPadTest, ButtonsAndTheStickAreKeysAndPadsComeAndGo) {
     EXPECT_EQ(KeyOfButton(another, SDL_CONTROLLER_BUTTON_A), Key::Enter);
     another.Stick(SDL_CONTROLLER_AXIS_LEFTY, 30000);
     EXPECT_EQ(Next().key.key, Key::Down);
+}
+
+// Held long enough, a d-pad arrow or a stick push repeats like a held key until it is let go. The
+// platform's own clock runs; only the order of what arrives is checked, with generous bounds.
+TEST_F(SdlPadTest, AHeldArrowRepeatsUntilLetGo) {
+    VirtualPad pad;
+    Settle();
+    const auto repeatsThenStops = [&](Key arrow, const std::function<void(bool)>& hold) {
+        hold(true);
+        EXPECT_EQ(Next().key.key, arrow) << "the press";
+        for (int i = 0; i < 3; ++i) {
+            const auto e = NextUntil(platform->Now() + 5000);
+            ASSERT_TRUE(e) << "repeat " << i;
+            EXPECT_EQ(e->kind, Kind::KeyDown);
+            EXPECT_EQ(e->key.key, arrow);
+        }
+        hold(false);
+        // Repeats already queued before the release may still arrive; then they stop for good.
+        int late = 0;
+        while (NextUntil(platform->Now() + 2 * RepeatDelayMs) && late < 100) ++late;
+        EXPECT_LT(late, 100) << "let go, it stops";
+    };
+    repeatsThenStops(Key::Left, [&](bool down) { pad.Hold(SDL_CONTROLLER_BUTTON_DPAD_LEFT, down); });
+    repeatsThenStops(Key::Down, [&](bool down) { pad.Stick(SDL_CONTROLLER_AXIS_LEFTY, down ? 30000 : 0); });
 }
 
 }  // namespace
