@@ -79,6 +79,9 @@ struct ScreenEntry {
     // the drawing itself owes (a pending deal's intro, the prompt's title).
     void (*advance)(App&) = nullptr;
     void (*draw)(App&) = nullptr;
+    // The shapes option's redraw of a screen whose drawing plays an opening animation: the same
+    // picture at once, without the pauses or its sounds.
+    void (*restyle)(App&) = nullptr;
 
     void (*click)(App&, Point) = nullptr;    // a left-button release
     void (*pointer)(App&, Point) = nullptr;  // a pointer move

@@ -36,25 +36,37 @@ bool ChooseAt(App& app, OptionRow row, Point p) {
     return true;
 }
 
-void PlayOpeningTitle(App& app) {
+void PlayOpeningTitle(App& app, Opening opening) {
     Canvas& canvas = app.platform.Screen();
     DrawOptionsTitle(canvas);
     for (int frame = 1; frame <= OptionsTitleFrames; ++frame) {
         DrawOptionsTitlePiece(canvas, frame, PieceStyleOf(app));
-        PacedWait(app, kTitlePauseMs, StaleInput::Keep);
+        if (opening == Opening::Played) PacedWait(app, kTitlePauseMs, StaleInput::Keep);
     }
 }
 
 // The six O's grow together.
-void PlayOpeningPieces(App& app) {
+void PlayOpeningPieces(App& app, Opening opening) {
     for (int frame = 1; frame <= OptionPieceFrames; ++frame) {
         for (OptionRow row : kRows) {
             DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.settings.options, row), frame,
                              PieceStyleOf(app));
         }
-        PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
+        if (opening == Opening::Played)
+            PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
     }
 }
+
+void DrawOptionsScreen(App& app, Opening opening) {
+    ClearScreen(app);
+    PlayOpeningTitle(app, opening);
+    Canvas& canvas = app.platform.Screen();
+    for (OptionRow row : kRows) DrawOptionRow(canvas, row, FirstChoiceInForce(app.settings.options, row));
+    DrawOptionsButtons(canvas, app.views.optionsHover);
+    PlayOpeningPieces(app, opening);
+}
+
+void RestyleOptions(App& app) { DrawOptionsScreen(app, Opening::AtOnce); }
 
 void HandleOptionsClick(App& app, Point p) {
     switch (OptionsButtonAt(p)) {
@@ -125,14 +137,7 @@ OptionsScreenButton OptionsButtonAt(Point p) {
 
 int OptionRowPauseMs(bool fastAnimation) { return fastAnimation ? 2 : 7; }
 
-void DrawOptions(App& app) {
-    ClearScreen(app);
-    PlayOpeningTitle(app);
-    Canvas& canvas = app.platform.Screen();
-    for (OptionRow row : kRows) DrawOptionRow(canvas, row, FirstChoiceInForce(app.settings.options, row));
-    DrawOptionsButtons(canvas, app.views.optionsHover);
-    PlayOpeningPieces(app);
-}
+void DrawOptions(App& app) { DrawOptionsScreen(app, Opening::Played); }
 
 void ToggleOptionRow(App& app, OptionRow row) {
     const bool first = FirstChoiceInForce(app.settings.options, row);
@@ -156,6 +161,7 @@ ScreenEntry OptionsScreen() {
     screen.open = DrawOptions;
     screen.advance = ResetOptionsHover;
     screen.draw = DrawOptions;
+    screen.restyle = RestyleOptions;
     screen.click = HandleOptionsClick;
     screen.pointer = HighlightOptions;
     screen.focus = OptionsFocus;
