@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFingerprintTest,
                                                               "top_scores_focus", "email_setup_focus",
                                                               "demo_gameplay_shapes", "demo_versus_shapes",
                                                               "options_shapes", "top_scores_shapes",
-                                                              "attract_top_scores_shapes"),
+                                                              "attract_top_scores_shapes", "credits_animated_shapes"),
                                             ::testing::Values(1, 2)));
 
 }  // namespace
