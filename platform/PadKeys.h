@@ -27,7 +27,8 @@ Event PadButtonEvent(PadButton button);
 inline constexpr int StickPush = 16000;
 inline constexpr int StickRest = 8000;
 
-// The left sticks of the pads plugged in: one arrow per push, however long it is held.
+// The left sticks of the pads plugged in: one arrow per push, however long it is held (PadRepeat
+// repeats a held one).
 class PadSticks {
 public:
     // The arrow a stick move gives: only when the axis is pushed out of the dead zone (or across it).

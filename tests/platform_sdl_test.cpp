@@ -241,7 +241,7 @@ TEST_F(SdlPadTest, ButtonsAndTheStickAreKeysAndPadsComeAndGo) {
     pad->Hold(SDL_CONTROLLER_BUTTON_Y, true);  // a button without a key gives nothing
     EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt);
 
-    // The stick: one arrow per push, past the dead zone, however long it is held.
+    // The stick: one arrow per push, past the dead zone; no repeat within the first moments of a hold.
     pad->Stick(SDL_CONTROLLER_AXIS_LEFTX, 9000);
     EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt) << "inside the dead zone";
     pad->Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);
