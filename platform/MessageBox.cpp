@@ -3,7 +3,9 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 
 namespace kobble {
 namespace {
@@ -17,6 +19,11 @@ constexpr int ButtonHeight = 24;
 constexpr int ButtonGap = 24;
 constexpr Rgb Shadow{128, 128, 128};
 constexpr Rgb Light{255, 255, 255};
+constexpr Rgb FocusCyan{0, 255, 255};  // the board cursor's colour, the game's one look of a key focus
+constexpr int FocusOutside = 4;        // the focus frame's outer edge, outside the default outline
+constexpr std::string_view kOk = "OK";
+constexpr std::string_view kYes = "Yes";
+constexpr std::string_view kNo = "No";
 
 void DrawFrame(Canvas& canvas, Rect r, Rgb topLeft, Rgb bottomRight) {
     canvas.FillRect({r.left, r.top, r.right, r.top + 1}, topLeft);
@@ -69,21 +76,70 @@ bool IsEnter(const Event& e) { return IsKey(e, Key::Enter) || IsKey(e, Key::Keyp
 bool IsLetter(const Event& e, char letter) {
     return IsKey(e, Key::Letter) && e.key.letter == letter && !e.key.ctrl && !e.key.alt;
 }
+bool IsPress(const Event& e) { return IsEnter(e) || IsKey(e, Key::Space); }
+
+Rect Around(Rect r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+
+struct BoxButton {
+    Rect area;
+    std::string_view label;
+};
+
+// The keyboard's focus among a box's buttons. Unseen until the first arrow or Tab, so the box looks
+// as it always has; then a cyan frame, and the default outline goes with it: the button it is on is
+// the one Enter and Space press.
+class BoxFocus {
+public:
+    BoxFocus(Canvas& canvas, std::span<const BoxButton> buttons, int defaultButton)
+        : canvas_(canvas), buttons_(buttons), current_(defaultButton) {}
+
+    // An arrow or Tab shows the focus, or moves it on (back with Left, Up or Shift+Tab); true then.
+    bool Move(const Event& e) {
+        const bool back = IsKey(e, Key::Left) || IsKey(e, Key::Up) || (IsKey(e, Key::Tab) && e.key.shift);
+        if (!back && !IsKey(e, Key::Right) && !IsKey(e, Key::Down) && !IsKey(e, Key::Tab)) return false;
+        const int count = static_cast<int>(buttons_.size());
+        if (shown_) current_ = (current_ + (back ? count - 1 : 1)) % count;
+        shown_ = true;
+        Draw();
+        return true;
+    }
+    int Current() const { return current_; }
+
+private:
+    void Draw() {
+        for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+            const BoxButton& b = buttons_[static_cast<std::size_t>(i)];
+            canvas_.FillRect(Around(b.area, FocusOutside), MessageBoxGrey);
+            DrawButton(canvas_, b.area, b.label, i == current_);
+            if (i == current_) DrawFrame(canvas_, Around(b.area, FocusOutside), FocusCyan, FocusCyan);
+            if (i == current_) DrawFrame(canvas_, Around(b.area, FocusOutside - 1), FocusCyan, FocusCyan);
+        }
+    }
+
+    Canvas& canvas_;
+    std::span<const BoxButton> buttons_;
+    int current_;
+    bool shown_ = false;
+};
 
 bool Answers(const Event& e, const MessageBoxLayout& layout) {
     if (e.kind == Event::Kind::LeftUp) return layout.okButton.Contains(e.point);
-    return IsEnter(e) || IsKey(e, Key::Escape);
+    return IsPress(e) || IsKey(e, Key::Escape);
 }
 
-// The question's answer to one event, if it answers it.
-std::optional<Answer> AnswerOf(const Event& e, const QuestionBoxLayout& layout) {
+constexpr int kYesIndex = 0;
+constexpr int kNoIndex = 1;  // the default
+
+// The question's answer to one event, if it answers it; Enter and Space answer as the focus stands.
+std::optional<Answer> AnswerOf(const Event& e, const QuestionBoxLayout& layout, const BoxFocus& focus) {
     if (e.kind == Event::Kind::LeftUp) {
         if (layout.yesButton.Contains(e.point)) return Answer::Yes;
         if (layout.noButton.Contains(e.point)) return Answer::No;
         return std::nullopt;
     }
     if (IsLetter(e, 'Y')) return Answer::Yes;
-    if (IsLetter(e, 'N') || IsEnter(e) || IsKey(e, Key::Escape)) return Answer::No;
+    if (IsPress(e)) return focus.Current() == kYesIndex ? Answer::Yes : Answer::No;
+    if (IsLetter(e, 'N') || IsKey(e, Key::Escape)) return Answer::No;
     return std::nullopt;
 }
 
@@ -112,30 +168,35 @@ bool WaitForAnswer(Platform& platform, const Canvas::Snapshot& beneath, bool* ex
 MessageBoxLayout DrawMessageBox(Canvas& canvas, std::string_view text, std::string_view title) {
     const BoxFrame frame = DrawBoxFrame(canvas, text, title);
     MessageBoxLayout layout{frame.box, ButtonAt(frame, -ButtonWidth / 2)};
-    DrawButton(canvas, layout.okButton, "OK", false);
+    DrawButton(canvas, layout.okButton, kOk, false);
     return layout;
 }
 
 QuestionBoxLayout DrawQuestionBox(Canvas& canvas, std::string_view text, std::string_view title) {
     const BoxFrame frame = DrawBoxFrame(canvas, text, title);
     QuestionBoxLayout layout{frame.box, ButtonAt(frame, -ButtonWidth - ButtonGap / 2), ButtonAt(frame, ButtonGap / 2)};
-    DrawButton(canvas, layout.yesButton, "Yes", false);
-    DrawButton(canvas, layout.noButton, "No", true);
+    DrawButton(canvas, layout.yesButton, kYes, false);
+    DrawButton(canvas, layout.noButton, kNo, true);
     return layout;
 }
 
 bool RunMessageBox(Platform& platform, std::string_view text, std::string_view title, bool* exposed) {
     const auto beneath = platform.Screen().Save({0, 0, ClientWidth, ClientHeight});
     const MessageBoxLayout layout = DrawMessageBox(platform.Screen(), text, title);
-    return WaitForAnswer(platform, *beneath, exposed, [&](const Event& e) { return Answers(e, layout); });
+    const std::array<BoxButton, 1> buttons{{{layout.okButton, kOk}}};
+    BoxFocus focus(platform.Screen(), buttons, 0);
+    return WaitForAnswer(platform, *beneath, exposed, [&](const Event& e) { return !focus.Move(e) && Answers(e, layout); });
 }
 
 QuestionOutcome RunQuestionBox(Platform& platform, std::string_view text, std::string_view title) {
     const auto beneath = platform.Screen().Save({0, 0, ClientWidth, ClientHeight});
     const QuestionBoxLayout layout = DrawQuestionBox(platform.Screen(), text, title);
+    const std::array<BoxButton, 2> buttons{{{layout.yesButton, kYes}, {layout.noButton, kNo}}};
+    BoxFocus focus(platform.Screen(), buttons, kNoIndex);
     QuestionOutcome outcome;
     outcome.closed = WaitForAnswer(platform, *beneath, nullptr, [&](const Event& e) {
-        const auto answer = AnswerOf(e, layout);
+        if (focus.Move(e)) return false;
+        const auto answer = AnswerOf(e, layout, focus);
         if (answer) outcome.answer = *answer;
         return answer.has_value();
     });

@@ -29,7 +29,7 @@ MessageBoxLayout DrawMessageBox(Canvas& canvas, std::string_view text, std::stri
 // The same box with Yes and No side by side in the OK button's place.
 QuestionBoxLayout DrawQuestionBox(Canvas& canvas, std::string_view text, std::string_view title);
 
-// Shows the box until OK is clicked or Enter or Escape is pressed, swallowing other input as a modal
+// Shows the box until OK is clicked or Enter, Space or Escape is pressed, swallowing other input as a modal
 // box does, then restores what lay beneath. Returns true when the desktop closed the window meanwhile
 // (the caller passes that Close on once the box is gone). An expose swallowed meanwhile is reported
 // in `exposed`: what lay beneath may never have been drawn (a box during start-up takes the window's
@@ -41,7 +41,8 @@ struct QuestionOutcome {
     bool closed = false;  // the desktop closed the window meanwhile (the answer is then No)
 };
 // Shows the question until it is answered: Yes by its button or the Y key; No by its button, the N
-// key, Escape or Enter. Other input is swallowed; what lay beneath is restored.
+// key or Escape; Enter and Space press the focused button, No until an arrow or Tab moves the focus
+// (the first one shows it, in a cyan frame). Other input is swallowed; what lay beneath is restored.
 QuestionOutcome RunQuestionBox(Platform& platform, std::string_view text, std::string_view title);
 
 }  // namespace kobble

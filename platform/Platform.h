@@ -16,6 +16,8 @@ enum class Key {
     Other, Enter, KeypadEnter, Escape, F1, Minus, KeypadMinus, Backspace, Tab, Letter,
     // Keyboard play and its options (not in the accelerator table).
     Left, Right, Up, Down, Space, F2,
+    // A game controller's Start button (no keyboard key gives it).
+    Start,
 };
 
 struct KeyPress {

@@ -14,6 +14,7 @@
 
 #include "platform/AssetStore.h"
 #include "platform/Canvas.h"
+#include "platform/GamePads.h"
 #include "platform/Latin1.h"
 #include "platform/MessageBox.h"
 #include "platform/Png.h"
@@ -36,6 +37,7 @@ struct SdlPlatform::Impl {
     bool dressed = false;          // the arrow and the icon are set: they wait for the first frame
     std::filesystem::path icon;    // the picture the desktop shows for the window
     WavePlayer voice;
+    GamePads pads;
 
     Impl(int s, const std::filesystem::path& res, std::function<void(const std::string&)> note)
         : scale(s), cursorPictures(s, res), voice(res, std::move(note)) {}
@@ -231,6 +233,8 @@ void SdlPlatform::Present() {
     }
     SDL_UpdateWindowSurface(impl_->window);
     if (!impl_->dressed) DressWindow();
+    // Looking for game controllers takes a while: the first picture is up before it starts.
+    impl_->pads.Start();
 }
 
 std::uint64_t SdlPlatform::Now() { return SDL_GetTicks64(); }
@@ -283,7 +287,7 @@ void SdlPlatform::Translate(const void* sdlEvent) {
         case SDL_TEXTINPUT:
             for (const char c : Utf8ToLatin1(e.text.text)) q.push_back(CharEvent(static_cast<unsigned char>(c)));
             break;
-        default: break;
+        default: impl_->pads.Translate(e, q, Now()); break;
     }
 }
 
@@ -292,6 +296,7 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlin
     for (;;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Translate(&e);
+        impl_->pads.Repeat(impl_->pending, Now());
         if (!impl_->pending.empty()) {
             const Event next = impl_->pending.front();
             impl_->pending.pop_front();
@@ -300,19 +305,24 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlin
         if (impl_->window == nullptr) return Make(Event::Kind::Close);
         if (!presented) Present();  // what the last handled event drew
         presented = true;
-        if (!deadline) {
+        const std::uint64_t now = Now();
+        if (deadline && now >= *deadline) return std::nullopt;
+        // A held pad arrow repeats by the clock, with no SDL event to wake the wait.
+        const auto repeat = impl_->pads.RepeatDue();
+        const auto wake = deadline && repeat ? std::min(*deadline, *repeat) : deadline ? deadline : repeat;
+        if (!wake) {
             if (SDL_WaitEvent(&e)) Translate(&e);
             continue;
         }
-        const std::uint64_t now = Now();
-        if (now >= *deadline) return std::nullopt;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::uint64_t>(*deadline - now, INT_MAX)))) Translate(&e);
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::uint64_t>(*wake > now ? *wake - now : 0, INT_MAX))))
+            Translate(&e);
     }
 }
 
 std::optional<Event> SdlPlatform::PollEvent() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(&e);
+    impl_->pads.Repeat(impl_->pending, Now());
     if (impl_->pending.empty()) return std::nullopt;
     const Event next = impl_->pending.front();
     impl_->pending.pop_front();

@@ -36,6 +36,7 @@ Event TestPlatform::Take() {
 }
 
 std::optional<Event> TestPlatform::WaitEvent(std::optional<std::uint64_t> deadline) {
+    if (beforeWait) beforeWait();
     if (reply_) return std::exchange(reply_, std::nullopt);
     const std::uint64_t wakeAt = deadline.value_or(UINT64_MAX);
     if (!queue_.empty() && queue_.front().at <= std::min(wakeAt, closeAt)) {

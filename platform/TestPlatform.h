@@ -95,6 +95,8 @@ public:
     bool openUrlSucceeds = true;
     // Called after every Sleep: a test looks at the screen in the middle of a long animation.
     std::function<void()> afterSleep;
+    // Called as every wait for an event begins: a test looks at a modal box between its keys.
+    std::function<void()> beforeWait;
 
 private:
     struct Queued {

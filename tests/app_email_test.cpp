@@ -933,5 +933,22 @@ TEST_F(EmailFlowTest, TheEmailBoardShowsTheShapesWhenTheyAreOn) {
     EXPECT_EQ(elsewhere, 0);
 }
 
+// F2 on the e-mail board shows the shapes at once, as a repaint with them on draws the screen.
+TEST_F(EmailFlowTest, F2RedrawsTheEmailBoardAtOnce) {
+    auto a = NewMachine("a");
+    SetUpGame(*a, 2, 0, {"ann@example.org", "bob@example.net"});
+    ASSERT_EQ(MailCount(), 2);
+    auto m = NewMachine("keyed", SavedAttachment(2, "turn"));
+    m->Press(Key::Enter);
+    ASSERT_EQ(m->app.screen, ScreenState::EmailGame);
+    const auto spirals = testing::CanvasPixels(m->platform.Screen());
+    m->Press(Key::F2);
+    ASSERT_TRUE(m->app.site.shapes);
+    const auto keyed = testing::CanvasPixels(m->platform.Screen());
+    EXPECT_NE(keyed, spirals) << "nothing redrawn";
+    m->Run(ExposeEvent());
+    EXPECT_EQ(testing::CanvasPixels(m->platform.Screen()), keyed);
+}
+
 }  // namespace
 }  // namespace kobble

@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "GameScreenFixture.h"
+#include "app/shell/HelpBox.h"
+#include "platform/PadKeys.h"
 #include "ui/Layout.h"
 
 namespace kobble {
@@ -55,14 +58,8 @@ std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root)
 
 using Reach = void (*)(FlowTest&);
 
-struct FocusCase {
-    const char* name;
-    Reach reach;             // from the main menu to the screen's first show
-    std::vector<Key> keys;   // from there to the button, and the press
-    Point button;            // where a click presses the same button
-};
-
-class KeyFocusTest : public FlowTest, public ::testing::WithParamInterface<FocusCase> {
+// From a screen's first show, some presses against the click on the button they press.
+class PressVersusClickTest : public FlowTest {
 public:
     void ClickAt(Point p) { Click(p); }
     App& Game() { return *app; }
@@ -86,53 +83,70 @@ protected:
         o.humanCount = app->email.setup.humanCount;
         return o;
     }
-    // One fresh game, brought to the screen; then either the keys or the click, and the pointer left
-    // resting on the button in both (what a click leaves, and what takes a drawn focus off).
-    Outcome Run(bool byKeys) {
-        const FocusCase& c = GetParam();
+    // One fresh game, brought to the screen; then either the presses or the click, and the pointer
+    // left resting on the button in both (what a click leaves, and what takes a drawn focus off).
+    template <typename Presses>
+    Outcome Run(Reach reach, Point button, bool byPresses, Presses presses) {
         StartToMenu();
-        c.reach(*this);
-        if (byKeys) {
-            for (Key key : c.keys) Press(key);
+        reach(*this);
+        if (byPresses) {
+            presses();
         } else {
-            MoveTo(c.button);
-            Click(c.button);
+            MoveTo(button);
+            Click(button);
         }
-        if (app->running) MoveTo(c.button);
+        if (app->running) MoveTo(button);
         return Observe();
+    }
+    template <typename Presses>
+    void ExpectTheSameAsTheClick(Reach reach, Point button, Presses presses) {
+        const Outcome clicked = Run(reach, button, false, presses);
+        TearDown();
+        SetUp();
+        const Outcome pressed = Run(reach, button, true, presses);
+        EXPECT_EQ(pressed.screen, clicked.screen);
+        EXPECT_EQ(pressed.running, clicked.running);
+        EXPECT_EQ(pressed.files, clicked.files);
+        EXPECT_EQ(pressed.messages, clicked.messages);
+        EXPECT_TRUE(pressed == clicked) << "the state or the pixels differ";
     }
 };
 
+struct FocusCase {
+    const char* name;
+    Reach reach;             // from the main menu to the screen's first show
+    std::vector<Key> keys;   // from there to the button, and the press
+    Point button;            // where a click presses the same button
+};
+
+class KeyFocusTest : public PressVersusClickTest, public ::testing::WithParamInterface<FocusCase> {};
+
 TEST_P(KeyFocusTest, KeysPressTheButtonAsAClickDoes) {
-    const Outcome clicked = Run(false);
-    TearDown();
-    SetUp();
-    const Outcome pressed = Run(true);
-    EXPECT_EQ(pressed.screen, clicked.screen);
-    EXPECT_EQ(pressed.running, clicked.running);
-    EXPECT_EQ(pressed.files, clicked.files);
-    EXPECT_EQ(pressed.messages, clicked.messages);
-    EXPECT_TRUE(pressed == clicked) << "the state or the pixels differ";
+    const FocusCase& c = GetParam();
+    ExpectTheSameAsTheClick(c.reach, c.button, [&] {
+        for (Key key : c.keys) Press(key);
+    });
 }
 
 void AtMenu(FlowTest&) {}
-void AtOptions(FlowTest& t) { static_cast<KeyFocusTest&>(t).ClickAt(testing::kOptionsButton); }
+void AtOptions(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(testing::kOptionsButton); }
 void AtShortcutKeys(FlowTest& t) {
     AtOptions(t);
-    static_cast<KeyFocusTest&>(t).ClickAt(testing::kViewShortcutKeys);
+    static_cast<PressVersusClickTest&>(t).ClickAt(testing::kViewShortcutKeys);
 }
-void AtNotice(FlowTest& t) { static_cast<KeyFocusTest&>(t).ClickAt(testing::kSplitScreenButton); }
-void AtPlayerTypes(FlowTest& t) { static_cast<KeyFocusTest&>(t).ClickAt(testing::kVersusModeButton); }
-void AtTopScores(FlowTest& t) { static_cast<KeyFocusTest&>(t).ClickAt(CentreOf(MainMenuButtonArt[6])); }
-void AtEmailSetup(FlowTest& t) { static_cast<KeyFocusTest&>(t).ClickAt(CentreOf(MainMenuButtonArt[5])); }
+void AtNotice(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(testing::kSplitScreenButton); }
+void AtPlayerTypes(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(testing::kVersusModeButton); }
+void AtTopScores(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(CentreOf(MainMenuButtonArt[6])); }
+void AtEmailSetup(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(CentreOf(MainMenuButtonArt[5])); }
+void AtLevel(FlowTest& t) { static_cast<PressVersusClickTest&>(t).ClickAt(testing::kLevelModeButton); }
 void AtLevelSummary(FlowTest& t) {
-    auto& test = static_cast<KeyFocusTest&>(t);
+    auto& test = static_cast<PressVersusClickTest&>(t);
     test.ClickAt(testing::kLevelModeButton);
     test.ClickAt(CentreOf(CheckButton));
 }
 // A Practice game played out below the table's scores: the prompt in the board's place.
 void AtPlayAgain(FlowTest& t) {
-    auto& test = static_cast<KeyFocusTest&>(t);
+    auto& test = static_cast<PressVersusClickTest&>(t);
     test.FillTableOf(test.Game().scores.practiceScores, INT_MAX / 2);
     test.ClickAt(testing::kPracticeModeButton);
     test.PlayOut();
@@ -169,6 +183,8 @@ const std::vector<FocusCase> kCases = {
      CentreOf(AddressLabelArea(1))},
     {"email_start_refused", AtEmailSetup, {Key::Up, Key::Up, Key::Up, Key::Enter}, CentreOf(EmailStartButton)},
     {"level_summary_return", AtLevelSummary, {Key::Tab, Key::Enter}, CentreOf(ReturnToGameButton)},
+    {"level_check_by_tab", AtLevel, {Key::Tab, Key::Enter}, CentreOf(CheckButton)},
+    {"level_check_by_tab_and_space", AtLevel, {Key::Tab, Key::Tab, Key::Space}, CentreOf(CheckButton)},
     {"play_again_yes", AtPlayAgain, {Key::Tab, Key::Enter}, testing::kYes},
     {"play_again_no", AtPlayAgain, {Key::Right, Key::Right, Key::Space}, testing::kNo},
 };
@@ -176,7 +192,119 @@ const std::vector<FocusCase> kCases = {
 INSTANTIATE_TEST_SUITE_P(Screens, KeyFocusTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
-class KeyFocusLookTest : public FlowTest {};
+// One move of a game controller: a button, or the left stick to a position.
+struct PadMove {
+    std::optional<PadButton> button;
+    PadAxis axis = PadAxis::LeftX;
+    int value = 0;
+};
+PadMove Pad(PadButton button) { return {button}; }
+PadMove StickTo(PadAxis axis, int value) { return {std::nullopt, axis, value}; }
+
+struct PadCase {
+    const char* name;
+    Reach reach;
+    std::vector<PadMove> moves;  // from the screen's first show to the button, and the press
+    Point button;
+};
+
+// The pad's moves reach the game as the platform turns them into key presses.
+class PadFocusTest : public PressVersusClickTest, public ::testing::WithParamInterface<PadCase> {
+protected:
+    void Play(const std::vector<PadMove>& moves) {
+        PadSticks sticks;
+        for (const PadMove& m : moves) {
+            const auto event = m.button ? PadButtonEvent(*m.button) : sticks.Moved(0, m.axis, m.value);
+            if (!event) continue;
+            platform->Push(*event);
+            Drain();
+        }
+    }
+};
+
+TEST_P(PadFocusTest, PadPressesTheButtonAsAClickDoes) {
+    const PadCase& c = GetParam();
+    ExpectTheSameAsTheClick(c.reach, c.button, [&] { Play(c.moves); });
+}
+
+constexpr PadAxis kStickX = PadAxis::LeftX;
+constexpr PadAxis kStickY = PadAxis::LeftY;
+
+const std::vector<PadCase> kPadCases = {
+    {"menu_options_by_start", AtMenu, {Pad(PadButton::Start)}, testing::kOptionsButton},
+    {"menu_practice_by_dpad",
+     AtMenu,
+     {Pad(PadButton::Down), Pad(PadButton::Down), Pad(PadButton::Down), Pad(PadButton::Down), Pad(PadButton::A)},
+     testing::kPracticeModeButton},
+    // Held past the dead zone is one push; back to rest and out again is the next.
+    {"menu_versus_by_stick",
+     AtMenu,
+     {StickTo(kStickX, 30000), StickTo(kStickX, 32767), StickTo(kStickX, 0), StickTo(kStickX, 30000), Pad(PadButton::A)},
+     testing::kVersusModeButton},
+    {"options_sound_off_by_stick",
+     AtOptions,
+     {StickTo(kStickY, 20000), StickTo(kStickY, 0), StickTo(kStickY, 20000), Pad(PadButton::A)},
+     OptionChoice(0, false)},
+    {"player_types_start", AtPlayerTypes, {Pad(PadButton::Up), Pad(PadButton::Up), Pad(PadButton::Up), Pad(PadButton::A)},
+     CentreOf(StartGameButton)},
+    {"top_scores_menu_by_stick",
+     AtTopScores,
+     {StickTo(kStickY, -30000), StickTo(kStickY, 0), StickTo(kStickY, -30000), Pad(PadButton::A)},
+     CentreOf(TopScoresButtonAreas[3])},
+    {"email_three_humans", AtEmailSetup, {Pad(PadButton::Right), Pad(PadButton::Right), Pad(PadButton::A)},
+     CentreOf(HumanChoiceArea(1))},
+    {"level_summary_return", AtLevelSummary, {Pad(PadButton::Down), Pad(PadButton::A)}, CentreOf(ReturnToGameButton)},
+    {"level_check_by_x", AtLevel, {Pad(PadButton::X), Pad(PadButton::A)}, CentreOf(CheckButton)},
+    {"play_again_yes", AtPlayAgain, {Pad(PadButton::Left), Pad(PadButton::A)}, testing::kYes},
+    {"play_again_no", AtPlayAgain, {Pad(PadButton::Right), Pad(PadButton::Right), Pad(PadButton::A)}, testing::kNo},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, PadFocusTest, ::testing::ValuesIn(kPadCases),
+                         [](const ::testing::TestParamInfo<PadCase>& info) { return std::string(info.param.name); });
+
+class PadPlayTest : public FlowTest {};
+
+// On a board in play, A plays the cursor's piece: twice removes the group as two clicks on it do.
+TEST_F(PadPlayTest, APlaysTheCursorsPieceAsClicksDo) {
+    StartToMenu();
+    Click(testing::kPracticeModeButton);
+    Click(testing::kColumnOneBottom);
+    Click(testing::kColumnOneBottom);
+    const Board clicked = app->practice.game.board;
+    const auto clickedPixels = testing::CanvasPixels(platform->Screen());
+    TearDown();
+    SetUp();
+    StartToMenu();
+    Click(testing::kPracticeModeButton);
+    for (int i = 0; i < 2; ++i) {
+        platform->Push(PadButtonEvent(PadButton::A));
+        Drain();
+    }
+    EXPECT_NE(app->practice.game.board, Board{});
+    EXPECT_EQ(app->practice.game.board, clicked);
+    EXPECT_NE(testing::CanvasPixels(platform->Screen()), clickedPixels) << "the cursor shows where the pad plays";
+}
+
+// B leaves a screen as Escape does, Back shows the help, and Start away from the menu leaves a game be.
+TEST_F(PadPlayTest, BackShowsTheHelpBLeavesAndStartKeepsTheGame) {
+    StartToMenu();
+    platform->Push(PadButtonEvent(PadButton::Back));
+    Drain();
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_EQ(platform->messages[0].title, kHelpTitle);
+    Click(testing::kOptionsButton);
+    platform->Push(PadButtonEvent(PadButton::B));
+    Drain();
+    EXPECT_EQ(app->screen, ScreenState::MainMenu);
+    Click(testing::kPracticeModeButton);
+    const Board board = app->practice.game.board;
+    platform->Push(PadButtonEvent(PadButton::Start));
+    Drain();
+    EXPECT_EQ(app->screen, ScreenState::PracticeGame);
+    EXPECT_EQ(app->practice.game.board, board);
+}
+
+class KeyFocusLookTest : public PressVersusClickTest {};
 
 // Before the first arrow or Tab nothing shows; Enter and Space then leave the menu as it was.
 TEST_F(KeyFocusLookTest, NothingShowsBeforeTheFirstArrowOrTab) {
@@ -231,7 +359,7 @@ TEST_F(KeyFocusLookTest, FrameComesOffWithoutATrace) {
     MoveTo({5, 5});
     const auto before = testing::CanvasPixels(platform->Screen());
     Press(Key::Tab);
-    const Rect frame = FocusFrameArea(OptionRows[0].firstArea);
+    const Rect frame = FocusFrameArea(OptionChoiceFocusArea(OptionRows[0].firstArea));
     EXPECT_TRUE(testing::AllOfColour(platform->Screen(), {frame.left, frame.top, frame.right, frame.top + 2},
                                      Rgb{0, 255, 255}));
     MoveTo({5, 5});
@@ -240,6 +368,47 @@ TEST_F(KeyFocusLookTest, FrameComesOffWithoutATrace) {
     Press(Key::Tab);
     MoveTo({5, 5});
     EXPECT_EQ(testing::CanvasPixels(platform->Screen()), before);
+}
+
+// Tab leads off the Level board to Check and lights it; an arrow gives the keys back to the board:
+// Check goes dark and Enter plays the cursor's piece.
+TEST_F(KeyFocusLookTest, AnArrowAfterTabGivesTheLevelBoardItsKeysBack) {
+    StartToMenu();
+    Click(testing::kLevelModeButton);
+    Press(Key::Tab);
+    EXPECT_TRUE(app->views.checkButtonLit);
+    Press(Key::Right);
+    EXPECT_FALSE(app->views.checkButtonLit);
+    EXPECT_FALSE(app->views.focus.shown);
+    Press(Key::Enter);
+    EXPECT_EQ(app->screen, ScreenState::LevelGame);
+    Board unselected = app->level.game.board;
+    ClearSelection(unselected);
+    EXPECT_NE(app->level.game.board, unselected) << "Enter selected the cursor's group";
+}
+
+// A frame touches nothing drawn: on the screen without it, its ring and one pixel more round it are
+// black (what the frame goes round may reach its edge).
+TEST_F(KeyFocusLookTest, FramesTouchNothingDrawn) {
+    for (const Reach reach : {AtOptions, AtPlayerTypes, AtEmailSetup}) {
+        TearDown();
+        SetUp();
+        StartToMenu();
+        reach(*this);
+        MoveTo({5, 5});
+        const Canvas& canvas = platform->Screen();
+        const FocusStops stops = CurrentScreen(*app).focus(*app);
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            if (stops[i].look != FocusLook::Framed) continue;
+            const Rect inside = FramedArea(stops[i]);
+            const Rect ring = FocusFrameArea(inside);
+            int touched = 0;
+            for (int y = ring.top - 1; y <= ring.bottom; ++y)
+                for (int x = ring.left - 1; x <= ring.right; ++x)
+                    if (!inside.Contains({x, y}) && !(canvas.LogicalPixel(x, y) == Rgb{0, 0, 0})) ++touched;
+            EXPECT_EQ(touched, 0) << "screen " << static_cast<int>(app->screen) << ", stop " << i;
+        }
+    }
 }
 
 // While an address row is typed, Space is a typed character and Enter commits the row; Tab still

@@ -259,7 +259,8 @@ TEST_F(PlayAidsTest, F1ShowsTheAddedKeysInTheGamesMessageBox) {
     Press(Key::F1);
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].title, kHelpTitle);
-    for (const char* key : {"Arrow keys", "Space or Enter", "Backspace", "Ctrl+Y", "Ctrl+Shift+H", "F2"})
+    for (const char* key : {"Arrow keys", "Space or Enter", "Backspace", "Ctrl+Y", "Ctrl+Shift+H", "F2", "Shift+Tab",
+                            "Gamepad", "A Enter", "B Escape", "X Tab", "Start the options", "Back this help"})
         EXPECT_NE(platform->messages[0].text.find(key), std::string::npos) << key;
 }
 

@@ -113,6 +113,79 @@ TEST_F(MessageBoxTest, QuestionIsAnsweredYesOnlyByItsButtonOrY) {
     }
 }
 
+// The keys alone: the first arrow or Tab shows the focus on the default No, the next ones move it
+// (wrapping), and Enter or Space press the button it is on.
+TEST_F(MessageBoxTest, TheFocusPressesTheButtonItIsOn) {
+    const Event shiftTab = [] {
+        Event e = KeyPressed(Key::Tab);
+        e.key.shift = true;
+        return e;
+    }();
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"Space before any focus, the default", {KeyPressed(Key::Space)}, Answer::No},
+        {"Tab shows it on No", {KeyPressed(Key::Tab), KeyPressed(Key::Enter)}, Answer::No},
+        {"Tab twice, on Yes", {KeyPressed(Key::Tab), KeyPressed(Key::Tab), KeyPressed(Key::Enter)}, Answer::Yes},
+        {"Right wraps round to Yes", {KeyPressed(Key::Right), KeyPressed(Key::Right), KeyPressed(Key::Space)}, Answer::Yes},
+        {"Left and Up go back", {KeyPressed(Key::Down), KeyPressed(Key::Left), KeyPressed(Key::Up), KeyPressed(Key::Enter)},
+         Answer::No},
+        {"Shift+Tab goes back", {KeyPressed(Key::Tab), shiftTab, KeyPressed(Key::KeypadEnter)}, Answer::Yes},
+        {"Escape still answers No", {KeyPressed(Key::Tab), KeyPressed(Key::Tab), KeyPressed(Key::Escape)}, Answer::No},
+        {"N still answers No", {KeyPressed(Key::Tab), KeyPressed(Key::Tab), KeyPressed(Key::Letter, 'N')}, Answer::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Event& e : c.events) platform.Push(e);
+        EXPECT_EQ(RunQuestionBox(platform, "Q", "T").answer, c.answer);
+        EXPECT_TRUE(platform.QueueEmpty()) << "the box took every key, none after its answer";
+    }
+}
+
+// Where the focus shows: nothing before the first key; a cyan frame round the button it is on, which
+// also takes the default outline; the other button as a plain one. The OK box takes Space too.
+TEST_F(MessageBoxTest, TheFocusIsACyanFrameThatTakesTheDefaultOutline) {
+    constexpr Rgb cyan{0, 255, 255};
+    Canvas& c = platform.Screen();
+    const QuestionBoxLayout layout = DrawQuestionBox(c, "Q", "T");
+    bool sawNoFramed = false;
+    int keys = 0;
+    // Looks at the box each time it waits for the next key.
+    const auto look = [&] {
+        const Rect yes = layout.yesButton;
+        const Rect no = layout.noButton;
+        if (keys == 0) {
+            EXPECT_FALSE(c.LogicalPixel(no.left - 4, no.top) == cyan) << "no focus before the first key";
+        } else if (keys == 1) {
+            sawNoFramed = c.LogicalPixel(no.left - 4, no.top) == cyan && c.LogicalPixel(no.left - 1, no.top + 5) == MessageBoxText;
+            EXPECT_EQ(c.LogicalPixel(yes.left - 4, yes.top), MessageBoxGrey);
+        } else {
+            EXPECT_EQ(c.LogicalPixel(yes.left - 4, yes.top), cyan);
+            EXPECT_EQ(c.LogicalPixel(yes.right + 3, yes.bottom + 3), cyan);
+            EXPECT_EQ(c.LogicalPixel(yes.left - 1, yes.top + 5), MessageBoxText) << "the outline went with the focus";
+            EXPECT_EQ(c.LogicalPixel(no.left - 4, no.top), MessageBoxGrey);
+            EXPECT_EQ(c.LogicalPixel(no.left - 1, no.top + 5), MessageBoxGrey);
+        }
+        ++keys;
+    };
+    platform.Push(KeyPressed(Key::Tab));
+    platform.Push(KeyPressed(Key::Tab));
+    platform.Push(KeyPressed(Key::Space));
+    platform.beforeWait = look;
+    EXPECT_EQ(RunQuestionBox(platform, "Q", "T").answer, Answer::Yes);
+    platform.beforeWait = nullptr;
+    EXPECT_TRUE(sawNoFramed) << "the first Tab framed the default No";
+    EXPECT_EQ(keys, 3);
+
+    platform.Push(KeyPressed(Key::Tab));
+    platform.Push(KeyPressed(Key::Space));
+    EXPECT_FALSE(RunMessageBox(platform, "Text", "Title"));
+    EXPECT_TRUE(platform.QueueEmpty()) << "Space answered the OK box";
+}
+
 TEST_F(MessageBoxTest, ClosingTheWindowAnswersTheQuestionNoAndIsPassedOn) {
     platform.Push(Make(Event::Kind::Close));
     platform.Push(KeyPressed(Key::Letter, 'Y'));

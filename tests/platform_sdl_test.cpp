@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "platform/MessageBox.h"
+#include "platform/PadKeys.h"
 #include "platform/SdlPlatform.h"
 #include "platform_fixtures.h"
 
@@ -191,6 +194,128 @@ TEST_F(SdlPlatformTest, ClosingTheWindowEndsTheLoop) {
     EXPECT_EQ(Next().kind, Kind::Close);
     platform->CloseWindow();
     EXPECT_EQ(platform->WaitEvent(std::nullopt)->kind, Kind::Close);
+}
+
+// A virtual game controller plugged into SDL, as a real pad would be (SDL maps it as one).
+class VirtualPad {
+public:
+    VirtualPad() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Kobble test pad";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        joystick_ = SDL_JoystickOpen(index);
+        EXPECT_NE(joystick_, nullptr) << SDL_GetError();
+    }
+    ~VirtualPad() { Unplug(); }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+
+    // SDL reads the pad at its next update: a press and release set together would never be seen.
+    void Hold(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
+    void Stick(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, axis, value); }
+    void Unplug() {
+        if (joystick_ == nullptr) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+
+private:
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+class SdlPadTest : public SdlPlatformTest {
+protected:
+    void SetUp() override {
+        // The test window may not hold the keyboard focus on a bare X server; the game's own window
+        // takes pads only while it does.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SdlPlatformTest::SetUp();
+    }
+    // A pad button's press gives its key; holding and releasing it give nothing more.
+    Key KeyOfButton(VirtualPad& pad, SDL_GameControllerButton button) {
+        pad.Hold(button, true);
+        const Key key = Next().key.key;
+        EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt) << "one key per press";
+        pad.Hold(button, false);
+        EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt) << "the release is no key";
+        return key;
+    }
+    // Whatever the platform did with the pad's plugging in arrives meanwhile.
+    void Settle() { EXPECT_EQ(NextUntil(platform->Now() + 200), std::nullopt); }
+};
+
+TEST_F(SdlPadTest, ButtonsAndTheStickAreKeysAndPadsComeAndGo) {
+    EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "started once the first picture was up";
+    auto pad = std::make_unique<VirtualPad>();
+    Settle();
+    const struct {
+        SDL_GameControllerButton button;
+        Key key;
+    } buttons[] = {
+        {SDL_CONTROLLER_BUTTON_A, Key::Enter},          {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+        {SDL_CONTROLLER_BUTTON_X, Key::Tab},
+        {SDL_CONTROLLER_BUTTON_BACK, Key::F1},          {SDL_CONTROLLER_BUTTON_START, Key::Start},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+    };
+    for (const auto& b : buttons) EXPECT_EQ(KeyOfButton(*pad, b.button), b.key) << b.button;
+    pad->Hold(SDL_CONTROLLER_BUTTON_Y, true);  // a button without a key gives nothing
+    EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt);
+
+    // The stick: one arrow per push, past the dead zone; no repeat within the first moments of a hold.
+    pad->Stick(SDL_CONTROLLER_AXIS_LEFTX, 9000);
+    EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt) << "inside the dead zone";
+    pad->Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    EXPECT_EQ(Next().key.key, Key::Right);
+    pad->Stick(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt) << "held: no repeat before the delay";
+    pad->Stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    pad->Stick(SDL_CONTROLLER_AXIS_LEFTY, -30000);
+    EXPECT_EQ(Next().key.key, Key::Up);
+    pad->Stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    pad->Stick(SDL_CONTROLLER_AXIS_RIGHTX, 30000);  // the right stick moves nothing
+    EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt);
+
+    // Unplugged and another plugged in while the game runs: the new one plays.
+    pad.reset();
+    Settle();
+    VirtualPad another;
+    Settle();
+    EXPECT_EQ(KeyOfButton(another, SDL_CONTROLLER_BUTTON_A), Key::Enter);
+    another.Stick(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    EXPECT_EQ(Next().key.key, Key::Down);
+}
+
+// Held long enough, a d-pad arrow or a stick push repeats like a held key until it is let go. The
+// platform's own clock runs; only the order of what arrives is checked, with generous bounds.
+TEST_F(SdlPadTest, AHeldArrowRepeatsUntilLetGo) {
+    VirtualPad pad;
+    Settle();
+    const auto repeatsThenStops = [&](Key arrow, const std::function<void(bool)>& hold) {
+        hold(true);
+        EXPECT_EQ(Next().key.key, arrow) << "the press";
+        for (int i = 0; i < 3; ++i) {
+            const auto e = NextUntil(platform->Now() + 5000);
+            ASSERT_TRUE(e) << "repeat " << i;
+            EXPECT_EQ(e->kind, Kind::KeyDown);
+            EXPECT_EQ(e->key.key, arrow);
+        }
+        hold(false);
+        // Repeats already queued before the release may still arrive; then they stop for good.
+        int late = 0;
+        while (NextUntil(platform->Now() + 2 * RepeatDelayMs) && late < 100) ++late;
+        EXPECT_LT(late, 100) << "let go, it stops";
+    };
+    repeatsThenStops(Key::Left, [&](bool down) { pad.Hold(SDL_CONTROLLER_BUTTON_DPAD_LEFT, down); });
+    repeatsThenStops(Key::Down, [&](bool down) { pad.Stick(SDL_CONTROLLER_AXIS_LEFTY, down ? 30000 : 0); });
 }
 
 }  // namespace

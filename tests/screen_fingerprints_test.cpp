@@ -53,9 +53,12 @@ protected:
     int Scale() const override { return std::get<1>(GetParam()); }
 
     // Each screen as a player reaches it from the main menu; NAME_focus is NAME after a Tab, the
-    // keyboard's focus on its first button.
+    // keyboard's focus on its first button; NAME_shapes is NAME with the colour-blind shapes on.
     void Reach(const std::string& screen) {
-        if (const auto focused = screen.rfind("_focus"); focused != std::string::npos) {
+        if (const auto shaped = screen.rfind("_shapes"); shaped != std::string::npos) {
+            app->site.shapes = true;
+            Reach(screen.substr(0, shaped));
+        } else if (const auto focused = screen.rfind("_focus"); focused != std::string::npos) {
             Reach(screen.substr(0, focused));
             Press(Key::Tab);
             ASSERT_TRUE(app->views.focus.shown);
@@ -169,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFingerprintTest,
                                                               "attract_top_scores", "email_setup", "menu_focus",
                                                               "options_focus", "shortcut_keys_focus",
                                                               "split_screen_notice_focus", "player_types_focus",
-                                                              "top_scores_focus", "email_setup_focus"),
+                                                              "top_scores_focus", "email_setup_focus",
+                                                              "demo_gameplay_shapes", "demo_versus_shapes",
+                                                              "options_shapes", "top_scores_shapes",
+                                                              "attract_top_scores_shapes", "credits_animated_shapes"),
                                             ::testing::Values(1, 2)));
 
 }  // namespace

@@ -127,9 +127,10 @@ std::vector<CreditPiece> CreditCardPieces(Canvas& canvas, const CreditCard& card
     return pieces;
 }
 
-void DrawCreditPiecesStep(Canvas& canvas, const CreditCard& card, const std::vector<CreditPiece>& pieces, int step) {
+void DrawCreditPiecesStep(Canvas& canvas, const CreditCard& card, const std::vector<CreditPiece>& pieces, int step,
+                          PieceStyle style) {
     for (const CreditPiece& piece : pieces) {
-        if (step <= piece.steps) DrawSpinFrameAt(canvas, piece.at, card.pieceColour, step, SpinDirection::Grow);
+        if (step <= piece.steps) DrawSpinFrameAt(canvas, piece.at, card.pieceColour, step, SpinDirection::Grow, style);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "ui/PieceStyle.h"
 
 namespace kobble {
 
@@ -46,7 +47,8 @@ void DrawCreditCard(Canvas& canvas, const CreditCard& card, CreditsForm form, co
 // The pieces of the card's animated texts, placed in the gaps the blanks leave as the face sets them.
 std::vector<CreditPiece> CreditCardPieces(Canvas& canvas, const CreditCard& card);
 // Step 1.. of the pieces' growth; a piece that has taken its steps stays as it is.
-void DrawCreditPiecesStep(Canvas& canvas, const CreditCard& card, const std::vector<CreditPiece>& pieces, int step);
+void DrawCreditPiecesStep(Canvas& canvas, const CreditCard& card, const std::vector<CreditPiece>& pieces, int step,
+                          PieceStyle style);
 // Each piece's square blackened.
 void EraseCreditPieces(Canvas& canvas, const std::vector<CreditPiece>& pieces);
 

@@ -170,6 +170,11 @@ inline constexpr int SeatPictureSize = 96;
 constexpr Rect SeatPictureArea(Point topLeft) {
     return {topLeft.x, topLeft.y, topLeft.x + SeatPictureSize, topLeft.y + SeatPictureSize};
 }
+// The keyboard focus's frame round a seat picture: drawn a little into the picture, clear of the
+// labels above and below it (the pictures leave their first and last rows empty).
+constexpr Rect SeatPictureFocusArea(Rect picture) {
+    return {picture.left, picture.top + 3, picture.right, picture.bottom - 3};
+}
 inline constexpr Rect PlayerTypesTitle{20, 0, 575, 75};
 inline constexpr Rect StartGameButton{75, 305, 230, 345};
 inline constexpr Rect PlayerTypesMenuButton{300, 305, 500, 345};
@@ -197,6 +202,8 @@ inline constexpr std::array<OptionRowPlaces, 4> OptionRows = {{
     {{10, 207, 275, 250}, {321, 208, 380, 248}, {436, 207, 550, 248}, {321, 208, 380, 248}, {436, 207, 550, 248},
      {}, {}},
 }};
+// The keyboard focus's frame round an option choice: lowered clear of the letters' feet.
+constexpr Rect OptionChoiceFocusArea(Rect choice) { return {choice.left, choice.top, choice.right, choice.bottom + 3}; }
 inline constexpr Rect ViewShortcutKeysButton{10, 250, 275, 285};
 inline constexpr Rect OptionsReturnButton{80, 295, 515, 325};
 

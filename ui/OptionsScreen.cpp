@@ -50,8 +50,8 @@ void DrawOptionsTitle(Canvas& canvas) {
     canvas.DrawText("  ptions", OptionsTitle, kTitleFont, TextColour::DeepOrange, TextAlign::Center);
 }
 
-void DrawOptionsTitlePiece(Canvas& canvas, int frame) {
-    DrawSpinFrameAt(canvas, OptionsTitlePiece, kOrangePiece, frame, SpinDirection::Grow);
+void DrawOptionsTitlePiece(Canvas& canvas, int frame, PieceStyle style) {
+    DrawSpinFrameAt(canvas, OptionsTitlePiece, kOrangePiece, frame, SpinDirection::Grow, style);
 }
 
 void DrawOptionRow(Canvas& canvas, OptionRow row, bool firstChosen) {
@@ -67,12 +67,12 @@ void DrawOptionChoices(Canvas& canvas, OptionRow row, bool firstChosen) {
     DrawChoice(canvas, look.second, places.secondText, firstChosen ? look.colour : TextColour::White);
 }
 
-void DrawOptionPieces(Canvas& canvas, OptionRow row, bool firstChosen, int frame) {
+void DrawOptionPieces(Canvas& canvas, OptionRow row, bool firstChosen, int frame, PieceStyle style) {
     const int colour = LookOf(row).pieceColour;
     if (colour == 0) return;
     const OptionRowPlaces& places = PlacesOf(row);
-    DrawSpinFrameAt(canvas, places.firstPiece, firstChosen ? kWhitePiece : colour, frame, SpinDirection::Grow);
-    DrawSpinFrameAt(canvas, places.secondPiece, firstChosen ? colour : kWhitePiece, frame, SpinDirection::Grow);
+    DrawSpinFrameAt(canvas, places.firstPiece, firstChosen ? kWhitePiece : colour, frame, SpinDirection::Grow, style);
+    DrawSpinFrameAt(canvas, places.secondPiece, firstChosen ? colour : kWhitePiece, frame, SpinDirection::Grow, style);
 }
 
 void DrawSpeedFadeStep(Canvas& canvas, bool toFast, int step) {

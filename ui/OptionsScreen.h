@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "ui/PieceStyle.h"
 
 namespace kobble {
 
@@ -19,14 +20,14 @@ inline constexpr int SpeedFadeSteps = 41;        // "Fast" and "Normal" trading 
 
 // "  ptions", the O left for the piece; then frame 1..OptionsTitleFrames of that piece.
 void DrawOptionsTitle(Canvas& canvas);
-void DrawOptionsTitlePiece(Canvas& canvas, int frame);
+void DrawOptionsTitlePiece(Canvas& canvas, int frame, PieceStyle style);
 
 // A row's label and choice words; firstChosen: on, animating, Fast.
 void DrawOptionRow(Canvas& canvas, OptionRow row, bool firstChosen);
 // The row's two choice words alone, over what is there: the chosen one white.
 void DrawOptionChoices(Canvas& canvas, OptionRow row, bool firstChosen);
 // Frame 1..OptionToggleFrames of the O's of "  N" and "  FF" growing, the chosen one white.
-void DrawOptionPieces(Canvas& canvas, OptionRow row, bool firstChosen, int frame);
+void DrawOptionPieces(Canvas& canvas, OptionRow row, bool firstChosen, int frame, PieceStyle style);
 // Step 1..SpeedFadeSteps of the speed words fading towards the choice of Fast (toFast) or Normal.
 void DrawSpeedFadeStep(Canvas& canvas, bool toFast, int step);
 

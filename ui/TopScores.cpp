@@ -91,8 +91,9 @@ void DrawTopScoresTitle(Canvas& canvas) {
     canvas.DrawText("T  p  Sc  res", TopScoresTitle, DisplayFont48, TextColour::Orange, TextAlign::Center);
 }
 
-void DrawTopScoresTitlePieces(Canvas& canvas, int step) {
-    for (const Point at : TopScoresTitlePieces) DrawSpinFrameAt(canvas, at, kTitlePieceColour, step, SpinDirection::Grow);
+void DrawTopScoresTitlePieces(Canvas& canvas, int step, PieceStyle style) {
+    for (const Point at : TopScoresTitlePieces)
+        DrawSpinFrameAt(canvas, at, kTitlePieceColour, step, SpinDirection::Grow, style);
 }
 
 void DrawTopScoresTables(Canvas& canvas, const TopScoresView& view) {

@@ -8,6 +8,7 @@
 
 #include "platform/Canvas.h"
 #include "scores/ScoresFile.h"
+#include "ui/PieceStyle.h"
 
 namespace kobble {
 
@@ -31,7 +32,7 @@ struct TopScoresView {
 // them (they stop part-grown).
 inline constexpr int TitlePieceSteps = 20;
 void DrawTopScoresTitle(Canvas& canvas);
-void DrawTopScoresTitlePieces(Canvas& canvas, int step);
+void DrawTopScoresTitlePieces(Canvas& canvas, int step, PieceStyle style);
 
 // Everything below the title: the headings, the ten rows of each table and the buttons when given.
 void DrawTopScoresTables(Canvas& canvas, const TopScoresView& view);

@@ -36,4 +36,8 @@ void KeepSeatCursor(App& app);
 // The pieces' look: spirals, or the colour-blind shapes.
 PieceStyle PieceStyleOf(const App& app);
 
+// A screen's opening animation played with its pauses, or every frame drawn at once (a redraw for
+// the shapes option, which should show at once).
+enum class Opening { Played, AtOnce };
+
 }  // namespace kobble

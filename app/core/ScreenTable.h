@@ -41,12 +41,16 @@ struct ScreenTimer {
 };
 
 // A stop of the keyboard's focus: the button's rectangle (Enter or Space click its centre) and how the
-// focus shows on it: lit as the pointer lights it, or in the board cursor's cyan frame.
+// focus shows on it: lit as the pointer lights it, or in the board cursor's cyan frame, around the
+// area or, where that would touch a neighbour, around `frame`.
 enum class FocusLook { Lit, Framed };
 struct FocusStop {
     Rect area;
     FocusLook look = FocusLook::Lit;
+    Rect frame{};
 };
+// What the cyan frame of a framed stop goes around.
+constexpr Rect FramedArea(const FocusStop& stop) { return stop.frame == Rect{} ? stop.area : stop.frame; }
 using FocusStops = std::span<const FocusStop>;
 
 // One screen. Every handler may be null: the screen does nothing with that event.
@@ -75,6 +79,9 @@ struct ScreenEntry {
     // the drawing itself owes (a pending deal's intro, the prompt's title).
     void (*advance)(App&) = nullptr;
     void (*draw)(App&) = nullptr;
+    // The shapes option's redraw of a screen whose drawing plays an opening animation: the same
+    // picture at once, without the pauses or its sounds.
+    void (*restyle)(App&) = nullptr;
 
     void (*click)(App&, Point) = nullptr;    // a left-button release
     void (*pointer)(App&, Point) = nullptr;  // a pointer move

@@ -15,6 +15,11 @@ const char* const kHelpText =
     "Ctrl+Shift+H: expert hint (Level and Practice)\n"
     "F2: colour-blind shapes on or off\n"
     "(kept in kobble.conf as Shapes = on)\n"
+    "Menus and boxes: Tab, Shift+Tab or the arrows move\n"
+    "to a button, Enter or Space presses it; in Level Mode\n"
+    "Tab leads to Check, an arrow back to the board\n"
+    "Gamepad: d-pad or left stick as the arrows, A Enter,\n"
+    "B Escape, X Tab, Start the options, Back this help\n"
     "F1: this help";
 
 void ShowHelpBox(App& app) { app.platform.ShowMessage(kHelpText, kHelpTitle); }

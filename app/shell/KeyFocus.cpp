@@ -54,8 +54,8 @@ void ShowFocus(App& app, FocusStops stops, int index) {
     focus.shown = true;
     if (stop.look == FocusLook::Framed) {
         Canvas& canvas = app.platform.Screen();
-        focus.beneath = canvas.Save(FocusFrameArea(stop.area));
-        DrawFocusFrame(canvas, stop.area);
+        focus.beneath = canvas.Save(FocusFrameArea(FramedArea(stop)));
+        DrawFocusFrame(canvas, FramedArea(stop));
     }
 }
 
@@ -72,27 +72,33 @@ void PressFocused(App& app, FocusStops stops) {
     if (!now.empty()) ShowFocus(app, now, std::min(index, static_cast<int>(now.size()) - 1));
 }
 
+bool IsArrow(Key key) { return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down; }
+bool IsPressKey(Key key) { return key == Key::Space || key == Key::Enter || key == Key::KeypadEnter; }
+
 FocusMove MoveOf(const App& app, const KeyPress& key) {
     const bool shift = key.shift && !key.ctrl && !key.alt;
     if (key.key == Key::Tab && (Plain(key) || shift)) return shift ? FocusMove::Back : FocusMove::Forward;
     if (!Plain(key)) return FocusMove::None;
-    // On a board in play the arrows, Space and Enter are the board's.
-    if (BoardInPlay(app)) return FocusMove::None;
-    switch (key.key) {
-        case Key::Right:
-        case Key::Down: return FocusMove::Forward;
-        case Key::Left:
-        case Key::Up: return FocusMove::Back;
-        case Key::Space:
-        case Key::Enter:
-        case Key::KeypadEnter: return app.views.focus.shown && !TypingInField(app) ? FocusMove::Press : FocusMove::None;
-        default: return FocusMove::None;
-    }
+    // On a board in play the arrows, Space and Enter are the board's; only once Tab has led to the
+    // screen's own button (Level Mode's Check) do Space and Enter press it.
+    if (BoardInPlay(app)) return app.views.focus.shown && IsPressKey(key.key) ? FocusMove::Press : FocusMove::None;
+    if (IsArrow(key.key)) return key.key == Key::Right || key.key == Key::Down ? FocusMove::Forward : FocusMove::Back;
+    if (IsPressKey(key.key)) return app.views.focus.shown && !TypingInField(app) ? FocusMove::Press : FocusMove::None;
+    return FocusMove::None;
+}
+
+// An arrow on a board in play goes back to the board: the button Tab led to is let go, unlit, so
+// that Space and Enter play the board's cursor again.
+void LetGoForTheBoard(App& app, const KeyPress& key) {
+    if (!app.views.focus.shown || !Plain(key) || !IsArrow(key.key) || !BoardInPlay(app)) return;
+    HideFocus(app);
+    SendPointer(app, Event::Kind::MouseMove, kBetweenButtons);
 }
 
 }  // namespace
 
 bool HandleFocusKey(App& app, const KeyPress& key) {
+    LetGoForTheBoard(app, key);
     const FocusStops stops = StopsNow(app);
     if (stops.empty()) return false;
     FocusMove move = MoveOf(app, key);

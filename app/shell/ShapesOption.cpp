@@ -6,6 +6,7 @@
 #include "app/core/FileReports.h"
 #include "app/core/ScreenTable.h"
 #include "app/shell/Dispatch.h"
+#include "app/shell/KeyFocus.h"
 #include "platform/DataDirectory.h"
 
 namespace kobble {
@@ -15,7 +16,13 @@ void ToggleShapes(App& app) {
     // Kept even when the file cannot be written: the option still holds for this run.
     ReportSettingsSave(app, app.config.dataDirectory / kSiteConfigFileName,
                        SaveSiteSetting(app.config.dataDirectory, "Shapes", app.site.shapes ? "on" : "off"));
-    if (CurrentScreen(app).showsPieces) RepaintScreen(app);
+    const ScreenEntry& screen = CurrentScreen(app);
+    if (screen.restyle != nullptr) {
+        ForgetKeyFocus(app);  // as a repaint does: the screen is drawn afresh
+        screen.restyle(app);
+    } else if (screen.showsPieces) {
+        RepaintScreen(app);
+    }
 }
 
 }  // namespace kobble

@@ -10,12 +10,7 @@ shots="$KOBBLE_BUILD_DIR/screenshots/email"
 mkdir -p "$shots"
 
 server="$E2E_TMP/server"
-start_smtp_server "$server"
-cat >"$KOBBLE_DATA_DIR/kobble.conf" <<CONF
-MailTransport = sendmail
-SendmailCommand = $MSMTP_COMMAND
-StatisticsMailbox = stats@example.com
-CONF
+mail_through_loopback "$server"
 mails() { ls "$server" | grep -c '\.eml$' || true; }
 
 # game_file FILE ADDRESS: a well-formed e-mail game of two humans, nobody has moved yet, seat 1 (its

@@ -36,7 +36,7 @@ ShownCard ShowCard(App& app, const CreditCard& card, CreditsForm form) {
     }
     shown.pieces = CreditCardPieces(canvas, card);
     for (int step = 1; step <= card.growSteps; ++step) {
-        DrawCreditPiecesStep(canvas, card, shown.pieces, step);
+        DrawCreditPiecesStep(canvas, card, shown.pieces, step, PieceStyleOf(app));
         PacedWait(app, card.growPauseMs, StaleInput::Keep);
     }
     PacedWait(app, card.animatedHoldMs, StaleInput::Keep);

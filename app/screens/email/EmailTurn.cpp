@@ -363,7 +363,7 @@ ScreenEntry EmailNameEntryScreen() {
 
 ScreenEntry EmailGameScreen() {
     ScreenEntry screen;
-    screen.gameScreen = screen.playedBoard = screen.seatCursor = screen.playKeys = true;
+    screen.gameScreen = screen.playedBoard = screen.seatCursor = screen.playKeys = screen.showsPieces = true;
     screen.panel = PanelMode::Email;
     screen.boardLive = EmailBoardLive;
     screen.game = EmailGameOf;
@@ -379,6 +379,7 @@ ScreenEntry EmailGameScreen() {
 
 ScreenEntry EmailTurnOverScreen() {
     ScreenEntry screen;
+    screen.showsPieces = true;
     screen.game = EmailGameOf;
     screen.draw = DrawEmailTurnOver;
     screen.escape = LeaveGameScreen;

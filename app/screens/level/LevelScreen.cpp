@@ -112,6 +112,13 @@ void TrackCheckButton(App& app, Point p) {
     TrackGameScreenPointer(app, p);
 }
 
+// While the level is played, its Check button (Tab leads there, the arrows stay the board's); once
+// it is over, the play-again tiles.
+FocusStops LevelFocus(const App& app) {
+    static constexpr std::array<FocusStop, 1> kCheck{{{CheckButton, FocusLook::Lit}}};
+    return BoardCleared(app) ? PlayAgainFocus(app) : FocusStops(kCheck);
+}
+
 // A run that has earned points is not thrown away by one key: the player is asked first.
 void EscapeLevelGame(App& app) {
     const GameState& state = app.level.game.state;
@@ -191,7 +198,7 @@ ScreenEntry LevelGameScreen() {
     screen.key = HandleBoardKey;
     screen.command = ScoresCleared;
     screen.escape = EscapeLevelGame;
-    screen.focus = PlayAgainFocus;
+    screen.focus = LevelFocus;
     return screen;
 }
 

@@ -83,6 +83,14 @@ constexpr std::array<FocusStop, MainMenuButtonCount> kMenuFocus = [] {
 
 FocusStops MenuFocus(const App&) { return kMenuFocus; }
 
+// A game controller's Start opens the options, as the Options button does. It is the menu's alone:
+// elsewhere it would leave a game or a form unasked.
+bool MenuKey(App& app, const KeyPress& key) {
+    if (key.key != Key::Start) return false;
+    OpenScreen(app, ScreenState::Options);
+    return true;
+}
+
 // Ctrl+D on the menu: the idle wait starts again from now, or stops with the demos.
 void OptionChanged(App& app, Command command) {
     if (command == CmdToggleDemo) RestartAttractTimer(app);
@@ -106,6 +114,7 @@ ScreenEntry MainMenuScreen() {
     screen.pointer = HighlightMainMenu;
     screen.command = OptionChanged;
     screen.focus = MenuFocus;
+    screen.key = MenuKey;
     return screen;
 }
 

@@ -2,9 +2,8 @@
 // The split-screen notice and its return button.
 #include "app/screens/notice/SplitScreenNotice.h"
 
-#include <array>
-
 #include "app/core/App.h"
+#include "app/core/OneLitButton.h"
 #include "ui/InfoScreens.h"
 
 namespace kobble {
@@ -26,15 +25,8 @@ void HandleNoticeClick(App& app, Point p) {
 }
 
 void HighlightNotice(App& app, Point p) {
-    const bool lit = NoticeReturnButton.Contains(p);
-    if (lit == app.views.noticeHover) return;
-    app.views.noticeHover = lit;
-    DrawNoticeReturn(app.platform.Screen(), lit);
+    TrackLitButton(app, app.views.noticeHover, NoticeReturnButton, p, DrawNoticeReturn);
 }
-
-constexpr std::array<FocusStop, 1> kNoticeFocus{{{NoticeReturnButton, FocusLook::Lit}}};
-
-FocusStops NoticeFocus(const App&) { return kNoticeFocus; }
 
 }  // namespace
 
@@ -45,7 +37,7 @@ ScreenEntry SplitScreenNoticeScreen() {
     screen.draw = DrawNotice;
     screen.click = HandleNoticeClick;
     screen.pointer = HighlightNotice;
-    screen.focus = NoticeFocus;
+    screen.focus = OneButtonFocus<NoticeReturnButton>;
     screen.escape = ShowMainMenu;
     return screen;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/PacedWait.h"
 #include "app/core/SettingsState.h"
@@ -35,24 +36,37 @@ bool ChooseAt(App& app, OptionRow row, Point p) {
     return true;
 }
 
-void PlayOpeningTitle(App& app) {
+void PlayOpeningTitle(App& app, Opening opening) {
     Canvas& canvas = app.platform.Screen();
     DrawOptionsTitle(canvas);
     for (int frame = 1; frame <= OptionsTitleFrames; ++frame) {
-        DrawOptionsTitlePiece(canvas, frame);
-        PacedWait(app, kTitlePauseMs, StaleInput::Keep);
+        DrawOptionsTitlePiece(canvas, frame, PieceStyleOf(app));
+        if (opening == Opening::Played) PacedWait(app, kTitlePauseMs, StaleInput::Keep);
     }
 }
 
 // The six O's grow together.
-void PlayOpeningPieces(App& app) {
+void PlayOpeningPieces(App& app, Opening opening) {
     for (int frame = 1; frame <= OptionPieceFrames; ++frame) {
         for (OptionRow row : kRows) {
-            DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.settings.options, row), frame);
+            DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.settings.options, row), frame,
+                             PieceStyleOf(app));
         }
-        PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
+        if (opening == Opening::Played)
+            PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
     }
 }
+
+void DrawOptionsScreen(App& app, Opening opening) {
+    ClearScreen(app);
+    PlayOpeningTitle(app, opening);
+    Canvas& canvas = app.platform.Screen();
+    for (OptionRow row : kRows) DrawOptionRow(canvas, row, FirstChoiceInForce(app.settings.options, row));
+    DrawOptionsButtons(canvas, app.views.optionsHover);
+    PlayOpeningPieces(app, opening);
+}
+
+void RestyleOptions(App& app) { DrawOptionsScreen(app, Opening::AtOnce); }
 
 void HandleOptionsClick(App& app, Point p) {
     switch (OptionsButtonAt(p)) {
@@ -103,8 +117,8 @@ constexpr std::array<FocusStop, 2 * OptionRows.size() + 2> kOptionsFocus = [] {
     std::array<FocusStop, 2 * OptionRows.size() + 2> stops{};
     std::size_t i = 0;
     for (const OptionRowPlaces& row : OptionRows) {
-        stops[i++] = {row.firstArea, FocusLook::Framed};
-        stops[i++] = {row.secondArea, FocusLook::Framed};
+        stops[i++] = {row.firstArea, FocusLook::Framed, OptionChoiceFocusArea(row.firstArea)};
+        stops[i++] = {row.secondArea, FocusLook::Framed, OptionChoiceFocusArea(row.secondArea)};
     }
     stops[i++] = {ViewShortcutKeysButton, FocusLook::Lit};
     stops[i] = {OptionsReturnButton, FocusLook::Lit};
@@ -123,20 +137,13 @@ OptionsScreenButton OptionsButtonAt(Point p) {
 
 int OptionRowPauseMs(bool fastAnimation) { return fastAnimation ? 2 : 7; }
 
-void DrawOptions(App& app) {
-    ClearScreen(app);
-    PlayOpeningTitle(app);
-    Canvas& canvas = app.platform.Screen();
-    for (OptionRow row : kRows) DrawOptionRow(canvas, row, FirstChoiceInForce(app.settings.options, row));
-    DrawOptionsButtons(canvas, app.views.optionsHover);
-    PlayOpeningPieces(app);
-}
+void DrawOptions(App& app) { DrawOptionsScreen(app, Opening::Played); }
 
 void ToggleOptionRow(App& app, OptionRow row) {
     const bool first = FirstChoiceInForce(app.settings.options, row);
     DrawOptionChoices(app.platform.Screen(), row, first);
     for (int frame = 1; frame <= OptionToggleFrames; ++frame) {
-        DrawOptionPieces(app.platform.Screen(), row, first, frame);
+        DrawOptionPieces(app.platform.Screen(), row, first, frame, PieceStyleOf(app));
         PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
     }
 }
@@ -154,6 +161,7 @@ ScreenEntry OptionsScreen() {
     screen.open = DrawOptions;
     screen.advance = ResetOptionsHover;
     screen.draw = DrawOptions;
+    screen.restyle = RestyleOptions;
     screen.click = HandleOptionsClick;
     screen.pointer = HighlightOptions;
     screen.focus = OptionsFocus;

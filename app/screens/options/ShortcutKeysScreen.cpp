@@ -2,9 +2,8 @@
 // The shortcut keys screen and the way back to the options.
 #include "app/screens/options/ShortcutKeysScreen.h"
 
-#include <array>
-
 #include "app/core/App.h"
+#include "app/core/OneLitButton.h"
 #include "app/screens/options/OptionsScreen.h"
 #include "ui/InfoScreens.h"
 
@@ -31,15 +30,8 @@ void HandleShortcutKeysClick(App& app, Point p) {
 void LeaveShortcutKeys(App& app) { ReturnToOptions(app, OptionsScreenButton::None); }
 
 void HighlightShortcutKeys(App& app, Point p) {
-    const bool lit = ShortcutReturnButton.Contains(p);
-    if (lit == app.views.shortcutHover) return;
-    app.views.shortcutHover = lit;
-    DrawShortcutReturn(app.platform.Screen(), lit);
+    TrackLitButton(app, app.views.shortcutHover, ShortcutReturnButton, p, DrawShortcutReturn);
 }
-
-constexpr std::array<FocusStop, 1> kShortcutFocus{{{ShortcutReturnButton, FocusLook::Lit}}};
-
-FocusStops ShortcutFocus(const App&) { return kShortcutFocus; }
 
 }  // namespace
 
@@ -49,7 +41,7 @@ ScreenEntry ShortcutKeysScreen() {
     screen.draw = DrawShortcutKeysScreen;
     screen.click = HandleShortcutKeysClick;
     screen.pointer = HighlightShortcutKeys;
-    screen.focus = ShortcutFocus;
+    screen.focus = OneButtonFocus<ShortcutReturnButton>;
     screen.escape = LeaveShortcutKeys;
     return screen;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/ClearScoresQuestion.h"
 #include "app/core/FileReports.h"
@@ -34,12 +35,12 @@ void RestartBlink(App& app) {
     app.views.topScoresBlinkPhase = BestEntryForm::Rating;
 }
 
-void GrowTitle(App& app) {
+void GrowTitle(App& app, Opening opening) {
     Canvas& canvas = app.platform.Screen();
     DrawTopScoresTitle(canvas);
     for (int step = 1; step <= TitlePieceSteps; ++step) {
-        DrawTopScoresTitlePieces(canvas, step);
-        PacedWait(app, kTitlePiecePauseMs, StaleInput::Keep);
+        DrawTopScoresTitlePieces(canvas, step, PieceStyleOf(app));
+        if (opening == Opening::Played) PacedWait(app, kTitlePiecePauseMs, StaleInput::Keep);
     }
 }
 
@@ -82,17 +83,23 @@ void PrepareRepaint(App& app) {
     RestartBlink(app);
 }
 
-// The whole screen from the current tables: the title's pieces grow, the tables, a cheer or a boo.
-// In the state Demo (the attract mode's showing) there are no buttons and no sound.
-void DrawTopScores(App& app) {
+// The whole screen from the current tables: the title's pieces grow, then the tables. In the state
+// Demo (the attract mode's showing) there are no buttons.
+void DrawTopScoresPicture(App& app, Opening opening) {
     ClearScreen(app);
-    const bool attract = app.screen == ScreenState::Demo;
-    GrowTitle(app);
+    GrowTitle(app, opening);
     TopScoresView view{app.scores, app.views.topScoresBlinkPhase, std::nullopt};
-    if (!attract) view.buttons = ButtonsLook(app);
+    if (app.screen != ScreenState::Demo) view.buttons = ButtonsLook(app);
     DrawTopScoresTables(app.platform.Screen(), view);
-    if (!attract) PlayEffect(app, AnyBestScore(app.scores) ? SoundEffect::Cheers : SoundEffect::Boos);
 }
+
+// The picture with its opening, then a cheer or a boo (none in the attract mode).
+void DrawTopScores(App& app) {
+    DrawTopScoresPicture(app, Opening::Played);
+    if (app.screen != ScreenState::Demo) PlayEffect(app, AnyBestScore(app.scores) ? SoundEffect::Cheers : SoundEffect::Boos);
+}
+
+void RestyleTopScores(App& app) { DrawTopScoresPicture(app, Opening::AtOnce); }
 
 ScoresButton TopScoresButtonAt(Point p) {
     for (std::size_t i = 0; i < TopScoresButtonAreas.size(); ++i) {
@@ -164,6 +171,7 @@ ScreenEntry TopScoresScreen() {
     screen.open = showTopScores;
     screen.advance = PrepareRepaint;
     screen.draw = DrawTopScores;
+    screen.restyle = RestyleTopScores;
     screen.click = HandleTopScoresClick;
     screen.pointer = HighlightTopScores;
     screen.focus = TopScoresFocus;

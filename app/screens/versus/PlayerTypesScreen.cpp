@@ -138,9 +138,10 @@ const std::array<FocusStop, kSeatAreas.size() + 2> kPlayerTypesFocus = [] {
     std::array<FocusStop, kSeatAreas.size() + 2> stops{};
     std::size_t i = 0;
     for (Seat seat : AllSeats()) {
-        stops[i++] = {AreaOf(seat, SeatAction::Human), FocusLook::Framed};
-        stops[i++] = {AreaOf(seat, SeatAction::Computer), FocusLook::Framed};
-        if (seat >= kSeat3) stops[i++] = {AreaOf(seat, SeatAction::Remove), FocusLook::Framed};
+        for (const SeatAction action : {SeatAction::Human, SeatAction::Computer, SeatAction::Remove}) {
+            if (action == SeatAction::Remove && seat < kSeat3) continue;
+            stops[i++] = {AreaOf(seat, action), FocusLook::Framed, SeatPictureFocusArea(AreaOf(seat, action))};
+        }
     }
     stops[i++] = {StartGameButton, FocusLook::Lit};
     stops[i] = {PlayerTypesMenuButton, FocusLook::Lit};

@@ -235,6 +235,17 @@ start_smtp_server() {
   MSMTP_COMMAND="$(command -v msmtp) --host=127.0.0.1 --port=$(cat "$1/port") --auth=off --tls=off --from=kobble@example.com -t -i"
 }
 
+# mail_through_loopback FOLDER: the loopback SMTP server storing what it accepts in FOLDER, and the
+# data folder's kobble.conf sending the game's mail to it (msmtp as the sendmail command).
+mail_through_loopback() {
+  start_smtp_server "$1"
+  cat >"$KOBBLE_DATA_DIR/kobble.conf" <<CONF
+MailTransport = sendmail
+SendmailCommand = $MSMTP_COMMAND
+StatisticsMailbox = stats@example.com
+CONF
+}
+
 # write_scores_file FILE: a scores file with full tables (Level: Ann 91400 at level 12 first; Practice:
 # Kim 15001 first, its last two places empty), written through kobble-tool's block encoder.
 write_scores_file() {
