@@ -9,11 +9,7 @@ shots="$KOBBLE_BUILD_DIR/screenshots"
 mkdir -p "$shots"
 
 # With this seed, playing the bottom-left piece out ends with a positive score, which makes the table.
-KOBBLE_SEED=8 "$KOBBLE_BINARY" --scale 1 &
-game=$!
-E2E_PIDS+=("$game")
-win=$(wait_window "$game")
-wait_menu "$win"
+KOBBLE_SEED=8 launch_menu --scale 1
 xdotool windowfocus --sync "$win"
 
 # The first Tab lights Level Mode, three more reach Practice Mode (the menu's own lit buttons).

@@ -6,11 +6,7 @@ start_xvfb
 shots="$KOBBLE_BUILD_DIR/screenshots"
 mkdir -p "$shots"
 
-KOBBLE_SEED=3 "$KOBBLE_BINARY" --scale 1 &
-game=$!
-E2E_PIDS+=("$game")
-win=$(wait_window "$game")
-wait_menu "$win"
+KOBBLE_SEED=3 launch_menu --scale 1
 
 click "$win" 48 119
 wait_lit "$win" 18 324  # the dealt board

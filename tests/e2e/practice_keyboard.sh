@@ -9,11 +9,7 @@ shots="$KOBBLE_BUILD_DIR/screenshots"
 mkdir -p "$shots"
 
 # With this seed, playing the bottom-left piece out ends with a positive score, which makes the table.
-KOBBLE_SEED=8 "$KOBBLE_BINARY" --scale 1 &
-game=$!
-E2E_PIDS+=("$game")
-win=$(wait_window "$game")
-wait_menu "$win"
+KOBBLE_SEED=8 launch_menu --scale 1
 xdotool windowfocus --sync "$win"
 
 click "$win" 370 218
@@ -53,10 +49,7 @@ wait_change "$win" "$E2E_TMP/over.png" "$E2E_TMP/menu_again.png" "the main menu 
 stop_process "$game"
 
 # Scale 3, the shapes still on from kobble.conf: the cursor and the shapes as a player sees them.
-KOBBLE_SEED=8 "$KOBBLE_BINARY" --scale 3 &
-game=$!
-E2E_PIDS+=("$game")
-win=$(wait_window "$game")
+KOBBLE_SEED=8 launch_window --scale 3
 # A big window may come up after its splash is over, so the menu is not awaited as a change: the
 # Practice button is clicked until a board stands on black (the splash's ground is not black).
 practice_dealt() {

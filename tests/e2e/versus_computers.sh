@@ -7,11 +7,7 @@ start_xvfb
 shots="$KOBBLE_BUILD_DIR/screenshots"
 mkdir -p "$shots"
 
-KOBBLE_SEED=5 "$KOBBLE_BINARY" --scale 1 &
-game=$!
-E2E_PIDS+=("$game")
-win=$(wait_window "$game")
-wait_menu "$win"
+KOBBLE_SEED=5 launch_menu --scale 1
 
 click "$win" 146 168
 wait_change "$win" "$E2E_TMP/menu.png" "$E2E_TMP/player_types_first.png" "the player-types screen"

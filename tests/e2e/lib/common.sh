@@ -85,6 +85,11 @@ launch_window() {
   E2E_PIDS+=("$game")
   win=$(wait_window "$game")
 }
+# launch_menu [ARGS...]: launch_window, then waits for the main menu to stand after the splash.
+launch_menu() {
+  launch_window "$@"
+  wait_menu "$win"
+}
 describe_process() {
   local child
   echo "game $1: state $(process_fields "$1" | cut -d' ' -f1), waiting in $(cat "/proc/$1/wchan" 2>/dev/null)" >&2
