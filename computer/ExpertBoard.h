@@ -12,6 +12,11 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define KOBBLE_BIT_INSTRUCTIONS 1
+#endif
+
 #include "rules/Board.h"
 #include "rules/MoveRecord.h"
 
@@ -158,6 +163,27 @@ inline constexpr std::uint64_t kBottomBits = [] {
 }();
 inline constexpr Cells kBottoms{kBottomBits, kBottomBits};
 
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+// The bits of `word` under `kept`, moved in order onto `settled` (as many bits in each lane): with
+// the kept cells of every lane and where they come to rest, a whole word falls at once. Not inlined
+// but into code built for these instructions, and called only there.
+[[gnu::target("bmi2")]] inline std::uint64_t Settle(std::uint64_t word, std::uint64_t kept, std::uint64_t settled) {
+    return _pdep_u64(_pext_u64(word, kept), settled);
+}
+#endif
+
+// Where the pieces of a word's lanes come to rest once `removed` is taken out: each lane's
+// pieces, fewer by the removed cells in it, from its bottom.
+inline std::uint64_t SettledCells(std::uint64_t occupied, std::uint64_t removed) {
+    std::uint64_t settled = occupied;
+    for (int base = 0; removed >> base != 0; base += kLaneBits) {
+        const std::uint64_t lane = kLaneMask << base;
+        const int count = BitCount(removed & lane);
+        settled = (settled & ~lane) | (((occupied & lane) >> count) & lane);
+    }
+    return settled;
+}
+
 }  // namespace detail
 
 class FastBoard {
@@ -184,6 +210,11 @@ public:
     // number of columns emptied. Inlined, so that a trial game's loop can be built for the
     // processor's bit instructions.
     [[gnu::always_inline]] inline int Remove(Cells group);
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+    // Remove, by the processor's bit extract and deposit (BMI2): the same board after, in fewer
+    // steps. Only for code built for those instructions.
+    [[gnu::always_inline]] inline int RemoveWithBitInstructions(Cells group);
+#endif
 
     std::uint64_t Hash() const;
     bool operator==(const FastBoard&) const = default;
@@ -195,6 +226,9 @@ private:
         words_[0][colour - 1] = cells.low;
         words_[1][colour - 1] = cells.high;
     }
+
+    // Closes the columns a removed group has emptied; returns their number.
+    [[gnu::always_inline]] inline int CloseEmptied(Cells group);
 
     std::array<Word, 2> words_{};  // [0] columns 0-4, [1] columns 5-9
     int columns_ = 0;
@@ -216,6 +250,25 @@ inline int FastBoard::Remove(Cells group) {
             for (std::uint64_t& word : words_[w]) word = detail::DropAbove(word, run, above, top + 1 - bottom);
         }
     }
+    return CloseEmptied(group);
+}
+
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+inline int FastBoard::RemoveWithBitInstructions(Cells group) {
+    const Cells occupied = Occupied();
+    const Cells kept = occupied.Without(group);
+    const std::uint64_t keptWords[2] = {kept.low, kept.high};
+    const std::uint64_t settled[2] = {detail::SettledCells(occupied.low, group.low),
+                                      detail::SettledCells(occupied.high, group.high)};
+    for (int w = 0; w < 2; ++w) {
+        if (keptWords[w] == (w == 0 ? occupied.low : occupied.high)) continue;
+        for (std::uint64_t& word : words_[w]) word = detail::Settle(word, keptWords[w], settled[w]);
+    }
+    return CloseEmptied(group);
+}
+#endif
+
+inline int FastBoard::CloseEmptied(Cells group) {
     // A lane is empty when its bottom cell is: the emptied lanes are those whose bottom cell was
     // in the group and is empty now. They close from the right, so the lanes still to close keep
     // their places.

@@ -170,27 +170,32 @@ private:
 }
 
 // A trial game: the moves of RandomMove from `board` to the end, recorded from `depth` on; returns the
-// line's length.
+// line's length. kBitInstructions: removing by the processor's bit extract and deposit.
+template <bool kBitInstructions>
 [[gnu::always_inline]] inline int PlayOut(FastBoard& board, Tally& tally, std::array<Cells, kMaxMoves>& moves, int depth,
                                           Random& random) {
     const int kept = MostCommonColour(board);
     while (!board.Empty()) {
         const Cells group = RandomMove(board, kept, random);
-        tally.Add(group.Count(), board.Remove(group));
+        int emptied = 0;
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+        if constexpr (kBitInstructions) emptied = board.RemoveWithBitInstructions(group);
+#endif
+        if constexpr (!kBitInstructions) emptied = board.Remove(group);
+        tally.Add(group.Count(), emptied);
         moves[depth++] = group;
     }
     return depth;
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define KOBBLE_BIT_INSTRUCTIONS 1
+#ifdef KOBBLE_BIT_INSTRUCTIONS
 // Trial games take most of the search's time, and most of theirs goes on counting, finding and
 // shifting bits: built a second time for the processor's bit instructions, for the processors that
 // have them (the same games, faster), without asking a packager to build for newer processors only.
 [[gnu::target("popcnt,bmi,bmi2")]] int PlayOutWithBitInstructions(FastBoard& board, Tally& tally,
                                                                   std::array<Cells, kMaxMoves>& moves, int depth,
                                                                   Random& random) {
-    return PlayOut(board, tally, moves, depth, random);
+    return PlayOut<true>(board, tally, moves, depth, random);
 }
 #endif
 
@@ -208,7 +213,7 @@ int PlayTrialGame(bool bitInstructions, FastBoard& board, Tally& tally, std::arr
 #ifdef KOBBLE_BIT_INSTRUCTIONS
     if (bitInstructions) return PlayOutWithBitInstructions(board, tally, moves, depth, random);
 #endif
-    return PlayOut(board, tally, moves, depth, random);
+    return PlayOut<false>(board, tally, moves, depth, random);
 }
 
 class Searcher {

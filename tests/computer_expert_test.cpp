@@ -94,6 +94,34 @@ TEST(ExpertBoardTest, NthCellIsTheNthLowestCell) {
     }
 }
 
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+[[gnu::target("popcnt,bmi,bmi2")]] int RemoveWithBitInstructions(expert::FastBoard& board, expert::Cells group) {
+    return board.RemoveWithBitInstructions(group);
+}
+
+// Trial games remove by bit extract and deposit where the processor has them: every removal must
+// leave the board, and empty the columns, that the plain removal does, or the two builds would play
+// different games. Boards of every size, random groups (Singles too) to the end.
+TEST(ExpertBoardTest, RemovalByBitInstructionsMatchesThePlainOne) {
+    if (!__builtin_cpu_supports("popcnt") || !__builtin_cpu_supports("bmi") || !__builtin_cpu_supports("bmi2"))
+        GTEST_SKIP() << "no BMI2 on this processor";
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int width = 1 + trial % kPlaySize;
+        const int height = 1 + (trial / kPlaySize) % kPlaySize;
+        expert::FastBoard plain(SmallBoard(rng, width, height, 2 + trial % 3));
+        for (int move = 0; !plain.Empty(); ++move) {
+            const expert::Cells cell = expert::NthCell(plain.Occupied(), static_cast<int>(rng() % plain.Pieces()));
+            const expert::Cells group = plain.GroupAt(cell);
+            expert::FastBoard fast = plain;
+            const int emptied = plain.Remove(group);
+            ASSERT_EQ(RemoveWithBitInstructions(fast, group), emptied) << "trial " << trial << ", move " << move;
+            ASSERT_EQ(fast, plain) << "trial " << trial << ", move " << move;
+        }
+    }
+}
+#endif
+
 TEST(ExpertSearchTest, FindsTheOptimumOfSmallBoards) {
     std::mt19937 rng(2024);
     struct Size {
