@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading pictures (libpng) and faces (SDL2_ttf, loaded with the first) once per scale, with substitute faces.
+// Loading pictures (libpng) and faces (SDL2_ttf, loaded with the first) once per scale, with
+// substitute faces.
 #include "platform/AssetStore.h"
 
 #include <SDL.h>

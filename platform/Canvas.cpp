@@ -3,7 +3,6 @@
 #include "platform/Canvas.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
