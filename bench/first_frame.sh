@@ -5,7 +5,7 @@
 # decoded with the game's PNG decoder and shown, "start.wav" played through SDL's own audio), and a
 # bare SDL2 window of the same size. For each program: the time from its start to its first painted
 # frame (a window showing at least three colours), its resident memory 3 s later and the shared
-# libraries it has loaded then; the medians of six runs and the game's ratios to both yardsticks, at
+# libraries it has loaded then; the medians of fifteen runs and the game's ratios to both yardsticks, at
 # scale 1 and scale 3, and the libraries the game loads beyond the same-work program. Prints figures
 # only.
 set -euo pipefail
@@ -17,7 +17,9 @@ unset SDL_AUDIODRIVER
 export KOBBLE_RESOURCES=$build/resources  # the same pictures and sound for the game and its yardstick
 probe=$build/tests/first_frame_probe
 declare -A program=([game]=$build/kobble [same]=$build/tests/same_work_window [bare]=$build/tests/bare_sdl_window)
-runs=${FIRST_FRAME_RUNS:-6}  # more give steadier medians on a busy machine
+# Fifteen: fewer do not settle a difference of a few per cent on a busy two-core machine (each start
+# takes over 3 s, so this is about five minutes).
+runs=${FIRST_FRAME_RUNS:-15}
 start_xvfb 1920x1200x24  # room for the window at scale 3
 
 # measure NAME SCALE: appends "<ms> <kB> <cpu ms> <libraries>" of one start to $E2E_TMP/NAME.SCALE and
@@ -53,7 +55,8 @@ for scale in 1 3; do
            scale, gf, gm / 1024, gl, sf, sm / 1024, sl, bf, bm / 1024, bl
     printf "         ratio to the same-work program: frame %.2f, memory %.2f   (to the bare window: frame %.2f, memory %.2f)\n",
            gf / sf, gm / sm, gf / bf, gm / bm
-    printf "         processor time to the first frame: kobble %.1f ms, same-work %.1f ms, bare SDL2 %.1f ms\n", gc, sc, bc
+    printf "         processor time to the first frame: kobble %.1f ms, same-work %.1f ms, bare SDL2 %.1f ms (ratio to the same-work program %.2f)\n",
+           gc, sc, bc, gc / sc
   }'
   for name in game same bare; do
     echo "  $name runs (ms kB cpu-ms libraries): $(paste -sd, "$E2E_TMP/$name.$scale" | sed 's/,/, /g')"

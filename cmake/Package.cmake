@@ -29,11 +29,13 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The pictures are PNG files already: gzip packs them as small as xz does, in far less time.
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 
-# Depends: the libraries dpkg-shlibdeps finds for the two programs, read when cpack runs, and the
-# panel's face. (CPack's own SHLIBDEPS first runs `file` on each of the ~1500 pictures: minutes.)
+# Depends: the libraries dpkg-shlibdeps finds for the two programs, read when cpack runs, SDL2_ttf
+# (loaded when text is first drawn, so dpkg-shlibdeps cannot see it; 2.0.18 brought the sizes by
+# resolution the game sets) and the panel's face. (CPack's own SHLIBDEPS first runs `file` on each
+# of the ~1500 pictures: minutes.)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake CONTENT "\
 set(KOBBLE_PROGRAMS \"$<TARGET_FILE:kobble>\" \"$<TARGET_FILE:kobble-tool>\")
-set(KOBBLE_OTHER_DEPENDS fonts-liberation)
+set(KOBBLE_OTHER_DEPENDS \"libsdl2-ttf-2.0-0 (>= 2.0.18), fonts-liberation\")
 set(KOBBLE_SHLIBDEPS_DIR \"${CMAKE_BINARY_DIR}/shlibdeps\")
 include(\"${CMAKE_SOURCE_DIR}/cmake/PackageDepends.cmake\")
 ")

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading pictures (libpng) and faces (SDL2_ttf) once per scale, with substitute faces.
+// Loading pictures (libpng) and faces (SDL2_ttf, loaded with the first) once per scale, with
+// substitute faces.
 #include "platform/AssetStore.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/Png.h"
+#include "platform/TtfLibrary.h"
 
 namespace kobble {
 namespace {
@@ -25,24 +27,24 @@ std::vector<std::filesystem::path> FaceFiles(const FontSpec& spec, const std::fi
     return {res / "kobble.ttf", fonts / "dejavu/DejaVuSans.ttf", fonts / "liberation/LiberationSans-Regular.ttf"};
 }
 
-int FittingSize(TTF_Font* face, int wanted);
+int FittingSize(const TtfLibrary& ttf, TTF_Font* face, int wanted);
 
 // The largest point size whose line height (ascent + descent) fits the wanted logical height, then
 // the same size at the scale's resolution, so that every scale shows the same text.
-void FitLineHeight(TTF_Font* face, int wanted, int scale) {
-    const int size = FittingSize(face, wanted);
-    TTF_SetFontSizeDPI(face, size, 72 * scale, 72 * scale);
+void FitLineHeight(const TtfLibrary& ttf, TTF_Font* face, int wanted, int scale) {
+    const int size = FittingSize(ttf, face, wanted);
+    ttf.SetFontSizeDPI(face, size, 72 * scale, 72 * scale);
 }
 
-int FittingSize(TTF_Font* face, int wanted) {
-    const int atWanted = TTF_FontHeight(face);
+int FittingSize(const TtfLibrary& ttf, TTF_Font* face, int wanted) {
+    const int atWanted = ttf.FontHeight(face);
     int size = atWanted > 0 ? wanted * wanted / atWanted : wanted;
     if (size < 1) size = 1;
-    TTF_SetFontSize(face, size + 1);
-    if (TTF_FontHeight(face) <= wanted) return size + 1;
+    ttf.SetFontSize(face, size + 1);
+    if (ttf.FontHeight(face) <= wanted) return size + 1;
     while (size > 1) {
-        TTF_SetFontSize(face, size);
-        if (TTF_FontHeight(face) <= wanted) return size;
+        ttf.SetFontSize(face, size);
+        if (ttf.FontHeight(face) <= wanted) return size;
         --size;
     }
     return 1;
@@ -50,11 +52,11 @@ int FittingSize(TTF_Font* face, int wanted) {
 
 // The factor that brings the face's average lowercase advance to the requested width, or 1 when
 // the face is close enough already.
-double WidthScale(TTF_Font* face, int wantedWidth) {
+double WidthScale(const TtfLibrary& ttf, TTF_Font* face, int wantedWidth) {
     if (wantedWidth <= 0) return 1.0;
     int w = 0;
     int h = 0;
-    if (TTF_SizeUTF8(face, "abcdefghijklmnopqrstuvwxyz", &w, &h) != 0 || w <= 0) return 1.0;
+    if (ttf.SizeUTF8(face, "abcdefghijklmnopqrstuvwxyz", &w, &h) != 0 || w <= 0) return 1.0;
     const double ratio = wantedWidth / (w / 26.0);
     return (ratio < 1.0 - MarkedWidthDifference || ratio > 1.0 + MarkedWidthDifference) ? ratio : 1.0;
 }
@@ -91,9 +93,8 @@ AssetStore::AssetStore(int scale, std::filesystem::path resourceDir)
 
 AssetStore::~AssetStore() {
     for (auto& [spec, font] : fonts_)
-        if (font.face != nullptr) TTF_CloseFont(font.face);
-    if (ttfReady_) TTF_Quit();  // counted: other stores keep theirs
-}
+        if (font.face != nullptr) ttf_->CloseFont(font.face);
+}  // then the font engine stops: its start is counted, other stores keep theirs
 
 std::filesystem::path AssetStore::PictureFile(PictureKind kind, int id) const {
     static constexpr std::array<const char*, 3> prefix{"icon_", "bmp_", "cur_"};
@@ -133,19 +134,21 @@ LoadedFont AssetStore::OpenFont(const FontSpec& spec) {
     font.lineHeight = height * scale_;
     if (!ttfTried_) {
         ttfTried_ = true;
-        ttfReady_ = TTF_Init() == 0;
+        ttf_ = TtfLibrary::Load();
     }
-    if (!ttfReady_) return font;
+    if (ttf_ == nullptr) return font;
+    const TtfLibrary& ttf = *ttf_;
     for (const auto& file : FaceFiles(spec, resourceDir_)) {
-        font.face = TTF_OpenFont(file.c_str(), height);
+        font.face = ttf.OpenFont(file.c_str(), height);
         if (font.face != nullptr) break;
     }
     if (font.face == nullptr) return font;
+    font.ttf = &ttf;
     // Unhinted outlines scale exactly, so a scale-2 line is a scale-1 line at twice the size.
-    TTF_SetFontHinting(font.face, TTF_HINTING_NONE);
-    FitLineHeight(font.face, height, scale_);
-    if (spec.weight >= 600) TTF_SetFontStyle(font.face, TTF_STYLE_BOLD);
-    font.xScale = WidthScale(font.face, spec.width * scale_);
+    ttf.SetFontHinting(font.face, TTF_HINTING_NONE);
+    FitLineHeight(ttf, font.face, height, scale_);
+    if (spec.weight >= 600) ttf.SetFontStyle(font.face, TTF_STYLE_BOLD);
+    font.xScale = WidthScale(ttf, font.face, spec.width * scale_);
     return font;
 }
 

@@ -16,11 +16,14 @@ struct _TTF_Font;
 
 namespace kobble {
 
+class TtfLibrary;
+
 enum class PictureKind { Icon, Bitmap, Cursor };
 
 // A face opened for one FontSpec at the store's scale; all sizes in physical pixels.
 struct LoadedFont {
-    _TTF_Font* face = nullptr;  // nullptr when no face at all could be opened: text draws nothing
+    const TtfLibrary* ttf = nullptr;  // what draws and measures the face
+    _TTF_Font* face = nullptr;        // nullptr when no face at all could be opened: text draws nothing
     int lineHeight = 0;         // the requested height times the scale
     double xScale = 1.0;        // horizontal scaling that meets the requested character width
 };
@@ -55,8 +58,8 @@ private:
 
     int scale_;
     std::filesystem::path resourceDir_;
-    bool ttfTried_ = false;  // the font engine starts with the first font: a splash needs none
-    bool ttfReady_ = false;
+    bool ttfTried_ = false;  // the font engine is loaded with the first font: a splash needs none
+    std::unique_ptr<TtfLibrary> ttf_;
     std::map<std::pair<PictureKind, int>, SurfacePtr> pictures_;  // missing pictures cached as nullptr
     std::vector<std::pair<FontSpec, LoadedFont>> fonts_;          // a handful per run
 };

@@ -3,7 +3,6 @@
 #include "platform/Canvas.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "platform/AssetStore.h"
 #include "platform/Latin1.h"
 #include "platform/Png.h"
+#include "platform/TtfLibrary.h"
 
 namespace kobble {
 
@@ -75,7 +75,7 @@ OwnedSurface ScaleGlyphsHorizontally(SDL_Surface* src, double factor, SDL_Color 
 OwnedSurface RenderLine(const LoadedFont& font, const std::string& utf8, Rgb color) {
     if (font.face == nullptr || utf8.empty()) return nullptr;
     const SDL_Color c{color.r, color.g, color.b, 255};
-    OwnedSurface glyphs(TTF_RenderUTF8_Blended(font.face, utf8.c_str(), c));
+    OwnedSurface glyphs(font.ttf->RenderUTF8_Blended(font.face, utf8.c_str(), c));
     if (!glyphs || font.xScale == 1.0) return glyphs;
     return ScaleGlyphsHorizontally(glyphs.get(), font.xScale, c);
 }
@@ -83,7 +83,8 @@ OwnedSurface RenderLine(const LoadedFont& font, const std::string& utf8, Rgb col
 int LineWidth(const LoadedFont& font, const std::string& utf8) {
     int w = 0;
     int h = 0;
-    if (font.face == nullptr || utf8.empty() || TTF_SizeUTF8(font.face, utf8.c_str(), &w, &h) != 0) return 0;
+    if (font.face == nullptr || utf8.empty() || font.ttf->SizeUTF8(font.face, utf8.c_str(), &w, &h) != 0)
+        return 0;
     return static_cast<int>(std::lround(w * font.xScale));
 }
 

@@ -25,8 +25,8 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$tmp
 } | sort >"$tmp/expected.txt"
 diff "$tmp/expected.txt" "$tmp/actual.txt" >&2 || fail "the package's files differ from the expected layout (< expected, > packaged)"
 
-# Control: the libraries found by dpkg-shlibdeps, the panel's font, and nothing the programs do not
-# link; no maintainer scripts.
+# Control: the libraries found by dpkg-shlibdeps, SDL2_ttf (loaded at run time, written by hand), the
+# panel's font, and nothing the programs do not use; no maintainer scripts.
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 fonts-liberation; do
   [[ ", $depends" == *", $needed"* ]] || fail "Depends lacks $needed: $depends"
