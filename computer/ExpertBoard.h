@@ -34,17 +34,28 @@ inline constexpr std::uint64_t kWordCells = [] {
 }();
 inline constexpr int kWordBits = kLaneBits * kLanesPerWord;  // 55
 
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+// The processor's bit extract and deposit (BMI2): the bits of `x` under `mask` moved in order to the
+// bottom, and the low bits of `x` moved in order onto the bits of `onto`. Not inlined but into code
+// built for these instructions, and called only there.
+[[gnu::target("bmi2")]] inline std::uint64_t Extract(std::uint64_t x, std::uint64_t mask) { return _pext_u64(x, mask); }
+[[gnu::target("bmi2")]] inline std::uint64_t Deposit(std::uint64_t x, std::uint64_t onto) { return _pdep_u64(x, onto); }
+#endif
+
 // Bits set in a word. Without the processor's own instruction (not in the baseline of every
 // distribution), inline arithmetic beats the library call std::popcount falls back on.
-inline int BitCount(std::uint64_t x) {
-#if defined(__POPCNT__)
-    return std::popcount(x);
-#else
-    x -= (x >> 1) & 0x5555555555555555ull;
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+// kBitInstructions: only in code built for the processor's bit instructions, where it is one.
+template <bool kBitInstructions = false>
+[[gnu::always_inline]] inline int BitCount(std::uint64_t x) {
+#if !defined(__POPCNT__)
+    if constexpr (!kBitInstructions) {
+        x -= (x >> 1) & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+    }
 #endif
+    return std::popcount(x);
 }
 
 // A set of cells.
@@ -53,7 +64,10 @@ struct Cells {
     std::uint64_t high = 0;  // columns 5-9
 
     bool Any() const { return (low | high) != 0; }
-    int Count() const { return BitCount(low) + BitCount(high); }
+    template <bool kBitInstructions = false>
+    int Count() const {
+        return BitCount<kBitInstructions>(low) + BitCount<kBitInstructions>(high);
+    }
     bool operator==(const Cells&) const = default;
     Cells operator|(Cells o) const { return {low | o.low, high | o.high}; }
     Cells operator&(Cells o) const { return {low & o.low, high & o.high}; }
@@ -75,8 +89,13 @@ inline Cells LowestCell(Cells s) {
 
 // The n-th set bit of a word (0 the lowest), n < its bit count: the byte holding it found from the
 // bytes' running bit counts, all eight compared at once, then the bit within that byte. A trial
-// game picks a random piece every move, so this beats clearing the bits below one by one.
-inline std::uint64_t NthBit(std::uint64_t x, int n) {
+// game picks a random piece every move, so this beats clearing the bits below one by one; with
+// the processor's bit deposit it is one instruction.
+template <bool kBitInstructions = false>
+[[gnu::always_inline]] inline std::uint64_t NthBit(std::uint64_t x, int n) {
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+    if constexpr (kBitInstructions) return Deposit(std::uint64_t{1} << n, x);
+#endif
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     constexpr std::uint64_t kHighs = 0x8080808080808080ull;
     std::uint64_t s = x - ((x >> 1) & 0x5555555555555555ull);
@@ -93,9 +112,11 @@ inline std::uint64_t NthBit(std::uint64_t x, int n) {
 }
 
 // The n-th cell of a set (0 the lowest), n < s.Count().
-inline Cells NthCell(Cells s, int n) {
-    const int inLow = BitCount(s.low);
-    return n < inLow ? Cells{NthBit(s.low, n), 0} : Cells{0, NthBit(s.high, n - inLow)};
+template <bool kBitInstructions = false>
+[[gnu::always_inline]] inline Cells NthCell(Cells s, int n) {
+    const int inLow = BitCount<kBitInstructions>(s.low);
+    return n < inLow ? Cells{NthBit<kBitInstructions>(s.low, n), 0}
+                     : Cells{0, NthBit<kBitInstructions>(s.high, n - inLow)};
 }
 
 struct CellPosition {
@@ -163,22 +184,14 @@ inline constexpr std::uint64_t kBottomBits = [] {
 }();
 inline constexpr Cells kBottoms{kBottomBits, kBottomBits};
 
-#ifdef KOBBLE_BIT_INSTRUCTIONS
-// The bits of `word` under `kept`, moved in order onto `settled` (as many bits in each lane): with
-// the kept cells of every lane and where they come to rest, a whole word falls at once. Not inlined
-// but into code built for these instructions, and called only there.
-[[gnu::target("bmi2")]] inline std::uint64_t Settle(std::uint64_t word, std::uint64_t kept, std::uint64_t settled) {
-    return _pdep_u64(_pext_u64(word, kept), settled);
-}
-#endif
-
 // Where the pieces of a word's lanes come to rest once `removed` is taken out: each lane's
 // pieces, fewer by the removed cells in it, from its bottom.
-inline std::uint64_t SettledCells(std::uint64_t occupied, std::uint64_t removed) {
+template <bool kBitInstructions>
+[[gnu::always_inline]] inline std::uint64_t SettledCells(std::uint64_t occupied, std::uint64_t removed) {
     std::uint64_t settled = occupied;
     for (int base = 0; removed >> base != 0; base += kLaneBits) {
         const std::uint64_t lane = kLaneMask << base;
-        const int count = BitCount(removed & lane);
+        const int count = BitCount<kBitInstructions>(removed & lane);
         settled = (settled & ~lane) | (((occupied & lane) >> count) & lane);
     }
     return settled;
@@ -258,11 +271,13 @@ inline int FastBoard::RemoveWithBitInstructions(Cells group) {
     const Cells occupied = Occupied();
     const Cells kept = occupied.Without(group);
     const std::uint64_t keptWords[2] = {kept.low, kept.high};
-    const std::uint64_t settled[2] = {detail::SettledCells(occupied.low, group.low),
-                                      detail::SettledCells(occupied.high, group.high)};
+    // The bits of each word's kept cells, moved in order onto where they come to rest: with the
+    // kept cells of every lane and where they settle, a whole word falls at once.
+    const std::uint64_t settled[2] = {detail::SettledCells<true>(occupied.low, group.low),
+                                      detail::SettledCells<true>(occupied.high, group.high)};
     for (int w = 0; w < 2; ++w) {
         if (keptWords[w] == (w == 0 ? occupied.low : occupied.high)) continue;
-        for (std::uint64_t& word : words_[w]) word = detail::Settle(word, keptWords[w], settled[w]);
+        for (std::uint64_t& word : words_[w]) word = Deposit(Extract(word, keptWords[w]), settled[w]);
     }
     return CloseEmptied(group);
 }
@@ -292,8 +307,14 @@ inline int FastBoard::CloseEmptied(Cells group) {
 // The game's cell for a group: its lowest-leftmost piece, as (column 1..10, row 1..10), seat 1.
 MoveRecord CellOfGroup(Cells group);
 
+namespace detail {
+// The game's scoring, looked up: a move is scored in every step of every trial game.
+extern const std::array<int, kPlaySize * kPlaySize + 1> kGroupPoints;  // the Combo value, -100 for a Single
+extern const std::array<int, kPlaySize + 1> kColumnPoints;            // the Column Bonus
+}  // namespace detail
+
 // The points of removing a group of `size` that empties `emptied` columns: the Combo value or
 // -100 for a Single, and the Column Bonus.
-int MovePoints(int size, int emptied);
+inline int MovePoints(int size, int emptied) { return detail::kGroupPoints[size] + detail::kColumnPoints[emptied]; }
 
 }  // namespace kobble::expert
