@@ -189,10 +189,12 @@ inline constexpr Cells kBottoms{kBottomBits, kBottomBits};
 template <bool kBitInstructions>
 [[gnu::always_inline]] inline std::uint64_t SettledCells(std::uint64_t occupied, std::uint64_t removed) {
     std::uint64_t settled = occupied;
-    for (int base = 0; removed >> base != 0; base += kLaneBits) {
-        const std::uint64_t lane = kLaneMask << base;
-        const int count = BitCount<kBitInstructions>(removed & lane);
+    // Only the lanes the removal touches, from the lowest.
+    for (std::uint64_t left = removed; left != 0;) {
+        const std::uint64_t lane = kLaneMask << (kLaneBits * (std::countr_zero(left) / kLaneBits));
+        const int count = BitCount<kBitInstructions>(left & lane);
         settled = (settled & ~lane) | (((occupied & lane) >> count) & lane);
+        left &= ~lane;
     }
     return settled;
 }
