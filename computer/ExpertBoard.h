@@ -133,21 +133,16 @@ inline Cells Neighbours(Cells s) {
     return {s.low << 1 | s.low >> 1 | right.low | left.low, s.high << 1 | s.high >> 1 | right.high | left.high};
 }
 
-// The cells of `within` above a cell of `from` (from within `within`) without a gap: adding the
-// cells to `within` carries through each run of it up to the first cell outside (a lane's spare bit
-// at the latest, so the carry never reaches the next lane).
-inline std::uint64_t FillUp(std::uint64_t within, std::uint64_t from) {
-    return (((within + from) ^ within) & within) | from;
-}
-
-// The cells of `within` joined to the seed cells through `within`.
+// The cells of `within` joined to the seed cells through `within`. Two steps to each comparison:
+// most groups are whole after one or two, and a comparison saved is a branch the processor need not
+// guess.
 inline Cells Flood(Cells seed, Cells within) {
     Cells group = seed;
     while (true) {
-        group = {FillUp(within.low, group.low), FillUp(within.high, group.high)};
-        const Cells grown = (group | Neighbours(group)) & within;
-        if (grown == group) return group;
-        group = grown;
+        const Cells once = (group | Neighbours(group)) & within;
+        const Cells twice = (once | Neighbours(once)) & within;
+        if (twice == once) return twice;
+        group = twice;
     }
 }
 
