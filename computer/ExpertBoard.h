@@ -183,13 +183,13 @@ inline constexpr Cells kBottoms{kBottomBits, kBottomBits};
 // pieces, fewer by the removed cells in it, from its bottom.
 template <bool kBitInstructions>
 [[gnu::always_inline]] inline std::uint64_t SettledCells(std::uint64_t occupied, std::uint64_t removed) {
-    std::uint64_t settled = occupied;
-    // Only the lanes the removal touches, from the lowest.
-    for (std::uint64_t left = removed; left != 0;) {
-        const std::uint64_t lane = kLaneMask << (kLaneBits * (std::countr_zero(left) / kLaneBits));
-        const int count = BitCount<kBitInstructions>(left & lane);
-        settled = (settled & ~lane) | (((occupied & lane) >> count) & lane);
-        left &= ~lane;
+    // Every lane, whether touched or not: the lanes are independent, so the processor works on
+    // them side by side, and a loop over the touched lanes only costs more in wrong guesses of its
+    // length than it saves.
+    std::uint64_t settled = 0;
+    for (int base = 0; base < kWordBits; base += kLaneBits) {
+        const std::uint64_t lane = kLaneMask << base;
+        settled |= ((occupied & lane) >> BitCount<kBitInstructions>(removed & lane)) & lane;
     }
     return settled;
 }
