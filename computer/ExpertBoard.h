@@ -213,6 +213,14 @@ public:
             if ((Colour(c) & cell).Any()) return c;
         return 0;
     }
+    // The pieces of an occupied cell's colour. Its colour's number read from two of its bits, not
+    // by trying each colour in turn: a trial game's random piece is of any colour, and a branch on
+    // which would be guessed wrong.
+    Cells SameColour(Cells cell) const {
+        const int odd = (Colour(2) & cell).Any() | (Colour(4) & cell).Any();
+        const int upper = (Colour(3) & cell).Any() | (Colour(4) & cell).Any();
+        return Colour(1 + odd + 2 * upper);
+    }
     // The group holding an occupied cell.
     Cells GroupAt(Cells cell) const { return Flood(cell, Colour(ColourAt(cell))); }
 

@@ -171,7 +171,7 @@ template <bool kBitInstructions>
     Cells stranding;
     for (int cells = allowed.Count<kBitInstructions>(); cells > 0; cells = allowed.Count<kBitInstructions>()) {
         const Cells cell = expert::NthCell<kBitInstructions>(allowed, random.Below(cells));
-        const Cells pieces = board.Colour(board.ColourAt(cell));
+        const Cells pieces = board.SameColour(cell);
         const Cells group = expert::Flood(cell, pieces);
         if (pieces.Count<kBitInstructions>() - group.Count<kBitInstructions>() != 1) return group;
         stranding = group;
