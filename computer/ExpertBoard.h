@@ -187,6 +187,7 @@ template <bool kBitInstructions>
     // them side by side, and a loop over the touched lanes only costs more in wrong guesses of its
     // length than it saves.
     std::uint64_t settled = 0;
+#pragma GCC unroll 5  // a loop of five is worth unrolling here, which the compilers do not see alone
     for (int base = 0; base < kWordBits; base += kLaneBits) {
         const std::uint64_t lane = kLaneMask << base;
         settled |= ((occupied & lane) >> BitCount<kBitInstructions>(removed & lane)) & lane;
