@@ -246,8 +246,9 @@ private:
         words_[1][colour - 1] = cells.high;
     }
 
-    // Closes the columns a removed group has emptied; returns their number.
-    [[gnu::always_inline]] inline int CloseEmptied(Cells group);
+    // Closes the columns a removed group has emptied, given the cells occupied once its pieces
+    // have fallen; returns their number.
+    [[gnu::always_inline]] inline int CloseEmptied(Cells group, Cells occupied);
 
     std::array<Word, 2> words_{};  // [0] columns 0-4, [1] columns 5-9
     int columns_ = 0;
@@ -269,7 +270,7 @@ inline int FastBoard::Remove(Cells group) {
             for (std::uint64_t& word : words_[w]) word = detail::DropAbove(word, run, above, top + 1 - bottom);
         }
     }
-    return CloseEmptied(group);
+    return CloseEmptied(group, Occupied());
 }
 
 #ifdef KOBBLE_BIT_INSTRUCTIONS
@@ -285,15 +286,14 @@ inline int FastBoard::RemoveWithBitInstructions(Cells group) {
         if (keptWords[w] == (w == 0 ? occupied.low : occupied.high)) continue;
         for (std::uint64_t& word : words_[w]) word = Deposit(Extract(word, keptWords[w]), settled[w]);
     }
-    return CloseEmptied(group);
+    return CloseEmptied(group, {settled[0], settled[1]});
 }
 #endif
 
-inline int FastBoard::CloseEmptied(Cells group) {
+inline int FastBoard::CloseEmptied(Cells group, Cells occupied) {
     // A lane is empty when its bottom cell is: the emptied lanes are those whose bottom cell was
     // in the group and is empty now. They close from the right, so the lanes still to close keep
     // their places.
-    const Cells occupied = Occupied();
     const Cells emptiedBottoms = (group & detail::kBottoms).Without(occupied);
     if (!emptiedBottoms.Any()) return 0;
     int emptied = 0;
