@@ -218,9 +218,9 @@ public:
     // by trying each colour in turn: a trial game's random piece is of any colour, and a branch on
     // which would be guessed wrong.
     Cells SameColour(Cells cell) const {
-        const int odd = (Colour(2) & cell).Any() | (Colour(4) & cell).Any();
-        const int upper = (Colour(3) & cell).Any() | (Colour(4) & cell).Any();
-        return Colour(1 + odd + 2 * upper);
+        const int odd = ((Colour(2) | Colour(4)) & cell).Any() ? 1 : 0;
+        const int upper = ((Colour(3) | Colour(4)) & cell).Any() ? 2 : 0;
+        return Colour(1 + odd + upper);
     }
     // The group holding an occupied cell.
     Cells GroupAt(Cells cell) const { return Flood(cell, Colour(ColourAt(cell))); }
