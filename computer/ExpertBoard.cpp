@@ -46,19 +46,19 @@ MoveRecord CellOfGroup(Cells group) {
 
 namespace {
 
-// The game's scoring, looked up: a move is scored in every step of every trial game.
 template <int N, typename F>
 std::array<int, N> Table(F f) {
     std::array<int, N> t{};
     for (int i = 0; i < N; ++i) t[i] = f(i);
     return t;
 }
-const std::array<int, kPlaySize * kPlaySize + 1> kGroupPoints =
-    Table<kPlaySize * kPlaySize + 1>([](int n) { return n == 1 ? -100 : ComboValue(n); });
-const std::array<int, kPlaySize + 1> kColumnPoints = Table<kPlaySize + 1>(ColumnBonus);
 
 }  // namespace
 
-int MovePoints(int size, int emptied) { return kGroupPoints[size] + kColumnPoints[emptied]; }
+namespace detail {
+const std::array<int, kPlaySize * kPlaySize + 1> kGroupPoints =
+    Table<kPlaySize * kPlaySize + 1>([](int n) { return n == 1 ? -100 : ComboValue(n); });
+const std::array<int, kPlaySize + 1> kColumnPoints = Table<kPlaySize + 1>(ColumnBonus);
+}  // namespace detail
 
 }  // namespace kobble::expert

@@ -34,17 +34,28 @@ inline constexpr std::uint64_t kWordCells = [] {
 }();
 inline constexpr int kWordBits = kLaneBits * kLanesPerWord;  // 55
 
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+// The processor's bit extract and deposit (BMI2): the bits of `x` under `mask` moved in order to the
+// bottom, and the low bits of `x` moved in order onto the bits of `onto`. Not inlined but into code
+// built for these instructions, and called only there.
+[[gnu::target("bmi2")]] inline std::uint64_t Extract(std::uint64_t x, std::uint64_t mask) { return _pext_u64(x, mask); }
+[[gnu::target("bmi2")]] inline std::uint64_t Deposit(std::uint64_t x, std::uint64_t onto) { return _pdep_u64(x, onto); }
+#endif
+
 // Bits set in a word. Without the processor's own instruction (not in the baseline of every
 // distribution), inline arithmetic beats the library call std::popcount falls back on.
-inline int BitCount(std::uint64_t x) {
-#if defined(__POPCNT__)
-    return std::popcount(x);
-#else
-    x -= (x >> 1) & 0x5555555555555555ull;
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+// kBitInstructions: only in code built for the processor's bit instructions, where it is one.
+template <bool kBitInstructions = false>
+[[gnu::always_inline]] inline int BitCount(std::uint64_t x) {
+#if !defined(__POPCNT__)
+    if constexpr (!kBitInstructions) {
+        x -= (x >> 1) & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+    }
 #endif
+    return std::popcount(x);
 }
 
 // A set of cells.
@@ -53,7 +64,10 @@ struct Cells {
     std::uint64_t high = 0;  // columns 5-9
 
     bool Any() const { return (low | high) != 0; }
-    int Count() const { return BitCount(low) + BitCount(high); }
+    template <bool kBitInstructions = false>
+    int Count() const {
+        return BitCount<kBitInstructions>(low) + BitCount<kBitInstructions>(high);
+    }
     bool operator==(const Cells&) const = default;
     Cells operator|(Cells o) const { return {low | o.low, high | o.high}; }
     Cells operator&(Cells o) const { return {low & o.low, high & o.high}; }
@@ -75,8 +89,13 @@ inline Cells LowestCell(Cells s) {
 
 // The n-th set bit of a word (0 the lowest), n < its bit count: the byte holding it found from the
 // bytes' running bit counts, all eight compared at once, then the bit within that byte. A trial
-// game picks a random piece every move, so this beats clearing the bits below one by one.
-inline std::uint64_t NthBit(std::uint64_t x, int n) {
+// game picks a random piece every move, so this beats clearing the bits below one by one; with
+// the processor's bit deposit it is one instruction.
+template <bool kBitInstructions = false>
+[[gnu::always_inline]] inline std::uint64_t NthBit(std::uint64_t x, int n) {
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+    if constexpr (kBitInstructions) return Deposit(std::uint64_t{1} << n, x);
+#endif
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     constexpr std::uint64_t kHighs = 0x8080808080808080ull;
     std::uint64_t s = x - ((x >> 1) & 0x5555555555555555ull);
@@ -93,9 +112,11 @@ inline std::uint64_t NthBit(std::uint64_t x, int n) {
 }
 
 // The n-th cell of a set (0 the lowest), n < s.Count().
-inline Cells NthCell(Cells s, int n) {
-    const int inLow = BitCount(s.low);
-    return n < inLow ? Cells{NthBit(s.low, n), 0} : Cells{0, NthBit(s.high, n - inLow)};
+template <bool kBitInstructions = false>
+[[gnu::always_inline]] inline Cells NthCell(Cells s, int n) {
+    const int inLow = BitCount<kBitInstructions>(s.low);
+    return n < inLow ? Cells{NthBit<kBitInstructions>(s.low, n), 0}
+                     : Cells{0, NthBit<kBitInstructions>(s.high, n - inLow)};
 }
 
 struct CellPosition {
@@ -112,21 +133,16 @@ inline Cells Neighbours(Cells s) {
     return {s.low << 1 | s.low >> 1 | right.low | left.low, s.high << 1 | s.high >> 1 | right.high | left.high};
 }
 
-// The cells of `within` above a cell of `from` (from within `within`) without a gap: adding the
-// cells to `within` carries through each run of it up to the first cell outside (a lane's spare bit
-// at the latest, so the carry never reaches the next lane).
-inline std::uint64_t FillUp(std::uint64_t within, std::uint64_t from) {
-    return (((within + from) ^ within) & within) | from;
-}
-
-// The cells of `within` joined to the seed cells through `within`.
+// The cells of `within` joined to the seed cells through `within`. Two steps to each comparison:
+// most groups are whole after one or two, and a comparison saved is a branch the processor need not
+// guess.
 inline Cells Flood(Cells seed, Cells within) {
     Cells group = seed;
     while (true) {
-        group = {FillUp(within.low, group.low), FillUp(within.high, group.high)};
-        const Cells grown = (group | Neighbours(group)) & within;
-        if (grown == group) return group;
-        group = grown;
+        const Cells once = (group | Neighbours(group)) & within;
+        const Cells twice = (once | Neighbours(once)) & within;
+        if (twice == once) return twice;
+        group = twice;
     }
 }
 
@@ -163,23 +179,18 @@ inline constexpr std::uint64_t kBottomBits = [] {
 }();
 inline constexpr Cells kBottoms{kBottomBits, kBottomBits};
 
-#ifdef KOBBLE_BIT_INSTRUCTIONS
-// The bits of `word` under `kept`, moved in order onto `settled` (as many bits in each lane): with
-// the kept cells of every lane and where they come to rest, a whole word falls at once. Not inlined
-// but into code built for these instructions, and called only there.
-[[gnu::target("bmi2")]] inline std::uint64_t Settle(std::uint64_t word, std::uint64_t kept, std::uint64_t settled) {
-    return _pdep_u64(_pext_u64(word, kept), settled);
-}
-#endif
-
 // Where the pieces of a word's lanes come to rest once `removed` is taken out: each lane's
 // pieces, fewer by the removed cells in it, from its bottom.
-inline std::uint64_t SettledCells(std::uint64_t occupied, std::uint64_t removed) {
-    std::uint64_t settled = occupied;
-    for (int base = 0; removed >> base != 0; base += kLaneBits) {
+template <bool kBitInstructions>
+[[gnu::always_inline]] inline std::uint64_t SettledCells(std::uint64_t occupied, std::uint64_t removed) {
+    // Every lane, whether touched or not: the lanes are independent, so the processor works on
+    // them side by side, and a loop over the touched lanes only costs more in wrong guesses of its
+    // length than it saves.
+    std::uint64_t settled = 0;
+#pragma GCC unroll 5  // a loop of five is worth unrolling here, which the compilers do not see alone
+    for (int base = 0; base < kWordBits; base += kLaneBits) {
         const std::uint64_t lane = kLaneMask << base;
-        const int count = BitCount(removed & lane);
-        settled = (settled & ~lane) | (((occupied & lane) >> count) & lane);
+        settled |= ((occupied & lane) >> BitCount<kBitInstructions>(removed & lane)) & lane;
     }
     return settled;
 }
@@ -202,6 +213,14 @@ public:
         for (int c = 1; c <= kColourCount; ++c)
             if ((Colour(c) & cell).Any()) return c;
         return 0;
+    }
+    // The pieces of an occupied cell's colour. Its colour's number read from two of its bits, not
+    // by trying each colour in turn: a trial game's random piece is of any colour, and a branch on
+    // which would be guessed wrong.
+    Cells SameColour(Cells cell) const {
+        const int odd = ((Colour(2) | Colour(4)) & cell).Any() ? 1 : 0;
+        const int upper = ((Colour(3) | Colour(4)) & cell).Any() ? 2 : 0;
+        return Colour(1 + odd + upper);
     }
     // The group holding an occupied cell.
     Cells GroupAt(Cells cell) const { return Flood(cell, Colour(ColourAt(cell))); }
@@ -227,8 +246,9 @@ private:
         words_[1][colour - 1] = cells.high;
     }
 
-    // Closes the columns a removed group has emptied; returns their number.
-    [[gnu::always_inline]] inline int CloseEmptied(Cells group);
+    // Closes the columns a removed group has emptied, given the cells occupied once its pieces
+    // have fallen; returns their number.
+    [[gnu::always_inline]] inline int CloseEmptied(Cells group, Cells occupied);
 
     std::array<Word, 2> words_{};  // [0] columns 0-4, [1] columns 5-9
     int columns_ = 0;
@@ -250,7 +270,7 @@ inline int FastBoard::Remove(Cells group) {
             for (std::uint64_t& word : words_[w]) word = detail::DropAbove(word, run, above, top + 1 - bottom);
         }
     }
-    return CloseEmptied(group);
+    return CloseEmptied(group, Occupied());
 }
 
 #ifdef KOBBLE_BIT_INSTRUCTIONS
@@ -258,21 +278,22 @@ inline int FastBoard::RemoveWithBitInstructions(Cells group) {
     const Cells occupied = Occupied();
     const Cells kept = occupied.Without(group);
     const std::uint64_t keptWords[2] = {kept.low, kept.high};
-    const std::uint64_t settled[2] = {detail::SettledCells(occupied.low, group.low),
-                                      detail::SettledCells(occupied.high, group.high)};
+    // The bits of each word's kept cells, moved in order onto where they come to rest: with the
+    // kept cells of every lane and where they settle, a whole word falls at once.
+    const std::uint64_t settled[2] = {detail::SettledCells<true>(occupied.low, group.low),
+                                      detail::SettledCells<true>(occupied.high, group.high)};
     for (int w = 0; w < 2; ++w) {
         if (keptWords[w] == (w == 0 ? occupied.low : occupied.high)) continue;
-        for (std::uint64_t& word : words_[w]) word = detail::Settle(word, keptWords[w], settled[w]);
+        for (std::uint64_t& word : words_[w]) word = Deposit(Extract(word, keptWords[w]), settled[w]);
     }
-    return CloseEmptied(group);
+    return CloseEmptied(group, {settled[0], settled[1]});
 }
 #endif
 
-inline int FastBoard::CloseEmptied(Cells group) {
+inline int FastBoard::CloseEmptied(Cells group, Cells occupied) {
     // A lane is empty when its bottom cell is: the emptied lanes are those whose bottom cell was
     // in the group and is empty now. They close from the right, so the lanes still to close keep
     // their places.
-    const Cells occupied = Occupied();
     const Cells emptiedBottoms = (group & detail::kBottoms).Without(occupied);
     if (!emptiedBottoms.Any()) return 0;
     int emptied = 0;
@@ -292,8 +313,14 @@ inline int FastBoard::CloseEmptied(Cells group) {
 // The game's cell for a group: its lowest-leftmost piece, as (column 1..10, row 1..10), seat 1.
 MoveRecord CellOfGroup(Cells group);
 
+namespace detail {
+// The game's scoring, looked up: a move is scored in every step of every trial game.
+extern const std::array<int, kPlaySize * kPlaySize + 1> kGroupPoints;  // the Combo value, -100 for a Single
+extern const std::array<int, kPlaySize + 1> kColumnPoints;            // the Column Bonus
+}  // namespace detail
+
 // The points of removing a group of `size` that empties `emptied` columns: the Combo value or
 // -100 for a Single, and the Column Bonus.
-int MovePoints(int size, int emptied);
+inline int MovePoints(int size, int emptied) { return detail::kGroupPoints[size] + detail::kColumnPoints[emptied]; }
 
 }  // namespace kobble::expert

@@ -65,10 +65,17 @@ int ListMoves(const FastBoard& board, GroupList& out) {
 }
 
 // The colour with the most pieces (the lowest on a tie).
-int MostCommonColour(const FastBoard& board) {
+template <bool kBitInstructions = false>
+[[gnu::always_inline]] inline int MostCommonColour(const FastBoard& board) {
     int most = 1;
-    for (int colour = 2; colour <= kColourCount; ++colour)
-        if (board.Colour(colour).Count() > board.Colour(most).Count()) most = colour;
+    int mostCount = board.Colour(1).Count<kBitInstructions>();
+    for (int colour = 2; colour <= kColourCount; ++colour) {
+        const int count = board.Colour(colour).Count<kBitInstructions>();
+        if (count > mostCount) {
+            most = colour;
+            mostCount = count;
+        }
+    }
     return most;
 }
 
@@ -151,18 +158,22 @@ private:
 // large group is the likelier); failing those, of the kept colour; failing those, a Single. A
 // group that would leave one piece of its colour (a Single to come, and no doubling) is played
 // only when every other group would too.
+template <bool kBitInstructions>
 [[gnu::always_inline]] inline Cells RandomMove(const FastBoard& board, int kept, Random& random) {
     Cells allowed;
     for (int colour = 1; colour <= kColourCount; ++colour)
         if (colour != kept) allowed |= expert::PairedCells(board.Colour(colour));
     if (!allowed.Any()) allowed = expert::PairedCells(board.Colour(kept));
-    if (!allowed.Any()) return expert::NthCell(board.Occupied(), random.Below(board.Pieces()));
+    if (!allowed.Any()) {
+        const Cells occupied = board.Occupied();
+        return expert::NthCell<kBitInstructions>(occupied, random.Below(occupied.Count<kBitInstructions>()));
+    }
     Cells stranding;
-    for (int cells = allowed.Count(); cells > 0; cells = allowed.Count()) {
-        const Cells cell = expert::NthCell(allowed, random.Below(cells));
-        const Cells pieces = board.Colour(board.ColourAt(cell));
+    for (int cells = allowed.Count<kBitInstructions>(); cells > 0; cells = allowed.Count<kBitInstructions>()) {
+        const Cells cell = expert::NthCell<kBitInstructions>(allowed, random.Below(cells));
+        const Cells pieces = board.SameColour(cell);
         const Cells group = expert::Flood(cell, pieces);
-        if (pieces.Count() - group.Count() != 1) return group;
+        if (pieces.Count<kBitInstructions>() - group.Count<kBitInstructions>() != 1) return group;
         stranding = group;
         allowed = allowed.Without(group);
     }
@@ -174,15 +185,15 @@ private:
 template <bool kBitInstructions>
 [[gnu::always_inline]] inline int PlayOut(FastBoard& board, Tally& tally, std::array<Cells, kMaxMoves>& moves, int depth,
                                           Random& random) {
-    const int kept = MostCommonColour(board);
+    const int kept = MostCommonColour<kBitInstructions>(board);
     while (!board.Empty()) {
-        const Cells group = RandomMove(board, kept, random);
+        const Cells group = RandomMove<kBitInstructions>(board, kept, random);
         int emptied = 0;
 #ifdef KOBBLE_BIT_INSTRUCTIONS
         if constexpr (kBitInstructions) emptied = board.RemoveWithBitInstructions(group);
 #endif
         if constexpr (!kBitInstructions) emptied = board.Remove(group);
-        tally.Add(group.Count(), emptied);
+        tally.Add(group.Count<kBitInstructions>(), emptied);
         moves[depth++] = group;
     }
     return depth;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -75,9 +77,23 @@ Board SmallBoard(std::mt19937& rng, int width, int height, int colours) {
     return board;
 }
 
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+bool HasBitInstructions() {
+    return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+}
+[[gnu::target("popcnt,bmi,bmi2")]] expert::Cells NthCellWithBitInstructions(expert::Cells set, int n) {
+    return expert::NthCell<true>(set, n);
+}
+[[gnu::target("popcnt,bmi,bmi2")]] int CountWithBitInstructions(expert::Cells set) { return set.Count<true>(); }
+#endif
+
 // A trial game picks its random piece with NthCell: it must be the n-th lowest cell of the set, for
-// sets of every density and either word.
+// sets of every density and either word, in the portable build and the one for the processor's bit
+// instructions alike (or the two would play different games).
 TEST(ExpertBoardTest, NthCellIsTheNthLowestCell) {
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+    const bool bitInstructions = HasBitInstructions();
+#endif
     std::mt19937_64 rng(7);
     for (int trial = 0; trial < 2000; ++trial) {
         const std::uint64_t density = rng();
@@ -88,9 +104,71 @@ TEST(ExpertBoardTest, NthCellIsTheNthLowestCell) {
         for (expert::Cells left = set; left.Any(); ++n) {
             const expert::Cells lowest = expert::LowestCell(left);
             ASSERT_EQ(expert::NthCell(set, n), lowest) << "trial " << trial << ", n " << n;
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+            if (bitInstructions) {
+                ASSERT_EQ(NthCellWithBitInstructions(set, n), lowest) << "trial " << trial << ", n " << n;
+            }
+#endif
             left = left.Without(lowest);
         }
         ASSERT_EQ(n, set.Count());
+#ifdef KOBBLE_BIT_INSTRUCTIONS
+        if (bitInstructions) {
+            ASSERT_EQ(CountWithBitInstructions(set), n);
+        }
+#endif
+    }
+}
+
+// The cells of `within` joined to `seed` through `within`, found one cell at a time on a grid.
+expert::Cells ReferenceFill(expert::Cells seed, expert::Cells within) {
+    const auto has = [](expert::Cells set, int column, int height) { return (set & expert::CellAt(column, height)).Any(); };
+    std::vector<std::pair<int, int>> todo;
+    expert::Cells filled;
+    for (int column = 0; column < kPlaySize; ++column)
+        for (int height = 0; height < kPlaySize; ++height)
+            if (has(seed, column, height)) todo.emplace_back(column, height);
+    while (!todo.empty()) {
+        const auto [column, height] = todo.back();
+        todo.pop_back();
+        if (column < 0 || column >= kPlaySize || height < 0 || height >= kPlaySize) continue;
+        if (!has(within, column, height) || has(filled, column, height)) continue;
+        filled |= expert::CellAt(column, height);
+        constexpr std::array<std::pair<int, int>, 4> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+        for (const auto& [dc, dh] : kSteps) todo.emplace_back(column + dc, height + dh);
+    }
+    return filled;
+}
+
+// The flood that finds every group of every trial game: against a plain fill, on random sets of
+// every density (sparse ones are many small groups, dense ones long winding ones across both words),
+// from one seed cell and from several.
+TEST(ExpertBoardTest, FloodFindsWhatAPlainFillFinds) {
+    std::mt19937_64 rng(23);
+    for (int trial = 0; trial < 3000; ++trial) {
+        expert::Cells within;
+        const unsigned percent = 20 + static_cast<unsigned>(trial % 8) * 10;
+        for (int column = 0; column < kPlaySize; ++column)
+            for (int height = 0; height < kPlaySize; ++height)
+                if (rng() % 100 < percent) within |= expert::CellAt(column, height);
+        if (!within.Any()) continue;
+        expert::Cells seed = expert::NthCell(within, static_cast<int>(rng() % static_cast<unsigned>(within.Count())));
+        if (trial % 3 == 0) seed |= expert::NthCell(within, static_cast<int>(rng() % static_cast<unsigned>(within.Count())));
+        ASSERT_EQ(expert::Flood(seed, within), ReferenceFill(seed, within)) << "trial " << trial;
+    }
+}
+
+// A trial game finds its random piece's colour from the colours' bits: it must be the colour the
+// piece has, on boards of every size and colour count.
+TEST(ExpertBoardTest, SameColourIsThePiecesOfTheCellsColour) {
+    std::mt19937 rng(31);
+    for (int trial = 0; trial < 200; ++trial) {
+        const expert::FastBoard board(SmallBoard(rng, 1 + trial % kPlaySize, 1 + (trial / 3) % kPlaySize, 1 + trial % 4));
+        const expert::Cells occupied = board.Occupied();
+        for (int n = 0; n < occupied.Count(); ++n) {
+            const expert::Cells cell = expert::NthCell(occupied, n);
+            ASSERT_EQ(board.SameColour(cell), board.Colour(board.ColourAt(cell))) << "trial " << trial << ", n " << n;
+        }
     }
 }
 
@@ -103,8 +181,7 @@ TEST(ExpertBoardTest, NthCellIsTheNthLowestCell) {
 // leave the board, and empty the columns, that the plain removal does, or the two builds would play
 // different games. Boards of every size, random groups (Singles too) to the end.
 TEST(ExpertBoardTest, RemovalByBitInstructionsMatchesThePlainOne) {
-    if (!__builtin_cpu_supports("popcnt") || !__builtin_cpu_supports("bmi") || !__builtin_cpu_supports("bmi2"))
-        GTEST_SKIP() << "no BMI2 on this processor";
+    if (!HasBitInstructions()) GTEST_SKIP() << "no BMI2 on this processor";
     std::mt19937 rng(11);
     for (int trial = 0; trial < 300; ++trial) {
         const int width = 1 + trial % kPlaySize;
