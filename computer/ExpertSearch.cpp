@@ -113,11 +113,15 @@ public:
         return kobble::GoalsMet(state);
     }
 
+    // The most goals a line can meet.
+    int GoalsCeiling() const { return start_.mode == ExpertStart::Mode::Level ? kLevelGoals : 0; }
+
     std::int64_t Value(const Tally& t) const {
         return (static_cast<std::int64_t>(GoalsMet(t)) << 32) + FinalScore(t);
     }
 
 private:
+    static constexpr int kLevelGoals = 5;
     ExpertStart start_;
 };
 
@@ -228,6 +232,7 @@ public:
     // nothing better the next ones keep a longer head of the best line and search only the rest:
     // those are cheap, so its tail is searched many more times with fresh trial games.
     void Run(Line& best) {
+        top_ = &best;
         Line path;
         // A first line from one trial game, so that even the smallest budget has an answer.
         const std::int64_t value = Playout(root_, judge_.Begin(), path, 0);
@@ -356,6 +361,7 @@ private:
     void Nested(int level, FastBoard board, Tally tally, int depth, Line& path, Line& best) {
         GroupList moves;
         while (!board.Empty() && !stopped_) {
+            if (level == 1 && Ceiling(board, tally) <= top_->value) return;
             const int count = ListMoves(board, moves);
             const int skipped = level >= 2 ? ColourToLeave(moves, count, board) : 0;
             for (int i = 0; i < count && !stopped_; ++i) {
@@ -363,6 +369,7 @@ private:
                 FastBoard next = board;
                 Tally t = tally;
                 t.Add(moves[i].size, next.Remove(moves[i].cells));
+                if (Ceiling(next, t) <= top_->value) continue;
                 path.moves[depth] = moves[i].cells;
                 if (level == 1) {
                     if (Playout(next, t, path, depth + 1) > best.value) best = path;
@@ -380,6 +387,22 @@ private:
         }
     }
 
+    // The most any line from a position can be worth: each colour's pieces as one Combo (a Single
+    // when only one is left), every column emptied at once, doubled unless a Single has been or
+    // must be played; in Level Mode with every goal met. Lines that cannot beat the best line are
+    // not searched.
+    std::int64_t Ceiling(const FastBoard& board, const Tally& tally) const {
+        int points = tally.points + ColumnBonus(board.Columns());
+        bool single = tally.singles > 0;
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            const int n = board.Colour(colour).Count();
+            if (n > 0) points += expert::MovePoints(n, 0);
+            single = single || n == 1;
+        }
+        const int score = single ? points : std::max(points, 2 * points);
+        return (static_cast<std::int64_t>(judge_.GoalsCeiling()) << 32) + score;
+    }
+
     // The most common colour when other colours have Combos too; 0 otherwise.
     static int ColourToLeave(const GroupList& moves, int count, const FastBoard& board) {
         const int most = MostCommonColour(board);
@@ -395,6 +418,7 @@ private:
     const bool bitInstructions_ = HasBitInstructions();
     std::int64_t playouts_ = 0;
     bool stopped_ = false;
+    const Line* top_ = nullptr;  // the best line so far
 };
 
 std::uint32_t SeedOf(const FastBoard& board) { return static_cast<std::uint32_t>(board.Hash() >> 32); }
