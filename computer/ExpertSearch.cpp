@@ -387,19 +387,13 @@ private:
         }
     }
 
-    // The most any line from a position can be worth: each colour's pieces as one Combo (a Single
-    // when only one is left), every column emptied at once, doubled unless a Single has been or
-    // must be played; in Level Mode with every goal met. Lines that cannot beat the best line are
-    // not searched.
+    // The most any line from a position can be worth: the points so far and the board's ceiling,
+    // doubled unless a Single has been or must be played; in Level Mode with every goal met. Lines
+    // that cannot beat the best line are not searched.
     std::int64_t Ceiling(const FastBoard& board, const Tally& tally) const {
-        int points = tally.points + ColumnBonus(board.Columns());
-        bool single = tally.singles > 0;
-        for (int colour = 1; colour <= kColourCount; ++colour) {
-            const int n = board.Colour(colour).Count();
-            if (n > 0) points += expert::MovePoints(n, 0);
-            single = single || n == 1;
-        }
-        const int score = single ? points : std::max(points, 2 * points);
+        const expert::Ceiling ceiling = expert::PointsCeiling(board);
+        const int points = tally.points + ceiling.points;
+        const int score = ceiling.clean && tally.singles == 0 ? std::max(points, 2 * points) : points;
         return (static_cast<std::int64_t>(judge_.GoalsCeiling()) << 32) + score;
     }
 
