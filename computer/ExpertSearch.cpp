@@ -30,6 +30,10 @@ constexpr int kBeamNodesPerGame = 32;
 // A nested search that finds nothing better is followed by searches of the best line's last three
 // quarters, half and quarter, then of the whole game again.
 constexpr int kTailSteps = 4;
+// After this many rounds of those searches in a row that found nothing better, the line searched
+// starts again from the beam search's: a fresh run of nested searches, with fresh trial games, ends
+// elsewhere, and the best line of all runs wins.
+constexpr int kStaleRounds = 2;
 
 struct Group {
     Cells cells;
@@ -230,7 +234,8 @@ public:
     // A beam search, then nested searches of level 2 one after another while the budget lasts, each
     // following the best line so far until it finds a better one. After a search that found
     // nothing better the next ones keep a longer head of the best line and search only the rest:
-    // those are cheap, so its tail is searched many more times with fresh trial games.
+    // those are cheap, so its tail is searched many more times with fresh trial games. When a few
+    // rounds of those found nothing better, the runs start again from the beam's line.
     void Run(Line& best) {
         top_ = &best;
         Line path;
@@ -238,10 +243,17 @@ public:
         const std::int64_t value = Playout(root_, judge_.Begin(), path, 0);
         if (value > best.value) best = path;
         Beam(kBeamWidth, best);
+        const Line start = best;
+        Line line = best;
         for (int stale = 0; !stopped_;) {
-            const std::int64_t before = best.value;
-            NestedAfter(best.length * (stale % kTailSteps) / kTailSteps, path, best);
-            stale = best.value > before ? 0 : stale + 1;
+            const std::int64_t before = line.value;
+            NestedAfter(line.length * (stale % kTailSteps) / kTailSteps, path, line);
+            stale = line.value > before ? 0 : stale + 1;
+            if (line.value > best.value) best = line;
+            if (stale == kStaleRounds * kTailSteps) {
+                line = start;
+                stale = 0;
+            }
         }
     }
 
