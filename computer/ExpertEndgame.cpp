@@ -2,7 +2,21 @@
 // The exact endgame: every group tried, Singles included, each board solved once.
 #include "computer/ExpertEndgame.h"
 
+#include "rules/Scoring.h"
+
 namespace kobble::expert {
+
+// Combo values and Column Bonuses grow faster than their sizes: two Combos are worth less than
+// one of their pieces together, and so are two emptyings of columns.
+Ceiling PointsCeiling(const FastBoard& board) {
+    Ceiling ceiling{ColumnBonus(board.Columns()), true};
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        const int n = board.Colour(colour).Count();
+        if (n > 0) ceiling.points += MovePoints(n, 0);
+        ceiling.clean = ceiling.clean && n != 1;
+    }
+    return ceiling;
+}
 
 bool Endgame::Solve(const FastBoard& board, Best& out) {
     if (board.Empty()) {

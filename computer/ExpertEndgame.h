@@ -12,6 +12,15 @@
 
 namespace kobble::expert {
 
+// The most points a board can still earn: each colour's pieces as one Combo (a Single when only
+// one is left) and every column emptied at once. `clean` is false when a Single is forced (a colour
+// down to one piece), so that the doubling is out of reach.
+struct Ceiling {
+    int points = 0;
+    bool clean = true;
+};
+Ceiling PointsCeiling(const FastBoard& board);
+
 class Endgame {
 public:
     struct Best {

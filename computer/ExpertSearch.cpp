@@ -30,6 +30,10 @@ constexpr int kBeamNodesPerGame = 32;
 // A nested search that finds nothing better is followed by searches of the best line's last three
 // quarters, half and quarter, then of the whole game again.
 constexpr int kTailSteps = 4;
+// After this many rounds of those searches in a row that found nothing better, the line searched
+// starts again from the beam search's: a fresh run of nested searches, with fresh trial games, ends
+// elsewhere, and the best line of all runs wins.
+constexpr int kStaleRounds = 2;
 
 struct Group {
     Cells cells;
@@ -120,11 +124,15 @@ public:
         return kobble::GoalsMet(state);
     }
 
+    // The most goals a line can meet.
+    int GoalsCeiling() const { return start_.mode == ExpertStart::Mode::Level ? kLevelGoals : 0; }
+
     std::int64_t Value(const Tally& t) const {
         return (static_cast<std::int64_t>(GoalsMet(t)) << 32) + FinalScore(t);
     }
 
 private:
+    static constexpr int kLevelGoals = 5;
     ExpertStart start_;
 };
 
@@ -237,17 +245,26 @@ public:
     // A beam search, then nested searches of level 2 one after another while the budget lasts, each
     // following the best line so far until it finds a better one. After a search that found
     // nothing better the next ones keep a longer head of the best line and search only the rest:
-    // those are cheap, so its tail is searched many more times with fresh trial games.
+    // those are cheap, so its tail is searched many more times with fresh trial games. When a few
+    // rounds of those found nothing better, the runs start again from the beam's line.
     void Run(Line& best) {
+        top_ = &best;
         Line path;
         // A first line from one trial game, so that even the smallest budget has an answer.
         const std::int64_t value = Playout(root_, judge_.Begin(), path, 0);
         if (value > best.value) best = path;
         Beam(kBeamWidth, best);
+        const Line start = best;
+        Line line = best;
         for (int stale = 0; !stopped_;) {
-            const std::int64_t before = best.value;
-            NestedAfter(best.length * (stale % kTailSteps) / kTailSteps, path, best);
-            stale = best.value > before ? 0 : stale + 1;
+            const std::int64_t before = line.value;
+            NestedAfter(line.length * (stale % kTailSteps) / kTailSteps, path, line);
+            stale = line.value > before ? 0 : stale + 1;
+            if (line.value > best.value) best = line;
+            if (stale == kStaleRounds * kTailSteps) {
+                line = start;
+                stale = 0;
+            }
         }
     }
 
@@ -367,6 +384,7 @@ private:
     void Nested(int level, FastBoard board, Tally tally, int depth, Line& path, Line& best) {
         GroupList moves;
         while (!board.Empty() && !stopped_) {
+            if (level == 1 && Ceiling(board, tally) <= top_->value) return;
             const int count = ListMoves(board, moves);
             const int skipped = level >= 2 ? ColourToLeave(moves, count, board) : 0;
             for (int i = 0; i < count && !stopped_; ++i) {
@@ -374,6 +392,7 @@ private:
                 FastBoard next = board;
                 Tally t = tally;
                 t.Add(moves[i].size, next.Remove(moves[i].cells));
+                if (Ceiling(next, t) <= top_->value) continue;
                 path.moves[depth] = moves[i].cells;
                 if (level == 1) {
                     if (Playout(next, t, path, depth + 1) > best.value) best = path;
@@ -391,6 +410,16 @@ private:
         }
     }
 
+    // The most any line from a position can be worth: the points so far and the board's ceiling,
+    // doubled unless a Single has been or must be played; in Level Mode with every goal met. Lines
+    // that cannot beat the best line are not searched.
+    std::int64_t Ceiling(const FastBoard& board, const Tally& tally) const {
+        const expert::Ceiling ceiling = expert::PointsCeiling(board);
+        const int points = tally.points + ceiling.points;
+        const int score = ceiling.clean && tally.singles == 0 ? std::max(points, 2 * points) : points;
+        return (static_cast<std::int64_t>(judge_.GoalsCeiling()) << 32) + score;
+    }
+
     // The most common colour when other colours have Combos too; 0 otherwise.
     static int ColourToLeave(const GroupList& moves, int count, const FastBoard& board) {
         const int most = MostCommonColour(board);
@@ -406,6 +435,7 @@ private:
     const bool bitInstructions_ = HasBitInstructions();
     std::int64_t playouts_ = 0;
     bool stopped_ = false;
+    const Line* top_ = nullptr;  // the best line so far
 };
 
 std::uint32_t SeedOf(const FastBoard& board) { return static_cast<std::uint32_t>(board.Hash() >> 32); }

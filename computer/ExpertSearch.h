@@ -9,10 +9,12 @@
 // First a beam search: at each depth the few hundred positions with the most points so far plus
 // half of what each colour would earn as one Combo (doubled while no Single has been played) go
 // on, each board once. Then restarted nested Monte-Carlo searches of level 2 over whole games,
-// each seeded with the best line so far; after one finds nothing better, the next ones search
-// only ever shorter tails of that line. A trial game plays random Combos of two or more, leaving
-// alone the colour that is most common when it begins (letting that colour's groups grow
-// together), and plays Singles only when nothing else is left. A board of 20 pieces or fewer is
+// each seeded with the run's best line so far; after one finds nothing better, the next ones
+// search only ever shorter tails of that line, and when a few rounds of those find nothing better
+// a new run starts from the beam's line (the best line of all runs wins). A position that cannot
+// beat the best line even were each colour's pieces one Combo is not searched. A trial game
+// plays random Combos of two or more, leaving alone the colour that is most common when it begins
+// (letting that colour's groups grow together), and plays Singles only when nothing else is left. A board of 20 pieces or fewer is
 // solved exactly at once. The search seeds its own random generator (from the board, or from the
 // caller) and stops when its budget says so: bounded by a number of trial games, the same board
 // always gets the same answer.

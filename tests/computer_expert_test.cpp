@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "computer/ExpertBoard.h"
+#include "computer/ExpertEndgame.h"
 #include "computer/ExpertSearch.h"
 #include "platform/Process.h"
 #include "rules/Deal.h"
@@ -198,6 +199,31 @@ TEST(ExpertBoardTest, RemovalByBitInstructionsMatchesThePlainOne) {
     }
 }
 #endif
+
+// The nested search leaves alone every position whose ceiling cannot beat its best line: a ceiling
+// ever below what a board can still earn, or calling a board that can be cleared without a Single
+// hopeless, would cut off better lines. Against the exact endgame on boards of every shape, two to
+// four colours, and on the boards met on the way to clearing them.
+TEST(ExpertEndgameTest, TheCeilingIsNeverBelowWhatABoardCanStillEarn) {
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 400; ++trial) {
+        expert::Endgame endgame;
+        const int width = 1 + trial % 7;
+        const int height = 1 + (trial / 7) % std::max(1, 20 / width);
+        expert::FastBoard board(SmallBoard(rng, width, std::min(height, kPlaySize), 2 + trial % 3));
+        while (!board.Empty()) {
+            expert::Endgame::Best best;
+            ASSERT_TRUE(endgame.Solve(board, best));
+            const expert::Ceiling ceiling = expert::PointsCeiling(board);
+            EXPECT_GE(ceiling.points, best.any) << "trial " << trial;
+            if (best.clean != INT_MIN) {
+                EXPECT_TRUE(ceiling.clean) << "trial " << trial;
+                EXPECT_GE(ceiling.points, best.clean) << "trial " << trial;
+            }
+            board.Remove(board.GroupAt(expert::NthCell(board.Occupied(), static_cast<int>(rng() % board.Pieces()))));
+        }
+    }
+}
 
 TEST(ExpertSearchTest, FindsTheOptimumOfSmallBoards) {
     std::mt19937 rng(2024);
