@@ -10,6 +10,7 @@
 //
 //   bench_expert                         the share table on the first few boards (the CI run)
 //   bench_expert --boards=all            the share table on every reference board (by hand)
+//   ... --search-seed=N                  the searches seeded N, N+1 ... instead of from their boards
 //   bench_expert --make-reference=FILE [--reference-ms=N] [--reference-boards=FIRST-LAST]
 //                                        writes the reference lines (N ms of CPU per board, by
 //                                        default 100 times the hint's 300 ms), keeping a board's
@@ -146,17 +147,23 @@ int MakeReferences(const std::string& path, int ms, int first, int last, const s
 
 // ---- the share of the reference at a budget of CPU time ----
 
-void BM_ExpertShare(benchmark::State& state, const std::vector<Reference>* references, int ms) {
+// searchSeed: by default every board's search seeds itself from the board; a number N gives board i
+// the seed N + i instead, to see how much of a figure is the luck of the default seeds.
+void BM_ExpertShare(benchmark::State& state, const std::vector<Reference>* references, int ms,
+                    std::optional<std::uint32_t> searchSeed) {
     double score = 0;
     double reference = 0;
     std::int64_t playouts = 0;
     std::int64_t cpu = 0;
     size_t played = 0;
     for (auto _ : state) {
-        const Reference& r = (*references)[played % references->size()];
+        const size_t index = played % references->size();
+        const Reference& r = (*references)[index];
+        const std::optional<std::uint32_t> seed =
+            searchSeed ? std::optional(*searchSeed + static_cast<std::uint32_t>(index)) : std::nullopt;
         kobble::ClockBudget budget(kobble::ThreadCpuMicroseconds, ms);
         const std::int64_t begin = kobble::ThreadCpuMicroseconds();
-        const kobble::ExpertPlan plan = kobble::FindExpertPlan(r.board, {}, budget);
+        const kobble::ExpertPlan plan = kobble::FindExpertPlan(r.board, {}, budget, seed);
         cpu += kobble::ThreadCpuMicroseconds() - begin;
         state.PauseTiming();
         const kobble::PlanCheck check = kobble::PlayPlan(r.board, plan.moves);
@@ -237,6 +244,7 @@ int main(int argc, char** argv) {
     int firstBoard = 1;
     int lastBoard = kReferenceBoards;
     bool allBoards = false;
+    std::optional<std::uint32_t> searchSeed;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -256,6 +264,13 @@ int main(int argc, char** argv) {
                 std::cerr << "--reference-boards takes FIRST-LAST, board numbers from 1\n";
                 return 2;
             }
+        } else if (arg.rfind("--search-seed=", 0) == 0) {
+            const std::optional<int> seed = OptionValue(arg, "--search-seed=");
+            if (!seed || *seed < 1) {
+                std::cerr << "--search-seed takes a positive number\n";
+                return 2;
+            }
+            searchSeed = static_cast<std::uint32_t>(*seed);
         } else if (arg == "--boards=all") {
             allBoards = true;
         } else {
@@ -278,7 +293,7 @@ int main(int argc, char** argv) {
     if (!allBoards && references.size() > static_cast<size_t>(kQuickBoards)) references.resize(kQuickBoards);
     for (const int ms : kBudgetsMs) {
         benchmark::RegisterBenchmark(("BM_ExpertShare/" + std::to_string(ms) + "ms_cpu").c_str(), BM_ExpertShare,
-                                     &references, ms)
+                                     &references, ms, searchSeed)
             ->Iterations(static_cast<benchmark::IterationCount>(references.size()))
             ->Unit(benchmark::kMillisecond);
     }
