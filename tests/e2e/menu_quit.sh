@@ -16,8 +16,10 @@ win=$(wait_window "$game")
 wait_menu "$win"
 cp "$E2E_TMP/splash.png" "$shots/splash.png"
 cp "$E2E_TMP/menu.png" "$shots/main_menu.png"
-# The desktop got the window's icon, set once the splash was shown.
-xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window has no 128 x 128 icon"
+# The desktop got the window's icon, set once the splash was shown. (Read whole before matching: a
+# grep -q that stops early would leave xprop writing into a closed pipe, failing under pipefail.)
+icon=$(xprop -id "$win" _NET_WM_ICON)
+[[ $icon == *'Icon (128 x 128)'* ]] || fail "the window has no 128 x 128 icon"
 size=$(identify -format '%wx%h' "$shots/main_menu.png")
 [ "$size" = "598x348" ] || fail "window content is $size, expected 598x348"
 
