@@ -125,14 +125,13 @@ public:
     }
 
     // The most goals a line can meet.
-    int GoalsCeiling() const { return start_.mode == ExpertStart::Mode::Level ? kLevelGoals : 0; }
+    int GoalsCeiling() const { return start_.mode == ExpertStart::Mode::Level ? kGoalCount : 0; }
 
     std::int64_t Value(const Tally& t) const {
         return (static_cast<std::int64_t>(GoalsMet(t)) << 32) + FinalScore(t);
     }
 
 private:
-    static constexpr int kLevelGoals = 5;
     ExpertStart start_;
 };
 

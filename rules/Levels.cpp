@@ -77,7 +77,7 @@ void StartLevel(Game& game, int level, std::mt19937& rng) {
     s.columnCount = kPlaySize;
 }
 
-std::array<bool, 5> GoalResults(const GameState& state) {
+std::array<bool, kGoalCount> GoalResults(const GameState& state) {
     const LevelGoals& g = state.goals;
     const LevelStatistics& s = state.stats;
     return {s.levelBiggestCombo >= g.biggestCombo, s.levelSingles <= g.singlesAllowed,

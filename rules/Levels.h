@@ -19,9 +19,11 @@ LevelGoals GoalsForLevel(int level);
 // the five level statistics only. Deals the level's board; drawing is the caller's.
 void StartLevel(Game& game, int level, std::mt19937& rng);
 
-// Each goal met or not, in the Level Summary's order: Largest Combo, Number of Singles,
-// Big Column Bonus, Total Combos, Score.
-std::array<bool, 5> GoalResults(const GameState& state);
+// A level's goals: Largest Combo, Number of Singles, Big Column Bonus, Total Combos, Score.
+inline constexpr int kGoalCount = 5;
+
+// Each goal met or not, in the Level Summary's order.
+std::array<bool, kGoalCount> GoalResults(const GameState& state);
 int GoalsMet(const GameState& state);          // 0..5
 bool IsLevelQualified(const GameState& state);  // all five met
 
