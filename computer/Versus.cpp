@@ -17,24 +17,33 @@ void EmptyUpperRows(Board& board) {
 
 }  // namespace
 
-VersusOutcome StartVersusTurns(Game& game, MoveView& view, bool fastAnimation) {
+std::optional<Seat> BeginVersusTurns(Game& game, MoveView& view) {
     game.state.currentSeat = kSeat1;
-    if (game.seats[kSeat1].kind.IsComputer())
-        return PassTurn(game, Seat(game.seats.playerCount), view, fastAnimation);
+    if (game.seats[kSeat1].kind.IsComputer()) return Seat(game.seats.playerCount);
     view.ShowSeatToMove(kSeat1);
-    return {};
+    return std::nullopt;
+}
+
+VersusOutcome StartVersusTurns(Game& game, MoveView& view, bool fastAnimation) {
+    const std::optional<Seat> from = BeginVersusTurns(game, view);
+    return from ? PassTurn(game, *from, view, fastAnimation) : VersusOutcome{};
+}
+
+std::optional<VersusOutcome> PassTurnOnce(Game& game, Seat& seat, MoveView& view, bool fastAnimation) {
+    const std::optional<Seat> next = NextSeat(game.board, game.seats, seat);
+    if (!next) return EndVersusGame(game, VersusEnd::NoColourLeft, false, view);
+    game.state.currentSeat = next;
+    view.ShowSeatToMove(next);
+    if (!game.seats[*next].kind.IsComputer()) return VersusOutcome{};
+    const MoveResult move = ComputerMove(game, *next, view, fastAnimation);
+    if (move.boardCleared) return EndVersusGame(game, VersusEnd::BoardCleared, true, view);
+    seat = *next;
+    return std::nullopt;
 }
 
 VersusOutcome PassTurn(Game& game, Seat seat, MoveView& view, bool fastAnimation) {
     for (;;) {
-        const std::optional<Seat> next = NextSeat(game.board, game.seats, seat);
-        if (!next) return EndVersusGame(game, VersusEnd::NoColourLeft, false, view);
-        game.state.currentSeat = next;
-        view.ShowSeatToMove(next);
-        if (!game.seats[*next].kind.IsComputer()) return {};
-        const MoveResult move = ComputerMove(game, *next, view, fastAnimation);
-        if (move.boardCleared) return EndVersusGame(game, VersusEnd::BoardCleared, true, view);
-        seat = *next;
+        if (const auto outcome = PassTurnOnce(game, seat, view, fastAnimation)) return *outcome;
     }
 }
 

@@ -20,6 +20,14 @@ VersusOutcome StartVersusTurns(Game& game, MoveView& view, bool fastAnimation);
 // computer seats move at once until a human is to move or the game ends.
 VersusOutcome PassTurn(Game& game, Seat seat, MoveView& view, bool fastAnimation);
 
+// The turns of a caller that shows each move before the next is played. The seat the turns pass on
+// from at the start of a game (the last seat, when seat 1 is a computer), or nothing: seat 1 is a
+// human and is to move.
+std::optional<Seat> BeginVersusTurns(Game& game, MoveView& view);
+// One step of PassTurn: the turn passes from `seat`; a computer to move makes its move and `seat`
+// becomes it (nothing is returned: call again), else the outcome (a human to move, or the end).
+std::optional<VersusOutcome> PassTurnOnce(Game& game, Seat& seat, MoveView& view, bool fastAnimation);
+
 // After a human's move in Versus: the turn passes, or the cleared board ends the game.
 VersusOutcome AfterVersusMove(Game& game, const MoveResult& move, MoveView& view,
                               bool fastAnimation);

@@ -62,12 +62,12 @@ public:
 
     // Milliseconds on the game's clock (monotonic; virtual in tests).
     virtual std::uint64_t Now() = 0;
-    // Presents, keeps the window responsive (events are queued, not handled), then waits ms.
-    virtual void Sleep(int ms) = 0;
     // The next event; blocks without spinning until one arrives or the clock reaches deadline
-    // (then nullopt). No deadline waits for an event.
+    // (then nullopt). No deadline waits for an event. Only the event loop (and a modal box of the
+    // platform's own) waits.
     virtual std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) = 0;
-    // Events that arrived and have not been taken yet (the credits pump them between pages).
+    // An event that has arrived and not been taken yet, without waiting (the event loop sorts what
+    // arrived during a sequence's wait).
     virtual std::optional<Event> PollEvent() = 0;
 
     // Plays a wave file from the resource folder. A new sound cuts the one playing; wait blocks until

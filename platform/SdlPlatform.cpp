@@ -337,11 +337,6 @@ void SdlPlatform::PumpUntil(std::uint64_t end) {
     }
 }
 
-void SdlPlatform::Sleep(int ms) {
-    Present();
-    PumpUntil(Now() + static_cast<std::uint64_t>(std::max(ms, 0)));
-}
-
 void SdlPlatform::PlaySound(const std::string& fileName, bool wait) {
     if (!impl_->voice.Start(fileName) || !wait) return;
     while (impl_->voice.Playing()) PumpUntil(Now() + 10);

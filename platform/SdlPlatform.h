@@ -33,7 +33,6 @@ public:
     Canvas& Screen() override;
     void Present() override;
     std::uint64_t Now() override;
-    void Sleep(int ms) override;
     std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) override;
     std::optional<Event> PollEvent() override;
     void PlaySound(const std::string& fileName, bool wait) override;

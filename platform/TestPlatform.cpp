@@ -19,13 +19,6 @@ void TestPlatform::PushAt(std::uint64_t at, const Event& event) {
     queue_.insert(after, Queued{at, event});
 }
 
-void TestPlatform::Sleep(int ms) {
-    Present();
-    sleeps.push_back(ms);
-    now += static_cast<std::uint64_t>(std::max(ms, 0));
-    if (afterSleep) afterSleep();
-}
-
 Event TestPlatform::Take() {
     const Event event = queue_.front().event;
     queue_.pop_front();
@@ -44,7 +37,11 @@ std::optional<Event> TestPlatform::WaitEvent(std::optional<std::uint64_t> deadli
         return Take();
     }
     if (wakeAt < closeAt) {
-        now = std::max(now, wakeAt);
+        if (wakeAt > now) {
+            waits.push_back(static_cast<int>(wakeAt - now));
+            now = wakeAt;
+            if (afterWait) afterWait();
+        }
         return std::nullopt;
     }
     if (closeAt != UINT64_MAX) now = std::max(now, closeAt);

@@ -47,8 +47,7 @@ public:
     Canvas& Screen() override { return canvas_; }
     void Present() override { ++presents; }
     std::uint64_t Now() override { return now; }
-    void Sleep(int ms) override;
-    // With nothing queued before the deadline the clock jumps to it. With nothing queued and no
+    // With nothing queued before the deadline the clock jumps to it (a wait recorded in waits). With nothing queued and no
     // deadline (or once closeAt is reached) the desktop closes the window: a Close event, so that a
     // test's event loop always ends.
     std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) override;
@@ -75,7 +74,7 @@ public:
     std::uint64_t closeAt = UINT64_MAX;  // virtual time at which an idle loop is closed
     std::vector<Sound> sounds;
     std::vector<int> presentsBeforeSound;  // for each sound, how many presents came before it
-    std::vector<int> sleeps;
+    std::vector<int> waits;  // each time the clock jumped to a deadline with nothing arriving: how far
     std::vector<int> cursors;  // every shape set, in order
     Point pointer;             // follows mouse events taken
     bool pointerShown = true;
@@ -93,8 +92,8 @@ public:
     bool windowClosed = false;
     int bitsPerPixel = 24;
     bool openUrlSucceeds = true;
-    // Called after every Sleep: a test looks at the screen in the middle of a long animation.
-    std::function<void()> afterSleep;
+    // Called after every such jump: a test looks at the screen in the middle of a long animation.
+    std::function<void()> afterWait;
     // Called as every wait for an event begins: a test looks at a modal box between its keys.
     std::function<void()> beforeWait;
 

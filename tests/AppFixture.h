@@ -8,6 +8,7 @@
 #include "TempDataDir.h"
 #include "app/core/App.h"
 #include "app/core/ScreenTable.h"
+#include "app/core/Waits.h"
 #include "app/shell/Screens.h"
 #include "app/shell/EventLoop.h"
 #include "app/shell/Startup.h"
@@ -42,10 +43,22 @@ protected:
         StartUp(*app);
         platform->Push(ExposeEvent());
         HandleNextEvent(*app);
+        Settle();
     }
-    // Handles every queued event, those held by a wait included (or until the program ends).
+    // Runs the loop while a sequence runs or held input waits (or until the program ends).
+    void Settle() {
+        while (Busy(*app) && HandleNextEvent(*app)) {
+        }
+    }
+    // A sequence started as a handler starts it, run to its end.
+    void RunToEnd(Sequence sequence) {
+        Play(*app, std::move(sequence));
+        Settle();
+    }
+    // Handles every queued event, those held during a sequence included, and runs every sequence they
+    // start to its end (or until the program ends).
     void Drain() {
-        while ((!platform->QueueEmpty() || !app->heldInput.events.empty()) && HandleNextEvent(*app)) {
+        while ((!platform->QueueEmpty() || Busy(*app)) && HandleNextEvent(*app)) {
         }
     }
     void Click(Point p) {

@@ -160,7 +160,7 @@ TEST_F(KeepWorkTest, ClosingTheWindowDuringAFailedLevelsVerdictKeepsATopScore) {
         app->level.game.board = testing::SinglePieceBoard(3);
         Click(testing::kColumnOneBottom);
         // The close arrives once the verdict shows: after the removal, within its six seconds.
-        platform->afterSleep = [this] {
+        platform->afterWait = [this] {
             if (app->screen == ScreenState::LevelSummary && platform->QueueEmpty())
                 platform->Push(Event{Event::Kind::Close, {}, {}, 0});
         };

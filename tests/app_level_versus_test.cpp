@@ -189,7 +189,7 @@ TEST_F(PlayerTypesTest, SeatEditingRules) {
         // A mark in seat 1's human picture shows whether the screen was drawn again.
         constexpr Rgb kMark{1, 2, 3};
         platform->Screen().FillRect({21, 90, 23, 92}, kMark);
-        platform->sleeps.clear();
+        platform->waits.clear();
         Click(c.click);
         const Seats& seats = app->settings.versusSeats;
         EXPECT_EQ(seats.playerCount, c.expectedCount);
@@ -197,9 +197,9 @@ TEST_F(PlayerTypesTest, SeatEditingRules) {
             EXPECT_EQ(PlaysAsComputer(seats, s), c.computerAfter[s.Index()]) << "seat " << s.Number();
         EXPECT_EQ(platform->Screen().LogicalPixel(21, 90) != kMark, c.redraws);
         if (c.pausesPerFrame == 0) {
-            EXPECT_TRUE(platform->sleeps.empty());
+            EXPECT_TRUE(platform->waits.empty());
         } else {
-            EXPECT_EQ(platform->sleeps, std::vector<int>(52, c.pausesPerFrame));
+            EXPECT_EQ(platform->waits, std::vector<int>(52, c.pausesPerFrame));
         }
         TearDown();
         SetUp();

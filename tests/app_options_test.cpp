@@ -51,7 +51,7 @@ public:
     // Every sleep the game has taken since the last call.
     std::vector<int> TakeSleeps() {
         std::vector<int> taken;
-        taken.swap(platform->sleeps);
+        taken.swap(platform->waits);
         return taken;
     }
 

@@ -226,7 +226,7 @@ TEST_F(PlayAidsTest, TheShapesChangeThePicturesAndNothingElse) {
             Click(testing::kColumnOneBottom);
         }
         Click(testing::kColumnOneBottom);  // a selection stands, drawn white with its shape
-        return std::make_tuple(app->practice.game, platform->sounds, platform->sleeps, PiecePixels(),
+        return std::make_tuple(app->practice.game, platform->sounds, platform->waits, PiecePixels(),
                                testing::CanvasPixels(platform->Screen(), PanelLeft));
     };
     const auto [plainGame, plainSounds, plainSleeps, plainPixels, plainPanel] = play(false);
@@ -274,7 +274,7 @@ TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
     Drain();
     EXPECT_EQ(platform->pointerHidings, 2) << "one drawn glide, then the hint's cursor left on its cell";
     EXPECT_EQ(app->practice.game.board, unselected);
-    const MoveRecord hinted = ShowExpertHint(*app);
+    const CellIndex hinted = app->aids.boardCursor;
     EXPECT_EQ(hinted.column, plan.moves[0].column);
     EXPECT_EQ(hinted.row, plan.moves[0].row);
     EXPECT_EQ(app->practice.game.state.selectedComboSize, 0);
@@ -286,11 +286,13 @@ TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
 // one moves there.
 TEST_F(PlayAidsTest, TheExpertHintPutsTheKeyboardCursorOnItsMove) {
     StartPractice();
+    const ExpertPlan plan =
+        testing::HintPlanOnTestClock(app->practice.game.board, HintStart(app->practice.game, false));
+    const CellIndex hinted{plan.moves[0].column, plan.moves[0].row};
     platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
     Drain();
-    const MoveRecord hinted = ShowExpertHint(*app);
     EXPECT_FALSE(app->aids.boardCursorShown);
-    EXPECT_EQ(app->aids.boardCursor, (CellIndex{hinted.column, hinted.row}));
+    EXPECT_EQ(app->aids.boardCursor, hinted);
     Press(Key::Space);
     EXPECT_GT(app->practice.game.state.selectedComboSize, 0);
     EXPECT_GT(app->practice.game.board[hinted.column][hinted.row], kSelectedOffset);
@@ -301,7 +303,8 @@ TEST_F(PlayAidsTest, TheExpertHintPutsTheKeyboardCursorOnItsMove) {
     Press(Key::Up);  // the cursor shows at the bottom-left
     ASSERT_TRUE(app->aids.boardCursorShown);
     ShowExpertHint(*app);
-    EXPECT_EQ(app->aids.boardCursor, (CellIndex{hinted.column, hinted.row}));
+    Settle();
+    EXPECT_EQ(app->aids.boardCursor, hinted);
     // The frame's far corner, clear of the hint's pointer.
     const Rect frame = BoardCursorFrame(app->aids.boardCursor);
     EXPECT_EQ(platform->Screen().LogicalPixel(frame.right - 1, frame.bottom - 1), (Rgb{0, 255, 255}));

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Input made during waits: what each wait keeps or drops, clicks and keys during moves and the Level
-// Summary, and a close request or Ctrl+X ending the program at the next step of any wait.
+// Input made during sequences: what each wait keeps or drops, clicks and keys during moves and the
+// Level Summary, and a close request or Ctrl+X ending the program as it arrives during any wait.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "GameScreenFixture.h"
-#include "app/core/PacedWait.h"
+#include "app/core/Waits.h"
 #include "computer/Versus.h"
 #include "rules/Levels.h"
 #include "rules/Move.h"
@@ -23,7 +23,22 @@ Event Mouse(Event::Kind kind, Point p) { return Event{kind, p, {}, 0}; }
 Event CloseEvent() { return Event{Event::Kind::Close, {}, {}, 0}; }
 Event CtrlX() { return KeyEvent(Key::Letter, 'X', true); }
 
-class StaleInputTest : public testing::FlowTest {};
+class StaleInputTest : public testing::FlowTest {
+protected:
+    // One wait as a sequence of its own, run by the event loop to its end.
+    WaitReport RunWait(int ms, StaleInput policy) {
+        WaitReport report;
+        Play(*app, Waited(*app, ms, policy, report));
+        while (app->sequences.Running() && HandleNextEvent(*app)) {
+        }
+        return report;
+    }
+
+private:
+    static Sequence Waited(App& app, int ms, StaleInput policy, WaitReport& report) {
+        report = co_await Pause(app, ms, policy);
+    }
+};
 
 struct PolicyCase {
     StaleInput policy;
@@ -49,12 +64,11 @@ TEST_F(StaleInputTest, EachPolicyKeepsOrDropsWhatArrivedAndMergesPointerMoves) {
         platform->PushAt(platform->now + 40, testing::ExposeEvent());
         platform->PushAt(platform->now + 40, testing::ExposeEvent());
         platform->PushAt(platform->now + 40, Mouse(K::RightUp, {8, 8}));
-        const WaitReport report = PacedWait(*app, 120, c.policy);
+        const WaitReport report = RunWait(120, c.policy);
         std::vector<K> kept;
         for (const Event& e : app->heldInput.events) kept.push_back(e.kind);
         EXPECT_EQ(kept, c.kept) << static_cast<int>(c.policy);
         EXPECT_EQ(report.dropped, c.dropped) << static_cast<int>(c.policy);
-        EXPECT_EQ(report.kept, static_cast<int>(c.kept.size()));
         const auto move = std::find_if(app->heldInput.events.begin(), app->heldInput.events.end(),
                                        [](const Event& e) { return e.kind == K::MouseMove; });
         ASSERT_NE(move, app->heldInput.events.end());
@@ -62,10 +76,14 @@ TEST_F(StaleInputTest, EachPolicyKeepsOrDropsWhatArrivedAndMergesPointerMoves) {
     }
 }
 
-TEST_F(StaleInputTest, AWaitRunsInShortStepsOnTheGameClock) {
-    PacedWait(*app, 130, StaleInput::Keep);
-    EXPECT_EQ(platform->sleeps, (std::vector<int>{50, 50, 30}));
+// The loop sleeps through a wait with nothing arriving: one frame shown, and the sequence goes on at
+// its deadline exactly.
+TEST_F(StaleInputTest, AWaitEndsAtItsDeadlineOnTheGameClockWithoutWakingMeanwhile) {
+    const int presents = platform->presents;
+    RunWait(130, StaleInput::Keep);
     EXPECT_EQ(platform->now, 130u);
+    EXPECT_EQ(platform->presents - presents, 2) << "the frame as the wait began, and as it ended";
+    EXPECT_FALSE(app->sequences.Running());
 }
 
 // A board with one orange group of five on the bottom row (columns 1..5) and other colours above.
@@ -176,7 +194,7 @@ TEST_F(StaleInputTest, ACloseRequestOrCtrlXDuringAComputerRunEndsItAtTheNextStep
         Click(testing::kStartGame);
         EXPECT_FALSE(app->running);
         EXPECT_TRUE(platform->windowClosed);
-        EXPECT_LE(platform->now, closeAt + kWaitStepMs);
+        EXPECT_EQ(platform->now, closeAt) << "the close is answered as it arrives";
         EXPECT_FALSE(IsVersusGameOver(app->versus.game)) << "the game was cut short";
         EXPECT_EQ(!platform->sounds.empty() && platform->sounds.back().file == "exit.wav", c.exitSound);
         TearDown();
@@ -188,9 +206,10 @@ TEST_F(StaleInputTest, ACloseRequestDuringTheSplashEndsItAtOnce) {
     StartUp(*app);
     platform->Push(testing::ExposeEvent());
     platform->PushAt(1234, CloseEvent());
-    EXPECT_FALSE(HandleNextEvent(*app));
+    Drain();
+    EXPECT_FALSE(app->running);
     EXPECT_TRUE(platform->windowClosed);
-    EXPECT_LE(platform->now, 1234u + kWaitStepMs);
+    EXPECT_EQ(platform->now, 1234u);
 }
 
 }  // namespace

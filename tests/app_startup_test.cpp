@@ -9,7 +9,6 @@
 
 #include "AppFixture.h"
 #include "app/core/KeyTable.h"
-#include "app/core/PacedWait.h"
 #include "email/MailSender.h"
 #include "platform/AtomicFile.h"
 #include "scores/FileCodec.h"
@@ -27,15 +26,15 @@ Event CtrlKey(char letter) { return KeyEvent(Key::Letter, letter, true); }
 
 class StartupTest : public testing::AppTest {};
 
-TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInShortSteps) {
+TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInHalfSeconds) {
     StartToMenu();
     ASSERT_EQ(platform->sounds.size(), 1u);
     EXPECT_EQ(platform->sounds[0].file, "start.wav");
     EXPECT_FALSE(platform->sounds[0].wait);
     EXPECT_EQ(platform->sounds[0].at, 0u);
     EXPECT_EQ(platform->presentsBeforeSound[0], 1) << "the splash is shown, then its sound starts";
-    // Ten waits of 500 ms, each in steps short enough to answer a close request at once.
-    EXPECT_EQ(platform->sleeps, std::vector<int>(5000 / kWaitStepMs, kWaitStepMs));
+    // Ten waits of 500 ms (the loop answers a close request the moment it arrives).
+    EXPECT_EQ(platform->waits, std::vector<int>(10, 500));
     EXPECT_EQ(platform->now, 5000u);
     EXPECT_FALSE(app->pending.splash);
     EXPECT_FALSE(app->pending.menuNotYetShown);

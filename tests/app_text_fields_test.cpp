@@ -39,6 +39,13 @@ std::filesystem::path NewEmailGameFile(const std::filesystem::path& dir) {
 }
 
 class TextFieldsTest : public testing::FlowTest {
+protected:
+    // The chat box run by the event loop, as the e-mail game asks for it.
+    std::optional<std::string> AskedChatMessage() {
+        std::optional<std::string> sent;
+        RunToEnd(AskChatMessage(*app, sent));
+        return sent;
+    }
 public:
     using AppTest::app;
     using AppTest::Click;
@@ -201,7 +208,7 @@ TEST_F(TextFieldsTest, CopyPasteAndCutInTheChatBox) {
         platform->clipboard = c.clipboard;
         for (int i = 0; i < 90; ++i) platform->Push(CharEvent(8));
         for (const Event& e : c.events) platform->Push(e);
-        const auto sent = askChatMessage(*app);
+        const auto sent = AskedChatMessage();
         ASSERT_TRUE(sent);
         EXPECT_EQ(*sent, c.sent);
         EXPECT_EQ(platform->clipboard, c.clipboardAfter);
@@ -213,7 +220,7 @@ TEST_F(TextFieldsTest, CopyPasteAndCutInTheChatBox) {
         platform->clipboard.clear();
         platform->Push(cut ? ctrlX : ctrlC);
         platform->Push(enter);
-        const auto sent = askChatMessage(*app);
+        const auto sent = AskedChatMessage();
         ASSERT_TRUE(sent);
         bool suggestion = false;
         for (int i = 1; i <= kChatSuggestionCount; ++i) suggestion = suggestion || platform->clipboard == ChatSuggestion(i);

@@ -176,11 +176,11 @@ TEST_F(TopScoresTest, EntryCheersOrBoosUnlessSoundIsOff) {
 TEST_F(TopScoresTest, F2RedrawsTopScoresAtOnce) {
     OpenScreen();
     const auto spirals = testing::CanvasPixels(platform->Screen());
-    platform->sleeps.clear();
+    platform->waits.clear();
     platform->sounds.clear();
     Press(Key::F2);
     ASSERT_TRUE(app->site.shapes);
-    EXPECT_TRUE(platform->sleeps.empty()) << "no opening replayed";
+    EXPECT_TRUE(platform->waits.empty()) << "no opening replayed";
     EXPECT_TRUE(platform->sounds.empty()) << "no cheer again";
     const auto keyed = testing::CanvasPixels(platform->Screen());
     EXPECT_NE(keyed, spirals) << "nothing redrawn";

@@ -24,12 +24,14 @@ protected:
     TestPlatform platform{res.Path()};
 };
 
-TEST_F(TestPlatformTest, SleepAndDeadlinesMoveTheVirtualClockAtOnce) {
+TEST_F(TestPlatformTest, DeadlinesMoveTheVirtualClockAtOnce) {
     platform.PlaySound("start.wav", false);
-    for (int i = 0; i < 10; ++i) platform.Sleep(500);
+    int looked = 0;
+    platform.afterWait = [&] { ++looked; };
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(platform.WaitEvent(500u * i), std::nullopt);
     EXPECT_EQ(platform.Now(), 5000u);
-    EXPECT_EQ(platform.sleeps, std::vector<int>(10, 500));
-    EXPECT_EQ(platform.presents, 10) << "every sleep shows the canvas";
+    EXPECT_EQ(platform.waits, std::vector<int>(10, 500));
+    EXPECT_EQ(looked, 10) << "a test looks at the screen after every wait";
     EXPECT_EQ(platform.sounds, (std::vector<TestPlatform::Sound>{{"start.wav", false, 0}}));
 
     EXPECT_EQ(platform.WaitEvent(35000), std::nullopt);
@@ -72,7 +74,7 @@ TEST_F(TestPlatformTest, RecordsWhatTheGameShowsAndDoes) {
     EXPECT_TRUE(platform.OpenUrl("https://example.com/scores"));
     platform.openUrlSucceeds = false;
     EXPECT_FALSE(platform.OpenUrl("https://example.com/b"));
-    platform.Sleep(10);
+    EXPECT_EQ(platform.WaitEvent(10), std::nullopt);
     platform.PlaySound("exit.wav", true);
     platform.Minimize();
     platform.CloseWindow();

@@ -134,11 +134,11 @@ protected:
         app->settings.options.creditsAnimation = form;
         const std::uint64_t start = platform->now;
         std::shared_ptr<Canvas::Snapshot> seen;
-        platform->afterSleep = [&] {
+        platform->afterWait = [&] {
             if (!seen && platform->now - start >= ms) seen = platform->Screen().Save(ClientArea);
         };
         Click(kCreditsSpiral);
-        platform->afterSleep = nullptr;
+        platform->afterWait = nullptr;
         ASSERT_TRUE(seen);
         platform->Screen().Restore(*seen);
     }

@@ -36,6 +36,8 @@ Board FiveComboBoard() {
 class BoardDrawingTest : public testing::GameScreenTest {
 protected:
     void PaintWhite() { Screen().FillRect({0, 0, ClientWidth, ClientHeight}, {255, 255, 255}); }
+    // What the view recorded, shown on the screen by the event loop.
+    void Show(ScreenMoveView& view) { RunToEnd(view.Show()); }
 };
 
 // ---- erasing ----
@@ -135,10 +137,12 @@ TEST_F(BoardDrawingTest, InAVersusGameEveryRemovalFrameSetsTheSeatCursorAgain) {
     board[1][10] += kSelectedOffset;
     ScreenMoveView view(*app, app->practice.game, PanelMode::Versus);
     view.DrawRemovalFrame(board, Orange + kSelectedOffset, 5);
+    Show(view);
     EXPECT_TRUE(platform->cursors.empty()) << "outside Versus the cursor is left alone";
     app->screen = ScreenState::VersusGame;
     view.DrawRemovalFrame(board, Orange + kSelectedOffset, 5);
     view.DrawRemovalFrame(board, Orange + kSelectedOffset, 6);
+    Show(view);
     EXPECT_EQ(platform->cursors, (std::vector<int>{seatThree, seatThree}));
 }
 
@@ -179,7 +183,7 @@ TEST_F(BoardDrawingTest, TheFillAnimationGrowsOneDiagonalWithoutPausingAndEndsWi
     const int presentsBefore = platform->presents;
     ShowBoard(*app, app->practice);
     EXPECT_FALSE(app->practice.fillIntroPending);
-    EXPECT_TRUE(platform->sleeps.empty());
+    EXPECT_TRUE(platform->waits.empty());
     EXPECT_EQ(platform->presents - presentsBefore, 52) << "every step reaches the window";
     EXPECT_EQ(app->random, copy) << "one random number chooses the diagonal";
     for (int c = 1; c <= 10; ++c) {
@@ -205,7 +209,9 @@ TEST_F(BoardDrawingTest, TheMovesViewDrawsStillPiecesAndLeavesAPendingDealIntroA
     app->practice.fillIntroPending = true;
     const Game before = app->practice.game;
     const int presentsBefore = platform->presents;
-    ScreenMoveView(*app, app->practice.game, PanelMode::Practice).DrawBoard(app->practice.game.board);
+    ScreenMoveView view(*app, app->practice.game, PanelMode::Practice);
+    view.DrawBoard(app->practice.game.board);
+    Show(view);
     EXPECT_EQ(app->practice.game.state, before.state) << "a view changes nothing of the game";
     EXPECT_TRUE(app->practice.fillIntroPending) << "nor the intro its deal owes";
     EXPECT_EQ(platform->presents, presentsBefore) << "no intro played";
@@ -231,8 +237,8 @@ TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
     app->practice.game.board = FiveComboBoard();
     SelectAt(app->practice.game, 1, 10);
     DrawBoard(Screen(), app->practice.game.board);
-    AnimateSelection(*app, app->practice.game, 5, SelectionDirection::Select);
-    EXPECT_EQ(platform->sleeps, std::vector<int>(43, 5));
+    RunToEnd(AnimateSelection(*app, std::make_shared<Game>(app->practice.game), 5, SelectionDirection::Select));
+    EXPECT_EQ(platform->waits, std::vector<int>(43, 5));
     reference->DrawIcon(SpinFrameIcon(5, 1), 0, 0);
     reference->DrawIcon(PieceIcon(Blue), 40, 0);
     for (int column = 1; column <= 6; ++column) {
@@ -242,18 +248,18 @@ TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
             << column;
     }
 
-    platform->sleeps.clear();
+    platform->waits.clear();
     app->settings.options.fastAnimation = true;
-    AnimateSelection(*app, app->practice.game, 5, SelectionDirection::Restore);
-    EXPECT_EQ(platform->sleeps, std::vector<int>(43, 1));
+    RunToEnd(AnimateSelection(*app, std::make_shared<Game>(app->practice.game), 5, SelectionDirection::Restore));
+    EXPECT_EQ(platform->waits, std::vector<int>(43, 1));
 }
 
 // Records the removal frames the move asks for, and what the screen shows after frame 0.
 class RecordingView : public ScreenMoveView {
 public:
     RecordingView(App& app, const Game& game, PanelMode mode) : ScreenMoveView(app, game, mode), app_(app) {}
-    void DrawRemovalFrame(const Board& board, int value, int frame) override {
-        ScreenMoveView::DrawRemovalFrame(board, value, frame);
+    void ShowRemovalFrame(const Board& board, int value, int frame) override {
+        ScreenMoveView::ShowRemovalFrame(board, value, frame);
         frames.push_back(frame);
         if (frame == 0) blackAfterFirstFrame = AllBlack(app_.platform.Screen(), {0, 306, 170, 338});
     }
@@ -276,7 +282,7 @@ TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
         int pause;
     };
     for (const Case& c : {Case{false, 5}, Case{true, 1}}) {
-        platform->sleeps.clear();
+        platform->waits.clear();
         app->practice.game = Game{};
         app->practice.game.board = FiveComboBoard();
         DrawBoard(Screen(), app->practice.game.board);
@@ -284,10 +290,11 @@ TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
         RecordingView view(*app, app->practice.game, PanelMode::Practice);
         const MoveResult result =
             ExecuteMove(app->practice.game, {ScoreMode::Practice, kSeat1, kShownMoveFrames, c.fast}, view);
+        Show(view);
         EXPECT_EQ(result.size, 5);
         EXPECT_EQ(view.frames, Counting(44));
         EXPECT_TRUE(view.blackAfterFirstFrame) << "frame 0 erases every cell of the Combo";
-        EXPECT_EQ(platform->sleeps, std::vector<int>(44, c.pause)) << "fast " << c.fast;
+        EXPECT_EQ(platform->waits, std::vector<int>(44, c.pause)) << "fast " << c.fast;
     }
 }
 
@@ -298,7 +305,8 @@ TEST_F(BoardDrawingTest, AComboOfFiftyIsRemovedWithoutPauses) {
     ASSERT_EQ(app->practice.game.state.selectedComboSize, 50);
     ScreenMoveView view(*app, app->practice.game, PanelMode::Practice);
     ExecuteMove(app->practice.game, {ScoreMode::Practice, kSeat1, kShownMoveFrames, false}, view);
-    EXPECT_TRUE(platform->sleeps.empty());
+    Show(view);
+    EXPECT_TRUE(platform->waits.empty());
 }
 
 // At every pause of a glide: whether the canvas shows exactly `before` with the cursor drawn at the
@@ -307,8 +315,8 @@ TEST_F(BoardDrawingTest, AComboOfFiftyIsRemovedWithoutPauses) {
 class GlideWatchingPlatform : public TestPlatform {
 public:
     using TestPlatform::TestPlatform;
-    void Sleep(int ms) override {
-        if (ms == 20) {
+    std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) override {
+        if (deadline && *deadline == now + 20) {
             const auto step = [](int from, int to) { return std::clamp(to - from, -5, 5); };
             expected = {expected.x + step(expected.x, target.x), expected.y + step(expected.y, target.y)};
             Canvas reference(1, KOBBLE_TEST_RESOURCES);
@@ -317,7 +325,7 @@ public:
             stepsAsExpected.push_back(testing::CanvasPixels(Screen()) == testing::CanvasPixels(reference));
             hiddenDuringGlide.push_back(!pointerShown);
         }
-        TestPlatform::Sleep(ms);
+        return TestPlatform::WaitEvent(deadline);
     }
     Board board;
     Pointer glider;
@@ -358,14 +366,17 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
         watching.target = target;
         RecordingView view(other, other.versus.game, PanelMode::Versus);
         ComputerMove(other.versus.game, kSeat1, view, false);
+        Play(other, view.Show());
+        while (other.sequences.Running() && HandleNextEvent(other)) {
+        }
 
         EXPECT_EQ(watching.stepsAsExpected, std::vector<bool>(c.steps, true));
         EXPECT_EQ(watching.hiddenDuringGlide, std::vector<bool>(c.steps, true));
         EXPECT_EQ(watching.expected, target);
         EXPECT_TRUE(watching.pointerShown) << "shown again after the glide";
         EXPECT_EQ(watching.pointer, c.pointer) << "the player's pointer stays where it was";
-        ASSERT_EQ(watching.sleeps.size(), c.steps + 53);
-        EXPECT_EQ(std::vector<int>(watching.sleeps.begin() + c.steps, watching.sleeps.end()), std::vector<int>(53, 5));
+        ASSERT_EQ(watching.waits.size(), c.steps + 53);
+        EXPECT_EQ(std::vector<int>(watching.waits.begin() + c.steps, watching.waits.end()), std::vector<int>(53, 5));
         EXPECT_EQ(view.frames, Counting(53));
         EXPECT_EQ(watching.cursors.front(), Cursors::Seats[0]) << "the shape is set before the glide";
         EXPECT_EQ(other.currentCursor, Cursors::Seats[0]);
@@ -381,14 +392,15 @@ TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKindAndTheEndLeavesTheCanvasAsI
     const auto before = testing::CanvasPixels(Screen());
     for (auto [pointer, cursor] : cases) {
         platform->cursors.clear();
-        platform->sleeps.clear();
+        platform->waits.clear();
         platform->pointer = CellCentre(2, 2);
-        ScreenMoveView(*app, app->practice.game, PanelMode::Level).GlidePointer(2, 2, pointer);
+        ScreenMoveView view(*app, app->practice.game, PanelMode::Level);
+        RunToEnd(view.Glide(2, 2, pointer));
         EXPECT_EQ(platform->cursors, std::vector<int>{cursor}) << cursor;
-        EXPECT_TRUE(platform->sleeps.empty()) << "already on the centre: no step";
+        EXPECT_TRUE(platform->waits.empty()) << "already on the centre: no step";
         platform->pointer = CellCentre(9, 9);
-        ScreenMoveView(*app, app->practice.game, PanelMode::Level).GlidePointer(8, 8, pointer);
-        EXPECT_EQ(platform->sleeps.size(), 7u) << cursor;
+        RunToEnd(view.Glide(8, 8, pointer));
+        EXPECT_EQ(platform->waits.size(), 7u) << cursor;
         EXPECT_EQ(testing::CanvasPixels(Screen()), before) << cursor;
         EXPECT_EQ(platform->pointer, CellCentre(9, 9));
     }

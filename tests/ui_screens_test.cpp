@@ -4,7 +4,6 @@
 
 #include "app/core/Animations.h"
 #include "app/core/GameFlow.h"
-#include "app/core/PacedWait.h"
 #include "app/core/ScreenTable.h"
 #include "app/screens/level/LevelScreen.h"
 #include "rules/Levels.h"
@@ -125,11 +124,10 @@ TEST_F(ScreensTest, WinnerTextFlashesSevenTimesWithPausesAndEndsInItsColour) {
     const Rect area{2, 175, 385, 225};
     for (const Case& c : cases) {
         platform->sounds.clear();
-        platform->sleeps.clear();
+        platform->waits.clear();
         Screen().FillRect(area, {0, 0, 0});
-        ShowWinner(*app, c.decision);
-        // Six pauses of 150 ms, each waited in short steps.
-        EXPECT_EQ(platform->sleeps, std::vector<int>(6 * 150 / kWaitStepMs, kWaitStepMs)) << c.decision.text;
+        RunToEnd(ShowWinner(*app, c.decision));
+        EXPECT_EQ(platform->waits, std::vector<int>(6, 150)) << c.decision.text;
         EXPECT_EQ(SoundFiles(), c.sounds) << c.decision.text;
         reference->FillRect(area, {0, 0, 0});
         reference->DrawText(c.decision.text, area, DisplayFont36, c.colour, TextAlign::Center, TextColour::Black);
@@ -139,22 +137,12 @@ TEST_F(ScreensTest, WinnerTextFlashesSevenTimesWithPausesAndEndsInItsColour) {
 
 // Counts the drawings by sampling the text's pixels at every pause.
 TEST_F(ScreensTest, WinnerFlashAlternatesColourAndBlack) {
-    class Sampling : public TestPlatform {
-    public:
-        using TestPlatform::TestPlatform;
-        void Sleep(int ms) override {
-            lit.push_back(AnyLit(Screen(), {2, 175, 385, 225}));
-            TestPlatform::Sleep(ms);
-        }
-        std::vector<bool> lit;
-    };
-    Sampling sampling(KOBBLE_TEST_RESOURCES);
-    App other(sampling, AppConfig{1, "", dir, KOBBLE_TEST_RESOURCES}, TheShell());
-    ShowWinner(other, {true, kSeat1, "The game ended in a tie!!", std::nullopt});
-    std::vector<bool> expected;  // each pause sampled at each of its steps
-    for (const bool lit : {true, false, true, false, true, false}) expected.insert(expected.end(), 150 / kWaitStepMs, lit);
-    EXPECT_EQ(sampling.lit, expected);
-    EXPECT_TRUE(AnyLit(sampling.Screen(), {2, 175, 385, 225})) << "the seventh drawing is in colour";
+    std::vector<bool> lit;
+    platform->afterWait = [&] { lit.push_back(AnyLit(Screen(), {2, 175, 385, 225})); };
+    RunToEnd(ShowWinner(*app, {true, kSeat1, "The game ended in a tie!!", std::nullopt}));
+    platform->afterWait = nullptr;
+    EXPECT_EQ(lit, (std::vector<bool>{true, false, true, false, true, false})) << "one sample a pause";
+    EXPECT_TRUE(AnyLit(Screen(), {2, 175, 385, 225})) << "the seventh drawing is in colour";
 }
 
 // ---- high-score entry ----

@@ -4,9 +4,9 @@
 
 #include "app/core/App.h"
 #include "app/core/BoardCursor.h"
-#include "app/core/PacedWait.h"
 #include "app/core/ScreenTable.h"
 #include "app/core/Sound.h"
+#include "app/core/Waits.h"
 #include "ui/PlayerTypes.h"
 
 namespace kobble {
@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kWinnerFlashes = 6;
 constexpr int kWinnerFlashPauseMs = 150;
+
+// The pieces came in under the pointer: clicks made meanwhile were aimed at no board.
+Sequence DropClicksOnTheDeal(App& app) { co_await Pause(app, 0, StaleInput::DropClicks); }
 
 // Every piece on one diagonal grows from nothing while the others appear at once.
 void PlayFillAnimation(App& app, const Board& board) {
@@ -24,8 +27,7 @@ void PlayFillAnimation(App& app, const Board& board) {
         // No pause between steps, but each is shown: the canvas reaches the window only when presented.
         app.platform.Present();
     }
-    // The pieces came in under the pointer: clicks made meanwhile were aimed at no board.
-    PacedWait(app, 0, StaleInput::DropClicks);
+    Play(app, DropClicksOnTheDeal(app));
 }
 
 }  // namespace
@@ -61,31 +63,30 @@ int SelectionPauseMs(int size, bool fastAnimation) {
     return 5 - size / 10;
 }
 
-void AnimateSelection(App& app, const Game& game, int value, SelectionDirection direction) {
+Sequence AnimateSelection(App& app, std::shared_ptr<const Game> game, int value, SelectionDirection direction) {
     for (int step = 1; step <= SelectionSteps; ++step) {
-        DrawSelectionStep(app.platform.Screen(), game.board, value, direction, step, PieceStyleOf(app));
+        DrawSelectionStep(app.platform.Screen(), game->board, value, direction, step, PieceStyleOf(app));
         KeepSeatCursor(app);
-        // The size is read at every step: a click on an empty cell has zeroed it before restoring.
-        PacedWait(app, SelectionPauseMs(game.state.selectedComboSize, app.settings.options.fastAnimation),
-                  StaleInput::Keep);
+        co_await Pause(app, SelectionPauseMs(game->state.selectedComboSize, app.settings.options.fastAnimation),
+                       StaleInput::Keep);
     }
 }
 
-void AnimateComputerPiece(App& app, Seat seat, std::optional<Seat> secondSeat) {
+Sequence AnimateComputerPiece(App& app, Seat seat, std::optional<Seat> secondSeat) {
     const int pauseMs = secondSeat ? 3 : 4;
     for (int frame = 0; frame <= ComputerPieceFrames; ++frame) {
         for (std::optional<Seat> s : {std::optional<Seat>(seat), secondSeat}) {
             if (s) DrawComputerPieceFrame(app.platform.Screen(), *s, frame, PieceStyleOf(app));
         }
-        if (frame > 0) PacedWait(app, pauseMs, StaleInput::Keep);
+        if (frame > 0) co_await Pause(app, pauseMs, StaleInput::Keep);
     }
 }
 
-void ShowWinner(App& app, const WinnerDecision& decision) {
+Sequence ShowWinner(App& app, WinnerDecision decision) {
     if (!decision.tie && decision.sound) PlayEffect(app, *decision.sound);
     DrawWinnerText(app.platform.Screen(), decision, true);
     for (int i = 1; i <= kWinnerFlashes; ++i) {
-        PacedWait(app, kWinnerFlashPauseMs, StaleInput::Keep);
+        co_await Pause(app, kWinnerFlashPauseMs, StaleInput::Keep);
         DrawWinnerText(app.platform.Screen(), decision, i % 2 == 0);
     }
 }

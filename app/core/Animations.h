@@ -3,7 +3,10 @@
 // piece and the Versus winner's flashing text. The frames are ui/'s; the pauses and sounds are here.
 #pragma once
 
+#include <memory>
+
 #include "app/core/AppState.h"
+#include "app/core/Sequence.h"
 #include "rules/Board.h"
 #include "rules/Seats.h"
 #include "ui/GameScreens.h"
@@ -16,15 +19,16 @@ struct App;
 // The session's board, with the dealing animation when a fresh deal asked for it (and that asked no
 // more).
 void ShowBoard(App& app, GameSession& session);
-// Grows the selected Combo (the game's cells holding value) white, or back to its colour.
-void AnimateSelection(App& app, const Game& game, int value, SelectionDirection direction);
+// Grows the selected Combo (the game's cells holding value) white, or back to its colour; the pause
+// of each step reads the game's selection size.
+Sequence AnimateSelection(App& app, std::shared_ptr<const Game> game, int value, SelectionDirection direction);
 // The pause after each selection step: 1 ms when fast or above 30 pieces, else 5 - size / 10.
 int SelectionPauseMs(int size, bool fastAnimation);
 // The white piece grows again on the monitor of a seat that has just become a computer; seats 3
 // and 4 together when one click made both computers (second = 0 for one seat).
-void AnimateComputerPiece(App& app, Seat seat, std::optional<Seat> secondSeat = std::nullopt);
+Sequence AnimateComputerPiece(App& app, Seat seat, std::optional<Seat> secondSeat = std::nullopt);
 // The winner's or the tie's text flashing, with its sound.
-void ShowWinner(App& app, const WinnerDecision& decision);
+Sequence ShowWinner(App& app, WinnerDecision decision);
 // The window's cursor becomes cursorId (a catalogue cursor) and is shown at once.
 void SetWindowCursor(App& app, int cursorId);
 // The window's current cursor shown again (on pointer and button events).

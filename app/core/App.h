@@ -12,6 +12,7 @@
 #include "app/core/AppState.h"
 #include "app/core/EmailState.h"
 #include "app/core/ScreenState.h"
+#include "app/core/Sequence.h"
 #include "app/core/Timers.h"
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
@@ -31,7 +32,7 @@ struct FileNotices {
     bool settingsTold = false;      // the settings file cannot be read, or a settings save failed
 };
 
-// Input taken from the window during waits and not yet handled; the event loop takes it first.
+// Input taken from the window during a sequence and not yet handled; the event loop takes it first.
 struct HeldInput {
     std::deque<Event> events;
 };
@@ -71,7 +72,7 @@ struct App {
     Timers timers;
     MainMenuRegions mainMenuRegions{};
     bool running = true;  // false once the window is gone
-    // Input that arrived during waits and is still to be handled (app/core/PacedWait.h).
+    // Input that arrived during a sequence and is still to be handled (app/shell/EventLoop).
     HeldInput heldInput;
     // The hint's cursor left on its cell until the next input.
     HintMark hintMark;
@@ -86,6 +87,9 @@ struct App {
     // The screens' views.
     ScreenViews views;
     PromptView prompt;
+
+    // The running sequences; last, so that their frames go before the state they show.
+    Sequencer sequences;
 };
 
 }  // namespace kobble

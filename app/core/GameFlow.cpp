@@ -9,6 +9,7 @@
 #include "app/core/FileReports.h"
 #include "app/core/HighScoreRecord.h"
 #include "app/core/ScreenMoveView.h"
+#include "app/core/Waits.h"
 #include "rules/Deal.h"
 #include "rules/Levels.h"
 #include "ui/Screen.h"
@@ -37,14 +38,25 @@ void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen) {
     PlayBoardCell(app, screen, CellAt(p));
 }
 
-void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
+namespace {
+
+// The rules play the click at once; the screen shows it, then the screen's own continuation runs.
+Sequence PlayedBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
     Game& game = screen.session(app).game;
     // Without a seat to move the game is over and the click is ignored.
     const Seat seat = screen.scoring == ScoreMode::Seats ? game.state.currentSeat.value_or(kSeat1) : kSeat1;
     ScreenMoveView view(app, game, screen.panel);
     const MoveContext context = HumanMoveContext(app.settings.options, screen.scoring, seat);
     const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
-    if (click.kind == ClickResult::Executed && click.executed.size != 0) screen.afterMove(app, click.executed, view);
+    co_await view.Show();
+    if (click.kind == ClickResult::Executed && click.executed.size != 0)
+        co_await screen.afterMove(app, click.executed, view);
+}
+
+}  // namespace
+
+void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
+    Play(app, PlayedBoardCell(app, screen, cell));
 }
 
 void AnswerPlayAgain(App& app, const GameScreenClicks& screen, bool yes) {

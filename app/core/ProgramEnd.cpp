@@ -16,6 +16,7 @@ void ExitProgram(App& app) {
 
 void CloseProgram(App& app) {
     KeepHighScoreAtClose(app);
+    app.sequences.DropAll();
     app.platform.CloseWindow();
     app.running = false;
 }

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The move sequence on the real screen: pointer glides, animations, sounds, pauses and redraws.
+// The move sequence on the real screen: the rules' steps are recorded as they happen (with what each
+// shows, as it stood), then shown as a sequence: glides, animations, sounds, pauses and redraws.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "app/core/AppState.h"
+#include "app/core/Sequence.h"
 #include "rules/Game.h"
 #include "rules/MoveView.h"
 #include "ui/GameScreens.h"
@@ -17,6 +22,9 @@ public:
     // the goals box), Practice (the Practice game's, with its take-back mark), Versus (its seat lines
     // included). The e-mail game's panel is its own presenter's (app/screens/email), the demos' theirs.
     ScreenMoveView(App& app, const Game& game, PanelMode panelMode);
+    ScreenMoveView(const ScreenMoveView&) = delete;
+    ScreenMoveView& operator=(const ScreenMoveView&) = delete;
+
     void GlidePointer(int column, int row, Pointer shown) override;
     void ShowSelection(const Board& board, bool selected) override;
     void PlaySound(SoundEffect effect) override;
@@ -27,10 +35,33 @@ public:
     void DrawScores() override;
     void ShowSeatToMove(std::optional<Seat> seat) override;
 
+    // Shows what has been recorded since the last showing, paced on the game's clock. The view must
+    // outlive the sequence (it lives in the frame of the sequence that awaits it).
+    Sequence Show();
+    // The pointer glides to a cell at once as a sequence of its own (the hint).
+    Sequence Glide(int column, int row, Pointer shown);
+
 protected:
+    // The score display as the game stood when the move asked for it.
+    virtual void ShowScores(const Game& game);
+    // A sound effect as the player's options allow.
+    virtual void ShowSound(SoundEffect effect);
+    // One frame of a removal on the board as the move left it before the removal.
+    virtual void ShowRemovalFrame(const Board& board, int selectedValue, int frame);
+
     App& app_;
-    const Game& game_;  // the game whose move is shown
+    const Game& game_;  // the game whose moves are shown
     PanelMode panelMode_;
+
+private:
+    struct Step {
+        std::function<void()> draw;       // drawn at once
+        std::function<Sequence()> play;   // or played with its own waits
+    };
+    void Draw(std::function<void()> draw) { steps_.push_back({std::move(draw), nullptr}); }
+    void Play(std::function<Sequence()> play) { steps_.push_back({nullptr, std::move(play)}); }
+
+    std::vector<Step> steps_;
 };
 
 // The Practice score lines, with the mark of a game that had moves taken back.

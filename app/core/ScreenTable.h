@@ -9,6 +9,7 @@
 
 #include "app/core/KeyTable.h"
 #include "app/core/ScreenState.h"
+#include "app/core/Sequence.h"
 #include "app/core/Timers.h"
 #include "platform/Platform.h"
 #include "rules/Move.h"
@@ -31,7 +32,8 @@ struct GameScreenClicks {
     bool (*promptLive)(const App&);
     void (*startAgain)(App&);
     bool (*screenButton)(App&, Point);  // may be null; true when it took the click
-    void (*afterMove)(App&, const MoveResult&, ScreenMoveView&);
+    // The continuation once the move has been shown; it may record more into the view and show it.
+    Sequence (*afterMove)(App&, MoveResult, ScreenMoveView&);
 };
 
 // A timer one screen starts, and its tick (delivered whatever the window shows by then).

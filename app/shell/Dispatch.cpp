@@ -5,6 +5,7 @@
 #include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/ScreenTable.h"
+#include "app/core/Waits.h"
 #include "app/screens/email/EmailTurn.h"
 #include "app/screens/main_menu/MainMenuScreen.h"
 #include "app/shell/KeyFocus.h"
@@ -13,9 +14,10 @@
 
 namespace kobble {
 
-void RepaintScreen(App& app) {
-    ForgetKeyFocus(app);
-    if (app.pending.splash) ShowSplash(app);
+namespace {
+
+// What a repaint draws once the splash, if one is owed, has had its five seconds.
+void RepaintAfterSplash(App& app) {
     if (app.pending.menuNotYetShown && app.screen != ScreenState::EmailGameOpened) {
         TellRefusedLaunchFile(app);
         ClearScreen(app);
@@ -29,6 +31,22 @@ void RepaintScreen(App& app) {
     // The advance may have led to another screen (a demo ends, a finished e-mail game goes).
     const ScreenEntry& now = CurrentScreen(app);
     if (now.draw != nullptr) now.draw(app);
+}
+
+Sequence SplashThenRepaint(App& app) {
+    co_await ShowSplash(app);
+    RepaintAfterSplash(app);
+}
+
+}  // namespace
+
+void RepaintScreen(App& app) {
+    ForgetKeyFocus(app);
+    if (app.pending.splash) {
+        Play(app, SplashThenRepaint(app));
+        return;
+    }
+    RepaintAfterSplash(app);
 }
 
 void HandleClick(App& app, Point p) {

@@ -15,9 +15,9 @@
 #include "app/core/App.h"
 #include "app/core/BoardCursor.h"
 #include "app/core/HintMark.h"
-#include "app/core/PacedWait.h"
 #include "app/core/ScreenMoveView.h"
 #include "app/core/ScreenTable.h"
+#include "app/core/Waits.h"
 #include "computer/Hint.h"
 
 namespace kobble {
@@ -121,9 +121,9 @@ bool TakeEscape(App& app) {
     return true;
 }
 
-// The best line from the board, or nothing when Escape gave the hint up. The window's thread waits
-// in steps of the game's clock meanwhile; input is held for afterwards.
-std::optional<ExpertPlan> Think(App& app, const Board board, const ExpertStart start) {
+// The best line from the board into `plan`, or nothing when Escape gave the hint up. The sequence
+// waits in steps of the game's clock meanwhile; input is held for afterwards.
+Sequence Think(App& app, const Board board, const ExpertStart start, std::optional<ExpertPlan>& result) {
     const int threads = HintThreads();
     Pace pace(threads);
     std::vector<std::unique_ptr<SearchBudget>> owned;
@@ -137,14 +137,31 @@ std::optional<ExpertPlan> Think(App& app, const Board board, const ExpertStart s
     CancelOnLeave leave{pace};
     const std::uint64_t end = app.platform.Now() + kHintThinkMs;
     for (std::int64_t k = 1;; ++k) {
-        PacedWait(app, kHintStepMs, StaleInput::Keep);
-        if (TakeEscape(app)) return std::nullopt;
+        co_await Pause(app, kHintStepMs, StaleInput::Keep);
+        if (TakeEscape(app)) co_return;
         if (!pace.AwaitChunk(k) || app.platform.Now() >= end) break;
         pace.Allow(k + 1);
     }
     pace.Stop();
     search.join();
-    return plan;
+    result = plan;
+}
+
+Sequence PlayExpertHint(App& app, Game& game, PanelMode panel) {
+    ScreenMoveView view(app, game, panel);
+    DropSelection(game.board, view);
+    game.state.selectedComboSize = game.state.selectedComboColumns = 0;
+    view.DrawScores();
+    co_await view.Show();
+    std::optional<ExpertPlan> plan;
+    co_await Think(app, game.board, HintStart(game, panel == PanelMode::Level), plan);
+    if (!plan || plan->moves.empty()) co_return;
+    const MoveRecord first = plan->moves.front();
+    co_await view.Glide(first.column, first.row, kHintPointer);
+    // The keyboard's cursor goes to the move too, so that Space plays it (drawn before the mark's
+    // pixels are saved, so that lifting the mark leaves the cursor).
+    PutBoardCursor(app, game.board, {first.column, first.row});
+    LeaveHintMark(app, first.column, first.row);
 }
 
 }  // namespace
@@ -171,23 +188,11 @@ ExpertStart HintStart(const Game& game, bool level) {
     return start;
 }
 
-MoveRecord ShowExpertHint(App& app) {
+void ShowExpertHint(App& app) {
     const ScreenEntry& screen = CurrentScreen(app);
     Game* game = ShownGame(app);
-    if (!screen.expertHint || game == nullptr || !BoardInPlay(app)) return {};
-    ScreenMoveView view(app, *game, screen.panel);
-    DropSelection(game->board, view);
-    game->state.selectedComboSize = game->state.selectedComboColumns = 0;
-    view.DrawScores();
-    const std::optional<ExpertPlan> plan = Think(app, game->board, HintStart(*game, screen.panel == PanelMode::Level));
-    if (!plan || plan->moves.empty()) return {};
-    const MoveRecord first = plan->moves.front();
-    view.GlidePointer(first.column, first.row, kHintPointer);
-    // The keyboard's cursor goes to the move too, so that Space plays it (drawn before the mark's
-    // pixels are saved, so that lifting the mark leaves the cursor).
-    PutBoardCursor(app, game->board, {first.column, first.row});
-    LeaveHintMark(app, first.column, first.row);
-    return first;
+    if (!screen.expertHint || game == nullptr || !BoardInPlay(app)) return;
+    Play(app, PlayExpertHint(app, *game, screen.panel));
 }
 
 }  // namespace kobble

@@ -31,8 +31,8 @@ int HintThreads();
 // The game the hint's line continues: a Level Mode level aims at its goals first.
 ExpertStart HintStart(const Game& game, bool levelMode);
 
-// Returns the hinted cell; (0, 0) when there is no board in play to hint on or Escape gave the
-// hint up.
-MoveRecord ShowExpertHint(App& app);
+// Starts the hint's sequence when a board is in play; the hinted cell ends under the keyboard's
+// cursor, and the hint's mark is left on it. Escape gives the hint up.
+void ShowExpertHint(App& app);
 
 }  // namespace kobble

@@ -11,6 +11,7 @@
 #include "app/core/FileReports.h"
 #include "app/core/HintMark.h"
 #include "app/core/ScreenMoveView.h"
+#include "app/core/Waits.h"
 #include "app/core/ScreenTable.h"
 #include "computer/Hint.h"
 
@@ -38,17 +39,25 @@ void ClearHighScores(App& app) {
     ReportScoresChange(app, *change);
 }
 
+namespace {
+
+// The window's cursor goes back to the turn's (a Versus player keeps his colour); the hint's own
+// cursor stays drawn on its cell.
+Sequence PlayHint(App& app, Game& game, PanelMode panel) {
+    const int cursor = app.currentCursor;
+    ScreenMoveView view(app, game, panel);
+    const ChosenCell cell = ShowHint(game, view);
+    co_await view.Show();
+    SetWindowCursor(app, cursor);
+    LeaveHintMark(app, cell.column, cell.row);
+}
+
+}  // namespace
+
 void ShowHintOnBoard(App& app) {
     const auto panel = PlayedBoardPanel(app);
     if (!panel) return;
-    // The window's cursor goes back to the turn's (a Versus player keeps his colour); the hint's own
-    // cursor stays drawn on its cell.
-    const int cursor = app.currentCursor;
-    Game& game = *ShownGame(app);
-    ScreenMoveView view(app, game, *panel);
-    const ChosenCell cell = ShowHint(game, view);
-    SetWindowCursor(app, cursor);
-    LeaveHintMark(app, cell.column, cell.row);
+    Play(app, PlayHint(app, *ShownGame(app), *panel));
 }
 
 std::string VersionInfoText(const std::string& sitePage) {

@@ -3,8 +3,8 @@
 #include "app/shell/Startup.h"
 
 #include "app/core/App.h"
-#include "app/core/PacedWait.h"
 #include "app/core/Sound.h"
+#include "app/core/Waits.h"
 #include "app/screens/email/EmailTurn.h"
 #include "app/shell/LaunchSteps.h"
 #include "email/MailSender.h"
@@ -54,7 +54,7 @@ void StartUp(App& app) {
     app.mainMenuRegions = BuildMainMenuRegions();
 }
 
-void ShowSplash(App& app) {
+Sequence ShowSplash(App& app) {
     DrawSplash(app.platform.Screen());
     // Shown before the sound starts: opening the audio device can take a while, and the player
     // should see the splash meanwhile, not an empty window.
@@ -66,7 +66,7 @@ void ShowSplash(App& app) {
     const StaleInput policy =
         app.screen == ScreenState::EmailGameOpened ? StaleInput::EndOnInput : StaleInput::Keep;
     for (int wait = 0; wait < 10; ++wait) {
-        if (PacedWait(app, 500, policy).cutShort) break;
+        if ((co_await Pause(app, 500, policy)).cutShort) break;
     }
 }
 

@@ -2,6 +2,8 @@
 // Bringing the game from launch to its first screen, and the splash (the end is app/core/ProgramEnd.h).
 #pragma once
 
+#include "app/core/Sequence.h"
+
 namespace kobble {
 
 struct App;
@@ -10,6 +12,6 @@ struct App;
 void StartUp(App& app);
 
 // The first part of a repaint while the splash is pending: the splash picture, its sound, five seconds.
-void ShowSplash(App& app);
+Sequence ShowSplash(App& app);
 
 }  // namespace kobble

@@ -6,6 +6,7 @@
 #include "app/core/App.h"
 #include "app/core/ScreenMoveView.h"
 #include "app/core/ScreenTable.h"
+#include "app/core/Waits.h"
 #include "computer/Demo.h"
 #include "rules/Deal.h"
 #include "ui/DemoScreen.h"
@@ -21,9 +22,11 @@ class DemoMoveView final : public ScreenMoveView {
 public:
     DemoMoveView(App& app, bool scoreShown)
         : ScreenMoveView(app, app.attract.demo.game, PanelMode::Practice), scoreShown_(scoreShown) {}
-    void PlaySound(SoundEffect) override {}
-    void DrawScores() override {
-        if (scoreShown_) DrawScorePanel(app_.platform.Screen(), game_, PanelMode::Practice);
+
+protected:
+    void ShowSound(SoundEffect) override {}
+    void ShowScores(const Game& game) override {
+        if (scoreShown_) DrawScorePanel(app_.platform.Screen(), game, PanelMode::Practice);
     }
 
 private:
@@ -38,7 +41,7 @@ void EndDemo(App& app, AttractItem item) {
     ShowMainMenu(app);
 }
 
-void RunDemoAction(App& app, AttractItem item, const DemoAction& action) {
+Sequence RunDemoAction(App& app, AttractItem item, DemoAction action) {
     Canvas& canvas = app.platform.Screen();
     switch (action.kind) {
         case DemoActionKind::CaptionOn:
@@ -53,9 +56,15 @@ void RunDemoAction(App& app, AttractItem item, const DemoAction& action) {
         case DemoActionKind::Execute: {
             DemoMoveView view(app, DemoShowsScore(item));
             PlayDemoAction(app.attract.demo.game, item, action, view, app.settings.options.fastAnimation);
+            co_await view.Show();
             break;
         }
     }
+}
+
+// One tick's actions in order, each move shown before the next action.
+Sequence RunDemoStep(App& app, AttractItem item, std::vector<DemoAction> actions) {
+    for (const DemoAction& action : actions) co_await RunDemoAction(app, item, action);
 }
 
 }  // namespace
@@ -83,7 +92,7 @@ void StepDemo(App& app) {
     const AttractItem item = app.attract.item;
     // The Versus demo shows the window's cursor, the colour of the seat it speaks of, on every step.
     if (item == AttractItem::VersusModeDemo) app.platform.SetCursor(app.currentCursor);
-    for (const DemoAction& action : DemoScript(item, app.attract.demoTick)) RunDemoAction(app, item, action);
+    Play(app, RunDemoStep(app, item, DemoScript(item, app.attract.demoTick)));
 }
 
 }  // namespace kobble

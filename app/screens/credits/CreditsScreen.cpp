@@ -6,7 +6,7 @@
 #include "app/core/Animations.h"
 #include "app/core/App.h"
 #include "app/core/KeyTable.h"
-#include "app/core/PacedWait.h"
+#include "app/core/Waits.h"
 #include "ui/Credits.h"
 
 namespace kobble {
@@ -24,47 +24,43 @@ void RemoveCard(App& app, const ShownCard& shown, CreditsForm form) {
     EraseCreditPieces(canvas, shown.pieces);
 }
 
-ShownCard ShowCard(App& app, const CreditCard& card, CreditsForm form) {
+Sequence ShowCard(App& app, const CreditCard& card, CreditsForm form, ShownCard& shown) {
     Canvas& canvas = app.platform.Screen();
-    ShownCard shown{&card, {}};
+    shown = ShownCard{&card, {}};
     DrawCreditsHeading(canvas);
     DrawCreditCard(canvas, card, form, app.site.soundPackPage, true);
     // What arrives meanwhile waits its turn: one event at each card change.
     if (form == CreditsForm::Still) {
-        PacedWait(app, card.stillHoldMs, StaleInput::Keep);
-        return shown;
+        co_await Pause(app, card.stillHoldMs, StaleInput::Keep);
+        co_return;
     }
     shown.pieces = CreditCardPieces(canvas, card);
     for (int step = 1; step <= card.growSteps; ++step) {
         DrawCreditPiecesStep(canvas, card, shown.pieces, step, PieceStyleOf(app));
-        PacedWait(app, card.growPauseMs, StaleInput::Keep);
+        co_await Pause(app, card.growPauseMs, StaleInput::Keep);
     }
-    PacedWait(app, card.animatedHoldMs, StaleInput::Keep);
-    return shown;
+    co_await Pause(app, card.animatedHoldMs, StaleInput::Keep);
 }
 
 bool IsEscape(const Event& event) {
     return event.kind == Event::Kind::KeyDown && AcceleratorCommand(event.key) == CmdEscape;
 }
 
-// One waiting event is handled; false when it ends the show: Escape, the window closing, or an event
-// that has taken the window to another screen (Enter recording a pending high score).
-bool LetOneEventThrough(App& app) {
-    auto event = TakeHeldInput(app);
-    if (!event) event = app.platform.PollEvent();
-    if (!event) return true;
-    if (IsEscape(*event)) {
+// The waiting event the loop let through is handled; false when it ends the show: Escape, or an
+// event that has taken the window to another screen (Enter recording a pending high score).
+bool HandleLetThrough(App& app, const Event& event) {
+    if (IsEscape(event)) {
         ShowMainMenu(app);
         return false;
     }
-    app.shell.dispatch(app, *event);
+    app.shell.dispatch(app, event);
     return app.running && app.screen == ScreenState::Credits;
 }
 
 // Shows the cards in the presentation the options chose and returns to the main menu. Between two
 // cards exactly one waiting event is let through the window's dispatch, so Escape takes effect at the
 // next card change.
-void RunCredits(App& app) {
+Sequence PlayCredits(App& app) {
     ClearScreen(app);
     // The presentation stays the one the show began with, so each card is taken away as it was drawn.
     const bool animated = app.settings.options.creditsAnimation == CreditsAnimation::Animating;
@@ -73,11 +69,14 @@ void RunCredits(App& app) {
     ShownCard shown;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         RemoveCard(app, shown, form);
-        shown = ShowCard(app, cards[i], form);
+        co_await ShowCard(app, cards[i], form, shown);
         if (i + 1 == cards.size()) ShowMainMenu(app);
-        if (!LetOneEventThrough(app)) return;
+        const std::optional<Event> event = co_await LetOneEventThrough(app);
+        if (event && !HandleLetThrough(app, *event)) co_return;
     }
 }
+
+void RunCredits(App& app) { Play(app, PlayCredits(app)); }
 
 // A repaint: the running credits draw their next card over the cleared screen.
 void ResetMenuHover(App& app) { app.views.mainMenuHover = NoMainMenuButton; }

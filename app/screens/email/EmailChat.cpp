@@ -3,7 +3,7 @@
 #include "app/screens/email/EmailChat.h"
 
 #include "app/core/App.h"
-#include "app/core/PacedWait.h"
+#include "app/core/Waits.h"
 #include "app/core/TextEntry.h"
 #include "app/core/TextFieldKeys.h"
 #include "ui/EmailScreens.h"
@@ -60,7 +60,7 @@ ChatAnswer TakeEvent(Platform& platform, const Event& e, std::string& text) {
 
 const char* ChatSuggestion(int number) { return kSuggestions[number - 1]; }
 
-std::optional<std::string> askChatMessage(App& app) {
+Sequence AskChatMessage(App& app, std::optional<std::string>& result) {
     Canvas& canvas = app.platform.Screen();
     const auto beneath = canvas.Save({0, 0, ClientWidth, ClientHeight});
     std::string text = ChatSuggestion(static_cast<int>(app.random() % kChatSuggestionCount) + 1);
@@ -69,15 +69,13 @@ std::optional<std::string> askChatMessage(App& app) {
     while (answer == ChatAnswer::Pending) {
         DrawChatDialog(canvas, text);
         app.platform.Present();
-        // Input held by the wait before the box comes first, as the event loop would take it.
-        auto e = TakeHeldInput(app);
-        if (!e) e = app.platform.WaitEvent(std::nullopt);
-        if (e) answer = TakeEvent(app.platform, *e, text);
+        // Input held before the box comes first, as the event loop would take it.
+        answer = TakeEvent(app.platform, co_await NextInput(app), text);
     }
     canvas.Restore(*beneath);
     app.platform.SetCursor(app.currentCursor);
-    if (answer == ChatAnswer::Closed) return std::nullopt;
-    return answer == ChatAnswer::Send ? text : "NONE";
+    if (answer == ChatAnswer::Closed) co_return;
+    result = answer == ChatAnswer::Send ? text : "NONE";
 }
 
 void showChatMessage(App& app, Seat seat) {

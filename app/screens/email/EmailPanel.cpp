@@ -9,13 +9,14 @@ namespace kobble {
 EmailMoveView::EmailMoveView(App& app, PanelMode panelMode)
     : ScreenMoveView(app, app.email.challenge.game, panelMode) {}
 
-void EmailMoveView::DrawScores() { DrawEmailPanel(app_, panelMode_); }
+void EmailMoveView::ShowScores(const Game& game) { DrawEmailPanelOf(app_, game, panelMode_); }
 
-void DrawEmailPanel(App& app, PanelMode mode) {
-    const EmailChallenge& challenge = app.email.challenge;
-    const std::optional<Seat> shown = mode == PanelMode::Email ? challenge.game.state.currentSeat : app.email.shownSeat;
-    DrawEmailScorePanel(app.platform.Screen(), challenge.game, challenge.playerNames, mode, shown,
+void DrawEmailPanelOf(App& app, const Game& game, PanelMode mode) {
+    const std::optional<Seat> shown = mode == PanelMode::Email ? game.state.currentSeat : app.email.shownSeat;
+    DrawEmailScorePanel(app.platform.Screen(), game, app.email.challenge.playerNames, mode, shown,
                         app.screen == ScreenState::EmailTurnOver);
 }
+
+void DrawEmailPanel(App& app, PanelMode mode) { DrawEmailPanelOf(app, app.email.challenge.game, mode); }
 
 }  // namespace kobble

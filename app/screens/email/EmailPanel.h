@@ -14,10 +14,15 @@ class EmailMoveView final : public ScreenMoveView {
 public:
     // panelMode: Email, EmailReplay or EmailTurnOver.
     EmailMoveView(App& app, PanelMode panelMode);
-    void DrawScores() override;
+
+protected:
+    void ShowScores(const Game& game) override;
 };
 
-// The e-mail panel in the given form: the seat to move while playing, the seat last shown otherwise.
+// The e-mail panel of the game as it stands, in the given form: the seat to move while playing, the
+// seat last shown otherwise.
 void DrawEmailPanel(App& app, PanelMode mode);
+// The same for the game as a move left it.
+void DrawEmailPanelOf(App& app, const Game& game, PanelMode mode);
 
 }  // namespace kobble

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "app/core/App.h"
+#include "app/core/Waits.h"
 #include "app/core/GameFlow.h"
-#include "app/core/PacedWait.h"
 #include "app/core/TextEntry.h"
 #include "app/screens/email/EmailMail.h"
 #include "computer/ComputerMove.h"
@@ -45,16 +45,16 @@ void StopTyping(App& app) {
     app.text.addressField = 0;
 }
 
-void ShowTypingPrompt(App& app, int row) {
+Sequence ShowTypingPrompt(App& app, int row) {
     Canvas& canvas = app.platform.Screen();
     for (int step = 1; step <= TypingPromptSteps; ++step) {
         DrawAddressRowText(canvas, row, TypingPromptText(step), false);
-        PacedWait(app, kPromptStepMs, StaleInput::Keep);
+        co_await Pause(app, kPromptStepMs, StaleInput::Keep);
     }
     const std::string whole = TypingPromptText(TypingPromptSteps);
     for (int blink = 0; blink < kPromptBlinks; ++blink) {
         DrawAddressRowText(canvas, row, whole, blink % 2 == 0);
-        if (blink + 1 < kPromptBlinks) PacedWait(app, kPromptBlinkMs, StaleInput::Keep);
+        if (blink + 1 < kPromptBlinks) co_await Pause(app, kPromptBlinkMs, StaleInput::Keep);
     }
     app.email.promptShown = true;
 }
@@ -66,7 +66,7 @@ void StartTypingRow(App& app, int row) {
     app.text.active = true;
     app.text.purpose = TextEntryPurpose::EmailAddress;
     app.text.addressField = row;
-    ShowTypingPrompt(app, row);
+    Play(app, ShowTypingPrompt(app, row));
 }
 
 bool ChooseCounts(App& app, Point p) {

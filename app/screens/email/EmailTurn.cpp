@@ -10,9 +10,9 @@
 #include "app/core/BoardCursor.h"
 #include "app/core/GameFlow.h"
 #include "app/core/KeyTable.h"
-#include "app/core/PacedWait.h"
 #include "app/core/ProgramEnd.h"
 #include "app/core/TextEntry.h"
+#include "app/core/Waits.h"
 #include "app/screens/email/EmailChat.h"
 #include "app/screens/email/EmailMail.h"
 #include "app/screens/email/EmailPanel.h"
@@ -63,15 +63,9 @@ void EndEmailGame(App& app, bool summaryFirst) {
     LeaveGameScreen(app);
 }
 
-// The others' moves since the player's own last one, each seat's message before its move.
-void CatchUp(App& app) {
-    app.email.caughtUp = true;
-    app.text.active = false;
-    app.text.purpose = TextEntryPurpose::None;
-    EnterScreen(app, ScreenState::EmailGame);
-    app.email.confirmBox = ConfirmBoxState::Hidden;
-    app.email.replaying = true;
-    ShowEmailScreen(app, PanelMode::Email);
+// The others' moves since the player's own last one, each seat's message before its move; a repaint
+// that began it draws the caught-up screen afresh at its end.
+Sequence ReplayOthersMoves(App& app, bool redrawAfter) {
     EmailMoveView view(app, PanelMode::EmailReplay);
     ReplayState& replay = app.email.replay;
     std::optional<Seat> seat = replay.seat;
@@ -80,12 +74,27 @@ void CatchUp(App& app) {
         SetSeatCursor(app, seat);
         showChatMessage(app, *seat);
         ReplayMove(PlayedGame(app), Challenge(app).history, replay, *seat, view, app.settings.options.fastAnimation);
+        co_await view.Show();
         seat = NextSeat(PlayedGame(app).board, PlayedGame(app).seats, *seat);
     }
     app.email.replaying = false;
     SetSeatCursor(app, PlayedGame(app).state.currentSeat);
     DrawEmailPanel(app, PanelMode::Email);
+    if (redrawAfter && app.screen == ScreenState::EmailGame) ShowEmailScreen(app, PanelMode::Email);
 }
+
+void StartCatchUp(App& app, bool redrawAfter) {
+    app.email.caughtUp = true;
+    app.text.active = false;
+    app.text.purpose = TextEntryPurpose::None;
+    EnterScreen(app, ScreenState::EmailGame);
+    app.email.confirmBox = ConfirmBoxState::Hidden;
+    app.email.replaying = true;
+    ShowEmailScreen(app, PanelMode::Email);
+    Play(app, ReplayOthersMoves(app, redrawAfter));
+}
+
+void CatchUp(App& app) { StartCatchUp(app, false); }
 
 void HideConfirmBox(App& app) {
     app.email.confirmBox = ConfirmBoxState::Hidden;
@@ -93,17 +102,18 @@ void HideConfirmBox(App& app) {
 }
 
 // The last human plays on here: the computers after him move on screen.
-void PlayOnAsLastHuman(App& app, Seat mover, EmailMoveView& view) {
+Sequence PlayOnAsLastHuman(App& app, Seat mover, EmailMoveView& view) {
     Game& game = PlayedGame(app);
     std::optional<Seat> seat = NextSeat(game.board, game.seats, mover);
     while (seat && game.seats[*seat].kind.IsComputer()) {
         game.state.currentSeat = seat;
         ComputerMove(game, *seat, view, app.settings.options.fastAnimation);
+        co_await view.Show();
         seat = NextSeat(game.board, game.seats, *seat);
     }
     if (!seat || IsBoardEmpty(game.board)) {
         EndEmailGame(app, true);
-        return;
+        co_return;
     }
     game.state.currentSeat = seat;
     DrawEmailPanel(app, PanelMode::Email);
@@ -118,7 +128,7 @@ void PlayOnAsLastHuman(App& app, Seat mover, EmailMoveView& view) {
 }
 
 // The turn passes on: computers move unseen, and the file goes to the next human.
-void PassTurnByMail(App& app, Seat mover) {
+Sequence PassTurnByMail(App& app, Seat mover) {
     Game& game = PlayedGame(app);
     EmailChallenge& c = Challenge(app);
     app.email.shownSeat = mover;
@@ -127,12 +137,12 @@ void PassTurnByMail(App& app, Seat mover) {
         app.email.shownSeat = seat;
         seat = ComputerMoveQuiet(game, *seat, c.history);
         DrawEmailPanel(app, PanelMode::EmailTurnOver);
-        PacedWait(app, kQuietComputerPauseMs, StaleInput::DropClicks);
+        co_await Pause(app, kQuietComputerPauseMs, StaleInput::DropClicks);
         if (IsBoardEmpty(game.board)) seat = std::nullopt;
     }
     if (!seat) {
         EndEmailGame(app, true);
-        return;
+        co_return;
     }
     c.history.seatToMove = seat->Number();
     EnterScreen(app, ScreenState::EmailTurnOver);
@@ -142,7 +152,7 @@ void PassTurnByMail(App& app, Seat mover) {
             "Your Kobble Email move could not be sent.  Please make sure your default email program has been "
             "configured properly and try again.",
             kCaption);
-        return;
+        co_return;
     }
     app.platform.ShowMessage("You have successfully completed your move.  Press Escape to go to the Main Menu",
                              kCaption);
@@ -155,17 +165,18 @@ bool RefuseLaunchFile(App& app, const Refusal& refusal) {
     return false;
 }
 
-void finishEmailMove(App& app) {
+Sequence FinishEmailMove(App& app) {
     Game& game = PlayedGame(app);
     // The confirm box is shown only while a human seat is to move.
     KOBBLE_ASSERT(game.state.currentSeat.has_value());
     const Seat mover = *game.state.currentSeat;
     EmailChallenge& c = Challenge(app);
     if (HumansWithPieces(game) > 1) {
-        const auto message = askChatMessage(app);
+        std::optional<std::string> message;
+        co_await AskChatMessage(app, message);
         if (!message) {
             CloseProgram(app);
-            return;
+            co_return;
         }
         c.chatMessages[mover] = *message;
     }
@@ -173,28 +184,30 @@ void finishEmailMove(App& app) {
     HideConfirmBox(app);
     EmailMoveView view(app, PanelMode::Email);
     ExecuteMove(game, HumanMoveContext(app.settings.options, ScoreMode::Seats, mover), view);
+    co_await view.Show();
     if (GameEnded(game)) {
         EndEmailGame(app, false);
-        return;
+        co_return;
     }
     const PieceCounts pieces = CountPieces(game.board);
     if (HumansWithPieces(game) == 1 && PiecesOf(pieces, SeatColour(mover)) > 0) {
-        PlayOnAsLastHuman(app, mover, view);
-        return;
+        co_await PlayOnAsLastHuman(app, mover, view);
+        co_return;
     }
-    PassTurnByMail(app, mover);
+    co_await PassTurnByMail(app, mover);
 }
 
 // A click on the board: a piece selects its Combo and shows the box, an empty cell clears both;
 // a selected piece does nothing (only the box's button plays it).
-void ClickBoard(App& app, Point p) {
+Sequence ClickBoard(App& app, Point p) {
     const CellIndex cell = CellAt(p);
-    if (IsSelectedCell(CellValue(PlayedGame(app).board, cell.column, cell.row))) return;
+    if (IsSelectedCell(CellValue(PlayedGame(app).board, cell.column, cell.row))) co_return;
     EmailMoveView view(app, PanelMode::Email);
     Game& game = PlayedGame(app);
     const MoveContext context =
         HumanMoveContext(app.settings.options, ScoreMode::Seats, game.state.currentSeat.value_or(kSeat1));
     const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
+    co_await view.Show();
     const bool selected = click.kind == ClickResult::Selected && PlayedGame(app).state.selectedComboSize > 0;
     const ConfirmBoxState box = selected ? ConfirmBoxState::Shown : ConfirmBoxState::Hidden;
     if (box != app.email.confirmBox || selected) {
@@ -225,7 +238,7 @@ void AdvanceOpenedGame(App& app) {
         ArmNameEntry(app);
         return;
     }
-    if (!app.email.caughtUp) CatchUp(app);
+    if (!app.email.caughtUp) StartCatchUp(app, true);
 }
 
 // A repaint of a game whose board is empty leads back to the main menu.
@@ -259,10 +272,10 @@ void HandleEmailGameClick(App& app, Point p) {
     }
     if (ConfirmMoveButton.Contains(p) && app.email.confirmBox != ConfirmBoxState::Hidden &&
         PlayedGame(app).state.selectedComboSize > 0) {
-        finishEmailMove(app);
+        Play(app, FinishEmailMove(app));
         return;
     }
-    ClickBoard(app, p);
+    Play(app, ClickBoard(app, p));
 }
 
 // The player's turn on the board: not a replay, and the game not over.

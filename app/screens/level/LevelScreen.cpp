@@ -9,9 +9,9 @@
 #include "app/core/BoardKeys.h"
 #include "app/core/GameFlow.h"
 #include "app/core/HighScoreRecord.h"
-#include "app/core/PacedWait.h"
 #include "app/core/ScreenMoveView.h"
 #include "app/core/Sound.h"
+#include "app/core/Waits.h"
 #include "rules/Levels.h"
 
 namespace kobble {
@@ -60,24 +60,38 @@ void DrawLevelScreen(App& app) {
     DrawLevelSidePanel(app);
 }
 
+// A failed level's score is the player's even if the window closes during the verdict: one that
+// makes the table is recorded under the default name (qualified levels go on, nothing to keep).
+class KeepScoreIfDropped {
+public:
+    KeepScoreIfDropped(App& app, bool qualified) : app_(app), armed_(!qualified) {}
+    ~KeepScoreIfDropped() {
+        if (!armed_) return;
+        const GameState& state = app_.level.game.state;
+        KeepFinishedScoreAtClose(app_, ScreenState::LevelGame, state.stats.overallScore, state.level);
+    }
+    KeepScoreIfDropped(const KeepScoreIfDropped&) = delete;
+    KeepScoreIfDropped& operator=(const KeepScoreIfDropped&) = delete;
+    void Done() { armed_ = false; }
+
+private:
+    App& app_;
+    bool armed_;
+};
+
 // The board was cleared: the verdict stays six seconds, then the next level or the game's end.
-void FinishLevel(App& app) {
+Sequence FinishLevel(App& app) {
     const LevelVerdict verdict = EndLevel(app.level.game.state, app.random);
     ShowLevelSummary(app, verdict.verdict, verdict.message);
+    KeepScoreIfDropped keep(app, verdict.qualified);
     // Its end changes the screen under the player: nothing typed or clicked meanwhile may act on it.
-    try {
-        PacedWait(app, kLevelSummaryMs, StaleInput::DropClicksAndKeys);
-    } catch (const ProgramEnded&) {
-        if (!verdict.qualified)
-            KeepFinishedScoreAtClose(app, ScreenState::LevelGame, app.level.game.state.stats.overallScore,
-                                     app.level.game.state.level);
-        throw;
-    }
+    co_await Pause(app, kLevelSummaryMs, StaleInput::DropClicksAndKeys);
+    keep.Done();
     EnterScreen(app, ScreenState::LevelGame);
     ClearScreen(app);
     if (verdict.qualified) {
         StartLevelOnScreen(app, app.level.game.state.level + 1);
-        return;
+        co_return;
     }
     const GameState& state = app.level.game.state;
     EndSinglePlayerGame(app, ScreenState::LevelGame, state.stats.overallScore, state.level);
@@ -93,8 +107,8 @@ bool CheckButtonClick(App& app, Point p) {
     return true;
 }
 
-void AfterLevelMove(App& app, const MoveResult& move, ScreenMoveView&) {
-    if (move.boardCleared) FinishLevel(app);
+Sequence AfterLevelMove(App& app, MoveResult move, ScreenMoveView&) {
+    if (move.boardCleared) co_await FinishLevel(app);
 }
 
 constexpr GameScreenClicks kLevelClicks{LevelSessionOf, ScoreMode::Level, PanelMode::Level, BoardCleared, PromptLive,

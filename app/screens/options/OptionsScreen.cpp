@@ -6,8 +6,8 @@
 
 #include "app/core/Animations.h"
 #include "app/core/App.h"
-#include "app/core/PacedWait.h"
 #include "app/core/SettingsState.h"
+#include "app/core/Waits.h"
 
 namespace kobble {
 namespace {
@@ -17,11 +17,7 @@ constexpr OptionRow kRows[] = {OptionRow::Sound, OptionRow::Credits, OptionRow::
 
 // A changed option's row on screen: the speed words fade, the other rows turn their O's.
 void ShowOptionChange(App& app, OptionRow row) {
-    if (row == OptionRow::Speed) {
-        FadeSpeedRow(app);
-    } else {
-        ToggleOptionRow(app, row);
-    }
+    Play(app, row == OptionRow::Speed ? FadeSpeedRow(app) : ToggleOptionRow(app, row));
 }
 
 // A click on a choice acts only when it changes the option.
@@ -36,37 +32,38 @@ bool ChooseAt(App& app, OptionRow row, Point p) {
     return true;
 }
 
-void PlayOpeningTitle(App& app, Opening opening) {
+Sequence PlayOpeningTitle(App& app, Opening opening) {
     Canvas& canvas = app.platform.Screen();
     DrawOptionsTitle(canvas);
     for (int frame = 1; frame <= OptionsTitleFrames; ++frame) {
         DrawOptionsTitlePiece(canvas, frame, PieceStyleOf(app));
-        if (opening == Opening::Played) PacedWait(app, kTitlePauseMs, StaleInput::Keep);
+        if (opening == Opening::Played) co_await Pause(app, kTitlePauseMs, StaleInput::Keep);
     }
 }
 
 // The six O's grow together.
-void PlayOpeningPieces(App& app, Opening opening) {
+Sequence PlayOpeningPieces(App& app, Opening opening) {
     for (int frame = 1; frame <= OptionPieceFrames; ++frame) {
         for (OptionRow row : kRows) {
             DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.settings.options, row), frame,
                              PieceStyleOf(app));
         }
         if (opening == Opening::Played)
-            PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
+            co_await Pause(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
     }
 }
 
-void DrawOptionsScreen(App& app, Opening opening) {
+// Played at once when every frame is drawn at once (the sequence then never waits).
+Sequence DrawOptionsScreen(App& app, Opening opening) {
     ClearScreen(app);
-    PlayOpeningTitle(app, opening);
+    co_await PlayOpeningTitle(app, opening);
     Canvas& canvas = app.platform.Screen();
     for (OptionRow row : kRows) DrawOptionRow(canvas, row, FirstChoiceInForce(app.settings.options, row));
     DrawOptionsButtons(canvas, app.views.optionsHover);
-    PlayOpeningPieces(app, opening);
+    co_await PlayOpeningPieces(app, opening);
 }
 
-void RestyleOptions(App& app) { DrawOptionsScreen(app, Opening::AtOnce); }
+void RestyleOptions(App& app) { Play(app, DrawOptionsScreen(app, Opening::AtOnce)); }
 
 void HandleOptionsClick(App& app, Point p) {
     switch (OptionsButtonAt(p)) {
@@ -137,22 +134,22 @@ OptionsScreenButton OptionsButtonAt(Point p) {
 
 int OptionRowPauseMs(bool fastAnimation) { return fastAnimation ? 2 : 7; }
 
-void DrawOptions(App& app) { DrawOptionsScreen(app, Opening::Played); }
+void DrawOptions(App& app) { Play(app, DrawOptionsScreen(app, Opening::Played)); }
 
-void ToggleOptionRow(App& app, OptionRow row) {
+Sequence ToggleOptionRow(App& app, OptionRow row) {
     const bool first = FirstChoiceInForce(app.settings.options, row);
     DrawOptionChoices(app.platform.Screen(), row, first);
     for (int frame = 1; frame <= OptionToggleFrames; ++frame) {
         DrawOptionPieces(app.platform.Screen(), row, first, frame, PieceStyleOf(app));
-        PacedWait(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
+        co_await Pause(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
     }
 }
 
-void FadeSpeedRow(App& app) {
+Sequence FadeSpeedRow(App& app) {
     const bool toFast = app.settings.options.fastAnimation;
     for (int step = 1; step <= SpeedFadeSteps; ++step) {
         DrawSpeedFadeStep(app.platform.Screen(), toFast, step);
-        PacedWait(app, OptionRowPauseMs(toFast), StaleInput::Keep);
+        co_await Pause(app, OptionRowPauseMs(toFast), StaleInput::Keep);
     }
 }
 

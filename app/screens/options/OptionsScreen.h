@@ -3,6 +3,8 @@
 // the buttons that leave it (and save the settings), the hover of those buttons.
 #pragma once
 
+#include "app/core/Sequence.h"
+
 #include "app/core/ScreenTable.h"
 #include "platform/Geometry.h"
 #include "ui/OptionsScreen.h"
@@ -20,8 +22,8 @@ void DrawOptions(App& app);
 OptionsScreenButton OptionsButtonAt(Point p);
 
 // The row's choices in their new colours, then its O's grow (the option has already changed).
-void ToggleOptionRow(App& app, OptionRow row);
+Sequence ToggleOptionRow(App& app, OptionRow row);
 // "Fast" and "Normal" fade to the new FastAnimation.
-void FadeSpeedRow(App& app);
+Sequence FadeSpeedRow(App& app);
 
 }  // namespace kobble

@@ -48,9 +48,10 @@ void StartPracticeGame(App& app) {
     DrawPracticePanel(app.platform.Screen(), app.practice);
 }
 
-void AfterPracticeMove(App& app, const MoveResult& move, ScreenMoveView&) {
+Sequence AfterPracticeMove(App& app, MoveResult move, ScreenMoveView&) {
     RememberPracticeMove(app, move.move);
     if (move.boardCleared) EndPracticeGame(app);
+    co_return;
 }
 
 constexpr GameScreenClicks kPracticeClicks{PracticeSessionOf, ScoreMode::Practice, PanelMode::Practice, BoardCleared,

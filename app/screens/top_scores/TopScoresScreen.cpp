@@ -6,9 +6,9 @@
 
 #include "app/core/Animations.h"
 #include "app/core/App.h"
+#include "app/core/Waits.h"
 #include "app/core/ClearScoresQuestion.h"
 #include "app/core/FileReports.h"
-#include "app/core/PacedWait.h"
 #include "app/core/Sound.h"
 #include "email/MailDelivery.h"
 #include "platform/DataDirectory.h"
@@ -35,12 +35,12 @@ void RestartBlink(App& app) {
     app.views.topScoresBlinkPhase = BestEntryForm::Rating;
 }
 
-void GrowTitle(App& app, Opening opening) {
+Sequence GrowTitle(App& app, Opening opening) {
     Canvas& canvas = app.platform.Screen();
     DrawTopScoresTitle(canvas);
     for (int step = 1; step <= TitlePieceSteps; ++step) {
         DrawTopScoresTitlePieces(canvas, step, PieceStyleOf(app));
-        if (opening == Opening::Played) PacedWait(app, kTitlePiecePauseMs, StaleInput::Keep);
+        if (opening == Opening::Played) co_await Pause(app, kTitlePiecePauseMs, StaleInput::Keep);
     }
 }
 
@@ -85,21 +85,23 @@ void PrepareRepaint(App& app) {
 
 // The whole screen from the current tables: the title's pieces grow, then the tables. In the state
 // Demo (the attract mode's showing) there are no buttons.
-void DrawTopScoresPicture(App& app, Opening opening) {
+Sequence DrawTopScoresPicture(App& app, Opening opening) {
     ClearScreen(app);
-    GrowTitle(app, opening);
+    co_await GrowTitle(app, opening);
     TopScoresView view{app.scores, app.views.topScoresBlinkPhase, std::nullopt};
     if (app.screen != ScreenState::Demo) view.buttons = ButtonsLook(app);
     DrawTopScoresTables(app.platform.Screen(), view);
 }
 
 // The picture with its opening, then a cheer or a boo (none in the attract mode).
-void DrawTopScores(App& app) {
-    DrawTopScoresPicture(app, Opening::Played);
+Sequence PlayTopScores(App& app) {
+    co_await DrawTopScoresPicture(app, Opening::Played);
     if (app.screen != ScreenState::Demo) PlayEffect(app, AnyBestScore(app.scores) ? SoundEffect::Cheers : SoundEffect::Boos);
 }
 
-void RestyleTopScores(App& app) { DrawTopScoresPicture(app, Opening::AtOnce); }
+void DrawTopScores(App& app) { Play(app, PlayTopScores(app)); }
+
+void RestyleTopScores(App& app) { Play(app, DrawTopScoresPicture(app, Opening::AtOnce)); }
 
 ScoresButton TopScoresButtonAt(Point p) {
     for (std::size_t i = 0; i < TopScoresButtonAreas.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include "app/core/Animations.h"
 #include "app/core/App.h"
+#include "app/core/Waits.h"
 #include "app/screens/versus/VersusScreen.h"
 #include "ui/PlayerTypes.h"
 
@@ -85,7 +86,7 @@ void ShowSeatChange(App& app, const Seats& before, const SeatArea& a) {
     for (Seat seat : AllSeats()) {
         if (count < grown.size() && PlaysAsComputer(after, seat) && !PlaysAsComputer(before, seat)) grown[count++] = seat;
     }
-    if (grown[0]) AnimateComputerPiece(app, *grown[0], grown[1]);
+    if (grown[0]) Play(app, AnimateComputerPiece(app, *grown[0], grown[1]));
 }
 
 // The main menu's Versus Mode button.

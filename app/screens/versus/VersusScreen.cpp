@@ -8,6 +8,7 @@
 #include "app/core/GameFlow.h"
 #include "app/core/ScreenMoveView.h"
 #include "app/core/SettingsState.h"
+#include "app/core/Waits.h"
 #include "computer/Versus.h"
 #include "rules/Deal.h"
 
@@ -17,10 +18,33 @@ namespace {
 Game* VersusGameOf(App& app) { return &app.versus.game; }
 GameSession& VersusSessionOf(App& app) { return app.versus; }
 
-void ShowVersusOutcome(App& app, const VersusOutcome& outcome) {
-    if (!outcome.gameOver) return;
+// The prompt and the winner once the game is over.
+Sequence ShowVersusOutcome(App& app, VersusOutcome outcome) {
+    if (!outcome.gameOver) co_return;
     ShowPlayAgainPrompt(app.platform.Screen(), app.prompt);
-    ShowWinner(app, outcome.winner);
+    co_await ShowWinner(app, outcome.winner);
+}
+
+// The turn passes from `seat`: each computer's move is shown before the next is played, so that the
+// game stands where the screen shows it.
+Sequence PlayTurnsFrom(App& app, ScreenMoveView& view, Seat seat) {
+    for (;;) {
+        const std::optional<VersusOutcome> outcome =
+            PassTurnOnce(app.versus.game, seat, view, app.settings.options.fastAnimation);
+        co_await view.Show();
+        if (outcome) {
+            co_await ShowVersusOutcome(app, *outcome);
+            co_return;
+        }
+    }
+}
+
+// The first turns of a game, up to the first human seat's, on the screen.
+Sequence ShowFirstTurns(App& app) {
+    ScreenMoveView view(app, app.versus.game, PanelMode::Versus);
+    const std::optional<Seat> from = BeginVersusTurns(app.versus.game, view);
+    co_await view.Show();
+    if (from) co_await PlayTurnsFrom(app, view, *from);
 }
 
 // A game with the seats of the set-up: the prompt's Yes, and the start from the player-types screen.
@@ -35,15 +59,20 @@ void StartVersusGame(App& app) {
     app.versus.fillIntroPending = true;
     ShowBoard(app, app.versus);
     DrawScorePanel(canvas, app.versus.game, PanelMode::Versus);
-    ScreenMoveView view(app, app.versus.game, PanelMode::Versus);
-    ShowVersusOutcome(app, StartVersusTurns(app.versus.game, view, app.settings.options.fastAnimation));
+    Play(app, ShowFirstTurns(app));
 }
 
 bool GameOver(const App& app) { return IsVersusGameOver(app.versus.game); }
 bool PromptLive(const App&) { return true; }
 
-void ContinueAfterMove(App& app, const MoveResult& move, ScreenMoveView& view) {
-    ShowVersusOutcome(app, AfterVersusMove(app.versus.game, move, view, app.settings.options.fastAnimation));
+Sequence ContinueAfterMove(App& app, MoveResult move, ScreenMoveView& view) {
+    if (!move.boardCleared) {
+        co_await PlayTurnsFrom(app, view, Seat(move.move.seat));
+        co_return;
+    }
+    const VersusOutcome outcome = EndVersusGame(app.versus.game, VersusEnd::BoardCleared, false, view);
+    co_await view.Show();
+    co_await ShowVersusOutcome(app, outcome);
 }
 
 constexpr GameScreenClicks kVersusClicks{VersusSessionOf, ScoreMode::Seats, PanelMode::Versus, GameOver, PromptLive,
