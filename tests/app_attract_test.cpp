@@ -35,7 +35,11 @@ protected:
     }
 
     // Handles one event or the due timers; the clock jumps to the next deadline when nothing waits.
-    void Step() { ASSERT_TRUE(HandleNextEvent(*app)); }
+    // One event or tick, and the sequence it started run to its end.
+    void Step() {
+        ASSERT_TRUE(HandleNextEvent(*app));
+        Settle();
+    }
 
     // Steps until the predicate holds (a bounded number of times).
     void StepUntil(const std::function<bool()>& done) {

@@ -64,7 +64,7 @@ struct Machine {
     }
     void Run(const Event& e) {
         platform.Push(e);
-        while (!platform.QueueEmpty() && HandleNextEvent(app)) {
+        while ((!platform.QueueEmpty() || Busy(app)) && HandleNextEvent(app)) {
         }
     }
     void Click(Point p) { Run(ClickEvent(p)); }

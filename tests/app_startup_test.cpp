@@ -57,7 +57,7 @@ TEST_F(StartupTest, SoundOffSplashIsSilentButStillWaits) {
     StartUp(*app);
     app->settings.options.soundOn = false;
     platform->Push(ExposeEvent());
-    HandleNextEvent(*app);
+    Drain();
     EXPECT_TRUE(platform->sounds.empty());
     EXPECT_EQ(platform->now, 5000u);
 }

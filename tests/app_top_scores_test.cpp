@@ -83,7 +83,10 @@ protected:
     }
 
     // The next timer tick on the virtual clock.
-    void NextTick() { HandleNextEvent(*app); }
+    void NextTick() {
+        HandleNextEvent(*app);
+        Settle();
+    }
 
     // Text drawn left-aligned in the area ends where its width says (within the face's side bearing).
     void ExpectText(Rect area, const std::string& text, const FontSpec& font) {
@@ -418,6 +421,7 @@ TEST_F(TopScoresTest, RefreshRedrawsTheShownScreenFromTheCurrentTablesOnly) {
     OpenScreen();
     clearAllScores(app->scores, ScoresFile());
     RefreshTopScores(*app);
+    Settle();
     ExpectText(LevelBestEntry, "#1: 0", DisplayFont30);
     ExpectText(PracticeScoresRow(2), "#2: 0", kRowFont);
     EXPECT_FALSE(app->timers.IsRunning(TopScoresBlinkTimer));
@@ -427,6 +431,7 @@ TEST_F(TopScoresTest, RefreshRedrawsTheShownScreenFromTheCurrentTablesOnly) {
     const auto menu = testing::CanvasPixels(platform->Screen());
     const std::size_t soundsBefore = platform->sounds.size();
     RefreshTopScores(*app);
+    Settle();
     EXPECT_EQ(app->screen, ScreenState::MainMenu);
     EXPECT_EQ(testing::CanvasPixels(platform->Screen()), menu);
     EXPECT_EQ(platform->sounds.size(), soundsBefore);
@@ -450,6 +455,7 @@ TEST_F(TopScoresTest, TheAttractModesShowingHasNoButtonsNoSoundAndStaysDemo) {
     app->screen = ScreenState::Demo;
     platform->sounds.clear();
     showTopScores(*app);
+    Settle();
     EXPECT_EQ(app->screen, ScreenState::Demo);
     EXPECT_TRUE(platform->sounds.empty());
     for (const Rect& caption : TopScoresButtonCaptions)

@@ -120,6 +120,7 @@ protected:
         app->attract.item = static_cast<AttractItem>(static_cast<int>(item) - 1);
         while (app->attract.item != item && HandleNextEvent(*app)) {
         }
+        Settle();
         ASSERT_EQ(app->screen, ScreenState::Demo);
     }
     // Demo `item` of the attract mode after `tick` of its steps.
@@ -127,6 +128,7 @@ protected:
         ReachAttractItem(item);
         while (app->attract.demoTick < tick && HandleNextEvent(*app)) {
         }
+        Settle();
         ASSERT_EQ(app->screen, ScreenState::Demo);
     }
     // The credits from the title's spiral, the screen as it was `ms` into the show.

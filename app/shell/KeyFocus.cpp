@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/core/App.h"
+#include "app/core/Waits.h"
 #include "app/core/KeyTable.h"
 #include "app/core/ScreenTable.h"
 #include "app/core/TextEntry.h"
@@ -59,7 +60,14 @@ void ShowFocus(App& app, FocusStops stops, int index) {
     }
 }
 
-// Enter or Space: a click on the stop's centre, then the focus again where it was if the screen stays.
+// The focus again where it was if the screen stays, once what the click started has been shown.
+Sequence FocusAgain(App& app, ScreenState screen, int index) {
+    if (!app.running || app.screen != screen) co_return;
+    const FocusStops now = StopsNow(app);
+    if (!now.empty()) ShowFocus(app, now, std::min(index, static_cast<int>(now.size()) - 1));
+}
+
+// Enter or Space: a click on the stop's centre, then the focus again.
 void PressFocused(App& app, FocusStops stops) {
     const int index = app.views.focus.stop;
     const Point at = CentreOf(stops[static_cast<std::size_t>(index)].area);
@@ -67,9 +75,7 @@ void PressFocused(App& app, FocusStops stops) {
     HideFocus(app);
     SendPointer(app, Event::Kind::LeftDown, at);
     if (app.running) SendPointer(app, Event::Kind::LeftUp, at);
-    if (!app.running || app.screen != screen) return;
-    const FocusStops now = StopsNow(app);
-    if (!now.empty()) ShowFocus(app, now, std::min(index, static_cast<int>(now.size()) - 1));
+    Play(app, FocusAgain(app, screen, index));
 }
 
 bool IsArrow(Key key) { return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down; }
