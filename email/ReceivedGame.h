@@ -9,7 +9,7 @@
 #include "email/EmailChallenge.h"
 #include "email/FileRefusal.h"
 #include "email/MailAddress.h"
-#include "rules/Result.h"
+#include "base/Result.h"
 
 namespace kobble {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 namespace kobble {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/core/ScreenTable.h"
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 #include "ui/OptionsScreen.h"
 
 namespace kobble {
