@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.h"
+#include "cli/ToolCommands.h"
 
 namespace {
 
