@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rules/Board.h"
-#include "rules/Result.h"
+#include "base/Result.h"
 #include "rules/Seats.h"
 
 namespace kobble::cli {

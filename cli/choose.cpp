@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <map>
 
-#include "cli/Commands.h"
+#include "cli/ToolCommands.h"
 #include "cli/RulesArgs.h"
 #include "computer/Strategies.h"
 

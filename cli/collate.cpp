@@ -2,7 +2,7 @@
 // kobble-tool collate FILE [--dir DIR]: the score collation of a mailed-in scores file.
 #include <cstdio>
 
-#include "cli/Commands.h"
+#include "cli/ToolCommands.h"
 #include "collation/ScoreCollation.h"
 #include "platform/DataDirectory.h"
 #include "system/SiteConfig.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/Commands.h"
+#include "cli/ToolCommands.h"
 #include "cli/JsonOutput.h"
 #include "email/EmailGameFile.h"
 #include "email/ReceivedGame.h"

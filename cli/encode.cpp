@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "cli/Commands.h"
+#include "cli/ToolCommands.h"
 #include "scores/FileCodec.h"
 
 namespace kobble::cli {

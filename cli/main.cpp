@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kobble-tool: the game's rules, files and collation from the command line.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "cli/Commands.h"
+#include "cli/ToolCommands.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ int PrintHelp(std::FILE* out) {
     return 0;
 }
 
+// Any command given --help or -h prints its own usage instead of running: one answer for all.
+bool AsksForHelp(const std::vector<std::string>& args) {
+    return std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,7 +47,10 @@ int main(int argc, char** argv) {
     if (name == "--help" || name == "-h" || name == "help") return PrintHelp(stdout);
     const std::vector<std::string> args(argv + 2, argv + argc);
     for (const Command& c : kCommands) {
-        if (c.run != nullptr && name == c.name) return c.run(args);
+        if (c.run == nullptr || name != c.name) continue;
+        if (!AsksForHelp(args)) return c.run(args);
+        std::printf("usage: %s\n", c.usage);
+        return 0;
     }
     std::fprintf(stderr, "kobble-tool: unknown command '%s' (try --help)\n", name.c_str());
     return 2;

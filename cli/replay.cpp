@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-#include "cli/Commands.h"
+#include "cli/ToolCommands.h"
 #include "cli/JsonOutput.h"
 #include "cli/RulesArgs.h"
 #include "computer/Versus.h"

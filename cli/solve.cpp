@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "cli/Commands.h"
+#include "cli/ToolCommands.h"
 #include "cli/JsonOutput.h"
 #include "cli/RulesArgs.h"
 #include "computer/ExpertSearch.h"

@@ -26,7 +26,7 @@ FastBoard::FastBoard(const kobble::Board& board) {
             int v = board[column][row];
             if (v == kobble::Empty) break;
             if (v > kSelectedOffset) v -= kSelectedOffset;
-            Set(v, Colour(v) | CellAt(column - 1, kPlaySize - row));
+            Set(v, Colour(v) | SingleCell(column - 1, kPlaySize - row));
         }
         if (board[column][kPlaySize] != kobble::Empty) columns_ = column;
     }

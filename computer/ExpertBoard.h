@@ -77,7 +77,7 @@ struct Cells {
 };
 
 // The cell's own set: column 0..9 from the left, height 0..9 from the bottom.
-inline Cells CellAt(int column, int height) {
+inline Cells SingleCell(int column, int height) {
     const std::uint64_t bit = std::uint64_t{1} << (kLaneBits * (column % kLanesPerWord) + height);
     return column < kLanesPerWord ? Cells{bit, 0} : Cells{0, bit};
 }

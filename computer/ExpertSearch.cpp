@@ -190,7 +190,7 @@ template <bool kBitInstructions>
 // A trial game: the moves of RandomMove from `board` to the end, recorded from `depth` on; returns the
 // line's length. kBitInstructions: removing by the processor's bit extract and deposit.
 template <bool kBitInstructions>
-[[gnu::always_inline]] inline int PlayOut(FastBoard& board, Tally& tally, std::array<Cells, kMaxMoves>& moves, int depth,
+[[gnu::always_inline]] inline int TrialGame(FastBoard& board, Tally& tally, std::array<Cells, kMaxMoves>& moves, int depth,
                                           Random& random) {
     const int kept = MostCommonColour<kBitInstructions>(board);
     while (!board.Empty()) {
@@ -210,10 +210,10 @@ template <bool kBitInstructions>
 // Trial games take most of the search's time, and most of theirs goes on counting, finding and
 // shifting bits: built a second time for the processor's bit instructions, for the processors that
 // have them (the same games, faster), without asking a packager to build for newer processors only.
-[[gnu::target("popcnt,bmi,bmi2")]] int PlayOutWithBitInstructions(FastBoard& board, Tally& tally,
+[[gnu::target("popcnt,bmi,bmi2")]] int TrialGameWithBitInstructions(FastBoard& board, Tally& tally,
                                                                   std::array<Cells, kMaxMoves>& moves, int depth,
                                                                   Random& random) {
-    return PlayOut<true>(board, tally, moves, depth, random);
+    return TrialGame<true>(board, tally, moves, depth, random);
 }
 #endif
 
@@ -229,9 +229,9 @@ bool HasBitInstructions() {
 int PlayTrialGame(bool bitInstructions, FastBoard& board, Tally& tally, std::array<Cells, kMaxMoves>& moves,
                   int depth, Random& random) {
 #ifdef KOBBLE_BIT_INSTRUCTIONS
-    if (bitInstructions) return PlayOutWithBitInstructions(board, tally, moves, depth, random);
+    if (bitInstructions) return TrialGameWithBitInstructions(board, tally, moves, depth, random);
 #endif
-    return PlayOut<false>(board, tally, moves, depth, random);
+    return TrialGame<false>(board, tally, moves, depth, random);
 }
 
 class Searcher {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "rules/Move.h"
-#include "rules/Result.h"
+#include "base/Result.h"
 
 namespace kobble {
 

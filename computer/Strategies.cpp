@@ -3,7 +3,7 @@
 #include "computer/Strategies.h"
 
 #include "computer/Groups.h"
-#include "rules/Assert.h"
+#include "base/Assert.h"
 #include "rules/Scoring.h"
 
 namespace kobble {

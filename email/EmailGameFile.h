@@ -13,7 +13,7 @@
 #include "email/FileRefusal.h"
 #include "rules/Board.h"
 #include "rules/MoveRecord.h"
-#include "rules/Result.h"
+#include "base/Result.h"
 
 namespace kobble {
 

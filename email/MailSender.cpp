@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "email/MailAddress.h"
+#include "base/MailAddress.h"
 #include "platform/AtomicFile.h"
 #include "platform/Latin1.h"
 #include "platform/Process.h"

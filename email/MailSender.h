@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "email/MailMessage.h"
-#include "rules/Result.h"
+#include "base/Result.h"
 #include "system/SiteConfig.h"
 
 namespace kobble {

@@ -8,8 +8,8 @@
 #include "computer/Replay.h"
 #include "email/EmailChallenge.h"
 #include "email/FileRefusal.h"
-#include "email/MailAddress.h"
-#include "rules/Result.h"
+#include "base/MailAddress.h"
+#include "base/Result.h"
 
 namespace kobble {
 

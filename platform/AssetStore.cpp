@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "base/Geometry.h"
 #include "platform/Png.h"
 #include "platform/TtfLibrary.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/FontSpec.h"
 
 struct SDL_Surface;
 struct _TTF_Font;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/Result.h"
+#include "base/Result.h"
 
 namespace kobble {
 

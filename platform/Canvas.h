@@ -8,27 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
+#include "platform/FontSpec.h"
 
 namespace kobble {
 
 enum class TextAlign { Left, Center, Right, WrapCenter };
-
-// A CreateFontA-style request: height and width in logical pixels (0 = the face's default size),
-// weight 100..900. Display fonts use the game's own face ("kobble.ttf"); the panel font is Liberation Serif.
-struct FontSpec {
-    int height = 0;
-    int width = 0;
-    int weight = 550;
-    bool panelFace = false;
-    bool operator==(const FontSpec&) const = default;
-};
-
-inline constexpr FontSpec DisplayFont72{72, 24, 550, false};
-inline constexpr FontSpec DisplayFont48{48, 16, 550, false};
-inline constexpr FontSpec DisplayFont36{36, 12, 550, false};
-inline constexpr FontSpec DisplayFont30{30, 10, 550, false};
-inline constexpr FontSpec PanelFont{0, 0, 500, true};
 
 // Where pictures, fonts and sounds are found, and the scale they are drawn at.
 class AssetStore;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 namespace kobble {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Result.h"
+#include "base/Result.h"
 
 namespace kobble {
 

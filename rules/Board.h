@@ -6,7 +6,7 @@
 #include <string>
 
 #include "rules/Colour.h"
-#include "rules/Result.h"
+#include "base/Result.h"
 
 namespace kobble {
 

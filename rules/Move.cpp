@@ -2,7 +2,7 @@
 // The move sequence: scoring, sound, removal animation, removal and column closing.
 #include "rules/Move.h"
 
-#include "rules/Assert.h"
+#include "base/Assert.h"
 #include "rules/Scoring.h"
 
 namespace kobble {

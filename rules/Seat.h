@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "rules/Assert.h"
+#include "base/Assert.h"
 
 namespace kobble {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "rules/Assert.h"
+#include "base/Assert.h"
 
 namespace kobble {
 

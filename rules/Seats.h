@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "rules/Assert.h"
+#include "base/Assert.h"
 #include "rules/Board.h"
 #include "rules/Seat.h"
 #include "rules/SeatKind.h"

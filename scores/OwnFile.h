@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "rules/Result.h"
+#include "base/Result.h"
 
 namespace kobble {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/Result.h"
+#include "base/Result.h"
 #include "scores/NumberText.h"
 #include "scores/OwnFile.h"
 #include "scores/ScoreTable.h"

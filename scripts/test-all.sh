@@ -11,12 +11,14 @@ fuzz_seconds=${KOBBLE_FUZZ_SECONDS:-60}
 echo "=== normal build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOBBLE_WERROR=ON
 cmake --build build -j "$jobs"
-# The window tests and the end-to-end tests need a display: the whole suite runs under Xvfb.
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir build --output-on-failure -j "$jobs" -LE e2e
+# The tiers by ctest label (README): unit, browser and package together, under Xvfb for the window
+# tests and the programs the unit tests start.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+  ctest --test-dir build --output-on-failure -j "$jobs" -L '^(unit|browser|package)$'
 # The end-to-end tests run on their own: they play in real time and must not share the cores with
 # the rest of the suite. A rare start-up stall of the real window under load (its diagnostics are
 # printed) gets one more try; a real fault fails both.
-ctest --test-dir build --output-on-failure -L e2e --repeat until-pass:2
+ctest --test-dir build --output-on-failure -L '^e2e$' --repeat until-pass:2
 
 echo "=== benchmarks"
 for b in build/bench/*; do
@@ -30,7 +32,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOBBLE_WERROR=ON -D
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L '^(unit|browser)$'
 
 echo "=== fuzzers (${fuzz_seconds}s each)"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOBBLE_WERROR=ON -DKOBBLE_FUZZ=ON \

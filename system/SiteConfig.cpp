@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "email/MailAddress.h"
+#include "base/MailAddress.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 

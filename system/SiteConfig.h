@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/Result.h"
+#include "base/Result.h"
 
 namespace kobble {
 

@@ -57,7 +57,7 @@ inline Board SinglePieceBoard(int colour) {
 class FlowTest : public AppTest {
 protected:
     // Clicks the bottom cell of column 1 twice until the board is empty (a bounded number of times).
-    void PlayOutByColumnOne() {
+    void PlayToTheEndByColumnOne() {
         for (int pair = 0; pair < 200 && !IsBoardEmpty(app->practice.game.board); ++pair) {
             Click(kColumnOneBottom);
             Click(kColumnOneBottom);

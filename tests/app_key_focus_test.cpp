@@ -64,7 +64,7 @@ public:
     void ClickAt(Point p) { Click(p); }
     App& Game() { return *app; }
     void FillTableOf(ScoreTable& table, int score) { FillTable(table, score); }
-    void PlayOut() { PlayOutByColumnOne(); }
+    void PlayToTheEnd() { PlayToTheEndByColumnOne(); }
 
 protected:
     Outcome Observe() {
@@ -149,7 +149,7 @@ void AtPlayAgain(FlowTest& t) {
     auto& test = static_cast<PressVersusClickTest&>(t);
     test.FillTableOf(test.Game().scores.practiceScores, INT_MAX / 2);
     test.ClickAt(testing::kPracticeModeButton);
-    test.PlayOut();
+    test.PlayToTheEnd();
 }
 
 Point OptionChoice(std::size_t row, bool first) {
@@ -340,7 +340,7 @@ TEST_F(KeyFocusLookTest, OnlyTheFocusedTileIsLit) {
     StartToMenu();
     FillTable(app->scores.practiceScores, INT_MAX / 2);
     Click(testing::kPracticeModeButton);
-    PlayOutByColumnOne();
+    PlayToTheEndByColumnOne();
     Press(Key::Tab);
     Press(Key::Right);
     EXPECT_EQ(app->prompt.hover, PromptHover::No);

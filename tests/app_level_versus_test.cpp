@@ -117,7 +117,7 @@ TEST_F(LevelTest, ARepaintOfAFailedGameShowsThePromptBesideTheLevelPanelAndItsGo
     Repaint();
     EXPECT_EQ(app->screen, ScreenState::LevelGame);
     Canvas expected(1, KOBBLE_TEST_RESOURCES);
-    ClearScreen(expected);
+    EraseCanvas(expected);
     DrawPlayAgainPrompt(expected, true, PromptHover::None);
     DrawScorePanel(expected, app->level.game, PanelMode::Level);
     DrawLevelCaption(expected, app->level.game.state.level);

@@ -31,7 +31,7 @@ protected:
         ASSERT_EQ(app->screen, ScreenState::PracticeGame);
     }
     // The cells the keyboard played, one per executed move.
-    std::vector<CellIndex> PlayOutByKeys() {
+    std::vector<CellIndex> PlayToTheEndByKeys() {
         std::vector<CellIndex> played;
         for (int move = 0; move < 200 && !IsBoardEmpty(app->practice.game.board); ++move) {
             for (int step = 0; step < move % 3; ++step) Press(Key::Right);
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
     StartPractice();
-    const std::vector<CellIndex> played = PlayOutByKeys();
+    const std::vector<CellIndex> played = PlayToTheEndByKeys();
     ASSERT_TRUE(IsBoardEmpty(app->practice.game.board));
     ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);
     EXPECT_EQ(app->text.typed, "");
@@ -177,7 +177,7 @@ TEST_F(PlayAidsTest, AGameWithAMoveTakenBackIsMarkedAndNeverEntersTheTable) {
     Press(Key::Backspace);
     EXPECT_TRUE(testing::AnyLit(platform->Screen(), TakeBackMarkArea));
     const ScoreTable before = app->scores.practiceScores;
-    PlayOutByColumnOne();
+    PlayToTheEndByColumnOne();
     EXPECT_EQ(app->screen, ScreenState::PracticeGame);  // the prompt, no name entry
     EXPECT_FALSE(app->text.active);
     EXPECT_EQ(app->scores.practiceScores.entries, before.entries);
@@ -204,7 +204,7 @@ TEST_F(PlayAidsTest, PlayKeysPressedWhileTheBoardChangesAreDroppedLikeClicks) {
 
 TEST_F(PlayAidsTest, UndoAndPlayKeysWaitWhileANameIsTyped) {
     StartPractice();
-    PlayOutByColumnOne();
+    PlayToTheEndByColumnOne();
     ASSERT_TRUE(app->text.active);
     Press(Key::Backspace);
     Press(Key::Space);

@@ -25,7 +25,7 @@ protected:
         FillTable(app->scores.practiceScores, tenth);
         Click(kPracticeModeButton);
         ASSERT_EQ(app->screen, ScreenState::PracticeGame);
-        PlayOutByColumnOne();
+        PlayToTheEndByColumnOne();
     }
     ScoreTables StoredScores() {
         ScoreTables stored;
@@ -137,7 +137,7 @@ TEST_F(PracticeTest, AScoreEqualToTheTenthEntryShowsThePromptAndLeavesTheTable) 
     EXPECT_FALSE(IsBoardEmpty(app->practice.game.board));
     EXPECT_EQ(app->practice.game.state.score, 0);
     FillTable(app->scores.practiceScores, INT_MAX);
-    PlayOutByColumnOne();
+    PlayToTheEndByColumnOne();
     Click(kNo);
     EXPECT_EQ(app->screen, ScreenState::MainMenu);
 }

@@ -123,7 +123,7 @@ TEST(ExpertBoardTest, NthCellIsTheNthLowestCell) {
 
 // The cells of `within` joined to `seed` through `within`, found one cell at a time on a grid.
 expert::Cells ReferenceFill(expert::Cells seed, expert::Cells within) {
-    const auto has = [](expert::Cells set, int column, int height) { return (set & expert::CellAt(column, height)).Any(); };
+    const auto has = [](expert::Cells set, int column, int height) { return (set & expert::SingleCell(column, height)).Any(); };
     std::vector<std::pair<int, int>> todo;
     expert::Cells filled;
     for (int column = 0; column < kPlaySize; ++column)
@@ -134,7 +134,7 @@ expert::Cells ReferenceFill(expert::Cells seed, expert::Cells within) {
         todo.pop_back();
         if (column < 0 || column >= kPlaySize || height < 0 || height >= kPlaySize) continue;
         if (!has(within, column, height) || has(filled, column, height)) continue;
-        filled |= expert::CellAt(column, height);
+        filled |= expert::SingleCell(column, height);
         constexpr std::array<std::pair<int, int>, 4> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
         for (const auto& [dc, dh] : kSteps) todo.emplace_back(column + dc, height + dh);
     }
@@ -151,7 +151,7 @@ TEST(ExpertBoardTest, FloodFindsWhatAPlainFillFinds) {
         const unsigned percent = 20 + static_cast<unsigned>(trial % 8) * 10;
         for (int column = 0; column < kPlaySize; ++column)
             for (int height = 0; height < kPlaySize; ++height)
-                if (rng() % 100 < percent) within |= expert::CellAt(column, height);
+                if (rng() % 100 < percent) within |= expert::SingleCell(column, height);
         if (!within.Any()) continue;
         expert::Cells seed = expert::NthCell(within, static_cast<int>(rng() % static_cast<unsigned>(within.Count())));
         if (trial % 3 == 0) seed |= expert::NthCell(within, static_cast<int>(rng() % static_cast<unsigned>(within.Count())));

@@ -25,7 +25,7 @@ using test::RecordingView;
 
 using test::SeatsOf;
 
-TEST(VersusTurns, AllComputerGamesPlayOutAndNameAWinner) {
+TEST(VersusTurns, AllComputerGamesPlayToTheEndAndNameAWinner) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         std::mt19937 rng(seed);
         Game game;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 #include "platform/Png.h"
 
 namespace kobble::testing {

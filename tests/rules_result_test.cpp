@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/Assert.h"
+#include "base/Assert.h"
 #include "rules/Move.h"
-#include "rules/Result.h"
+#include "base/Result.h"
 #include "rules/Seats.h"
 #include "rules_test_support.h"
 

@@ -109,7 +109,7 @@ protected:
         } else if (screen == "high_score_entry") {
             FillTable(app->scores.practiceScores, INT_MIN / 2);
             Click(kPracticeModeButton);
-            PlayOutByColumnOne();
+            PlayToTheEndByColumnOne();
             TypeText("Ann");
             ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);
         }

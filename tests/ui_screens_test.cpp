@@ -38,7 +38,7 @@ protected:
 TEST_F(ScreensTest, SplashCoversTheWindowAndAMissingOneLeavesItBlack) {
     Screen().FillRect(ClientArea, Rgb{200, 40, 0});
     DrawSplash(Screen());
-    ClearScreen(*reference);
+    EraseCanvas(*reference);
     reference->StretchBitmap(Pictures::Splash, ClientArea, FullBitmapPart);
     EXPECT_EQ(FirstDifference(Screen(), *reference, ClientArea), "");
 

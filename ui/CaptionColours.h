@@ -3,7 +3,7 @@
 #pragma once
 
 #include "computer/Demo.h"
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 namespace kobble {
 

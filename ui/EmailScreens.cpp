@@ -111,7 +111,7 @@ std::string TypingPromptText(int step) {
 }
 
 void DrawEmailNameEntry(Canvas& canvas, Seat seat, const std::string& address, const std::string& typedText) {
-    ClearScreen(canvas);
+    EraseCanvas(canvas);
     Text(canvas, "Kobble Email Player Name Entry", EmailNameTitle, DisplayFont48, TextColour::Orange,
          TextAlign::Center);
     Text(canvas,

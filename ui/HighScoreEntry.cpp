@@ -38,7 +38,7 @@ void DrawHighScoreEntryScreen(Canvas& canvas, const GameState& state, ScoreTable
                               const std::string& typedText) {
     const bool level = table == ScoreTableKind::Level;
     const std::string mode = level ? "Level Mode" : "Practice Mode";
-    ClearScreen(canvas);
+    EraseCanvas(canvas);
     Centred(canvas, mode + " Top Scores", EntryTitle, DisplayFont48, TextColour::Red);
     canvas.DrawText("Congratulations!\nYou've made the " + mode + " High Score list!!", EntryCongratulations,
                     DisplayFont36, TextColour::Green, TextAlign::WrapCenter, TextColour::Black);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 #include "rules/AttractItem.h"
 #include "rules/Seat.h"
 

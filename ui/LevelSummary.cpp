@@ -85,7 +85,7 @@ void DrawReturnToGame(Canvas& canvas, bool lit) {
 
 void DrawLevelSummary(Canvas& canvas, const GameState& state, Verdict verdict, const std::string& message,
                       bool returnLit) {
-    ClearScreen(canvas);
+    EraseCanvas(canvas);
     DrawHeadings(canvas);
     DrawRows(canvas, state);
     if (verdict == Verdict::FromGame) {

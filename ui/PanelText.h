@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 #include "rules/Game.h"
 #include "scores/ScoreTable.h"
 #include "scores/ScoresFile.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ClearScreen and the splash.
+// EraseCanvas and the splash.
 #include "ui/Screen.h"
 
 #include "ui/Catalogue.h"
@@ -13,7 +13,7 @@ constexpr int kTileRows = 11;
 
 }  // namespace
 
-void ClearScreen(Canvas& canvas) {
+void EraseCanvas(Canvas& canvas) {
     for (int row = 0; row < kTileRows; ++row) {
         for (int column = 0; column < kTileColumns; ++column)
             canvas.DrawIcon(Pictures::BlackSquare, CellSize * column, CellSize * row);
@@ -22,7 +22,7 @@ void ClearScreen(Canvas& canvas) {
 
 // The splash's opaque picture covers the whole window: the window is cleared only when it is missing.
 void DrawSplash(Canvas& canvas) {
-    if (!canvas.StretchBitmap(Pictures::Splash, ClientArea, FullBitmapPart)) ClearScreen(canvas);
+    if (!canvas.StretchBitmap(Pictures::Splash, ClientArea, FullBitmapPart)) EraseCanvas(canvas);
 }
 
 }  // namespace kobble

@@ -7,7 +7,7 @@
 namespace kobble {
 
 // Paints the whole client area black with the black square icon in a 21 x 11 grid at 32-pixel pitch.
-void ClearScreen(Canvas& canvas);
+void EraseCanvas(Canvas& canvas);
 
 // The splash picture over the whole client area.
 void DrawSplash(Canvas& canvas);

@@ -2,7 +2,7 @@
 // The named text colours of the game's screens.
 #pragma once
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 namespace kobble::TextColour {
 

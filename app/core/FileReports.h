@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "rules/Result.h"
+#include "base/Result.h"
 #include "scores/OwnFile.h"
 #include "scores/ScoresFile.h"
 #include "system/MessageSink.h"

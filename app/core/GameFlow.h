@@ -9,7 +9,7 @@
 #include "app/core/AppState.h"
 #include "app/core/ScreenState.h"
 #include "app/core/ScreenTable.h"
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 #include "rules/Move.h"
 #include "scores/ScoresFile.h"
 #include "ui/GameScreens.h"

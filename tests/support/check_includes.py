@@ -6,7 +6,9 @@ The map (written by cmake/Layers.cmake into <build>/layers/map.txt) lists each l
 lowest first ("rank" lines; folders on one line may include each other), the layers it uses and its
 sources. A file may include its own folder, the folders of lower rank in its layer and every folder of
 the layers its layer uses, directly or through others. Only platform/*.cpp may include SDL. Every .cpp
-under a folder of the map must be a source of some target, or it would silently not be built.
+under a folder of the map must be a source of some target, or it would silently not be built. No
+module (a header with its source) reaches itself through includes, inside one folder or across several:
+with no cycle, every folder's files stack with no include pointing back up.
 
 Exits 1 and names each offending line; 0 when all is well.
 """
@@ -66,10 +68,60 @@ def allowed_folders(layers):
     return allowed
 
 
+def cycles(includes):
+    """The groups of modules that reach each other through includes (Tarjan's components of more than
+    one module), each a sorted list. includes: {module: {module, ...}}."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+
+    def visit(module):
+        index[module] = low[module] = len(index)
+        stack.append(module)
+        on_stack.add(module)
+        for other in sorted(includes.get(module, ())):
+            if other not in index:
+                visit(other)
+                low[module] = min(low[module], low[other])
+            elif other in on_stack:
+                low[module] = min(low[module], index[other])
+        if low[module] == index[module]:
+            group = []
+            while not group or group[-1] != module:
+                group.append(stack.pop())
+                on_stack.discard(group[-1])
+            if len(group) > 1:
+                found.append(sorted(group))
+
+    for module in sorted(includes):
+        if module not in index:
+            visit(module)
+    return found
+
+
+def module(path):
+    """A header and its source are one module: the path without its extension."""
+    return path.rsplit(".", 1)[0]
+
+
+def cycle_faults(lines):
+    """lines: (including file, where, included file) for each include of a file of the tree."""
+    includes = {}
+    for path, _, name in lines:
+        if module(path) != module(name):
+            includes.setdefault(module(path), set()).add(module(name))
+    faults = []
+    for group in cycles(includes):
+        members = set(group)
+        hops = [f"{where} includes {name}" for path, where, name in lines
+                if module(path) in members and module(name) in members and module(path) != module(name)]
+        faults.append(f"include cycle: {' <-> '.join(group)} ({'; '.join(hops)})")
+    return faults
+
+
 def check(root, layers, sources):
     allowed = allowed_folders(layers)
     folders = list(allowed)
     faults = []
+    tree_includes = []
     tops = sorted({folder.split("/")[0] for folder in folders})
     for path in sorted(p for top in tops for p in (root / top).rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
@@ -97,7 +149,9 @@ def check(root, layers, sources):
             target = folder_of(name, folders)
             if bracket == '"' and target is not None and target not in allowed[own]:
                 faults.append(f"{where}: {own}/ may not include {target}/ (it is not below it)")
-    return faults
+            if bracket == '"' and (root / name).is_file():
+                tree_includes.append((relative, f"{relative}:{number}", name))
+    return faults + cycle_faults(tree_includes)
 
 
 def main():

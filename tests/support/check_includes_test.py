@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""check_includes.py on small trees: a clean one passes, and each kind of fault is found and named."""
+"""check_includes.py on small trees: a clean one passes, and each kind of fault (an include cycle too) is found
+and named."""
 import subprocess
 import sys
 import tempfile
@@ -34,13 +35,15 @@ CLEAN = {
     "platform/Sdl.h": '',
     "scores/File.cpp": '#include "platform/Sdl.h"\n#include "rules/Board.h"\n',
     "system/Site.cpp": '#include "email/Address.h"\n',
-    "email/Address.h": '#include "system/Site.h"\n',
+    "email/Address.h": '',
     "system/Site.h": '',
     "collation/Run.cpp": '#include "email/Address.h"\n#include "scores/File.h"\n',
     "scores/File.h": '',
     "ui/Draw.cpp": '#include "collation/Run.h"\n#include "computer/Replay.h"\n',
     "collation/Run.h": '',
     "computer/Replay.h": '',
+    "computer/Score.h": '#include "computer/Replay.h"\n',
+    "platform/Font.h": '#include "platform/Sdl.h"\n',
 }
 
 
@@ -77,6 +80,15 @@ class IncludeCheck(unittest.TestCase):
             ("SDL outside the platform", "ui/Draw.cpp", '#include <SDL_ttf.h>\n', "only platform/*.cpp may see SDL"),
             ("SDL in a platform header", "platform/Sdl.h", '#include <SDL.h>\n', "only platform/*.cpp may see SDL"),
             ("an include by ..", "ui/Draw.cpp", '#include "../app/App.h"\n', "never by .."),
+            # Inside a folder, or between the folders of one rank, no order is written down: a cycle
+            # is how an include that points back up shows.
+            ("two headers of a folder including each other", "computer/Replay.h", '#include "computer/Score.h"\n',
+             "include cycle: computer/Replay <-> computer/Score"),
+            ("a source including a header that includes its own", "platform/Sdl.cpp",
+             '#include <SDL.h>\n#include "platform/Sdl.h"\n#include "platform/Font.h"\n',
+             "platform/Font.h:1 includes platform/Sdl.h; platform/Sdl.cpp:3 includes platform/Font.h"),
+            ("a cycle across two folders of one rank", "email/Address.h", '#include "system/Site.h"\n',
+             "include cycle: email/Address <-> system/Site"),
         ]
         for what, name, text, words in cases:
             with self.subTest(what):

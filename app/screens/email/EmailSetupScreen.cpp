@@ -11,7 +11,7 @@
 #include "app/core/TextEntry.h"
 #include "app/screens/email/EmailMail.h"
 #include "computer/ComputerMove.h"
-#include "email/MailAddress.h"
+#include "base/MailAddress.h"
 #include "rules/Deal.h"
 
 namespace kobble {

@@ -6,7 +6,7 @@
 #include "app/core/Sequence.h"
 
 #include "app/core/ScreenTable.h"
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 #include "ui/OptionsScreen.h"
 
 namespace kobble {

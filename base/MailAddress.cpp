@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The address check: a dot-atom local part, an at sign, a host name of two labels or more.
-#include "email/MailAddress.h"
+#include "base/MailAddress.h"
 
 #include <algorithm>
 #include <cstring>

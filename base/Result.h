@@ -9,7 +9,7 @@
 #include <utility>
 #include <variant>
 
-#include "rules/Assert.h"
+#include "base/Assert.h"
 
 namespace kobble {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "email/MailAddress.h"
+#include "base/MailAddress.h"
 
 namespace kobble {
 namespace {
