@@ -88,8 +88,54 @@ int LineWidth(const LoadedFont& font, const std::string& utf8) {
     return static_cast<int>(std::lround(w * font.xScale));
 }
 
-// Splits at line breaks ("\n", "\r\n" or "\r") and, when wrapWidth > 0, between words so that each
-// line fits; a word wider than the line stands alone and is clipped.
+// How many bytes of the start of utf8 fit in width, cut between characters; at least one character,
+// so that a line narrower than a character still moves on.
+std::size_t FittingStart(const LoadedFont& font, const std::string& utf8, int width) {
+    std::vector<std::size_t> cuts;  // the ends of the characters
+    for (std::size_t i = 1; i <= utf8.size(); ++i) {
+        if (i == utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) cuts.push_back(i);
+    }
+    std::size_t fits = 0;  // index into cuts: at least the first character
+    std::size_t wider = cuts.size();
+    while (wider - fits > 1) {
+        const std::size_t middle = (fits + wider) / 2;
+        (LineWidth(font, utf8.substr(0, cuts[middle])) <= width ? fits : wider) = middle;
+    }
+    return cuts.empty() ? 0 : cuts[fits];
+}
+
+// Moves the full-width pieces of a line wider than width into lines; returns what is left of it.
+std::string BreakWideLine(std::string line, const LoadedFont& font, int width, std::vector<std::string>& lines) {
+    while (LineWidth(font, line) > width) {
+        const std::size_t cut = FittingStart(font, line, width);
+        lines.push_back(line.substr(0, cut));
+        line.erase(0, cut);
+    }
+    return line;
+}
+
+// Wraps one paragraph (UTF-8, no line breaks) between words so that each line fits; a word wider
+// than the line is broken between characters: a long path or address is shown whole, not clipped.
+void WrapParagraph(const std::string& paragraph, const LoadedFont& font, int wrapWidth, std::vector<std::string>& lines) {
+    std::string line;
+    std::size_t pos = 0;
+    while (pos <= paragraph.size()) {
+        std::size_t space = paragraph.find(' ', pos);
+        if (space == std::string::npos) space = paragraph.size();
+        const std::string word = paragraph.substr(pos, space - pos);
+        const std::string joined = line.empty() ? word : line + " " + word;
+        if (line.empty() || LineWidth(font, joined) > wrapWidth) {
+            if (!line.empty()) lines.push_back(line);
+            line = BreakWideLine(word, font, wrapWidth, lines);
+        } else {
+            line = joined;
+        }
+        pos = space + 1;
+    }
+    lines.push_back(line);
+}
+
+// Splits at line breaks ("\n", "\r\n" or "\r") and, when wrapWidth > 0, wraps each paragraph to it.
 std::vector<std::string> Lines(std::string_view latin1, const LoadedFont& font, int wrapWidth) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -100,22 +146,7 @@ std::vector<std::string> Lines(std::string_view latin1, const LoadedFont& font, 
         if (wrapWidth <= 0) {
             lines.push_back(paragraph);
         } else {
-            std::string line;
-            std::size_t pos = 0;
-            while (pos <= paragraph.size()) {
-                std::size_t space = paragraph.find(' ', pos);
-                if (space == std::string::npos) space = paragraph.size();
-                const std::string word = paragraph.substr(pos, space - pos);
-                const std::string joined = line.empty() ? word : line + " " + word;
-                if (!line.empty() && LineWidth(font, joined) > wrapWidth) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
-                    line = joined;
-                }
-                pos = space + 1;
-            }
-            lines.push_back(line);
+            WrapParagraph(paragraph, font, wrapWidth, lines);
         }
         if (end < latin1.size() && latin1[end] == '\r' && end + 1 < latin1.size() && latin1[end + 1] == '\n') ++end;
         start = end + 1;

@@ -388,6 +388,7 @@ void SdlPlatform::ShowMessage(const std::string& text, const std::string& title)
 }
 
 void SdlPlatform::Verbose(const std::string& line) { VerboseLine(line); }
+void SdlPlatform::VerboseWithoutWindow(const std::string& line) { VerboseLine(line); }
 
 // Without a window there is nothing to ask in (and no question is asked before the window exists):
 // the safe answer.

@@ -22,6 +22,8 @@ public:
     // A message when there is no window (yet): the desktop's simple box when a display is there,
     // else standard error.
     static void ShowMessageWithoutWindow(const std::string& text, const std::string& title);
+    // Verbose's line where there is no window (the uninstall).
+    static void VerboseWithoutWindow(const std::string& line);
 
     ~SdlPlatform() override;
     // The picture the desktop shows for the window (a PNG file); none when it cannot be read. Like the

@@ -6,6 +6,7 @@
 #include <memory>
 
 struct SDL_Color;
+struct SDL_RWops;
 struct SDL_Surface;
 struct _TTF_Font;
 
@@ -23,7 +24,9 @@ public:
     TtfLibrary(const TtfLibrary&) = delete;
     TtfLibrary& operator=(const TtfLibrary&) = delete;
 
-    _TTF_Font* (*OpenFont)(const char* file, int ptsize) = nullptr;
+    // The face in file, or nullptr. The file is opened close-on-exec: the font stays open as long as
+    // the face, and a program the game starts (the mail program, a browser) must not inherit it.
+    _TTF_Font* OpenFont(const char* file, int ptsize) const;
     void (*CloseFont)(_TTF_Font* font) = nullptr;
     int (*SetFontSize)(_TTF_Font* font, int ptsize) = nullptr;
     int (*SetFontSizeDPI)(_TTF_Font* font, int ptsize, unsigned int hdpi, unsigned int vdpi) = nullptr;
@@ -37,6 +40,7 @@ private:
     explicit TtfLibrary(void* object) : object_(object) {}
 
     void* object_;  // from SDL_LoadObject
+    _TTF_Font* (*openFontRW_)(SDL_RWops* src, int freesrc, int ptsize) = nullptr;
     void (*quit_)() = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -48,27 +50,6 @@ MarkerState CheckVersionMarker(const InstallPaths& paths) {
     EnsureDataDir(paths.dataDir);
     WriteText(marker, std::to_string(kProgramVersionNumber));
     return MarkerState::Renew;
-}
-
-std::vector<fs::path> ReadInstallRecord(const InstallPaths& paths) {
-    std::vector<fs::path> files;
-    std::istringstream in(ReadText(InstallRecordPath(paths)));
-    for (std::string line; std::getline(in, line);) {
-        if (fs::path(line).is_absolute()) files.emplace_back(line);
-    }
-    return files;
-}
-
-// Removes the listed files (never a folder) and the record itself; returns how many files went.
-int RemoveRecordedFiles(const InstallPaths& paths) {
-    int removed = 0;
-    std::error_code ec;
-    for (const fs::path& file : ReadInstallRecord(paths)) {
-        if (fs::is_directory(fs::symlink_status(file, ec))) continue;
-        removed += fs::remove(file, ec) ? 1 : 0;
-    }
-    fs::remove(InstallRecordPath(paths), ec);
-    return removed;
 }
 
 void RefreshDesktopCaches(const InstallPaths& paths) {
@@ -116,6 +97,101 @@ std::string ShortcutText(const std::string& onlineScoresPage) {
            onlineScoresPage;
 }
 
+// ---- What the game installs, by name and content: the record only says which of them to look at.
+
+// The desktop entry the game writes, whatever program its Exec line starts (the program may have moved).
+bool IsOurDesktopEntry(const std::string& text) {
+    const std::size_t exec = text.find("\nExec=");
+    if (exec == std::string::npos) return false;
+    const std::size_t end = text.find('\n', exec + 1);
+    if (end == std::string::npos) return false;
+    std::string packaged = text;
+    packaged.replace(exec, end + 1 - exec, kPackagedExec);
+    return packaged == kDesktopEntryText;
+}
+
+// The shortcut text for some scores page: the fixed lines, then one line of address.
+bool IsOurShortcut(const std::string& text) {
+    const std::string lines = ShortcutText("");
+    return text.starts_with(lines) &&
+           std::none_of(text.begin() + static_cast<std::ptrdiff_t>(lines.size()), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+fs::path MimePackagePath(const InstallPaths& paths) { return paths.xdgDataHome / "mime" / "packages" / "kobble.xml"; }
+
+// Where the icon goes: the folder of its size; nothing without an icon.
+std::optional<fs::path> IconPath(const InstallPaths& paths) {
+    const int size = paths.icon.empty() ? 0 : PngWidth(paths.icon);
+    if (size <= 0) return std::nullopt;
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    return paths.xdgDataHome / "icons" / "hicolor" / folder / "apps" / "kobble.png";
+}
+
+// A file the game installs: its name, and whether the bytes found there are what the game wrote.
+struct InstalledFile {
+    fs::path path;
+    std::function<bool(const std::string&)> holdsOurs;
+};
+
+std::vector<InstalledFile> InstalledFiles(const InstallPaths& paths) {
+    std::vector<InstalledFile> files{
+        {MimePackagePath(paths), [](const std::string& text) { return text == kMimePackageText; }},
+        {DesktopEntryPath(paths), IsOurDesktopEntry},
+    };
+    if (const auto icon = IconPath(paths)) {
+        files.push_back({*icon, [ours = ReadText(paths.icon)](const std::string& text) { return text == ours; }});
+    }
+    if (!paths.desktopDir.empty()) files.push_back({paths.desktopDir / kShortcutName, IsOurShortcut});
+    return files;
+}
+
+// The record's lines that name a file the game installs (one absolute path a line, as every version
+// wrote it); any other line is told and left out.
+std::vector<InstalledFile> ReadInstallRecord(const InstallPaths& paths, const VerboseSink& verbose) {
+    const std::vector<InstalledFile> known = InstalledFiles(paths);
+    std::vector<InstalledFile> listed;
+    std::istringstream in(ReadText(InstallRecordPath(paths)));
+    for (std::string line; std::getline(in, line);) {
+        const auto it = std::find_if(known.begin(), known.end(), [&](const InstalledFile& f) {
+            return fs::path(line).is_absolute() && f.path == fs::path(line);
+        });
+        if (it == known.end()) {
+            verbose("install record: \"" + line + "\" is not a file the game installs; left alone");
+        } else if (std::none_of(listed.begin(), listed.end(), [&](const InstalledFile& f) { return f.path == it->path; })) {
+            listed.push_back(*it);
+        }
+    }
+    return listed;
+}
+
+// Only a plain file holding what the game wrote goes: a link, a folder or the player's own text in
+// its place stays, and is told.
+bool RemoveIfOurs(const InstalledFile& file, const VerboseSink& verbose) {
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(file.path, ec).type();
+    if (type == fs::file_type::not_found) return false;
+    if (type != fs::file_type::regular) {
+        verbose("install record: " + file.path.string() + " is not a plain file; left alone");
+        return false;
+    }
+    const std::optional<std::string> text = ReadWholeFile(file.path);
+    if (!text || !file.holdsOurs(*text)) {
+        verbose("install record: " + file.path.string() + " does not hold what the game wrote; left alone");
+        return false;
+    }
+    return fs::remove(file.path, ec);
+}
+
+// Removes the recorded files that are still the game's and the record itself; returns how many files went.
+int RemoveRecordedFiles(const InstallPaths& paths, const VerboseSink& verbose) {
+    int removed = 0;
+    for (const InstalledFile& file : ReadInstallRecord(paths, verbose)) removed += RemoveIfOurs(file, verbose) ? 1 : 0;
+    std::error_code ec;
+    fs::remove(InstallRecordPath(paths), ec);
+    return removed;
+}
+
 void Record(const fs::path& path, bool ok, std::vector<fs::path>& written) {
     if (ok && std::find(written.begin(), written.end(), path) == written.end()) written.push_back(path);
 }
@@ -139,18 +215,14 @@ void WriteShortcut(const InstallPaths& paths, const std::string& onlineScoresPag
 }
 
 // Files an earlier start installed and this one keeps (the shortcut is not rewritten) stay recorded.
-void WriteRecords(const InstallPaths& paths, const std::string& onlineScoresPage, const MessageSink& show) {
-    std::vector<fs::path> written = ReadInstallRecord(paths);
-    const fs::path mimePackage = paths.xdgDataHome / "mime" / "packages" / "kobble.xml";
-    Record(mimePackage, WriteText(mimePackage, std::string(kMimePackageText)).ok(), written);
+// Every file is replaced whole: a link in its place is replaced, never written through.
+void WriteRecords(const InstallPaths& paths, const std::string& onlineScoresPage, const MessageSink& show,
+                  const VerboseSink& verbose) {
+    std::vector<fs::path> written;
+    for (const InstalledFile& kept : ReadInstallRecord(paths, verbose)) written.push_back(kept.path);
+    Record(MimePackagePath(paths), WriteText(MimePackagePath(paths), std::string(kMimePackageText)).ok(), written);
     Record(DesktopEntryPath(paths), WriteText(DesktopEntryPath(paths), DesktopEntry(paths.executable)).ok(), written);
-    std::error_code ec;
-    if (const int size = paths.icon.empty() ? 0 : PngWidth(paths.icon); size > 0) {
-        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        const fs::path icon = paths.xdgDataHome / "icons" / "hicolor" / folder / "apps" / "kobble.png";
-        fs::create_directories(icon.parent_path(), ec);
-        Record(icon, fs::copy_file(paths.icon, icon, fs::copy_options::overwrite_existing, ec), written);
-    }
+    if (const auto icon = IconPath(paths)) Record(*icon, WriteText(*icon, ReadText(paths.icon)).ok(), written);
     WriteShortcut(paths, onlineScoresPage, show, written);
     std::string record;
     for (const fs::path& f : written) record += f.string() + "\n";
@@ -192,20 +264,21 @@ InstallPaths DefaultInstallPaths(const fs::path& dataDir, const fs::path& iconFi
     return paths;
 }
 
-void registerInstallation(const InstallPaths& paths, const std::string& onlineScoresPage, const MessageSink& show) {
+void registerInstallation(const InstallPaths& paths, const std::string& onlineScoresPage, const MessageSink& show,
+                          const VerboseSink& verbose) {
     const MarkerState marker = CheckVersionMarker(paths);
     std::error_code ec;
     if (marker == MarkerState::Current && fs::exists(DesktopEntryPath(paths), ec)) return;
-    if (marker == MarkerState::Renew) RemoveRecordedFiles(paths);
+    if (marker == MarkerState::Renew) RemoveRecordedFiles(paths, verbose);
     if (paths.xdgDataHome.empty() || !UsableProgramPath(paths.executable)) {
         RefreshDesktopCaches(paths);
         return;
     }
-    WriteRecords(paths, onlineScoresPage, show);
+    WriteRecords(paths, onlineScoresPage, show, verbose);
 }
 
-int UninstallInstallation(const InstallPaths& paths) {
-    const int removed = RemoveRecordedFiles(paths);
+int UninstallInstallation(const InstallPaths& paths, const VerboseSink& verbose) {
+    const int removed = RemoveRecordedFiles(paths, verbose);
     std::error_code ec;
     fs::remove(VersionMarkerPath(paths), ec);
     if (!paths.xdgDataHome.empty()) RefreshDesktopCaches(paths);

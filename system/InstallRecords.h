@@ -25,12 +25,16 @@ InstallPaths DefaultInstallPaths(const std::filesystem::path& dataDir, const std
 
 // Makes sure the desktop knows the game's file types and entry; renews everything when the version
 // marker is missing or older, re-creates it when the desktop entry is gone. A shortcut file that
-// cannot be written is reported through show.
-void registerInstallation(const InstallPaths& paths, const std::string& onlineScoresPage, const MessageSink& show);
+// cannot be written is reported through show. Renewing first removes what the record lists, as the
+// uninstall does.
+void registerInstallation(const InstallPaths& paths, const std::string& onlineScoresPage, const MessageSink& show,
+                          const VerboseSink& verbose);
 
-// kobble --uninstall: removes exactly the files the install record lists, then the record and the
-// version marker, and refreshes the desktop's caches. Returns how many files were removed.
-int UninstallInstallation(const InstallPaths& paths);
+// kobble --uninstall: removes the files the install record lists that are still the game's own (a
+// plain file by one of the names the game installs, holding what the game wrote; anything else the
+// record names is left alone and told through verbose), then the record and the version marker, and
+// refreshes the desktop's caches. Returns how many files were removed.
+int UninstallInstallation(const InstallPaths& paths, const VerboseSink& verbose);
 
 // The names of what is written.
 std::filesystem::path VersionMarkerPath(const InstallPaths& paths);

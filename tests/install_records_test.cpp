@@ -2,6 +2,8 @@
 // Desktop integration in temporary XDG folders, checked with the real xdg-mime and shared-mime-info.
 #include <stdlib.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -36,7 +38,7 @@ protected:
         setenv("XDG_DATA_HOME", (root / "home/.local/share").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root / "home/.config").c_str(), 1);
         setenv("XDG_DATA_DIRS", "/usr/share", 1);
-        fs::create_directories(root / "home/Desktop");
+        ResetHome();
         paths.dataDir = root / "home/.local/share/kobble";
         paths.xdgDataHome = root / "home/.local/share";
         paths.desktopDir = root / "home/Desktop";
@@ -52,9 +54,23 @@ protected:
         }
     }
 
-    void Start() {
-        registerInstallation(paths, "https://www.example.com/scores/top_scores.htm",
-                             [this](const std::string& text, const std::string& title) { shown.push_back({text, title}); });
+    // An empty home with its desktop folder, as before the first start.
+    void ResetHome() {
+        fs::remove_all(root / "home");
+        fs::create_directories(root / "home/Desktop");
+        told.clear();
+    }
+    void Start(const std::string& page = "https://www.example.com/scores/top_scores.htm") {
+        registerInstallation(
+            paths, page, [this](const std::string& text, const std::string& title) { shown.push_back({text, title}); },
+            Told());
+    }
+    int Uninstall() { return UninstallInstallation(paths, Told()); }
+    VerboseSink Told() {
+        return [this](const std::string& line) { told.push_back(line); };
+    }
+    bool WasTold(const std::string& part) const {
+        return std::any_of(told.begin(), told.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     static std::string Query(const std::vector<std::string>& args) {
         std::vector<std::string> argv = {"xdg-mime", "query"};
@@ -82,6 +98,7 @@ protected:
     ScratchDir root;
     InstallPaths paths;
     std::vector<std::pair<std::string, std::string>> shown;
+    std::vector<std::string> told;  // the verbose lines
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
@@ -111,20 +128,29 @@ TEST_F(InstallRecordsTest, SecondStartChangesNothing) {
 }
 
 TEST_F(InstallRecordsTest, OlderMarkerRemovesThePreviousRecordsAndWritesThemAgain) {
-    Start();
-    const fs::path oldIcon = paths.xdgDataHome / "icons/hicolor/32x32/apps/kobble.png";
-    WriteFileBytes(oldIcon, "old icon");
-    WriteFileBytes(InstallRecordPath(paths), Record() + oldIcon.string() + "\n");
-    WriteFileBytes(paths.desktopDir / "Shortcut to Kobble.kbl", "edited by the player");
+    // The earlier start pointed its shortcut at another page: still the game's text, so it is renewed.
+    Start("https://old.example.com/top_scores.htm");
     WriteFileBytes(VersionMarkerPath(paths), "105");
 
     Start();
 
     EXPECT_EQ(ReadFileBytes(VersionMarkerPath(paths)), "106");
-    EXPECT_FALSE(fs::exists(oldIcon));
-    EXPECT_EQ(Record().find(oldIcon.string()), std::string::npos);
     EXPECT_EQ(ReadFileBytes(paths.desktopDir / "Shortcut to Kobble.kbl"), kShortcutText);
+    EXPECT_NE(Record().find("Shortcut to Kobble.kbl"), std::string::npos);
     EXPECT_EQ(Query({"default", "application/x-kobble-email"}), "kobble.desktop");
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(InstallRecordsTest, RenewalKeepsAShortcutThePlayerEdited) {
+    Start();
+    WriteFileBytes(paths.desktopDir / "Shortcut to Kobble.kbl", "edited by the player");
+    WriteFileBytes(VersionMarkerPath(paths), "105");
+
+    Start();
+
+    EXPECT_EQ(ReadFileBytes(paths.desktopDir / "Shortcut to Kobble.kbl"), "edited by the player");
+    EXPECT_EQ(Record().find("Shortcut to Kobble.kbl"), std::string::npos) << "no longer the game's to remove";
+    EXPECT_TRUE(WasTold((paths.desktopDir / "Shortcut to Kobble.kbl").string()));
 }
 
 TEST_F(InstallRecordsTest, MissingEntryIsWrittenAgainWithoutRemovingAnything) {
@@ -167,7 +193,7 @@ TEST_F(InstallRecordsTest, UninstallRemovesExactlyWhatWasInstalled) {
     for (std::string line; std::getline(record, line);) installed.emplace_back(line);
     ASSERT_EQ(installed.size(), 4u);
 
-    EXPECT_EQ(UninstallInstallation(paths), 4);
+    EXPECT_EQ(Uninstall(), 4);
 
     for (const fs::path& file : installed) EXPECT_FALSE(fs::exists(file)) << file;
     EXPECT_FALSE(fs::exists(InstallRecordPath(paths)));
@@ -177,6 +203,93 @@ TEST_F(InstallRecordsTest, UninstallRemovesExactlyWhatWasInstalled) {
     EXPECT_EQ(ReadFileBytes(paths.dataDir / "zk_ts.qel"), "scores");
     EXPECT_NE(FileType("turn.kbl"), "application/x-kobble-email");
     EXPECT_EQ(Query({"default", "application/x-kobble-email"}), "");
+}
+
+// The record only says which of the game's own files to look at. Whatever else a line names, and
+// whatever lies in a known file's place that the game did not write, stays, by --uninstall and by a
+// start that renews (a damaged version marker), and is told on the verbose channel.
+TEST_F(InstallRecordsTest, OnlyTheGameOwnFilesThatTheRecordNamesAreRemoved) {
+    const auto home = [this](const std::string& rest) { return root / "home" / rest; };
+    const fs::path letter = home("Documents/letter.txt");
+    const std::vector<fs::path> genuine = {paths.xdgDataHome / "mime/packages/kobble.xml", DesktopEntryPath(paths),
+                                           paths.xdgDataHome / "icons/hicolor/48x48/apps/kobble.png",
+                                           paths.desktopDir / "Shortcut to Kobble.kbl"};
+    struct Case {
+        const char* name;
+        std::function<fs::path()> plant;  // sets the trap after a genuine start; returns the line to add
+        fs::path kept;                    // must keep its bytes, "mine"
+        int removedByUninstall;           // of the four genuine files
+    };
+    const std::vector<Case> cases = {
+        {"a planted absolute path", [&] { return letter; }, letter, 4},
+        {"the desktop entry's name in another folder",
+         [&] {
+             fs::copy_file(DesktopEntryPath(paths), home("Documents/kobble.desktop"));
+             return home("Documents/kobble.desktop");
+         },
+         home("Documents/kobble.desktop"), 4},
+        {"a line climbing out with ../",
+         [&] { return paths.xdgDataHome / "applications/../../../Documents/letter.txt"; }, letter, 4},
+        {"a relative line", [&] { return fs::path("Documents/letter.txt"); }, letter, 4},
+        {"a symlink in the desktop entry's place",
+         [&] {
+             fs::remove(DesktopEntryPath(paths));
+             fs::create_symlink(letter, DesktopEntryPath(paths));
+             return DesktopEntryPath(paths);
+         },
+         letter, 3},
+        {"a symlink in the shortcut's place, to a copy of the game's text",
+         [&] {
+             const fs::path shortcut = paths.desktopDir / "Shortcut to Kobble.kbl";
+             fs::rename(shortcut, home("Documents/game shortcut.kbl"));
+             fs::create_symlink(home("Documents/game shortcut.kbl"), shortcut);
+             return shortcut;
+         },
+         home("Documents/game shortcut.kbl"), 3},
+        {"the player's own text in the shortcut's place",
+         [&] {
+             WriteFileBytes(paths.desktopDir / "Shortcut to Kobble.kbl", "mine");
+             return paths.desktopDir / "Shortcut to Kobble.kbl";
+         },
+         paths.desktopDir / "Shortcut to Kobble.kbl", 3},
+        {"a folder in the icon's place",
+         [&] {
+             const fs::path icon = paths.xdgDataHome / "icons/hicolor/48x48/apps/kobble.png";
+             fs::remove(icon);
+             WriteFileBytes(icon / "inside.txt", "mine");
+             return icon;
+         },
+         paths.xdgDataHome / "icons/hicolor/48x48/apps/kobble.png/inside.txt", 3},
+    };
+    for (const bool uninstall : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (uninstall ? ", --uninstall" : ", a start with a damaged marker"));
+            ResetHome();
+            Start();
+            WriteFileBytes(letter, "mine");
+            const fs::path line = c.plant();
+            if (!fs::exists(c.kept)) WriteFileBytes(c.kept, "mine");
+            const std::string keptBytes = ReadFileBytes(c.kept);
+            const fs::file_type inPlace = fs::symlink_status(line).type();
+            WriteFileBytes(InstallRecordPath(paths), Record() + line.string() + "\n");
+            told.clear();
+
+            if (uninstall) {
+                EXPECT_EQ(Uninstall(), c.removedByUninstall);
+                EXPECT_EQ(fs::symlink_status(line).type(), inPlace) << "what lies at the line's path stays";
+            } else {
+                WriteFileBytes(VersionMarkerPath(paths), "1x\xff");
+                Start();
+                std::istringstream record(Record());
+                for (std::string recorded; std::getline(record, recorded);) {
+                    EXPECT_TRUE(std::count(genuine.begin(), genuine.end(), fs::path(recorded)) == 1) << recorded;
+                }
+            }
+
+            EXPECT_EQ(ReadFileBytes(c.kept), keptBytes);
+            EXPECT_TRUE(WasTold(line.string())) << ::testing::PrintToString(told);
+        }
+    }
 }
 
 TEST_F(InstallRecordsTest, WithoutAUsableProgramOnlyTheMarkerIsWritten) {

@@ -228,5 +228,52 @@ TEST_F(MessageBoxTest, AnExposeTakenByTheBoxIsReported) {
     }
 }
 
+// Text without a space to break at is broken between characters: every character is shown, inside
+// the box's text area, on as many lines as it takes; none is clipped at either side.
+TEST_F(MessageBoxTest, LongUnbrokenTextWrapsInsideTheBox) {
+    std::string chat;
+    for (int i = 0; i < 30; ++i) chat += "hahaha!!";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a long path", "/home/player/.local/share/kobble/received games from the club/" +
+                            std::string("a_folder_name_that_goes_on_and_on/") + "another_one_that_goes_on_and_on/turn.kbl"},
+        {"a path after a sentence", "The file could not be read:\n/home/player/" + std::string(60, 'x') + "/zk_ts.qel"},
+        {"a 200-byte address", std::string(188, 'a') + "@example.com"},
+        {"a chat without spaces", chat},
+        {"Latin-1 letters of two UTF-8 bytes", std::string(120, '\xe9')},
+        {"wide letters", std::string(90, 'W')},
+    };
+    constexpr int Margin = 12;
+    constexpr int TitleHeight = 24;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas& canvas = platform.Screen();
+        canvas.FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 90, 0});
+        const MessageBoxLayout layout = DrawMessageBox(canvas, c.text, "Title");
+        const Rect area{layout.box.left + Margin, layout.box.top + TitleHeight + Margin, layout.box.right - Margin,
+                        layout.okButton.top - 4};
+        // The box draws its text as MeasureWrapped lays it out: no line wider than the area.
+        const Point wrapped = canvas.MeasureWrapped(c.text, area.Width(), PanelFont);
+        const int lineHeight = canvas.MeasureText("X", PanelFont).y;
+        EXPECT_LE(wrapped.x, area.Width()) << "no line is clipped";
+        EXPECT_GE(wrapped.y / lineHeight, canvas.MeasureText(c.text, PanelFont).x / area.Width() + 1)
+            << "every piece has a line";
+        EXPECT_LE(wrapped.y, area.Height()) << "the box is tall enough for all lines";
+        const Rect lit = testing::LitBox(canvas, {layout.box.left + 1, layout.box.top + TitleHeight, layout.box.right - 1,
+                                                  layout.okButton.top - 2}, MessageBoxGrey);
+        EXPECT_GE(lit.left, area.left);
+        EXPECT_LE(lit.right, area.right);
+        EXPECT_GT(lit.Height(), wrapped.y - lineHeight) << "all the lines are drawn";
+        EXPECT_LE(lit.bottom, area.bottom);
+        EXPECT_EQ(testing::LitBox(canvas, {0, 0, ClientWidth, layout.box.top}, Rgb{0, 90, 0}), Rect{});
+        EXPECT_EQ(testing::LitBox(canvas, {0, layout.box.bottom, ClientWidth, ClientHeight}, Rgb{0, 90, 0}), Rect{});
+        EXPECT_EQ(testing::LitBox(canvas, {0, 0, layout.box.left, ClientHeight}, Rgb{0, 90, 0}), Rect{});
+        EXPECT_EQ(testing::LitBox(canvas, {layout.box.right, 0, ClientWidth, ClientHeight}, Rgb{0, 90, 0}), Rect{});
+    }
+}
+
 }  // namespace
 }  // namespace kobble

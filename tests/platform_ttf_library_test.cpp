@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/Process.h"
 #include "platform/TtfLibrary.h"
 
 namespace kobble {
@@ -51,6 +56,55 @@ TEST(TtfLibraryTest, EachLoadedCopyDrawsAfterAnotherIsLetGo) {
     EXPECT_EQ(line->w, w);
     SDL_FreeSurface(line);
     second->CloseFont(face);
+}
+
+// The descriptors of this process that stand for the file, with whether each is closed at exec.
+std::vector<bool> DescriptorsOf(const std::filesystem::path& file) {
+    std::vector<bool> closeOnExec;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        if (std::filesystem::read_symlink(entry.path(), ec) != file) continue;
+        const int flags = fcntl(std::stoi(entry.path().filename().string()), F_GETFD);
+        closeOnExec.push_back(flags >= 0 && (flags & FD_CLOEXEC) != 0);
+    }
+    return closeOnExec;
+}
+
+// The faces keep their files open; a program the game starts (the mail program) must not get them.
+TEST(TtfLibraryTest, OpenFacesKeepTheirFilesFromStartedPrograms) {
+    const std::unique_ptr<TtfLibrary> ttf = TtfLibrary::Load();
+    ASSERT_NE(ttf, nullptr);
+    const std::filesystem::path face = std::filesystem::canonical(kFace);
+    std::vector<_TTF_Font*> faces;
+    for (const int size : {12, 16, 30, 36}) faces.push_back(ttf->OpenFont(face.c_str(), size));
+    for (_TTF_Font* f : faces) ASSERT_NE(f, nullptr) << SDL_GetError();
+
+    const std::vector<bool> held = DescriptorsOf(face);
+    EXPECT_FALSE(held.empty()) << "the faces read their file as they draw";
+    for (const bool closeOnExec : held) EXPECT_TRUE(closeOnExec);
+    const ProcessResult child = RunProcess({"ls", "-l", "/proc/self/fd/"});
+    ASSERT_TRUE(child.started);
+    EXPECT_EQ(child.output.find(face.filename().string()), std::string::npos) << child.output;
+
+    for (_TTF_Font* f : faces) ttf->CloseFont(f);
+    EXPECT_TRUE(DescriptorsOf(face).empty()) << "closing a face closes its file";
+}
+
+TEST(TtfLibraryTest, WhatIsNotAFontFileGivesNoFace) {
+    const std::unique_ptr<TtfLibrary> ttf = TtfLibrary::Load();
+    ASSERT_NE(ttf, nullptr);
+    const std::filesystem::path fifo = std::filesystem::temp_directory_path() / ("kobble-ttf-fifo-" + std::to_string(getpid()));
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+    };
+    for (const Case& c : {Case{"missing", "/nonexistent/kobble.ttf"}, Case{"a folder", "/tmp"}, Case{"a named pipe", fifo},
+                          Case{"not a font", "/proc/self/cmdline"}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ttf->OpenFont(c.file.c_str(), 16), nullptr);
+    }
+    std::filesystem::remove(fifo);
 }
 
 }  // namespace

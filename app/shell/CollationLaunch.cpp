@@ -32,7 +32,8 @@ int RunCollationLaunch(const std::string& scoresFile) {
 }
 
 int RunUninstall() {
-    const int removed = UninstallInstallation(DefaultInstallPaths(DataDirectory(), GameIconFile(FindResourceDir())));
+    const int removed = UninstallInstallation(DefaultInstallPaths(DataDirectory(), GameIconFile(FindResourceDir())),
+                                              &SdlPlatform::VerboseWithoutWindow);
     std::printf("ZORTA Kobble PC: removed %d installed file%s\n", removed, removed == 1 ? "" : "s");
     return 0;
 }

@@ -16,7 +16,8 @@ std::filesystem::path GameIconFile(const std::filesystem::path& resourceDir) {
 
 void WriteInstallRecords(App& app) {
     const InstallPaths paths = DefaultInstallPaths(app.config.dataDirectory, GameIconFile(app.config.resourceDirectory));
-    registerInstallation(paths, app.site.onlineScoresPage, MessageBoxesOn(app.platform));
+    registerInstallation(paths, app.site.onlineScoresPage, MessageBoxesOn(app.platform),
+                         [&platform = app.platform](const std::string& line) { platform.Verbose(line); });
 }
 
 void ReadSettings(App& app) {
