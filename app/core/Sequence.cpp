@@ -2,7 +2,7 @@
 // The sequencer: roots in order, resumed at their waits, dropped with the window.
 #include "app/core/Sequence.h"
 
-#include "rules/Assert.h"
+#include "base/Assert.h"
 
 namespace kobble {
 
