@@ -637,7 +637,7 @@ TEST(TextRule, TypedAndReceivedTextsFollowOnePrintableRule) {
         for (auto text : {&EmailGame::emailPlayerName, &EmailGame::chatMessage}) {
             EmailGame g = base;
             (g.*text)[1] = "a" + std::string(1, static_cast<char>(c));
-            const Result<EmailGame, Refusal> checked = CheckReceivedGame(g);
+            const Result<CheckedGame, Refusal> checked = CheckReceivedGame(g);
             EXPECT_EQ(checked.ok(), IsPrintableLatin1(c)) << b;
             if (!checked.ok()) {
                 EXPECT_EQ(checked.reason().reason, RefusalReason::Changed) << b;

@@ -56,10 +56,11 @@ void ShowEmailScreen(App& app, PanelMode mode) {
 
 void SendSummary(App& app) { sendGameSummary(OutgoingMail(app).Context(), Challenge(app)); }
 
-void EndEmailGame(App& app, bool summaryFirst) {
-    if (summaryFirst) SendSummary(app);
-    app.platform.ShowMessage(kCompleted, "ZORTA Kobble Email Challenge");
-    if (!summaryFirst) SendSummary(app);
+// The player is told whom the summary goes to before it is sent.
+void EndEmailGame(App& app) {
+    const std::string recipients = SummaryRecipientsLine(GameSummaryMail(Challenge(app), app.site));
+    app.platform.ShowMessage(std::string(kCompleted) + "\n\n" + recipients, "ZORTA Kobble Email Challenge");
+    SendSummary(app);
     LeaveGameScreen(app);
 }
 
@@ -73,16 +74,14 @@ void CatchUp(App& app) {
     app.email.replaying = true;
     ShowEmailScreen(app, PanelMode::Email);
     EmailMoveView view(app, PanelMode::EmailReplay);
-    ReplayState& replay = app.email.replay;
-    std::optional<Seat> seat = replay.seat;
-    for (int visit = 1; visit < PlayedGame(app).seats.playerCount && seat; ++visit) {
-        app.email.shownSeat = seat;
-        SetSeatCursor(app, seat);
-        showChatMessage(app, *seat);
-        ReplayMove(PlayedGame(app), Challenge(app).history, replay, *seat, view, app.settings.options.fastAnimation);
-        seat = NextSeat(PlayedGame(app).board, PlayedGame(app).seats, *seat);
+    for (const ReplayStep& step : app.email.catchUp) {
+        app.email.shownSeat = step.mover;
+        SetSeatCursor(app, step.mover);
+        showChatMessage(app, step.mover);
+        ShowReplayStep(PlayedGame(app), step, view, app.settings.options.fastAnimation);
     }
     app.email.replaying = false;
+    PlayedGame(app).state.currentSeat = SeatToMove(Challenge(app).history);
     SetSeatCursor(app, PlayedGame(app).state.currentSeat);
     DrawEmailPanel(app, PanelMode::Email);
 }
@@ -102,7 +101,7 @@ void PlayOnAsLastHuman(App& app, Seat mover, EmailMoveView& view) {
         seat = NextSeat(game.board, game.seats, *seat);
     }
     if (!seat || IsBoardEmpty(game.board)) {
-        EndEmailGame(app, true);
+        EndEmailGame(app);
         return;
     }
     game.state.currentSeat = seat;
@@ -131,7 +130,7 @@ void PassTurnByMail(App& app, Seat mover) {
         if (IsBoardEmpty(game.board)) seat = std::nullopt;
     }
     if (!seat) {
-        EndEmailGame(app, true);
+        EndEmailGame(app);
         return;
     }
     c.history.seatToMove = seat->Number();
@@ -174,7 +173,7 @@ void finishEmailMove(App& app) {
     EmailMoveView view(app, PanelMode::Email);
     ExecuteMove(game, HumanMoveContext(app.settings.options, ScoreMode::Seats, mover), view);
     if (GameEnded(game)) {
-        EndEmailGame(app, false);
+        EndEmailGame(app);
         return;
     }
     const PieceCounts pieces = CountPieces(game.board);
@@ -254,7 +253,7 @@ void CommitEmailName(App& app) {
 void HandleEmailGameClick(App& app, Point p) {
     if (app.email.replaying) return;
     if (GameEnded(PlayedGame(app))) {
-        EndEmailGame(app, true);
+        EndEmailGame(app);
         return;
     }
     if (ConfirmMoveButton.Contains(p) && app.email.confirmBox != ConfirmBoxState::Hidden &&
@@ -329,7 +328,7 @@ bool openReceivedGame(App& app) {
     NameBlankSeatsByAddress(opened.value().challenge);
     EmailPlay& email = app.email;
     email.challenge = std::move(opened.value().challenge);
-    email.replay = opened.value().replay;
+    email.catchUp = std::move(opened.value().catchUp);
     email.lastHumanNoticeShown = false;
     email.caughtUp = false;
     return true;
