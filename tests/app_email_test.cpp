@@ -560,6 +560,10 @@ TEST_F(EmailFlowTest, LastHumanFinishesTheGameHereWithTheNoticeOnce) {
     EXPECT_EQ(count("Since you are the last human player remaining"), 1);
     EXPECT_EQ(count("This email game has been completed."), 1);
     ASSERT_EQ(MailCount(), 1);  // no turn mail: only the summary
+    // The completion box, shown before the summary is sent, says whom it goes to.
+    EXPECT_EQ(count("This email game has been completed.  The final game summary and Kobble Awards will come via "
+                    "email\n\nThe game summary goes to p1@example.com, p2@example.com."),
+              1);
     const Mail summary = Received(1);
     EXPECT_EQ(summary.subject, "ZORTA Kobble Game Summary");
     EXPECT_NE(summary.to.find("p1@example.com"), std::string::npos);
