@@ -114,12 +114,14 @@ TEST(ReceivedHistory, HostileHistoriesAreRefusedWithTheirReason) {
     for (const auto& c : cases) {
         const Result<CheckedGame, Refusal> checked = CheckReceivedGame(c.record);
         if (c.detail.empty()) {
-            ASSERT_TRUE(checked.ok()) << c.what << ": " << checked.reason().detail;
-            ExpectCatchUpEndsAtTheCheckedPosition(checked.value(), c.what);
+            EXPECT_TRUE(checked.ok()) << c.what << ": " << checked.reason().detail;
+            if (checked.ok()) ExpectCatchUpEndsAtTheCheckedPosition(checked.value(), c.what);
             continue;
         }
-        ASSERT_FALSE(checked.ok()) << c.what;
-        EXPECT_EQ(checked.reason(), (Refusal{RefusalReason::Changed, c.detail})) << c.what;
+        EXPECT_FALSE(checked.ok()) << c.what;
+        if (!checked.ok()) {
+            EXPECT_EQ(checked.reason(), (Refusal{RefusalReason::Changed, c.detail})) << c.what;
+        }
     }
 }
 
