@@ -35,6 +35,14 @@ Json MovesJson(const EmailGame& g) {
     return moves;
 }
 
+// Where the checked replay leaves the game: the position the player is to move in.
+Json PositionJson(const ReplayedHistory& replayed) {
+    const Game& game = replayed.PositionBefore(kMaxRecordedMoves);
+    Json scores = Json::array();
+    for (Seat seat : game.seats.InPlay()) scores.push_back(game.seats[seat].score);
+    return {{"board", BoardDigits(game.board)}, {"scores", scores}};
+}
+
 }  // namespace
 
 int RunEmail(const std::vector<std::string>& args) {
@@ -42,18 +50,19 @@ int RunEmail(const std::vector<std::string>& args) {
         std::fprintf(stderr, "kobble-tool email: expects one file\n");
         return 2;
     }
-    const Result<EmailGame, Refusal> received = ReadReceivedGame(args[0]);
+    const Result<CheckedGame, Refusal> received = ReadReceivedGame(args[0]);
     if (!received.ok()) {
         std::fprintf(stderr, "kobble-tool email: %s\n", RefusalLine(args[0], received.reason()).c_str());
         return 2;
     }
-    const EmailGame& g = received.value();
+    const EmailGame& g = received.value().record;
     PrintJson({{"playerCount", PlayerCount(g)},
                {"seatToMove", g.history.seatToMove},
                {"moveCount", g.history.moveCount},
                {"seats", SeatsJson(g)},
                {"moves", MovesJson(g)},
-               {"initialBoard", BoardDigits(g.initialBoard)}},
+               {"initialBoard", BoardDigits(g.initialBoard)},
+               {"position", PositionJson(received.value().replayed)}},
               true);
     return 0;
 }

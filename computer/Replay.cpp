@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shown replay of one recorded move, and the checked replay of a whole history.
+// The checked replay of a whole history, and the shown form of each of its steps.
 #include "computer/Replay.h"
 
 #include <algorithm>
 #include <string>
+
+#include "computer/Strategies.h"
 
 namespace kobble {
 
@@ -15,66 +17,69 @@ bool LandsOnPiece(const Board& board, const MoveRecord& move) {
     return v >= Orange && v <= Green;
 }
 
-int RecordedMoves(const MoveHistory& history) {
-    return std::clamp(history.moveCount, 0, kMaxRecordedMoves);
+// Seat 1 moves first while its colour is on the board; else the turn order gives the first.
+std::optional<Seat> FirstToMove(const Game& game) {
+    return NextSeat(game.board, game.seats, Seat(game.seats.playerCount));
 }
 
-// One recorded move by the seat whose turn it is, or why it could not have been played.
-Result<void> PlayRecordedMove(Game& game, const MoveRecord& move, std::optional<Seat> seat, MoveView& view) {
+// Why a recorded move could not have been made by the seat whose turn it was, if it could not.
+Result<void> CheckRecordedMove(const Game& game, const MoveRecord& move, std::optional<Seat> seat) {
     if (!seat) return Fail("comes after the game is over");
     if (!IsPlayCell(move.column, move.row)) return Fail("lies outside the board");
     if (move.seat != seat->Number()) return Fail("is not by the seat whose turn it was");
     if (!LandsOnPiece(game.board, move)) return Fail("is not on a piece");
-    SelectAt(game, move.column, move.row);
-    ExecuteMove(game, {ScoreMode::Seats, *seat, 0, true}, view);
+    const SeatKind kind = game.seats[*seat].kind;
+    if (kind.IsComputer()) {
+        const ChosenCell chosen = ChooseMove(game.board, game.seats, *seat, kind.ComputerStrategy());
+        if (chosen != ChosenCell{move.column, move.row}) return Fail("is not the computer's own move");
+    }
     return {};
+}
+
+// The selected Combo removed for the mover, and the turn passed on.
+void PlayStep(Game& game, Seat mover, const MoveContext& context, MoveView& view) {
+    ExecuteMove(game, context, view);
+    game.state.currentSeat = NextSeat(game.board, game.seats, mover);
 }
 
 }  // namespace
 
-ReplayStatus ReplayMove(Game& game, const MoveHistory& history, ReplayState& state, Seat seat,
-                        MoveView& view, bool fastAnimation) {
-    if (seat.Number() > game.seats.playerCount) return ReplayStatus::Skipped;
-    if (state.position < 0 || state.position >= RecordedMoves(history)) return ReplayStatus::Skipped;
-    if (PiecesOf(CountPieces(game.board), SeatColour(seat)) == 0) return ReplayStatus::Skipped;
-    if (history.lastMoveIndex[seat] < state.position) return ReplayStatus::Skipped;
-    const MoveRecord& move = history.moves[state.position];
-    if (move.column == 0 || move.row == 0) return ReplayStatus::Skipped;
-    if (!LandsOnPiece(game.board, move)) return ReplayStatus::Invalid;
-
-    DropSelection(game.board, view);
-    view.ShowSeatToMove(seat);
-    view.GlidePointer(move.column, move.row, SeatPointer(seat));
-    SelectAt(game, move.column, move.row);
-    if (game.state.selectedComboSize >= 2) view.ShowSelection(game.board, true);
-    ExecuteMove(game, {ScoreMode::Seats, seat, kShownMoveFrames, fastAnimation}, view);
-    state.position += 1;
-    return ReplayStatus::Played;
+const Game& ReplayedHistory::PositionBefore(int index) const {
+    const int at = std::clamp(index, 0, static_cast<int>(steps.size()));
+    return at == 0 ? dealt : steps[static_cast<std::size_t>(at - 1)].after;
 }
 
-Result<ReplayedHistory> ReplayHistory(const Game& dealt, const MoveHistory& history, int upTo, MoveView& view) {
-    const int recorded = RecordedMoves(history);
-    upTo = std::clamp(upTo, 0, recorded);
+std::optional<Seat> ReplayedHistory::NextSeat() const { return PositionBefore(kMaxRecordedMoves).state.currentSeat; }
+
+Result<ReplayedHistory> ReplayHistory(const Game& dealt, const MoveHistory& history) {
+    if (history.moveCount < 0 || history.moveCount > kMaxRecordedMoves) return Fail("the move count is outside 0..100");
+    ReplayedHistory replayed;
     Game game = dealt;
     for (PlayerSlot& slot : game.seats.slots) slot.score = 0;
     ClearSelection(game.board);
     game.state.columnCount = CountNonEmptyColumns(game.board);
-    ReplayedHistory replayed;
-    NullMoveView aside;
-    std::optional<Seat> seat = kSeat1;
-    const auto keepPosition = [&] {
-        replayed.position = game;
-        replayed.position.state.currentSeat = seat;
-    };
-    for (int i = 0; i < recorded; ++i) {
-        if (i == upTo) keepPosition();
-        const Result<void> played = PlayRecordedMove(game, history.moves[i], seat, i < upTo ? view : aside);
-        if (!played.ok()) return Fail("move " + std::to_string(i) + " " + played.reason());
-        seat = NextSeat(game.board, game.seats, *seat);
+    game.state.currentSeat = FirstToMove(game);
+    replayed.dealt = game;
+    NullMoveView silent;
+    for (int i = 0; i < history.moveCount; ++i) {
+        const MoveRecord& move = history.moves[static_cast<std::size_t>(i)];
+        const std::optional<Seat> seat = game.state.currentSeat;
+        if (Result<void> checked = CheckRecordedMove(game, move, seat); !checked.ok())
+            return Fail("move " + std::to_string(i) + " " + checked.reason());
+        SelectAt(game, move.column, move.row);
+        PlayStep(game, *seat, {ScoreMode::Seats, *seat, 0, true}, silent);
+        replayed.steps.push_back({i, *seat, move, game});
     }
-    if (upTo == recorded) keepPosition();
-    replayed.nextSeat = seat;
     return replayed;
+}
+
+void ShowReplayStep(Game& shown, const ReplayStep& step, MoveView& view, bool fastAnimation) {
+    DropSelection(shown.board, view);
+    view.ShowSeatToMove(step.mover);
+    view.GlidePointer(step.move.column, step.move.row, SeatPointer(step.mover));
+    SelectAt(shown, step.move.column, step.move.row);
+    if (shown.state.selectedComboSize >= 2) view.ShowSelection(shown.board, true);
+    PlayStep(shown, step.mover, {ScoreMode::Seats, step.mover, kShownMoveFrames, fastAnimation}, view);
 }
 
 }  // namespace kobble

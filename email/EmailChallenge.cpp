@@ -23,6 +23,12 @@ EmailChallenge FromEmailRecord(const EmailGame& record) {
     return challenge;
 }
 
+std::string ComputerSeatName(const Seats& seats, Seat seat) {
+    int j = 0;
+    for (Seat s : SeatsUpTo(seat.Number())) j += seats[s].kind.IsComputer();
+    return "Computer " + std::to_string(j);
+}
+
 bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 
 void NameBlankSeatsByAddress(EmailChallenge& challenge) {

@@ -25,6 +25,10 @@ struct EmailChallenge {
 // to play, every score 0 (ReplayHistory sets them), playerCount the seats in play.
 EmailChallenge FromEmailRecord(const EmailGame& record);
 
+// The name the game gives a computer seat in the mails and the panel: "Computer j", the j-th computer
+// among seats 1..seat. A received file's own text for a computer seat is never shown or mailed.
+std::string ComputerSeatName(const Seats& seats, Seat seat);
+
 // Whether a typed or received name shows nothing: empty, or spaces only.
 bool IsBlankName(const std::string& name);
 // Each seat in play whose name is blank is known by its address instead (as before its player first

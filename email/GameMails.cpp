@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "email/MailSender.h"
+
 namespace kobble {
 namespace {
 
@@ -100,10 +102,11 @@ std::string PlaceLabel(const EmailChallenge& challenge, Seat seat) {
     return kLabels[higher];
 }
 
-// A human by address, a computer by its name ("Computer 1").
+// A human by the address the file's check found plain, a computer by the name the game gives it: a
+// received file's text for a computer seat goes into no mail.
 std::string SummaryLine(const EmailChallenge& challenge, Seat seat) {
     const bool human = Slot(challenge, seat).kind.IsHuman();
-    const std::string& shown = human ? Address(challenge, seat) : Name(challenge, seat);
+    const std::string shown = human ? Address(challenge, seat) : ComputerSeatName(challenge.game.seats, seat);
     return PlaceLabel(challenge, seat) + "Player " + std::to_string(seat.Number()) + " (" + ColourName(seat) + ") " +
            shown + " -> " + std::to_string(Score(challenge, seat)) + "\r\n";
 }
@@ -149,6 +152,13 @@ MailMessage GameSummaryMail(const EmailChallenge& challenge, const SiteConfig& s
     // A statistics mailbox still at its placeholder is not set up: no blind copy.
     if (MailboxConfigured(site.statisticsMailbox)) recipients.push_back({site.statisticsMailbox, RecipientClass::Bcc});
     return {"ZORTA Kobble Game Summary", body, recipients, std::nullopt};
+}
+
+std::string SummaryRecipientsLine(const MailMessage& summary) {
+    std::string line = "The game summary goes to " + AddressList(summary, RecipientClass::To) + ".";
+    const std::string bcc = AddressList(summary, RecipientClass::Bcc);
+    if (!bcc.empty()) line += "  A blind copy goes to " + bcc + ".";
+    return line;
 }
 
 MailMessage ScoresMail(const std::filesystem::path& scoresFile, const SiteConfig& site) {

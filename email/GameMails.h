@@ -24,6 +24,10 @@ MailMessage MoveMail(const EmailChallenge& challenge, Seat seat, const std::file
 // To every human seat, blind-copied to the statistics mailbox when that is set up.
 MailMessage GameSummaryMail(const EmailChallenge& challenge, const SiteConfig& site);
 
+// The line the player reads before the summary goes out: every recipient of that summary, the blind
+// copy named as one.
+std::string SummaryRecipientsLine(const MailMessage& summary);
+
 // The scores file as stored on disk, mailed as "scores.qel" to the score mailbox (sendScores first
 // makes sure that mailbox is set up).
 MailMessage ScoresMail(const std::filesystem::path& scoresFile, const SiteConfig& site);

@@ -75,15 +75,6 @@ std::string Base64Lines(const std::string& bytes) {
     return out;
 }
 
-std::string AddressList(const MailMessage& message, RecipientClass wanted) {
-    std::string list;
-    for (const MailRecipient& r : message.recipients) {
-        if (r.recipientClass != wanted) continue;
-        list += (list.empty() ? "" : ", ") + r.address;
-    }
-    return list;
-}
-
 std::string QuotedName(const std::string& name) {
     std::string out = "\"";
     for (char c : name) {
@@ -171,6 +162,15 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 }  // namespace
+
+std::string AddressList(const MailMessage& message, RecipientClass wanted) {
+    std::string list;
+    for (const MailRecipient& r : message.recipients) {
+        if (r.recipientClass != wanted) continue;
+        list += (list.empty() ? "" : ", ") + r.address;
+    }
+    return list;
+}
 
 MailResult ValidateMailMessage(const MailMessage& message) {
     const auto refused = [](int code) { return Fail(MailFailure{code}); };

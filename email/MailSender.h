@@ -76,6 +76,9 @@ std::string MailErrorMessage(const std::string& prefix, const MailFailure& failu
 // The checks every transport makes before sending: ok, or the code that refuses the message.
 MailResult ValidateMailMessage(const MailMessage& message);
 
+// The recipients of one class, their addresses joined by ", " (a header's list).
+std::string AddressList(const MailMessage& message, RecipientClass wanted);
+
 // The RFC 5322 message with MIME parts that the sendmail transport pipes to its command; the
 // attachment's bytes are passed in. The body travels quoted-printable, so every byte arrives as given.
 std::string BuildMimeMessage(const MailMessage& message, const std::string& attachmentBytes);

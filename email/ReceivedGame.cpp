@@ -2,6 +2,7 @@
 // Checks of a received e-mail game that need the rules: the texts, the addresses and the history.
 #include "email/ReceivedGame.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/Latin1.h"
@@ -35,20 +36,27 @@ Result<void, Refusal> CheckLatestMoves(const EmailGame& g) {
     return {};
 }
 
-// The whole history replayed silently as the turns went, kept at move upTo; the game must go on with
-// the seat to move.
-Result<ReplayedHistory, Refusal> ReplayReceived(const EmailGame& g, int upTo) {
-    NullMoveView silent;
-    Result<ReplayedHistory> replayed = ReplayHistory(FromEmailRecord(g).game, g.history, upTo, silent);
+// The whole history replayed as the turns went; the game must go on with the seat to move.
+Result<ReplayedHistory, Refusal> ReplayReceived(const EmailGame& g) {
+    Result<ReplayedHistory> replayed = ReplayHistory(FromEmailRecord(g).game, g.history);
     if (!replayed.ok()) return Changed(replayed.reason());
-    const std::optional<Seat> next = replayed.value().nextSeat;
+    const std::optional<Seat> next = replayed.value().NextSeat();
     if (!next) return Fail(Refusal{RefusalReason::GameOver, "the game is already over"});
     if (next->Number() != g.history.seatToMove) return Changed("the seat to move is not the next seat");
     return std::move(replayed).value();
 }
 
-// Every check of CheckReceivedGame, the replay last; the position at move upTo comes out of it.
-Result<ReplayedHistory, Refusal> CheckAndReplay(const EmailGame& record, int upTo) {
+// Where the catch-up starts: after the player's own latest move once every seat has had its first
+// turn, else at the first move.
+int CatchUpStart(const EmailGame& record) {
+    const MoveHistory& history = record.history;
+    if (history.moveCount < PlayerCount(record)) return 0;
+    return history.lastMoveIndex[SeatToMove(history)] + 1;
+}
+
+}  // namespace
+
+Result<CheckedGame, Refusal> CheckReceivedGame(EmailGame record) {
     // The record's own reader has checked the ranges; this check does not rely on it.
     const std::optional<Seat> seatToMove = SeatFromNumber(record.history.seatToMove);
     if (!seatToMove || record.history.moveCount < 0 || record.history.moveCount > kMaxRecordedMoves)
@@ -58,45 +66,30 @@ Result<ReplayedHistory, Refusal> CheckAndReplay(const EmailGame& record, int upT
     for (const auto& check : {CheckTexts, CheckLatestMoves}) {
         if (Result<void, Refusal> checked = check(record); !checked.ok()) return Fail(checked.reason());
     }
-    return ReplayReceived(record, upTo);
+    Result<ReplayedHistory, Refusal> replayed = ReplayReceived(record);
+    if (!replayed.ok()) return Fail(replayed.reason());
+    return CheckedGame{std::move(record), std::move(replayed).value()};
 }
 
-// Where the catch-up starts: after the player's own latest move once every seat has had its first
-// turn, else at the first move. (A seat to move out of range is refused by CheckAndReplay.)
-int CatchUpStart(const EmailGame& record) {
-    const MoveHistory& history = record.history;
-    const std::optional<Seat> seatToMove = SeatFromNumber(history.seatToMove);
-    if (history.moveCount < PlayerCount(record) || !seatToMove) return 0;
-    return history.lastMoveIndex[*seatToMove] + 1;
-}
-
-}  // namespace
-
-Result<EmailGame, Refusal> CheckReceivedGame(EmailGame record) {
-    const Result<ReplayedHistory, Refusal> checked = CheckAndReplay(record, record.history.moveCount);
-    if (!checked.ok()) return Fail(checked.reason());
-    return record;
-}
-
-Result<EmailGame, Refusal> ReadReceivedGame(const std::filesystem::path& path) {
+Result<CheckedGame, Refusal> ReadReceivedGame(const std::filesystem::path& path) {
     Result<EmailGame, Refusal> read = readEmailGameFile(path);
-    if (!read.ok()) return read;
+    if (!read.ok()) return Fail(read.reason());
     return CheckReceivedGame(std::move(read).value());
 }
 
-Result<OpenedGame, Refusal> ReadGameToOpen(const std::filesystem::path& path) {
-    const Result<EmailGame, Refusal> read = readEmailGameFile(path);
-    if (!read.ok()) return Fail(read.reason());
-    const EmailGame& record = read.value();
-    const int catchUpStart = CatchUpStart(record);
-    Result<ReplayedHistory, Refusal> replayed = CheckAndReplay(record, catchUpStart);
-    if (!replayed.ok()) return Fail(replayed.reason());
-    OpenedGame opened{FromEmailRecord(record), {}};
-    Game& position = replayed.value().position;
-    opened.replay = {catchUpStart, position.state.currentSeat};
-    position.state.currentSeat = SeatFromNumber(record.history.seatToMove);
-    opened.challenge.game = std::move(position);
+OpenedGame OpenCheckedGame(const CheckedGame& checked) {
+    const std::vector<ReplayStep>& steps = checked.replayed.steps;
+    const int start = std::clamp(CatchUpStart(checked.record), 0, static_cast<int>(steps.size()));
+    OpenedGame opened{FromEmailRecord(checked.record), {steps.begin() + start, steps.end()}};
+    opened.challenge.game = checked.replayed.PositionBefore(start);
+    opened.challenge.game.state.currentSeat = SeatToMove(checked.record.history);
     return opened;
+}
+
+Result<OpenedGame, Refusal> ReadGameToOpen(const std::filesystem::path& path) {
+    const Result<CheckedGame, Refusal> checked = ReadReceivedGame(path);
+    if (!checked.ok()) return Fail(checked.reason());
+    return OpenCheckedGame(checked.value());
 }
 
 }  // namespace kobble

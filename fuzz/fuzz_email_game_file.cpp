@@ -25,15 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kobble::ParseEmailGameRecord(kobble::EmailGameRecord(game));
     if (!again.ok() || !(again.value() == game)) __builtin_trap();
     if (!(kobble::ToEmailRecord(kobble::FromEmailRecord(game)) == game)) __builtin_trap();
-    const kobble::Result<kobble::EmailGame, kobble::Refusal> checked = kobble::CheckReceivedGame(game);
-    if (checked.ok() && !(checked.value() == game)) __builtin_trap();
-    // Where the kept position lies changes nothing of what the replay finds.
-    kobble::NullMoveView silent;
-    const kobble::Game dealt = kobble::FromEmailRecord(game).game;
-    const auto whole = kobble::ReplayHistory(dealt, game.history, game.history.moveCount, silent);
-    const auto start = kobble::ReplayHistory(dealt, game.history, 0, silent);
-    if (whole.ok() != start.ok()) __builtin_trap();
-    if (whole.ok() && whole.value().nextSeat != start.value().nextSeat) __builtin_trap();
-    if (start.ok() && !(start.value().position.board == game.initialBoard)) __builtin_trap();
+    const auto checked = kobble::CheckReceivedGame(game);
+    if (checked.ok() && !(checked.value().record == game)) __builtin_trap();
+    // The replay starts from the board as dealt and plays a step for every recorded move, or none.
+    const auto replayed = kobble::ReplayHistory(kobble::FromEmailRecord(game).game, game.history);
+    if (replayed.ok() && !(replayed.value().PositionBefore(0).board == game.initialBoard)) __builtin_trap();
+    if (replayed.ok() && static_cast<int>(replayed.value().steps.size()) != game.history.moveCount) __builtin_trap();
+    if (checked.ok() && !replayed.ok()) __builtin_trap();
     return 0;
 }

@@ -560,6 +560,10 @@ TEST_F(EmailFlowTest, LastHumanFinishesTheGameHereWithTheNoticeOnce) {
     EXPECT_EQ(count("Since you are the last human player remaining"), 1);
     EXPECT_EQ(count("This email game has been completed."), 1);
     ASSERT_EQ(MailCount(), 1);  // no turn mail: only the summary
+    // The completion box, shown before the summary is sent, says whom it goes to.
+    EXPECT_EQ(count("This email game has been completed.  The final game summary and Kobble Awards will come via "
+                    "email\n\nThe game summary goes to p1@example.com, p2@example.com."),
+              1);
     const Mail summary = Received(1);
     EXPECT_EQ(summary.subject, "ZORTA Kobble Game Summary");
     EXPECT_NE(summary.to.find("p1@example.com"), std::string::npos);
@@ -637,7 +641,7 @@ TEST(TextRule, TypedAndReceivedTextsFollowOnePrintableRule) {
         for (auto text : {&EmailGame::emailPlayerName, &EmailGame::chatMessage}) {
             EmailGame g = base;
             (g.*text)[1] = "a" + std::string(1, static_cast<char>(c));
-            const Result<EmailGame, Refusal> checked = CheckReceivedGame(g);
+            const Result<CheckedGame, Refusal> checked = CheckReceivedGame(g);
             EXPECT_EQ(checked.ok(), IsPrintableLatin1(c)) << b;
             if (!checked.ok()) {
                 EXPECT_EQ(checked.reason().reason, RefusalReason::Changed) << b;

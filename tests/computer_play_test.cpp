@@ -203,21 +203,19 @@ TEST(Replays, ReplayHistoryReachesThePlayedPosition) {
         Game opened;
         opened.seats = SeatsOf(4, {1, 2, 3, 4});
         opened.board = r.initial;
-        RecordingView view;
-        const Result<ReplayedHistory> result = ReplayHistory(opened, r.history, r.history.moveCount, view);
+        const Result<ReplayedHistory> result = ReplayHistory(opened, r.history);
         ASSERT_TRUE(result.ok()) << result.reason();
-        const Game& position = result.value().position;
+        const Game& position = result.value().PositionBefore(r.history.moveCount);
         EXPECT_EQ(position.board, r.played.board);
         for (Seat s : AllSeats()) EXPECT_EQ(position.seats[s].score, r.played.seats[s].score);
-        EXPECT_EQ(view.boardDraws, r.history.moveCount);
-        EXPECT_TRUE(view.frames.empty());
-        EXPECT_EQ(result.value().nextSeat, std::nullopt);  // the recorded game was played to its end
+        EXPECT_EQ(static_cast<int>(result.value().steps.size()), r.history.moveCount);
+        EXPECT_EQ(result.value().NextSeat(), std::nullopt);  // the recorded game was played to its end
     }
 }
 
-// The position at any move of the history is the one the game stood at then, the seat whose turn it
-// was to move; the moves after it are still played and checked, aside.
-TEST(Replays, ReplayHistoryKeepsThePositionAtTheMoveAsked) {
+// The position before any move of the history is the one the game stood at then, the seat whose turn
+// it was to move; each step names that seat as its mover.
+TEST(Replays, ReplayHistoryKeepsThePositionBeforeEachMove) {
     const Recorded r = RecordGame(6);
     Game dealt;
     dealt.seats = r.played.seats;
@@ -226,17 +224,17 @@ TEST(Replays, ReplayHistoryKeepsThePositionAtTheMoveAsked) {
     for (PlayerSlot& slot : played.seats.slots) slot.score = 0;
     NullMoveView silent;
     std::optional<Seat> seat = kSeat1;
+    const Result<ReplayedHistory> result = ReplayHistory(dealt, r.history);
+    ASSERT_TRUE(result.ok()) << result.reason();
     for (int upTo = 0; upTo <= r.history.moveCount; ++upTo) {
-        RecordingView view;
-        const Result<ReplayedHistory> result = ReplayHistory(dealt, r.history, upTo, view);
-        ASSERT_TRUE(result.ok()) << upTo << ": " << result.reason();
-        EXPECT_EQ(result.value().position.board, played.board) << upTo;
-        EXPECT_EQ(result.value().position.seats, played.seats) << upTo;
-        EXPECT_EQ(result.value().position.state.currentSeat, seat) << upTo;
-        EXPECT_EQ(result.value().nextSeat, std::nullopt) << upTo;
-        EXPECT_EQ(view.boardDraws, upTo);
+        const Game& position = result.value().PositionBefore(upTo);
+        EXPECT_EQ(position.board, played.board) << upTo;
+        EXPECT_EQ(position.seats, played.seats) << upTo;
+        EXPECT_EQ(position.state.currentSeat, seat) << upTo;
         if (upTo == r.history.moveCount) break;
         const MoveRecord& move = r.history.moves[upTo];
+        EXPECT_EQ(result.value().steps[upTo].mover, seat) << upTo;
+        EXPECT_EQ(result.value().steps[upTo].move, move) << upTo;
         SelectAt(played, move.column, move.row);
         ExecuteMove(played, {ScoreMode::Seats, *seat, 0, true}, silent);
         seat = NextSeat(played.board, played.seats, *seat);
@@ -255,8 +253,7 @@ TEST(Replays, RefuseMovesOffTheBoardOrOnEmptyCells) {
         Game opened;
         opened.seats = SeatsOf(2, {0, 0, -1, -1});
         opened.board = BoardFromBottomRows({"1234000000"});
-        NullMoveView silent;
-        const Result<ReplayedHistory> result = ReplayHistory(opened, history, history.moveCount, silent);
+        const Result<ReplayedHistory> result = ReplayHistory(opened, history);
         ASSERT_FALSE(result.ok()) << bad.column << "," << bad.row;
         EXPECT_EQ(result.reason().rfind("move 1 ", 0), 0u) << result.reason();
     }
@@ -284,12 +281,9 @@ TEST(Replays, RefuseMovesOutOfTurnOrAfterTheEnd) {
         Game dealt;
         dealt.seats = SeatsOf(2, {0, 0, -1, -1});
         dealt.board = BoardFromBottomRows(c.rows);
-        NullMoveView silent;
-        for (int upTo : {0, history.moveCount}) {
-            const Result<ReplayedHistory> result = ReplayHistory(dealt, history, upTo, silent);
-            ASSERT_FALSE(result.ok()) << c.what;
-            EXPECT_EQ(result.reason(), c.reason) << c.what;
-        }
+        const Result<ReplayedHistory> result = ReplayHistory(dealt, history);
+        ASSERT_FALSE(result.ok()) << c.what;
+        EXPECT_EQ(result.reason(), c.reason) << c.what;
     }
 }
 
@@ -300,38 +294,33 @@ TEST(Replays, ReplayStopsAtTheEndOfTheRecordedHistory) {
     Game opened;
     opened.seats = r.played.seats;
     opened.board = r.initial;
-    for (int upTo : {r.history.lastMoveIndex[kSeat1] + 1, kMaxRecordedMoves + 50}) {
-        RecordingView view;
-        const Result<ReplayedHistory> result = ReplayHistory(opened, r.history, upTo, view);
-        ASSERT_TRUE(result.ok()) << result.reason();
-        EXPECT_EQ(view.boardDraws, 3);
-        EXPECT_TRUE(result.value().nextSeat.has_value());
-    }
-    // A count past the moves played reaches the empty entries after them, which are no moves.
+    const Result<ReplayedHistory> result = ReplayHistory(opened, r.history);
+    ASSERT_TRUE(result.ok()) << result.reason();
+    EXPECT_EQ(result.value().steps.size(), 3u);
+    EXPECT_TRUE(result.value().NextSeat().has_value());
+    // A count past the hundred entries is no history.
     r.history.moveCount = kMaxRecordedMoves + 5;
-    NullMoveView silent;
-    EXPECT_FALSE(ReplayHistory(opened, r.history, 0, silent).ok());
+    EXPECT_FALSE(ReplayHistory(opened, r.history).ok());
 }
 
-TEST(Replays, ReplayMoveShowsFortyFourFramesAndRefusesEmptyCells) {
+// A step shown plays the move with the 44-frame animation and ends at the step's own position.
+TEST(Replays, ShownStepAnimatesFortyFourFramesAndEndsAtTheCheckedPosition) {
     const Recorded r = RecordGame(9);
     Game opened;
     opened.seats = r.played.seats;
     opened.board = r.initial;
-    ReplayState state{0, kSeat1};
-    RecordingView view;
-    ASSERT_EQ(ReplayMove(opened, r.history, state, kSeat1, view, false), ReplayStatus::Played);
-    EXPECT_EQ(static_cast<int>(view.frames.size()), kShownMoveFrames);
-    EXPECT_EQ(state.position, 1);
-    ReplayState pastTheEnd{r.history.moveCount, kSeat1};
-    EXPECT_EQ(ReplayMove(opened, r.history, pastTheEnd, kSeat1, view, false), ReplayStatus::Skipped);
-    MoveHistory bad = r.history;
-    bad.moves[1] = {1, 1, 2};
-    opened.board = BoardFromBottomRows({"1234000000"});
-    const Board before = opened.board;
-    EXPECT_EQ(ReplayMove(opened, bad, state, kSeat2, view, false), ReplayStatus::Invalid);
-    EXPECT_EQ(opened.board, before);
-    EXPECT_EQ(state.position, 1);
+    const Result<ReplayedHistory> result = ReplayHistory(opened, r.history);
+    ASSERT_TRUE(result.ok()) << result.reason();
+    Game shown = result.value().PositionBefore(0);
+    for (const ReplayStep& step : result.value().steps) {
+        RecordingView view;
+        ShowReplayStep(shown, step, view, false);
+        EXPECT_EQ(static_cast<int>(view.frames.size()), kShownMoveFrames) << step.index;
+        EXPECT_EQ(view.glides.size(), 1u) << step.index;
+        EXPECT_EQ(shown.board, step.after.board) << step.index;
+        EXPECT_EQ(shown.seats, step.after.seats) << step.index;
+        EXPECT_EQ(shown.state.currentSeat, step.after.state.currentSeat) << step.index;
+    }
 }
 
 }  // namespace

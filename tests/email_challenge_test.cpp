@@ -162,11 +162,9 @@ TEST_F(EmailChallengeFileTest, MailedGameReopensAtThePlayedPositionWithItsScores
         const Result<EmailGame, Refusal> received = readEmailGameFile(*file);
         ASSERT_TRUE(received.ok()) << received.reason().detail;
         const EmailChallenge opened = FromEmailRecord(received.value());
-        NullMoveView silent;
-        const Result<ReplayedHistory> rebuilt =
-            ReplayHistory(opened.game, opened.history, opened.history.moveCount, silent);
+        const Result<ReplayedHistory> rebuilt = ReplayHistory(opened.game, opened.history);
         ASSERT_TRUE(rebuilt.ok()) << rebuilt.reason();
-        const Game& position = rebuilt.value().position;
+        const Game& position = rebuilt.value().PositionBefore(opened.history.moveCount);
         EXPECT_EQ(position.board, r.played.board) << seed;
         for (Seat seat : AllSeats()) {
             EXPECT_EQ(position.seats[seat].score, r.played.seats[seat].score) << seed << ", seat " << seat.Number();
@@ -175,7 +173,7 @@ TEST_F(EmailChallengeFileTest, MailedGameReopensAtThePlayedPositionWithItsScores
         // A record naming no seat to move is no game of ours, whatever its history.
         EmailGame noSeat = received.value();
         noSeat.history.seatToMove = 9;
-        const Result<EmailGame, Refusal> refused = CheckReceivedGame(noSeat);
+        const Result<CheckedGame, Refusal> refused = CheckReceivedGame(noSeat);
         ASSERT_FALSE(refused.ok()) << seed;
         EXPECT_EQ(refused.reason(),
                   (Refusal{RefusalReason::Changed, "the seat to move or the move count is out of range"}));

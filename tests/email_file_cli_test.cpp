@@ -64,7 +64,8 @@ TEST_F(FilesCliTest, ScoresFileAsJson) {
     EXPECT_EQ(out["practice"][0]["rating"], std::string(ratingTitle(RatingLadder::Practice, 3160).substr(1)));
 }
 
-// A computer in seat 1 has made the first move: the human in seat 2 is to move.
+// A computer in seat 1 has made the first move, the one its strategy plays (the rarest colour, here
+// orange by the tie rule, from its first cell): the human in seat 2 is to move.
 TEST_F(FilesCliTest, EmailFileAsJson) {
     EmailGame g;
     g.seatTypes = {3, 0, -1, -1};
@@ -72,7 +73,7 @@ TEST_F(FilesCliTest, EmailFileAsJson) {
     g.emailPlayerName = {"Computer 1", "Andr\xe9", "NONE", "NONE"};
     g.chatMessage = {"NONE", "Hi \"you\" there", "NONE", "NONE"};
     g.history.moveCount = 1;
-    g.history.moves[0] = {3, 7, 1};
+    g.history.moves[0] = {1, 1, 1};
     g.history.lastMoveIndex = {0, -1, -1, -1};
     g.history.seatToMove = 2;
     for (int c = 1; c <= 10; ++c) {
@@ -84,10 +85,16 @@ TEST_F(FilesCliTest, EmailFileAsJson) {
     EXPECT_EQ(out["playerCount"], 2) << out;
     EXPECT_EQ(out["seatToMove"], 2);
     EXPECT_EQ(out["moveCount"], 1);
-    EXPECT_EQ(out["moves"], json::array({{{"column", 3}, {"row", 7}, {"seat", 1}}}));
+    EXPECT_EQ(out["moves"], json::array({{{"column", 1}, {"row", 1}, {"seat", 1}}}));
     std::string rows;
     for (int r = 0; r < 10; ++r) rows += "1111122222";
     EXPECT_EQ(out["initialBoard"], rows);
+    // Where the game's own replay leaves it: the orange gone, the blue closed up to the left; its
+    // 50 pieces of its own colour and five emptied columns scored for seat 1.
+    std::string after;
+    for (int r = 0; r < 10; ++r) after += "2222200000";
+    EXPECT_EQ(out["position"]["board"], after);
+    EXPECT_EQ(out["position"]["scores"], json::array({2 * 4 * (50 * 50 - 50 - 1) + 25 * 5 * 6 / 2, 0}));
     ASSERT_EQ(out["seats"].size(), 4u);
     EXPECT_EQ(out["seats"][1], json({{"seat", 2}, {"type", 0}, {"address", "a@example.com"}, {"name", "Andr\u00e9"},
                                      {"chat", "Hi \"you\" there"}, {"lastMoveIndex", -1}}));

@@ -126,13 +126,60 @@ TEST(GameSummaryMail, HumansAreToAndTheStatisticsMailboxIsBlind) {
     EXPECT_EQ(m.recipients[2].address, "stats@example.com");
     EXPECT_EQ(m.recipients[2].recipientClass, RecipientClass::Bcc);
     EXPECT_EQ(m.recipients[0].recipientClass, RecipientClass::To);
-    EXPECT_NE(m.body.find("   2nd: Player 2 (Blue) Computer 2 -> 20\r\n"), std::string::npos);
+    EXPECT_NE(m.body.find("   2nd: Player 2 (Blue) Computer 1 -> 20\r\n"), std::string::npos);
     EXPECT_EQ(m.body.substr(m.body.size() - 3), "\r\n ");
     EXPECT_FALSE(m.attachment);
     // The built-in placeholder is no statistics mailbox: no blind copy at all.
     const MailMessage placeholder = GameSummaryMail(game, SiteConfig{});
     ASSERT_EQ(placeholder.recipients.size(), 2u);
     EXPECT_EQ(placeholder.recipients[1].address, "p3@example.com");
+}
+
+// A summary carries only what the game vouches for: a computer seat is named by the game, the j-th
+// computer "Computer j", whatever its name or address in the received file; a human by the address
+// the file's check found plain, never by its name.
+TEST(GameSummaryMail, SeatsAreNamedByTheGameNotByTheFile) {
+    const struct {
+        const char* what;
+        std::array<int, 4> types;                  // seats 1..4, scoring 40, 30, 20, 10
+        std::array<const char*, 4> fromFile;       // a computer's name and address, a human's name
+        std::vector<std::string> lines;            // in the body
+    } cases[] = {
+        {"a computer named as spam", {0, 1, 0, 0}, {"p1@example.com", "BUY NOW http://spam.example/", "", ""},
+         {"Player 2 (Blue) Computer 1 -> 30"}},
+        {"two computers, both named as the first", {2, 0, 3, 0}, {"Computer 1", "", "Computer 1", ""},
+         {"Player 1 (Orange) Computer 1 -> 40", "Player 3 (Purple) Computer 2 -> 20"}},
+        {"a computer named as a mail header", {0, 0, 0, 4}, {"", "", "", "x\r\nBcc: spy@evil.example"},
+         {"Player 4 (Green) Computer 1 -> 10"}},
+        {"a human with a spam name", {0, 0, 1, 0}, {"BUY NOW http://spam.example/", "", "", ""},
+         {"Player 1 (Orange) p1@example.com -> 40", "Player 3 (Purple) Computer 1 -> 20"}},
+    };
+    for (const auto& c : cases) {
+        EmailChallenge game = Game({40, 30, 20, 10});
+        for (Seat seat : AllSeats()) {
+            const std::size_t i = seat.Index();
+            game.game.seats[seat].kind = *SeatKindFromNumber(c.types[i]);
+            if (*c.fromFile[i] == '\0') continue;
+            game.playerNames[seat] = c.fromFile[i];
+            if (c.types[i] != kSeatHuman) game.addresses[seat] = c.fromFile[i];
+        }
+        const std::string body = GameSummaryMail(game, SiteConfig{}).body;
+        for (const std::string& line : c.lines) EXPECT_NE(body.find(line + "\r\n"), std::string::npos) << c.what << ": " << line;
+        EXPECT_EQ(body.find("BUY NOW"), std::string::npos) << c.what;
+        EXPECT_EQ(body.find("spy@"), std::string::npos) << c.what;
+    }
+}
+
+// Before the summary goes out the player reads whom it goes to: every recipient of that very mail.
+TEST(GameSummaryMail, TheRecipientsLineNamesEveryRecipient) {
+    EmailChallenge game = Game({10, 20, 30});
+    game.game.seats[kSeat2].kind = SeatKind::Computer(Strategy::Greedy);
+    SiteConfig site;
+    EXPECT_EQ(SummaryRecipientsLine(GameSummaryMail(game, site)),
+              "The game summary goes to p1@example.com, p3@example.com.");
+    site.statisticsMailbox = "stats@example.com";
+    EXPECT_EQ(SummaryRecipientsLine(GameSummaryMail(game, site)),
+              "The game summary goes to p1@example.com, p3@example.com.  A blind copy goes to stats@example.com.");
 }
 
 TEST(NewGameMail, ListsExactlyThePlayersOfTheGame) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "computer/Replay.h"
 #include "email/EmailChallenge.h"
@@ -32,7 +33,7 @@ struct EmailPlay {
     // The game as it is played on this machine (its position, seats and scores) with the rest of the
     // challenge (dealt board, history, addresses, names, chat messages), as files and mails read it.
     EmailChallenge challenge;
-    ReplayState replay;
+    std::vector<ReplayStep> catchUp;  // the checked steps the catch-up shows
     bool replaying = false;          // recorded moves are being shown; clicks are ignored
     std::optional<Seat> shownSeat;   // the panel's seat in its turn-over and replay forms
     bool lastHumanNoticeShown = false;

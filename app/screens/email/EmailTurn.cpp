@@ -56,10 +56,11 @@ void ShowEmailScreen(App& app, PanelMode mode) {
 
 void SendSummary(App& app) { sendGameSummary(OutgoingMail(app).Context(), Challenge(app)); }
 
-void EndEmailGame(App& app, bool summaryFirst) {
-    if (summaryFirst) SendSummary(app);
-    app.platform.ShowMessage(kCompleted, "ZORTA Kobble Email Challenge");
-    if (!summaryFirst) SendSummary(app);
+// The player is told whom the summary goes to before it is sent.
+void EndEmailGame(App& app) {
+    const std::string recipients = SummaryRecipientsLine(GameSummaryMail(Challenge(app), app.site));
+    app.platform.ShowMessage(std::string(kCompleted) + "\n\n" + recipients, "ZORTA Kobble Email Challenge");
+    SendSummary(app);
     LeaveGameScreen(app);
 }
 
@@ -67,17 +68,15 @@ void EndEmailGame(App& app, bool summaryFirst) {
 // that began it draws the caught-up screen afresh at its end.
 Sequence ReplayOthersMoves(App& app, bool redrawAfter) {
     EmailMoveView view(app, PanelMode::EmailReplay);
-    ReplayState& replay = app.email.replay;
-    std::optional<Seat> seat = replay.seat;
-    for (int visit = 1; visit < PlayedGame(app).seats.playerCount && seat; ++visit) {
-        app.email.shownSeat = seat;
-        SetSeatCursor(app, seat);
-        showChatMessage(app, *seat);
-        ReplayMove(PlayedGame(app), Challenge(app).history, replay, *seat, view, app.settings.options.fastAnimation);
+    for (const ReplayStep& step : app.email.catchUp) {
+        app.email.shownSeat = step.mover;
+        SetSeatCursor(app, step.mover);
+        showChatMessage(app, step.mover);
+        ShowReplayStep(PlayedGame(app), step, view, app.settings.options.fastAnimation);
         co_await view.Show();
-        seat = NextSeat(PlayedGame(app).board, PlayedGame(app).seats, *seat);
     }
     app.email.replaying = false;
+    PlayedGame(app).state.currentSeat = SeatToMove(Challenge(app).history);
     SetSeatCursor(app, PlayedGame(app).state.currentSeat);
     DrawEmailPanel(app, PanelMode::Email);
     if (redrawAfter && app.screen == ScreenState::EmailGame) ShowEmailScreen(app, PanelMode::Email);
@@ -112,7 +111,7 @@ Sequence PlayOnAsLastHuman(App& app, Seat mover, EmailMoveView& view) {
         seat = NextSeat(game.board, game.seats, *seat);
     }
     if (!seat || IsBoardEmpty(game.board)) {
-        EndEmailGame(app, true);
+        EndEmailGame(app);
         co_return;
     }
     game.state.currentSeat = seat;
@@ -141,7 +140,7 @@ Sequence PassTurnByMail(App& app, Seat mover) {
         if (IsBoardEmpty(game.board)) seat = std::nullopt;
     }
     if (!seat) {
-        EndEmailGame(app, true);
+        EndEmailGame(app);
         co_return;
     }
     c.history.seatToMove = seat->Number();
@@ -186,7 +185,7 @@ Sequence FinishEmailMove(App& app) {
     ExecuteMove(game, HumanMoveContext(app.settings.options, ScoreMode::Seats, mover), view);
     co_await view.Show();
     if (GameEnded(game)) {
-        EndEmailGame(app, false);
+        EndEmailGame(app);
         co_return;
     }
     const PieceCounts pieces = CountPieces(game.board);
@@ -267,7 +266,7 @@ void CommitEmailName(App& app) {
 void HandleEmailGameClick(App& app, Point p) {
     if (app.email.replaying) return;
     if (GameEnded(PlayedGame(app))) {
-        EndEmailGame(app, true);
+        EndEmailGame(app);
         return;
     }
     if (ConfirmMoveButton.Contains(p) && app.email.confirmBox != ConfirmBoxState::Hidden &&
@@ -342,7 +341,7 @@ bool openReceivedGame(App& app) {
     NameBlankSeatsByAddress(opened.value().challenge);
     EmailPlay& email = app.email;
     email.challenge = std::move(opened.value().challenge);
-    email.replay = opened.value().replay;
+    email.catchUp = std::move(opened.value().catchUp);
     email.lastHumanNoticeShown = false;
     email.caughtUp = false;
     return true;
