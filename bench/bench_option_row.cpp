@@ -10,6 +10,7 @@
 #include "SleepingPlatform.h"
 #include "app/core/App.h"
 #include "app/shell/Screens.h"
+#include "app/core/Waits.h"
 #include "app/screens/options/OptionsScreen.h"
 
 namespace {
@@ -23,12 +24,14 @@ void BM_ToggleOptionRow(benchmark::State& state) {
                     kobble::TheShell());
     app.settings.options.fastAnimation = fast;
     kobble::DrawOptions(app);
+    kobble::bench::RunSequences(app);
     const double sleepOnly = kobble::OptionToggleFrames * kobble::OptionRowPauseMs(fast) / 1000.0;
     double ratioSum = 0;
     for (auto _ : state) {
         app.settings.options.soundOn = !app.settings.options.soundOn;
         const Clock::time_point start = Clock::now();
-        kobble::ToggleOptionRow(app, kobble::OptionRow::Sound);
+        kobble::Play(app, kobble::ToggleOptionRow(app, kobble::OptionRow::Sound));
+        kobble::bench::RunSequences(app);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         ratioSum += seconds / sleepOnly;

@@ -10,6 +10,7 @@
 #include "app/core/App.h"
 #include "app/shell/Screens.h"
 #include "app/core/ScreenMoveView.h"
+#include "app/core/Waits.h"
 #include "rules/Move.h"
 #include "ui/GameScreens.h"
 
@@ -19,15 +20,17 @@ using Clock = std::chrono::steady_clock;
 
 using kobble::bench::SleepingPlatform;
 
-// Times the animation alone: from the Combo's sound (just before the first frame) to the board's redraw.
+// Times the animation alone as it is shown: from the Combo's sound (just before the first frame) to
+// the score lines drawn right after the board's redraw.
 class TimedView : public kobble::ScreenMoveView {
 public:
     using ScreenMoveView::ScreenMoveView;
-    void PlaySound(kobble::SoundEffect) override { start = Clock::now(); }
-    void DrawBoard(const kobble::Board&) override { end = Clock::now(); }
-    void DrawScores() override {}
     Clock::time_point start;
     Clock::time_point end;
+
+protected:
+    void ShowSound(kobble::SoundEffect) override { start = Clock::now(); }
+    void ShowScores(const kobble::Game&) override { end = Clock::now(); }
 };
 
 // An orange five along the bottom row; the rest of the board full, so the frames draw among pieces.
@@ -53,6 +56,8 @@ void BM_RemovalAnimation(benchmark::State& state) {
         kobble::SelectAt(app.practice.game, 1, 10);
         TimedView view(app, app.practice.game, kobble::PanelMode::Practice);
         kobble::ExecuteMove(app.practice.game, {kobble::ScoreMode::Practice, kobble::kSeat1, kobble::kShownMoveFrames, false}, view);
+        kobble::Play(app, view.Show());
+        kobble::bench::RunSequences(app);
         const double seconds = std::chrono::duration<double>(view.end - view.start).count();
         state.SetIterationTime(seconds);
         ratioSum += seconds / sleepOnly;

@@ -107,12 +107,12 @@ TEST_F(SdlPlatformTest, KeysBecomeCommandsAndTypedLatin1Bytes) {
     EXPECT_EQ(NextUntil(platform->Now() + 100), std::nullopt);
 }
 
-TEST_F(SdlPlatformTest, SleepQueuesInputAndDeadlinesEndTheWait) {
-    const std::uint64_t start = platform->Now();
+TEST_F(SdlPlatformTest, InputWaitsToBeTakenAndDeadlinesEndTheWait) {
     PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 20);
-    platform->Sleep(120);
-    EXPECT_GE(platform->Now() - start, 120u);
-    EXPECT_EQ(Next().kind, Kind::LeftUp) << "input during a sleep is kept";
+    const auto polled = platform->PollEvent();
+    ASSERT_TRUE(polled);
+    EXPECT_EQ(polled->kind, Kind::LeftUp) << "what has arrived is taken without waiting";
+    EXPECT_EQ(platform->PollEvent(), std::nullopt);
     const std::uint64_t before = platform->Now();
     EXPECT_EQ(NextUntil(before + 150), std::nullopt);
     EXPECT_GE(platform->Now(), before + 150);
