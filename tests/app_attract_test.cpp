@@ -34,8 +34,8 @@ protected:
         platform->sounds.clear();
     }
 
-    // Handles one event or the due timers; the clock jumps to the next deadline when nothing waits.
-    // One event or tick, and the sequence it started run to its end.
+    // Handles one event or the due timers (the clock jumps to the next deadline when nothing waits),
+    // and runs the sequence it started to its end.
     void Step() {
         ASSERT_TRUE(HandleNextEvent(*app));
         Settle();
