@@ -52,7 +52,7 @@ void BM_RemovalAnimation(benchmark::State& state) {
     for (auto _ : state) {
         app.practice.game = kobble::Game{};
         app.practice.game.board = FullBoardWithFive();
-        kobble::DrawBoard(platform.Screen(), app.practice.game.board);
+        kobble::DrawBoard(platform.WindowCanvas(), app.practice.game.board);
         kobble::SelectAt(app.practice.game, 1, 10);
         TimedView view(app, app.practice.game, kobble::PanelMode::Practice);
         kobble::ExecuteMove(app.practice.game, {kobble::ScoreMode::Practice, kobble::kSeat1, kobble::kShownMoveFrames, false}, view);

@@ -158,7 +158,7 @@ bool WaitForAnswer(Platform& platform, const Canvas::Snapshot& beneath, bool* ex
         if (e->kind == Event::Kind::Expose && exposed != nullptr) *exposed = true;
         if (answered(*e)) break;
     }
-    platform.Screen().Restore(beneath);
+    platform.WindowCanvas().Restore(beneath);
     platform.Present();
     return closed;
 }
@@ -181,18 +181,18 @@ QuestionBoxLayout DrawQuestionBox(Canvas& canvas, std::string_view text, std::st
 }
 
 bool RunMessageBox(Platform& platform, std::string_view text, std::string_view title, bool* exposed) {
-    const auto beneath = platform.Screen().Save({0, 0, ClientWidth, ClientHeight});
-    const MessageBoxLayout layout = DrawMessageBox(platform.Screen(), text, title);
+    const auto beneath = platform.WindowCanvas().Save({0, 0, ClientWidth, ClientHeight});
+    const MessageBoxLayout layout = DrawMessageBox(platform.WindowCanvas(), text, title);
     const std::array<BoxButton, 1> buttons{{{layout.okButton, kOk}}};
-    BoxFocus focus(platform.Screen(), buttons, 0);
+    BoxFocus focus(platform.WindowCanvas(), buttons, 0);
     return WaitForAnswer(platform, *beneath, exposed, [&](const Event& e) { return !focus.Move(e) && Answers(e, layout); });
 }
 
 QuestionOutcome RunQuestionBox(Platform& platform, std::string_view text, std::string_view title) {
-    const auto beneath = platform.Screen().Save({0, 0, ClientWidth, ClientHeight});
-    const QuestionBoxLayout layout = DrawQuestionBox(platform.Screen(), text, title);
+    const auto beneath = platform.WindowCanvas().Save({0, 0, ClientWidth, ClientHeight});
+    const QuestionBoxLayout layout = DrawQuestionBox(platform.WindowCanvas(), text, title);
     const std::array<BoxButton, 2> buttons{{{layout.yesButton, kYes}, {layout.noButton, kNo}}};
-    BoxFocus focus(platform.Screen(), buttons, kNoIndex);
+    BoxFocus focus(platform.WindowCanvas(), buttons, kNoIndex);
     QuestionOutcome outcome;
     outcome.closed = WaitForAnswer(platform, *beneath, nullptr, [&](const Event& e) {
         if (focus.Move(e)) return false;

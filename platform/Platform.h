@@ -56,7 +56,7 @@ public:
     virtual ~Platform() = default;
 
     // The canvas that is the window's content.
-    virtual Canvas& Screen() = 0;
+    virtual Canvas& WindowCanvas() = 0;
     // Shows the canvas now.
     virtual void Present() = 0;
 

@@ -216,7 +216,7 @@ void SdlPlatform::ShowMessageWithoutWindow(const std::string& text, const std::s
     std::fprintf(stderr, "%s\n%s\n", Latin1ToUtf8(title).c_str(), Latin1ToUtf8(text).c_str());
 }
 
-Canvas& SdlPlatform::Screen() { return *impl_->canvas; }
+Canvas& SdlPlatform::WindowCanvas() { return *impl_->canvas; }
 
 void SdlPlatform::Present() {
     if (impl_->window == nullptr) return;

@@ -32,7 +32,7 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    Canvas& Screen() override;
+    Canvas& WindowCanvas() override;
     void Present() override;
     std::uint64_t Now() override;
     std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) override;

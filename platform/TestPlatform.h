@@ -44,7 +44,7 @@ public:
     void PushAt(std::uint64_t at, const Event& event);
     bool QueueEmpty() const { return queue_.empty(); }
 
-    Canvas& Screen() override { return canvas_; }
+    Canvas& WindowCanvas() override { return canvas_; }
     void Present() override { ++presents; }
     std::uint64_t Now() override { return now; }
     // With nothing queued before the deadline the clock jumps to it (a wait recorded in waits). With nothing queued and no

@@ -76,7 +76,7 @@ protected:
     bool HasColour(Rect area, Rgb colour) const {
         for (int y = area.top; y < area.bottom; ++y)
             for (int x = area.left; x < area.right; ++x)
-                if (platform->Screen().LogicalPixel(x, y) == colour) return true;
+                if (platform->WindowCanvas().LogicalPixel(x, y) == colour) return true;
         return false;
     }
 };
@@ -429,7 +429,7 @@ TEST_F(CreditsTest, TheCreditsOfTheCycleAreFollowedByTheGameplayDemo) {
 
 TEST_F(CreditsTest, EveryCardFitsItsAreasAndTheAnimatedTextsShowNoLetterO) {
     StartToMenu();
-    Canvas& canvas = platform->Screen();
+    Canvas& canvas = platform->WindowCanvas();
     for (const CreditCard& card : CreditCards()) {
         SCOPED_TRACE(card.names);
         const std::string animatedTitle = card.animatedTitle;

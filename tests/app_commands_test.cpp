@@ -43,7 +43,7 @@ public:
         Click(kColumnOneBottom);
         Click(kColumnOneBottom);
     }
-    bool Untouched(Rect area) const { return testing::AllOfColour(platform->Screen(), area, kSentinel); }
+    bool Untouched(Rect area) const { return testing::AllOfColour(platform->WindowCanvas(), area, kSentinel); }
     std::filesystem::path ScoresFile() const { return app->config.dataDirectory / kScoresFileName; }
 };
 
@@ -95,8 +95,8 @@ TEST_F(CommandsTest, CtrlCAsksFirstAndOnlyYesEmptiesTheTablesAndTheFile) {
             const auto fileBefore = ReadWholeFile(ScoresFile());
             ASSERT_TRUE(fileBefore);
             const Board board = ShownBoard();
-            platform->Screen().FillRect(kHighScoreList, kSentinel);
-            const auto before = testing::CanvasPixels(platform->Screen());
+            platform->WindowCanvas().FillRect(kHighScoreList, kSentinel);
+            const auto before = testing::CanvasPixels(platform->WindowCanvas());
             platform->replies.push_back(reply);
             Ctrl('C');
             ASSERT_EQ(platform->questions.size(), 1u);
@@ -113,12 +113,12 @@ TEST_F(CommandsTest, CtrlCAsksFirstAndOnlyYesEmptiesTheTablesAndTheFile) {
                 if (c.listShownAgain) {
                     EXPECT_FALSE(Untouched(kHighScoreList));
                 } else {
-                    EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before);
+                    EXPECT_TRUE(testing::CanvasPixels(platform->WindowCanvas()) == before);
                 }
             } else {
                 EXPECT_EQ(app->scores, tables);
                 EXPECT_EQ(ReadWholeFile(ScoresFile()), fileBefore) << "the file is untouched";
-                EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before) << "the box leaves the screen as it was";
+                EXPECT_TRUE(testing::CanvasPixels(platform->WindowCanvas()) == before) << "the box leaves the screen as it was";
             }
             EXPECT_TRUE(app->running);
             TearDown();
@@ -147,7 +147,7 @@ TEST_F(CommandsTest, CtrlCOnAFinishedLevelShowsThePromptAndTheEmptyLevelList) {
     Click(testing::kLevelModeButton);
     app->level.game.board = Board{};
     app->text.active = true;
-    platform->Screen().FillRect(kHighScoreList, kSentinel);
+    platform->WindowCanvas().FillRect(kHighScoreList, kSentinel);
     platform->replies.push_back(TestPlatform::Reply::Yes);
     Ctrl('C');
     EXPECT_FALSE(app->text.active);
@@ -163,9 +163,9 @@ TEST_F(CommandsTest, CtrlCInTheNameEntryCopiesAndAfterEscapeEnterRecordsInTheEmp
     FinishPractice();
     ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);
     TypeText("Ann");
-    const auto before = testing::CanvasPixels(platform->Screen());
+    const auto before = testing::CanvasPixels(platform->WindowCanvas());
     Ctrl('C');
-    EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before);
+    EXPECT_TRUE(testing::CanvasPixels(platform->WindowCanvas()) == before);
     EXPECT_TRUE(platform->questions.empty());
     EXPECT_EQ(platform->clipboard, "Ann");
     EXPECT_EQ(app->scores.practiceScores.entries[1].name, "Old");
@@ -243,12 +243,12 @@ TEST_F(CommandsTest, TheCommandLineQuotesTheArgumentsThatHoldABlank) {
 // (F1 shows the help box of the added keys: app_play_aids_test.)
 TEST_F(CommandsTest, CtrlAltShiftSDoesNothing) {
     StartToMenu();
-    const auto before = testing::CanvasPixels(platform->Screen());
+    const auto before = testing::CanvasPixels(platform->WindowCanvas());
     const Options options = app->settings.options;
     platform->Push(testing::KeyEvent(Key::Letter, 'S', true, true, true));
     Drain();
     EXPECT_EQ(app->settings.options.soundOn, options.soundOn);
-    EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before);
+    EXPECT_TRUE(testing::CanvasPixels(platform->WindowCanvas()) == before);
     EXPECT_TRUE(platform->messages.empty());
 }
 

@@ -922,7 +922,7 @@ TEST_F(EmailFlowTest, TheEmailBoardShowsTheShapesWhenTheyAreOn) {
         m->app.site.shapes = shapes;
         m->Run(ExposeEvent());  // a repaint, as after a turn is sent or a window uncovered
         ASSERT_EQ(m->app.screen, ScreenState::EmailGame);
-        seen[shapes ? 1 : 0] = testing::CanvasPixels(m->platform.Screen());
+        seen[shapes ? 1 : 0] = testing::CanvasPixels(m->platform.WindowCanvas());
     }
     ASSERT_EQ(seen[0].size(), seen[1].size());
     const int width = static_cast<int>(seen[0].size()) / ClientHeight;
@@ -945,13 +945,13 @@ TEST_F(EmailFlowTest, F2RedrawsTheEmailBoardAtOnce) {
     auto m = NewMachine("keyed", SavedAttachment(2, "turn"));
     m->Press(Key::Enter);
     ASSERT_EQ(m->app.screen, ScreenState::EmailGame);
-    const auto spirals = testing::CanvasPixels(m->platform.Screen());
+    const auto spirals = testing::CanvasPixels(m->platform.WindowCanvas());
     m->Press(Key::F2);
     ASSERT_TRUE(m->app.site.shapes);
-    const auto keyed = testing::CanvasPixels(m->platform.Screen());
+    const auto keyed = testing::CanvasPixels(m->platform.WindowCanvas());
     EXPECT_NE(keyed, spirals) << "nothing redrawn";
     m->Run(ExposeEvent());
-    EXPECT_EQ(testing::CanvasPixels(m->platform.Screen()), keyed);
+    EXPECT_EQ(testing::CanvasPixels(m->platform.WindowCanvas()), keyed);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(KeepWorkTest, EscapeInALevelRunWithPointsAsksAndOnlyYesLeaves) {
         StartToMenu();
         PlayLevelWithPoints();
         const Game game = app->level.game;
-        const auto before = testing::CanvasPixels(platform->Screen());
+        const auto before = testing::CanvasPixels(platform->WindowCanvas());
         platform->replies.push_back(reply);
         Press(Key::Escape);
         ASSERT_EQ(platform->questions.size(), 1u);
@@ -82,7 +82,7 @@ TEST_F(KeepWorkTest, EscapeInALevelRunWithPointsAsksAndOnlyYesLeaves) {
             EXPECT_EQ(app->running, reply != Reply::Close);
             if (app->running) {
                 EXPECT_EQ(app->screen, ScreenState::LevelGame);
-                EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before) << "the board as it was";
+                EXPECT_TRUE(testing::CanvasPixels(platform->WindowCanvas()) == before) << "the board as it was";
                 // The level goes on: the last piece is played and the level ends.
                 Click(testing::kColumnOneBottom);
                 Click(testing::kColumnOneBottom);
@@ -204,7 +204,7 @@ TEST_F(KeepWorkTest, TheHintsCursorStaysOnItsCellUntilThePointerMovesOrAKeyIsPre
         StartToMenu();
         Click(testing::kPracticeModeButton);
         MoveTo({590, 340});
-        const auto before = testing::CanvasPixels(platform->Screen());
+        const auto before = testing::CanvasPixels(platform->WindowCanvas());
         Point hinted{};
         if (c.expert) {
             const Game& game = app->practice.game;
@@ -218,7 +218,7 @@ TEST_F(KeepWorkTest, TheHintsCursorStaysOnItsCellUntilThePointerMovesOrAKeyIsPre
         }
         Drain();
         const Rect cursor = CursorArea(hinted);
-        const auto shown = testing::CanvasPixels(platform->Screen());
+        const auto shown = testing::CanvasPixels(platform->WindowCanvas());
         EXPECT_FALSE(platform->pointerShown);
         // Nothing outside the cursor's square changed.
         for (int y = 0; y < ClientHeight; ++y) {
@@ -231,11 +231,11 @@ TEST_F(KeepWorkTest, TheHintsCursorStaysOnItsCellUntilThePointerMovesOrAKeyIsPre
         }
         platform->Push(c.input);
         Drain();
-        EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == before) << "the cell as it was";
+        EXPECT_TRUE(testing::CanvasPixels(platform->WindowCanvas()) == before) << "the cell as it was";
         EXPECT_TRUE(platform->pointerShown);
         // What stood there was the hint's cursor, drawn on the cell as the glide draws it.
-        DrawGlideCursor(platform->Screen(), kHintPointer, hinted);
-        EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == shown);
+        DrawGlideCursor(platform->WindowCanvas(), kHintPointer, hinted);
+        EXPECT_TRUE(testing::CanvasPixels(platform->WindowCanvas()) == shown);
         TearDown();
         SetUp();
     }

@@ -71,7 +71,7 @@ protected:
         Outcome o;
         o.screen = app->screen;
         o.running = app->running;
-        o.pixels = testing::CanvasPixels(platform->Screen());
+        o.pixels = testing::CanvasPixels(platform->WindowCanvas());
         o.files = FilesUnder(dir / "data");
         o.messages = platform->messages;
         o.questions = platform->questions.size();
@@ -271,7 +271,7 @@ TEST_F(PadPlayTest, APlaysTheCursorsPieceAsClicksDo) {
     Click(testing::kColumnOneBottom);
     Click(testing::kColumnOneBottom);
     const Board clicked = app->practice.game.board;
-    const auto clickedPixels = testing::CanvasPixels(platform->Screen());
+    const auto clickedPixels = testing::CanvasPixels(platform->WindowCanvas());
     TearDown();
     SetUp();
     StartToMenu();
@@ -282,7 +282,7 @@ TEST_F(PadPlayTest, APlaysTheCursorsPieceAsClicksDo) {
     }
     EXPECT_NE(app->practice.game.board, Board{});
     EXPECT_EQ(app->practice.game.board, clicked);
-    EXPECT_NE(testing::CanvasPixels(platform->Screen()), clickedPixels) << "the cursor shows where the pad plays";
+    EXPECT_NE(testing::CanvasPixels(platform->WindowCanvas()), clickedPixels) << "the cursor shows where the pad plays";
 }
 
 // B leaves a screen as Escape does, Back shows the help, and Start away from the menu leaves a game be.
@@ -309,13 +309,13 @@ class KeyFocusLookTest : public PressVersusClickTest {};
 // Before the first arrow or Tab nothing shows; Enter and Space then leave the menu as it was.
 TEST_F(KeyFocusLookTest, NothingShowsBeforeTheFirstArrowOrTab) {
     StartToMenu();
-    const auto before = testing::CanvasPixels(platform->Screen());
+    const auto before = testing::CanvasPixels(platform->WindowCanvas());
     Press(Key::Space);
     Press(Key::Enter);
     EXPECT_EQ(app->screen, ScreenState::MainMenu);
-    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), before);
+    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), before);
     Press(Key::Tab);
-    EXPECT_NE(testing::CanvasPixels(platform->Screen()), before);
+    EXPECT_NE(testing::CanvasPixels(platform->WindowCanvas()), before);
     EXPECT_EQ(app->views.mainMenuHover, LevelModeButton);
 }
 
@@ -344,11 +344,11 @@ TEST_F(KeyFocusLookTest, OnlyTheFocusedTileIsLit) {
     Press(Key::Tab);
     Press(Key::Right);
     EXPECT_EQ(app->prompt.hover, PromptHover::No);
-    const auto keyed = testing::CanvasPixels(platform->Screen());
+    const auto keyed = testing::CanvasPixels(platform->WindowCanvas());
     MoveTo(testing::kYes);
     MoveTo({5, 5});
     MoveTo(testing::kNo);
-    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), keyed);
+    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), keyed);
 }
 
 // A framed choice: the frame is cyan around the choice, and it comes off (the pixels beneath back)
@@ -357,17 +357,17 @@ TEST_F(KeyFocusLookTest, FrameComesOffWithoutATrace) {
     StartToMenu();
     Click(testing::kOptionsButton);
     MoveTo({5, 5});
-    const auto before = testing::CanvasPixels(platform->Screen());
+    const auto before = testing::CanvasPixels(platform->WindowCanvas());
     Press(Key::Tab);
     const Rect frame = FocusFrameArea(OptionChoiceFocusArea(OptionRows[0].firstArea));
-    EXPECT_TRUE(testing::AllOfColour(platform->Screen(), {frame.left, frame.top, frame.right, frame.top + 2},
+    EXPECT_TRUE(testing::AllOfColour(platform->WindowCanvas(), {frame.left, frame.top, frame.right, frame.top + 2},
                                      Rgb{0, 255, 255}));
     MoveTo({5, 5});
-    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), before);
+    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), before);
     Press(Key::Tab);
     Press(Key::Tab);
     MoveTo({5, 5});
-    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), before);
+    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), before);
 }
 
 // Tab leads off the Level board to Check and lights it; an arrow gives the keys back to the board:
@@ -396,7 +396,7 @@ TEST_F(KeyFocusLookTest, FramesTouchNothingDrawn) {
         StartToMenu();
         reach(*this);
         MoveTo({5, 5});
-        const Canvas& canvas = platform->Screen();
+        const Canvas& canvas = platform->WindowCanvas();
         const FocusStops stops = CurrentScreen(*app).focus(*app);
         for (std::size_t i = 0; i < stops.size(); ++i) {
             if (stops[i].look != FocusLook::Framed) continue;

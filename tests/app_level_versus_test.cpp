@@ -122,7 +122,7 @@ TEST_F(LevelTest, ARepaintOfAFailedGameShowsThePromptBesideTheLevelPanelAndItsGo
     DrawScorePanel(expected, app->level.game, PanelMode::Level);
     DrawLevelCaption(expected, app->level.game.state.level);
     DrawGoalsBox(expected, app->level.game.state, false);
-    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), testing::CanvasPixels(expected));
+    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), testing::CanvasPixels(expected));
 }
 
 TEST_F(LevelTest, AFailedLevelWithATopScoreOpensTheLevelNameEntry) {
@@ -188,14 +188,14 @@ TEST_F(PlayerTypesTest, SeatEditingRules) {
         OpenPlayerTypes(c.playerCount, c.types);
         // A mark in seat 1's human picture shows whether the screen was drawn again.
         constexpr Rgb kMark{1, 2, 3};
-        platform->Screen().FillRect({21, 90, 23, 92}, kMark);
+        platform->WindowCanvas().FillRect({21, 90, 23, 92}, kMark);
         platform->waits.clear();
         Click(c.click);
         const Seats& seats = app->settings.versusSeats;
         EXPECT_EQ(seats.playerCount, c.expectedCount);
         for (Seat s : AllSeats())
             EXPECT_EQ(PlaysAsComputer(seats, s), c.computerAfter[s.Index()]) << "seat " << s.Number();
-        EXPECT_EQ(platform->Screen().LogicalPixel(21, 90) != kMark, c.redraws);
+        EXPECT_EQ(platform->WindowCanvas().LogicalPixel(21, 90) != kMark, c.redraws);
         if (c.pausesPerFrame == 0) {
             EXPECT_TRUE(platform->waits.empty());
         } else {

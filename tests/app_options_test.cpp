@@ -56,7 +56,7 @@ public:
     }
 
     bool HasColour(Rect area, Rgb colour) const {
-        const Canvas& canvas = platform->Screen();
+        const Canvas& canvas = platform->WindowCanvas();
         for (int y = area.top; y < area.bottom; ++y)
             for (int x = area.left; x < area.right; ++x)
                 if (canvas.LogicalPixel(x, y) == colour) return true;
@@ -64,7 +64,7 @@ public:
     }
 
     // Nothing has been drawn over the sentinel colour filled into the area.
-    bool Untouched(Rect area) const { return testing::AllOfColour(platform->Screen(), area, kSentinel); }
+    bool Untouched(Rect area) const { return testing::AllOfColour(platform->WindowCanvas(), area, kSentinel); }
 
     // Whether a piece drawn in the square at `at` is white (as much blue as red) or coloured.
     bool WhitePieceAt(Point at) const {
@@ -72,8 +72,8 @@ public:
         long blue = 0;
         for (int y = at.y; y < at.y + CellSize; ++y)
             for (int x = at.x; x < at.x + CellSize; ++x) {
-                red += platform->Screen().LogicalPixel(x, y).r;
-                blue += platform->Screen().LogicalPixel(x, y).b;
+                red += platform->WindowCanvas().LogicalPixel(x, y).r;
+                blue += platform->WindowCanvas().LogicalPixel(x, y).b;
             }
         return red > 0 && blue * 10 > red * 8;
     }
@@ -120,17 +120,17 @@ TEST_F(OptionsTest, F2RedrawsTheOptionsAtOnce) {
     StartToMenu();
     Click(kOptionsButton);
     ASSERT_EQ(app->screen, ScreenState::Options);
-    const auto spirals = testing::CanvasPixels(platform->Screen());
+    const auto spirals = testing::CanvasPixels(platform->WindowCanvas());
     TakeSleeps();
     Press(Key::F2);
     ASSERT_TRUE(app->site.shapes);
     EXPECT_TRUE(TakeSleeps().empty()) << "no opening replayed";
-    const auto keyed = testing::CanvasPixels(platform->Screen());
+    const auto keyed = testing::CanvasPixels(platform->WindowCanvas());
     EXPECT_NE(keyed, spirals) << "nothing redrawn";
     Repaint();
-    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), keyed);
+    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), keyed);
     Press(Key::F2);
-    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), spirals) << "and back";
+    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), spirals) << "and back";
 }
 
 TEST_F(OptionsTest, AClickOnTheOtherChoiceChangesTheRowAndOnTheChoiceInForceDoesNothing) {
@@ -155,18 +155,18 @@ TEST_F(OptionsTest, AClickOnTheOtherChoiceChangesTheRowAndOnTheChoiceInForceDoes
                 return o.soundOn == before.soundOn && o.creditsAnimation == before.creditsAnimation &&
                        o.demoModeEnabled == before.demoModeEnabled && o.fastAnimation == before.fastAnimation;
             };
-            const auto screen = testing::CanvasPixels(platform->Screen());
+            const auto screen = testing::CanvasPixels(platform->WindowCanvas());
             TakeSleeps();
             Click(c.at);
             EXPECT_TRUE(c.changed(app->settings.options));
             EXPECT_EQ(TakeSleeps(), Repeated(52, fast ? 2 : 7));
-            EXPECT_FALSE(testing::CanvasPixels(platform->Screen()) == screen);
+            EXPECT_FALSE(testing::CanvasPixels(platform->WindowCanvas()) == screen);
             // The same choice again: nothing changes, nothing is drawn, no pause.
-            const auto changed = testing::CanvasPixels(platform->Screen());
+            const auto changed = testing::CanvasPixels(platform->WindowCanvas());
             Click(c.at);
             EXPECT_TRUE(c.changed(app->settings.options));
             EXPECT_TRUE(TakeSleeps().empty());
-            EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == changed);
+            EXPECT_TRUE(testing::CanvasPixels(platform->WindowCanvas()) == changed);
             // And back by the first choice.
             Click({350, c.at.y});
             EXPECT_TRUE(same(app->settings.options));
@@ -376,15 +376,15 @@ TEST_F(OptionsTest, EachTextButtonIsRedrawnOncePerChangeOfItsHover) {
         c.reach(*this);
         EXPECT_FALSE(c.lit(*app));
         // Lit and unlit again, the button looks exactly as it did.
-        const auto unlit = testing::CanvasPixels(platform->Screen());
+        const auto unlit = testing::CanvasPixels(platform->WindowCanvas());
         MoveTo(c.on);
         MoveTo(kOffEverything);
-        EXPECT_TRUE(testing::CanvasPixels(platform->Screen()) == unlit);
+        EXPECT_TRUE(testing::CanvasPixels(platform->WindowCanvas()) == unlit);
         MoveTo(c.on);
         EXPECT_TRUE(c.lit(*app));
         EXPECT_TRUE(HasColour(c.drawnIn, TextColour::White));
         // A sentinel colour over the button shows whether anything draws there again.
-        platform->Screen().FillRect(c.drawnIn, kSentinel);
+        platform->WindowCanvas().FillRect(c.drawnIn, kSentinel);
         MoveTo(c.alsoOn);
         EXPECT_TRUE(c.lit(*app));
         EXPECT_TRUE(Untouched(c.drawnIn));
@@ -392,7 +392,7 @@ TEST_F(OptionsTest, EachTextButtonIsRedrawnOncePerChangeOfItsHover) {
         EXPECT_FALSE(c.lit(*app));
         EXPECT_FALSE(Untouched(c.drawnIn));
         EXPECT_FALSE(HasColour(c.drawnIn, TextColour::White));
-        platform->Screen().FillRect(c.drawnIn, kSentinel);
+        platform->WindowCanvas().FillRect(c.drawnIn, kSentinel);
         MoveTo({kOffEverything.x, kOffEverything.y + 1});
         EXPECT_TRUE(Untouched(c.drawnIn));
         TearDown();

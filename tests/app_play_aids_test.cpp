@@ -55,14 +55,14 @@ protected:
                 const Rect cell = testing::CellArea(column, row);
                 for (int y = cell.top; y < cell.top + CellSize; ++y)
                     for (int x = cell.left; x < cell.left + CellSize; ++x)
-                        pixels.push_back(platform->Screen().LogicalPixel(x, y));
+                        pixels.push_back(platform->WindowCanvas().LogicalPixel(x, y));
             }
         }
         return pixels;
     }
     Rgb FramePixel(CellIndex cell) {
         const Rect frame = BoardCursorFrame(cell);
-        return platform->Screen().LogicalPixel(frame.left, frame.top + 10);
+        return platform->WindowCanvas().LogicalPixel(frame.left, frame.top + 10);
     }
     void WriteConf(const std::string& text) {
         std::filesystem::create_directories(app->config.dataDirectory);
@@ -173,19 +173,19 @@ TEST_F(PlayAidsTest, AGameWithAMoveTakenBackIsMarkedAndNeverEntersTheTable) {
     StartPractice();
     Click(testing::kColumnOneBottom);
     Click(testing::kColumnOneBottom);
-    EXPECT_TRUE(testing::AllBlack(platform->Screen(), TakeBackMarkArea));
+    EXPECT_TRUE(testing::AllBlack(platform->WindowCanvas(), TakeBackMarkArea));
     Press(Key::Backspace);
-    EXPECT_TRUE(testing::AnyLit(platform->Screen(), TakeBackMarkArea));
+    EXPECT_TRUE(testing::AnyLit(platform->WindowCanvas(), TakeBackMarkArea));
     const ScoreTable before = app->scores.practiceScores;
     PlayToTheEndByColumnOne();
     EXPECT_EQ(app->screen, ScreenState::PracticeGame);  // the prompt, no name entry
     EXPECT_FALSE(app->text.active);
     EXPECT_EQ(app->scores.practiceScores.entries, before.entries);
-    EXPECT_TRUE(testing::AnyLit(platform->Screen(), TakeBackMarkArea));
+    EXPECT_TRUE(testing::AnyLit(platform->WindowCanvas(), TakeBackMarkArea));
     Press(Key::Letter, 'Y');  // a new game by key: no mark, undo allowed again without cost
     EXPECT_FALSE(IsBoardEmpty(app->practice.game.board));
     EXPECT_FALSE(app->practice.takeBacks.used);
-    EXPECT_TRUE(testing::AllBlack(platform->Screen(), TakeBackMarkArea));
+    EXPECT_TRUE(testing::AllBlack(platform->WindowCanvas(), TakeBackMarkArea));
 }
 
 TEST_F(PlayAidsTest, PlayKeysPressedWhileTheBoardChangesAreDroppedLikeClicks) {
@@ -227,7 +227,7 @@ TEST_F(PlayAidsTest, TheShapesChangeThePicturesAndNothingElse) {
         }
         Click(testing::kColumnOneBottom);  // a selection stands, drawn white with its shape
         return std::make_tuple(app->practice.game, platform->sounds, platform->waits, PiecePixels(),
-                               testing::CanvasPixels(platform->Screen(), PanelLeft));
+                               testing::CanvasPixels(platform->WindowCanvas(), PanelLeft));
     };
     const auto [plainGame, plainSounds, plainSleeps, plainPixels, plainPanel] = play(false);
     const auto [shapedGame, shapedSounds, shapedSleeps, shapedPixels, shapedPanel] = play(true);
@@ -307,7 +307,7 @@ TEST_F(PlayAidsTest, TheExpertHintPutsTheKeyboardCursorOnItsMove) {
     EXPECT_EQ(app->aids.boardCursor, hinted);
     // The frame's far corner, clear of the hint's pointer.
     const Rect frame = BoardCursorFrame(app->aids.boardCursor);
-    EXPECT_EQ(platform->Screen().LogicalPixel(frame.right - 1, frame.bottom - 1), (Rgb{0, 255, 255}));
+    EXPECT_EQ(platform->WindowCanvas().LogicalPixel(frame.right - 1, frame.bottom - 1), (Rgb{0, 255, 255}));
     Press(Key::Space);
     EXPECT_GT(app->practice.game.state.selectedComboSize, 0);
     EXPECT_GT(app->practice.game.board[hinted.column][hinted.row], kSelectedOffset);

@@ -111,13 +111,13 @@ TEST_F(PracticeTest, AnArmedEntryRecordsItsOwnGameAndLeavesTheBoardOfAGameStarte
     Click(testing::kStartGame);
     ASSERT_EQ(app->screen, ScreenState::VersusGame);
     const Board versusBoard = app->versus.game.board;
-    platform->Screen().FillRect({0, 0, ClientWidth, ClientHeight}, {0, 0, 0});
+    platform->WindowCanvas().FillRect({0, 0, ClientWidth, ClientHeight}, {0, 0, 0});
     Press(Key::Enter);
     EXPECT_EQ(app->scores.practiceScores.entries[0].score, score);
     // The finished Practice game's screen is drawn: the prompt and the Practice list.
     EXPECT_EQ(app->screen, ScreenState::PracticeGame);
-    EXPECT_TRUE(testing::AnyLit(platform->Screen(), YesButton));
-    EXPECT_TRUE(testing::AnyLit(platform->Screen(), HighScoreTitleLine));
+    EXPECT_TRUE(testing::AnyLit(platform->WindowCanvas(), YesButton));
+    EXPECT_TRUE(testing::AnyLit(platform->WindowCanvas(), HighScoreTitleLine));
     EXPECT_EQ(app->versus.game.board, versusBoard) << "Enter records a score; it does not wipe another game's board";
 }
 

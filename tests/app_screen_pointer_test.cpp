@@ -94,7 +94,7 @@ TEST_F(ScreenTest, RepaintRedrawsEachGameScreenFromStateAlone) {
         c.reach(*this);
         ASSERT_EQ(app->screen, c.expected);
         MoveTo(kOffEverything);
-        const Canvas& canvas = platform->Screen();
+        const Canvas& canvas = platform->WindowCanvas();
         const auto before = testing::CanvasPixels(canvas, c.comparedFromX);
         const Board board = ShownBoard();
         Repaint();

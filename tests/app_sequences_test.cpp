@@ -43,7 +43,7 @@ protected:
         // What the window shows as the loop waits: the last frame before the event, and the first after.
         platform->beforeWait = [this] {
             if (!arrivedAt || shown) return;
-            (platform->now < *arrivedAt ? waiting : shown) = CanvasPixels(platform->Screen());
+            (platform->now < *arrivedAt ? waiting : shown) = CanvasPixels(platform->WindowCanvas());
         };
     }
     // Runs the loop until the event has come and everything it led to has been handled.

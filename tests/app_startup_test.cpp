@@ -45,7 +45,7 @@ TEST_F(StartupTest, SplashPlaysStartSoundAndWaitsFiveSecondsInHalfSeconds) {
 
 TEST_F(StartupTest, MenuShowsEveryButtonBitmap) {
     StartToMenu();
-    const Canvas& canvas = platform->Screen();
+    const Canvas& canvas = platform->WindowCanvas();
     const Point centres[] = {{48, 119}, {146, 168}, {239, 215}, {370, 218}, {474, 153},
                              {68, 258}, {521, 257}, {339, 33}, {558, 105}};
     for (const Point p : centres) {

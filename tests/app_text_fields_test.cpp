@@ -108,15 +108,15 @@ TEST_F(TextFieldsTest, CopyPasteAndCutInEachField) {
         platform->clipboard = std::string(60, 'z');
         Ctrl('V');
         EXPECT_EQ(app->text.typed, "AnnBob\xe9" + std::string(f.limit - 7, 'z')) << "cut at the limit";
-        const auto pasted = testing::CanvasPixels(platform->Screen());
+        const auto pasted = testing::CanvasPixels(platform->WindowCanvas());
 
         Ctrl('X');
         EXPECT_EQ(platform->clipboard, "AnnBob\xe9" + std::string(f.limit - 7, 'z'));
         EXPECT_EQ(app->text.typed, "");
-        EXPECT_NE(testing::CanvasPixels(platform->Screen()), pasted) << "the field is shown empty";
+        EXPECT_NE(testing::CanvasPixels(platform->WindowCanvas()), pasted) << "the field is shown empty";
         Ctrl('V');
         EXPECT_EQ(app->text.typed, platform->clipboard) << "what was cut comes back";
-        EXPECT_EQ(testing::CanvasPixels(platform->Screen()), pasted) << "drawn as typed text is";
+        EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), pasted) << "drawn as typed text is";
 
         EXPECT_TRUE(app->running);
         EXPECT_EQ(app->screen, f.state);
@@ -135,13 +135,13 @@ TEST_F(TextFieldsTest, APastedTextLooksAsTheSameTextTyped) {
         SCOPED_TRACE(f.name);
         (this->*f.reach)();
         Type("Jo");
-        const auto typed = testing::CanvasPixels(platform->Screen());
+        const auto typed = testing::CanvasPixels(platform->WindowCanvas());
         TearDown();
         SetUp();
         (this->*f.reach)();
         platform->clipboard = "Jo";
         Ctrl('V');
-        EXPECT_EQ(testing::CanvasPixels(platform->Screen()), typed);
+        EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), typed);
         TearDown();
         SetUp();
     }

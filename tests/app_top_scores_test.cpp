@@ -90,8 +90,8 @@ protected:
 
     // Text drawn left-aligned in the area ends where its width says (within the face's side bearing).
     void ExpectText(Rect area, const std::string& text, const FontSpec& font) {
-        const int expected = area.left + platform->Screen().MeasureText(text, font).x;
-        EXPECT_NEAR(RightmostLit(platform->Screen(), area), expected, 3) << text;
+        const int expected = area.left + platform->WindowCanvas().MeasureText(text, font).x;
+        EXPECT_NEAR(RightmostLit(platform->WindowCanvas(), area), expected, 3) << text;
     }
 
     // A sendmail stand-in that keeps each message it is given as a file in the folder `mails`.
@@ -119,16 +119,16 @@ TEST_F(TopScoresTest, RowsShowScoreNameAndRatingAndEmptyPlacesOnlyTheScore) {
     ExpectText(PracticeScoresRow(8), "#8: 451 Ray (Beginner)", kRowFont);
     ExpectText(PracticeScoresRow(9), "#9: 0", kRowFont);
     ExpectText(PracticeScoresRow(10), "#10: 0", kRowFont);
-    EXPECT_GT(CountColour(platform->Screen(), LevelScoresHeading, {255, 0, 0}), 0);
-    EXPECT_GT(CountColour(platform->Screen(), PracticeScoresHeading, {0, 0, 255}), 0);
+    EXPECT_GT(CountColour(platform->WindowCanvas(), LevelScoresHeading, {255, 0, 0}), 0);
+    EXPECT_GT(CountColour(platform->WindowCanvas(), PracticeScoresHeading, {0, 0, 255}), 0);
 }
 
 TEST_F(TopScoresTest, BestEntriesBlinkEverySecondOnlyWhereTheBestScoreIsNotZero) {
     app->scores.practiceScores = EmptyScoreTable();
     OpenScreen();
     ASSERT_TRUE(app->timers.IsRunning(TopScoresBlinkTimer));
-    const auto ratingForm = AreaPixels(platform->Screen(), LevelBestEntry);
-    const auto practiceRow = AreaPixels(platform->Screen(), PracticeBestEntry);
+    const auto ratingForm = AreaPixels(platform->WindowCanvas(), LevelBestEntry);
+    const auto practiceRow = AreaPixels(platform->WindowCanvas(), PracticeBestEntry);
     ExpectText(PracticeBestEntry, "#1: 0", DisplayFont30);
 
     const std::uint64_t drawnAt = platform->now;
@@ -137,8 +137,8 @@ TEST_F(TopScoresTest, BestEntriesBlinkEverySecondOnlyWhereTheBestScoreIsNotZero)
     ExpectText(LevelBestEntry, "#1: 91400 Ann", DisplayFont30);
     EXPECT_EQ(app->views.topScoresBlinkPhase, BestEntryForm::Name);
     NextTick();
-    EXPECT_EQ(AreaPixels(platform->Screen(), LevelBestEntry), ratingForm);
-    EXPECT_EQ(AreaPixels(platform->Screen(), PracticeBestEntry), practiceRow);
+    EXPECT_EQ(AreaPixels(platform->WindowCanvas(), LevelBestEntry), ratingForm);
+    EXPECT_EQ(AreaPixels(platform->WindowCanvas(), PracticeBestEntry), practiceRow);
     EXPECT_EQ(platform->now - firstTick, 1000u);
     // The blink started with the drawing, before the title's pieces grew.
     EXPECT_LT(firstTick - drawnAt, 1000u);
@@ -178,17 +178,17 @@ TEST_F(TopScoresTest, EntryCheersOrBoosUnlessSoundIsOff) {
 // repaint then draws.
 TEST_F(TopScoresTest, F2RedrawsTopScoresAtOnce) {
     OpenScreen();
-    const auto spirals = testing::CanvasPixels(platform->Screen());
+    const auto spirals = testing::CanvasPixels(platform->WindowCanvas());
     platform->waits.clear();
     platform->sounds.clear();
     Press(Key::F2);
     ASSERT_TRUE(app->site.shapes);
     EXPECT_TRUE(platform->waits.empty()) << "no opening replayed";
     EXPECT_TRUE(platform->sounds.empty()) << "no cheer again";
-    const auto keyed = testing::CanvasPixels(platform->Screen());
+    const auto keyed = testing::CanvasPixels(platform->WindowCanvas());
     EXPECT_NE(keyed, spirals) << "nothing redrawn";
     Repaint();
-    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), keyed);
+    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), keyed);
 }
 
 TEST_F(TopScoresTest, HoverLightsTheButtonUnderThePointerOncePerChange) {
@@ -197,15 +197,15 @@ TEST_F(TopScoresTest, HoverLightsTheButtonUnderThePointerOncePerChange) {
     for (std::size_t lit = 0; lit < 4; ++lit) {
         MoveTo(buttons[lit]);
         for (std::size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(CountColour(platform->Screen(), TopScoresButtonCaptions[i], kWhite) > 0, i == lit) << lit << i;
+            EXPECT_EQ(CountColour(platform->WindowCanvas(), TopScoresButtonCaptions[i], kWhite) > 0, i == lit) << lit << i;
     }
     // Another move over the same button draws nothing: a mark in its caption stays.
-    platform->Screen().FillRect(TopScoresButtonCaptions[3], {});
+    platform->WindowCanvas().FillRect(TopScoresButtonCaptions[3], {});
     MoveTo({kMainMenu.x + 5, kMainMenu.y + 5});
-    EXPECT_EQ(RightmostLit(platform->Screen(), TopScoresButtonCaptions[3]), TopScoresButtonCaptions[3].left);
+    EXPECT_EQ(RightmostLit(platform->WindowCanvas(), TopScoresButtonCaptions[3]), TopScoresButtonCaptions[3].left);
     MoveTo(kOffButtons);
     EXPECT_EQ(app->views.topScoresHover, ScoresButton::None);
-    for (const Rect& caption : TopScoresButtonCaptions) EXPECT_EQ(CountColour(platform->Screen(), caption, kWhite), 0);
+    for (const Rect& caption : TopScoresButtonCaptions) EXPECT_EQ(CountColour(platform->WindowCanvas(), caption, kWhite), 0);
 }
 
 TEST_F(TopScoresTest, SendInScoresMailsOnceAVisitAndTurnsGrey) {
@@ -223,18 +223,18 @@ TEST_F(TopScoresTest, SendInScoresMailsOnceAVisitAndTurnsGrey) {
               (std::vector<TestPlatform::Message>{
                   {"Your scores have been successfully submitted for posting online!", "ZORTA Kobble High Scores"}}));
     // Grey, even under the pointer, and deaf to clicks for the rest of the visit.
-    EXPECT_GT(CountColour(platform->Screen(), TopScoresButtonCaptions[0], kGrey), 0);
-    EXPECT_EQ(CountColour(platform->Screen(), TopScoresButtonCaptions[0], kWhite), 0);
+    EXPECT_GT(CountColour(platform->WindowCanvas(), TopScoresButtonCaptions[0], kGrey), 0);
+    EXPECT_EQ(CountColour(platform->WindowCanvas(), TopScoresButtonCaptions[0], kWhite), 0);
     Click(kSendScores);
     Repaint();
     Click(kSendScores);
     EXPECT_EQ(Mails(mails).size(), 1u);
     EXPECT_EQ(platform->messages.size(), 1u);
-    EXPECT_GT(CountColour(platform->Screen(), TopScoresButtonCaptions[0], kGrey), 0);
+    EXPECT_GT(CountColour(platform->WindowCanvas(), TopScoresButtonCaptions[0], kGrey), 0);
 
     Click(kMainMenu);
     OpenScreen();
-    EXPECT_EQ(CountColour(platform->Screen(), TopScoresButtonCaptions[0], kGrey), 0);
+    EXPECT_EQ(CountColour(platform->WindowCanvas(), TopScoresButtonCaptions[0], kGrey), 0);
     Click(kSendScores);
     EXPECT_EQ(Mails(mails).size(), 2u);
 }
@@ -252,7 +252,7 @@ TEST_F(TopScoresTest, AFailedMailShowsTheSendersErrorAndStaysGrey) {
     EXPECT_EQ(platform->messages[0].title, "ZORTA Kobble High Scores");
     Click(kSendScores);
     EXPECT_EQ(platform->messages.size(), 1u);
-    EXPECT_GT(CountColour(platform->Screen(), TopScoresButtonCaptions[0], kGrey), 0);
+    EXPECT_GT(CountColour(platform->WindowCanvas(), TopScoresButtonCaptions[0], kGrey), 0);
 }
 
 // The built-in placeholder mailbox: nothing is mailed, and the box says score posting is not set up.
@@ -265,7 +265,7 @@ TEST_F(TopScoresTest, PlaceholderScoreMailboxSaysScorePostingIsNotSetUp) {
     EXPECT_TRUE(Mails(mails).empty());
     EXPECT_EQ(platform->messages,
               (std::vector<TestPlatform::Message>{{kScorePostingNotSetUp, "ZORTA Kobble High Scores"}}));
-    EXPECT_GT(CountColour(platform->Screen(), TopScoresButtonCaptions[0], kGrey), 0);
+    EXPECT_GT(CountColour(platform->WindowCanvas(), TopScoresButtonCaptions[0], kGrey), 0);
 }
 
 // The desktop's mail program through xdg-email (here a stand-in first on PATH): the game waits for
@@ -364,14 +364,14 @@ TEST_F(TopScoresTest, ResetAnsweredNoEscapeOrByClosingTheWindowChangesNothing) {
         const ScoreTables tables = app->scores;
         const auto fileBefore = ReadWholeFile(ScoresFile());
         ASSERT_TRUE(fileBefore);
-        const auto before = testing::CanvasPixels(platform->Screen());
+        const auto before = testing::CanvasPixels(platform->WindowCanvas());
         platform->questions.clear();
         platform->replies.push_back(reply);
         Click(kResetScores);
         EXPECT_EQ(platform->questions.size(), 1u);
         EXPECT_EQ(app->scores, tables);
         EXPECT_EQ(ReadWholeFile(ScoresFile()), fileBefore);
-        EXPECT_EQ(testing::CanvasPixels(platform->Screen()), before);
+        EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), before);
         EXPECT_EQ(app->running, reply != Reply::Close);
         EXPECT_EQ(platform->windowClosed, reply == Reply::Close);
         if (app->running) Press(Key::Escape);  // back to the menu for the next answer
@@ -406,14 +406,14 @@ TEST_F(TopScoresTest, MainMenuButtonAndEscapeEndTheBlinkAndShowTheMenu) {
 
 TEST_F(TopScoresTest, RepaintDrawsTheScreenAgainWithNothingLitAndTheRatingsShown) {
     OpenScreen();
-    const auto first = testing::CanvasPixels(platform->Screen());
+    const auto first = testing::CanvasPixels(platform->WindowCanvas());
     MoveTo(kOnlineScores);
     NextTick();
     ASSERT_EQ(app->views.topScoresBlinkPhase, BestEntryForm::Name);
     Repaint();
     EXPECT_EQ(app->screen, ScreenState::TopScores);
     EXPECT_EQ(app->views.topScoresHover, ScoresButton::None);
-    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), first);
+    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), first);
 }
 
 // What Ctrl+C needs after emptying the tables.
@@ -428,12 +428,12 @@ TEST_F(TopScoresTest, RefreshRedrawsTheShownScreenFromTheCurrentTablesOnly) {
     EXPECT_EQ(platform->sounds.back().file, Sounds::File(SoundEffect::Boos));
 
     Click(kMainMenu);
-    const auto menu = testing::CanvasPixels(platform->Screen());
+    const auto menu = testing::CanvasPixels(platform->WindowCanvas());
     const std::size_t soundsBefore = platform->sounds.size();
     RefreshTopScores(*app);
     Settle();
     EXPECT_EQ(app->screen, ScreenState::MainMenu);
-    EXPECT_EQ(testing::CanvasPixels(platform->Screen()), menu);
+    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), menu);
     EXPECT_EQ(platform->sounds.size(), soundsBefore);
 }
 
@@ -459,7 +459,7 @@ TEST_F(TopScoresTest, TheAttractModesShowingHasNoButtonsNoSoundAndStaysDemo) {
     EXPECT_EQ(app->screen, ScreenState::Demo);
     EXPECT_TRUE(platform->sounds.empty());
     for (const Rect& caption : TopScoresButtonCaptions)
-        EXPECT_EQ(RightmostLit(platform->Screen(), caption), caption.left);
+        EXPECT_EQ(RightmostLit(platform->WindowCanvas(), caption), caption.left);
     ExpectText(LevelBestEntry, "#1: 91400 Cheater", DisplayFont30);
     NextTick();
     ExpectText(LevelBestEntry, "#1: 91400 Ann", DisplayFont30);

@@ -20,13 +20,13 @@ Event Make(Event::Kind kind, Point point = {}) {
 
 class MessageBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform.Screen().FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 90, 0}); }
+    void SetUp() override { platform.WindowCanvas().FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 90, 0}); }
     testing::TempResourceDir res;
     TestPlatform platform{res.Path()};
 };
 
 TEST_F(MessageBoxTest, GreyBoxWithTitleTextAndOkButton) {
-    Canvas& c = platform.Screen();
+    Canvas& c = platform.WindowCanvas();
     const MessageBoxLayout layout = DrawMessageBox(c, "ZORTA Kobble runs best at 16-bit colour.\n\nLine two.", "Colour");
     EXPECT_EQ(c.LogicalPixel(layout.box.left + 3, layout.box.bottom - 3), MessageBoxGrey);
     EXPECT_EQ(c.LogicalPixel(layout.box.left, layout.box.top), MessageBoxText);
@@ -37,13 +37,13 @@ TEST_F(MessageBoxTest, GreyBoxWithTitleTextAndOkButton) {
 }
 
 TEST_F(MessageBoxTest, OnlyOkOrEnterAnswersAndTheCanvasIsRestored) {
-    const MessageBoxLayout layout = DrawMessageBox(platform.Screen(), "Text", "Title");
-    platform.Screen().FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 90, 0});
+    const MessageBoxLayout layout = DrawMessageBox(platform.WindowCanvas(), "Text", "Title");
+    platform.WindowCanvas().FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 90, 0});
     platform.Push(Make(Event::Kind::LeftUp, {5, 5}));
     platform.Push(Make(Event::Kind::LeftUp, {layout.okButton.left + 3, layout.okButton.top + 3}));
     platform.Push(Make(Event::Kind::Expose));
     EXPECT_FALSE(RunMessageBox(platform, "Text", "Title"));
-    EXPECT_EQ(platform.Screen().LogicalPixel(ClientWidth / 2, ClientHeight / 2), (Rgb{0, 90, 0}));
+    EXPECT_EQ(platform.WindowCanvas().LogicalPixel(ClientWidth / 2, ClientHeight / 2), (Rgb{0, 90, 0}));
     EXPECT_EQ(platform.WaitEvent(std::nullopt)->kind, Event::Kind::Expose) << "later input stays queued";
 
     Event enter = Make(Event::Kind::KeyDown);
@@ -64,7 +64,7 @@ Event KeyPressed(Key key, char letter = 0) {
 Point Inside(Rect r) { return {r.left + 3, r.top + 3}; }
 
 TEST_F(MessageBoxTest, QuestionBoxHasYesAndNoSideBySideWithNoTheDefault) {
-    Canvas& c = platform.Screen();
+    Canvas& c = platform.WindowCanvas();
     const QuestionBoxLayout layout = DrawQuestionBox(c, "Clear every score?", "Scores");
     EXPECT_EQ(c.LogicalPixel(layout.box.left + 3, layout.box.bottom - 3), MessageBoxGrey);
     EXPECT_TRUE(layout.box.Contains({layout.yesButton.left, layout.yesButton.top}));
@@ -81,7 +81,7 @@ TEST_F(MessageBoxTest, QuestionBoxHasYesAndNoSideBySideWithNoTheDefault) {
 }
 
 TEST_F(MessageBoxTest, QuestionIsAnsweredYesOnlyByItsButtonOrY) {
-    const QuestionBoxLayout layout = DrawQuestionBox(platform.Screen(), "Q", "T");
+    const QuestionBoxLayout layout = DrawQuestionBox(platform.WindowCanvas(), "Q", "T");
     struct Case {
         const char* name;
         std::vector<Event> events;  // the last one answers
@@ -102,13 +102,13 @@ TEST_F(MessageBoxTest, QuestionIsAnsweredYesOnlyByItsButtonOrY) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform.Screen().FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 90, 0});
+        platform.WindowCanvas().FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 90, 0});
         for (const Event& e : c.events) platform.Push(e);
         platform.Push(Make(Event::Kind::Expose));
         const QuestionOutcome outcome = RunQuestionBox(platform, "Q", "T");
         EXPECT_EQ(outcome.answer, c.answer);
         EXPECT_FALSE(outcome.closed);
-        EXPECT_EQ(platform.Screen().LogicalPixel(ClientWidth / 2, ClientHeight / 2), (Rgb{0, 90, 0})) << "restored";
+        EXPECT_EQ(platform.WindowCanvas().LogicalPixel(ClientWidth / 2, ClientHeight / 2), (Rgb{0, 90, 0})) << "restored";
         EXPECT_EQ(platform.WaitEvent(std::nullopt)->kind, Event::Kind::Expose) << "later input stays queued";
     }
 }
@@ -149,7 +149,7 @@ TEST_F(MessageBoxTest, TheFocusPressesTheButtonItIsOn) {
 // also takes the default outline; the other button as a plain one. The OK box takes Space too.
 TEST_F(MessageBoxTest, TheFocusIsACyanFrameThatTakesTheDefaultOutline) {
     constexpr Rgb cyan{0, 255, 255};
-    Canvas& c = platform.Screen();
+    Canvas& c = platform.WindowCanvas();
     const QuestionBoxLayout layout = DrawQuestionBox(c, "Q", "T");
     bool sawNoFramed = false;
     int keys = 0;
@@ -250,7 +250,7 @@ TEST_F(MessageBoxTest, LongUnbrokenTextWrapsInsideTheBox) {
     constexpr int TitleHeight = 24;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Canvas& canvas = platform.Screen();
+        Canvas& canvas = platform.WindowCanvas();
         canvas.FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 90, 0});
         const MessageBoxLayout layout = DrawMessageBox(canvas, c.text, "Title");
         const Rect area{layout.box.left + Margin, layout.box.top + TitleHeight + Margin, layout.box.right - Margin,

@@ -120,7 +120,7 @@ TEST_F(SdlPlatformTest, InputWaitsToBeTakenAndDeadlinesEndTheWait) {
 }
 
 TEST_F(SdlPlatformTest, MessageBoxAnswersEnterAndRestoresTheCanvas) {
-    Canvas& canvas = platform->Screen();
+    Canvas& canvas = platform->WindowCanvas();
     canvas.FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 0, 200});
     PushKey(SDLK_RETURN);
     platform->ShowMessage("Something to say that is long enough to wrap over more than one line of the box.", "Title");
@@ -131,7 +131,7 @@ TEST_F(SdlPlatformTest, MessageBoxAnswersEnterAndRestoresTheCanvas) {
 }
 
 TEST_F(SdlPlatformTest, QuestionBoxAnswersByKeyAndPassesACloseOn) {
-    Canvas& canvas = platform->Screen();
+    Canvas& canvas = platform->WindowCanvas();
     canvas.FillRect({0, 0, ClientWidth, ClientHeight}, Rgb{0, 0, 200});
     PushKey(SDLK_y);
     EXPECT_EQ(platform->AskYesNo("Clear it all?", "Title"), Answer::Yes);

@@ -87,7 +87,7 @@ TEST_F(TestPlatformTest, RecordsWhatTheGameShowsAndDoes) {
     EXPECT_EQ(platform.sounds.back(), (TestPlatform::Sound{"exit.wav", true, 10}));
     EXPECT_EQ(platform.minimizes, 1);
     EXPECT_TRUE(platform.windowClosed);
-    EXPECT_EQ(platform.Screen().PhysicalWidth(), ClientWidth);
+    EXPECT_EQ(platform.WindowCanvas().PhysicalWidth(), ClientWidth);
 }
 
 }  // namespace

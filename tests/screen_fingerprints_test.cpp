@@ -137,12 +137,12 @@ protected:
         const std::uint64_t start = platform->now;
         std::shared_ptr<Canvas::Snapshot> seen;
         platform->afterWait = [&] {
-            if (!seen && platform->now - start >= ms) seen = platform->Screen().Save(ClientArea);
+            if (!seen && platform->now - start >= ms) seen = platform->WindowCanvas().Save(ClientArea);
         };
         Click(kCreditsSpiral);
         platform->afterWait = nullptr;
         ASSERT_TRUE(seen);
-        platform->Screen().Restore(*seen);
+        platform->WindowCanvas().Restore(*seen);
     }
 };
 
@@ -152,12 +152,12 @@ TEST_P(ScreenFingerprintTest, ScreenShowsWhatWasApproved) {
     Reach(screen);
     if (HasFatalFailure()) return;
     std::ostringstream value;
-    value << std::hex << Fingerprint(platform->Screen());
+    value << std::hex << Fingerprint(platform->WindowCanvas());
     const std::string key = screen + "@" + std::to_string(Scale());
     // Kept for a person to look at: build/screenshots/screens/KEY.png.
     const std::filesystem::path pictures = std::filesystem::path(KOBBLE_BUILD_DIR) / "screenshots" / "screens";
     std::filesystem::create_directories(pictures);
-    platform->Screen().SavePng(pictures / (key + ".png"));
+    platform->WindowCanvas().SavePng(pictures / (key + ".png"));
     if (std::getenv("KOBBLE_PRINT_FINGERPRINTS") != nullptr) std::cout << key << " " << value.str() << "\n";
     const auto approved = ApprovedFingerprints();
     const auto it = approved.find(key);

@@ -261,7 +261,7 @@ public:
     void ShowRemovalFrame(const Board& board, int value, int frame) override {
         ScreenMoveView::ShowRemovalFrame(board, value, frame);
         frames.push_back(frame);
-        if (frame == 0) blackAfterFirstFrame = AllBlack(app_.platform.Screen(), {0, 306, 170, 338});
+        if (frame == 0) blackAfterFirstFrame = AllBlack(app_.platform.WindowCanvas(), {0, 306, 170, 338});
     }
     std::vector<int> frames;
     bool blackAfterFirstFrame = false;
@@ -322,7 +322,7 @@ public:
             Canvas reference(1, KOBBLE_TEST_RESOURCES);
             DrawBoard(reference, board);
             DrawGlideCursor(reference, glider, expected);
-            stepsAsExpected.push_back(testing::CanvasPixels(Screen()) == testing::CanvasPixels(reference));
+            stepsAsExpected.push_back(testing::CanvasPixels(WindowCanvas()) == testing::CanvasPixels(reference));
             hiddenDuringGlide.push_back(!pointerShown);
         }
         return TestPlatform::WaitEvent(deadline);
@@ -358,7 +358,7 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
         other.versus.game.seats[kSeat1].kind = SeatKind::Computer(Strategy::Greedy);  // greedy: the orange five is the best move
         other.versus.game.state.currentSeat = kSeat1;
         other.screen = ScreenState::VersusGame;
-        DrawBoard(watching.Screen(), other.versus.game.board);
+        DrawBoard(watching.WindowCanvas(), other.versus.game.board);
         watching.pointer = c.pointer;
         watching.board = other.versus.game.board;
         watching.glider = SeatPointer(kSeat1);

@@ -54,7 +54,7 @@ protected:
         AppTest::SetUp();
         reference = std::make_unique<Canvas>(Scale(), KOBBLE_TEST_RESOURCES);
     }
-    Canvas& Screen() { return platform->Screen(); }
+    Canvas& Screen() { return platform->WindowCanvas(); }
 
     std::unique_ptr<Canvas> reference;
 };

@@ -22,7 +22,7 @@ Sequence DropClicksOnTheDeal(App& app) { co_await Pause(app, 0, StaleInput::Drop
 void PlayFillAnimation(App& app, const Board& board) {
     const bool mainDiagonal = app.random() % 2 == 0;
     for (int step = 1; step <= FillSteps; ++step) {
-        DrawFillStep(app.platform.Screen(), board, mainDiagonal, step, PieceStyleOf(app));
+        DrawFillStep(app.platform.WindowCanvas(), board, mainDiagonal, step, PieceStyleOf(app));
         KeepSeatCursor(app);
         // No pause between steps, but each is shown: the canvas reaches the window only when presented.
         app.platform.Present();
@@ -53,7 +53,7 @@ void ShowBoard(App& app, GameSession& session) {
         session.fillIntroPending = false;
         ResetBoardCursor(app.aids);
     } else {
-        DrawBoard(app.platform.Screen(), session.game.board, PieceStyleOf(app));
+        DrawBoard(app.platform.WindowCanvas(), session.game.board, PieceStyleOf(app));
     }
     if (app.aids.boardCursorShown) ShowBoardCursor(app, session.game.board);
 }
@@ -65,7 +65,7 @@ int SelectionPauseMs(int size, bool fastAnimation) {
 
 Sequence AnimateSelection(App& app, std::shared_ptr<const Game> game, int value, SelectionDirection direction) {
     for (int step = 1; step <= SelectionSteps; ++step) {
-        DrawSelectionStep(app.platform.Screen(), game->board, value, direction, step, PieceStyleOf(app));
+        DrawSelectionStep(app.platform.WindowCanvas(), game->board, value, direction, step, PieceStyleOf(app));
         KeepSeatCursor(app);
         co_await Pause(app, SelectionPauseMs(game->state.selectedComboSize, app.settings.options.fastAnimation),
                        StaleInput::Keep);
@@ -76,7 +76,7 @@ Sequence AnimateComputerPiece(App& app, Seat seat, std::optional<Seat> secondSea
     const int pauseMs = secondSeat ? 3 : 4;
     for (int frame = 0; frame <= ComputerPieceFrames; ++frame) {
         for (std::optional<Seat> s : {std::optional<Seat>(seat), secondSeat}) {
-            if (s) DrawComputerPieceFrame(app.platform.Screen(), *s, frame, PieceStyleOf(app));
+            if (s) DrawComputerPieceFrame(app.platform.WindowCanvas(), *s, frame, PieceStyleOf(app));
         }
         if (frame > 0) co_await Pause(app, pauseMs, StaleInput::Keep);
     }
@@ -84,10 +84,10 @@ Sequence AnimateComputerPiece(App& app, Seat seat, std::optional<Seat> secondSea
 
 Sequence ShowWinner(App& app, WinnerDecision decision) {
     if (!decision.tie && decision.sound) PlayEffect(app, *decision.sound);
-    DrawWinnerText(app.platform.Screen(), decision, true);
+    DrawWinnerText(app.platform.WindowCanvas(), decision, true);
     for (int i = 1; i <= kWinnerFlashes; ++i) {
         co_await Pause(app, kWinnerFlashPauseMs, StaleInput::Keep);
-        DrawWinnerText(app.platform.Screen(), decision, i % 2 == 0);
+        DrawWinnerText(app.platform.WindowCanvas(), decision, i % 2 == 0);
     }
 }
 

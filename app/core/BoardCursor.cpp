@@ -16,7 +16,7 @@ int TopPieceRow(const Board& board, int column) {
     return row;
 }
 
-void DrawCursor(App& app, bool shown) { DrawBoardCursor(app.platform.Screen(), app.aids.boardCursor, shown); }
+void DrawCursor(App& app, bool shown) { DrawBoardCursor(app.platform.WindowCanvas(), app.aids.boardCursor, shown); }
 
 // Blackens the frame where it stood and draws it at the new cell.
 void MoveTo(App& app, CellIndex cell) {

@@ -90,7 +90,7 @@ void TrackPlayAgainPrompt(Canvas& canvas, PromptView& prompt, Point p) {
 
 void TrackGameScreenPointer(App& app, Point p) {
     const GameScreenClicks* play = CurrentScreen(app).play;
-    if (play != nullptr && play->gameOver(app)) TrackPlayAgainPrompt(app.platform.Screen(), app.prompt, p);
+    if (play != nullptr && play->gameOver(app)) TrackPlayAgainPrompt(app.platform.WindowCanvas(), app.prompt, p);
     ShowCurrentCursor(app);
 }
 
@@ -104,10 +104,10 @@ FocusStops PlayAgainFocus(const App& app) {
 void ShowFinishedGame(App& app, ScreenState mode) {
     EnterScreen(app, mode);
     ClearScreen(app);
-    ShowPlayAgainPrompt(app.platform.Screen(), app.prompt);
+    ShowPlayAgainPrompt(app.platform.WindowCanvas(), app.prompt);
     const ScoreTableKind table = TableOf(mode);
-    DrawHighScoreList(app.platform.Screen(), *ScreenAt(app, mode).game(app), TableFor(app.scores, table), table);
-    if (mode == ScreenState::PracticeGame) DrawPracticePanel(app.platform.Screen(), app.practice);
+    DrawHighScoreList(app.platform.WindowCanvas(), *ScreenAt(app, mode).game(app), TableFor(app.scores, table), table);
+    if (mode == ScreenState::PracticeGame) DrawPracticePanel(app.platform.WindowCanvas(), app.practice);
 }
 
 void EndSinglePlayerGame(App& app, ScreenState mode, int score, int level) {
@@ -160,7 +160,7 @@ void AdvanceBoardOrPrompt(App& app, GameSession& session, bool versus) {
 
 void DrawBoardOrPrompt(App& app, GameSession& session, bool versus) {
     if (PromptInPlace(session.game, versus)) {
-        RedrawPlayAgainPrompt(app.platform.Screen(), app.prompt);
+        RedrawPlayAgainPrompt(app.platform.WindowCanvas(), app.prompt);
     } else {
         ShowBoard(app, session);
     }

@@ -10,7 +10,7 @@ namespace kobble {
 
 void LeaveHintMark(App& app, int column, int row) {
     LiftHintMark(app);
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     const Point at = CellCentre(column, row);
     app.hintMark.beneath = canvas.Save(CursorArea(at));
     DrawGlideCursor(canvas, kHintPointer, at);
@@ -19,7 +19,7 @@ void LeaveHintMark(App& app, int column, int row) {
 
 void LiftHintMark(App& app) {
     if (!app.hintMark.beneath) return;
-    app.platform.Screen().Restore(*app.hintMark.beneath);
+    app.platform.WindowCanvas().Restore(*app.hintMark.beneath);
     app.hintMark.beneath.reset();
     app.platform.ShowPointer(true);
 }

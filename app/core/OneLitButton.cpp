@@ -10,7 +10,7 @@ void TrackLitButton(App& app, bool& lit, Rect button, Point p, void (*draw)(Canv
     const bool over = button.Contains(p);
     if (over == lit) return;
     lit = over;
-    draw(app.platform.Screen(), lit);
+    draw(app.platform.WindowCanvas(), lit);
 }
 
 }  // namespace kobble

@@ -56,7 +56,7 @@ Sequence ScreenMoveView::Glide(int column, int row, Pointer shown) {
     const Point target = CellCentre(column, row);
     const Point pointer = app_.platform.PointerPosition();
     Point at = ClientArea.Contains(pointer) ? pointer : BoardCentre;
-    Canvas& canvas = app_.platform.Screen();
+    Canvas& canvas = app_.platform.WindowCanvas();
     const PointerHidden hidden(app_.platform);
     for (;;) {
         const int dx = GlideStep(at.x, target.x);
@@ -92,7 +92,7 @@ void ScreenMoveView::DrawRemovalFrame(const Board& board, int selectedValue, int
 }
 
 void ScreenMoveView::ShowRemovalFrame(const Board& board, int selectedValue, int frame) {
-    kobble::DrawRemovalFrame(app_.platform.Screen(), board, selectedValue, frame, PieceStyleOf(app_));
+    kobble::DrawRemovalFrame(app_.platform.WindowCanvas(), board, selectedValue, frame, PieceStyleOf(app_));
     KeepSeatCursor(app_);
 }
 
@@ -110,7 +110,7 @@ void ScreenMoveView::MoveExecuted(const MoveRecord&, int, int) {
 // screen that dealt it. The keyboard's cursor, which is no part of the game, follows the new board.
 void ScreenMoveView::DrawBoard(const Board& board) {
     Draw([this, board] {
-        kobble::DrawBoard(app_.platform.Screen(), board, PieceStyleOf(app_));
+        kobble::DrawBoard(app_.platform.WindowCanvas(), board, PieceStyleOf(app_));
         FollowBoard(app_, board);
     });
 }
@@ -121,7 +121,7 @@ void ScreenMoveView::DrawScores() {
 
 // Practice shows the same score lines as Level Mode but has no goals box.
 void ScreenMoveView::ShowScores(const Game& game) {
-    Canvas& canvas = app_.platform.Screen();
+    Canvas& canvas = app_.platform.WindowCanvas();
     DrawScorePanel(canvas, game, panelMode_);
     if (panelMode_ == PanelMode::Practice && app_.practice.takeBacks.used) DrawTakeBackMark(canvas);
     if (panelMode_ == PanelMode::Level) DrawGoalsBox(canvas, game.state, app_.views.checkButtonLit);

@@ -42,6 +42,6 @@ void OpenScreen(App& app, ScreenState next) {
 
 void ShowMainMenu(App& app) { OpenScreen(app, ScreenState::MainMenu); }
 
-void ClearScreen(App& app) { EraseCanvas(app.platform.Screen()); }
+void ClearScreen(App& app) { EraseCanvas(app.platform.WindowCanvas()); }
 
 }  // namespace kobble

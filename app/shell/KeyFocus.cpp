@@ -34,7 +34,7 @@ void SendPointer(App& app, Event::Kind kind, Point at) {
 // The frame comes off, its pixels back; the stop is kept for the next key.
 void HideFocus(App& app) {
     KeyFocusView& focus = app.views.focus;
-    if (focus.beneath) app.platform.Screen().Restore(*focus.beneath);
+    if (focus.beneath) app.platform.WindowCanvas().Restore(*focus.beneath);
     focus.beneath.reset();
     focus.shown = false;
 }
@@ -54,7 +54,7 @@ void ShowFocus(App& app, FocusStops stops, int index) {
     focus.stop = index;
     focus.shown = true;
     if (stop.look == FocusLook::Framed) {
-        Canvas& canvas = app.platform.Screen();
+        Canvas& canvas = app.platform.WindowCanvas();
         focus.beneath = canvas.Save(FocusFrameArea(FramedArea(stop)));
         DrawFocusFrame(canvas, FramedArea(stop));
     }

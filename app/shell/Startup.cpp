@@ -55,7 +55,7 @@ void StartUp(App& app) {
 }
 
 Sequence ShowSplash(App& app) {
-    DrawSplash(app.platform.Screen());
+    DrawSplash(app.platform.WindowCanvas());
     // Shown before the sound starts: opening the audio device can take a while, and the player
     // should see the splash meanwhile, not an empty window.
     app.platform.Present();

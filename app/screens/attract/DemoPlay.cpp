@@ -26,7 +26,7 @@ public:
 protected:
     void ShowSound(SoundEffect) override {}
     void ShowScores(const Game& game) override {
-        if (scoreShown_) DrawScorePanel(app_.platform.Screen(), game, PanelMode::Practice);
+        if (scoreShown_) DrawScorePanel(app_.platform.WindowCanvas(), game, PanelMode::Practice);
     }
 
 private:
@@ -42,7 +42,7 @@ void EndDemo(App& app, AttractItem item) {
 }
 
 Sequence RunDemoAction(App& app, AttractItem item, DemoAction action) {
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     switch (action.kind) {
         case DemoActionKind::CaptionOn:
             DrawDemoCaption(canvas, action.text, action.colour, true);
@@ -74,7 +74,7 @@ void StartDemo(App& app, AttractItem item) {
     app.timers.Start(DemoStepTimer, kDemoStepMs, app.platform.Now());
     DealDemoBoard(app.attract.demo.game.board, item);
     ShowBoard(app, app.attract.demo);
-    DrawDemoTitle(app.platform.Screen(), item);
+    DrawDemoTitle(app.platform.WindowCanvas(), item);
 }
 
 void ClearDemoBoard(App& app) { app.attract.demo.game.board = Board{}; }
@@ -86,7 +86,7 @@ void StepDemo(App& app) {
         ClearDemoBoard(app);
         return;
     }
-    DrawEscapeLine(app.platform.Screen(), app.attract.hintBlink % 4 != 0);
+    DrawEscapeLine(app.platform.WindowCanvas(), app.attract.hintBlink % 4 != 0);
     ++app.attract.hintBlink;
     ++app.attract.demoTick;
     const AttractItem item = app.attract.item;

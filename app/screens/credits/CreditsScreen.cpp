@@ -19,13 +19,13 @@ struct ShownCard {
 
 void RemoveCard(App& app, const ShownCard& shown, CreditsForm form) {
     if (shown.card == nullptr) return;
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     DrawCreditCard(canvas, *shown.card, form, app.site.soundPackPage, false);
     EraseCreditPieces(canvas, shown.pieces);
 }
 
 Sequence ShowCard(App& app, const CreditCard& card, CreditsForm form, ShownCard& shown) {
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     shown = ShownCard{&card, {}};
     DrawCreditsHeading(canvas);
     DrawCreditCard(canvas, card, form, app.site.soundPackPage, true);

@@ -61,7 +61,7 @@ ChatAnswer TakeEvent(Platform& platform, const Event& e, std::string& text) {
 const char* ChatSuggestion(int number) { return kSuggestions[number - 1]; }
 
 Sequence AskChatMessage(App& app, std::optional<std::string>& result) {
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     const auto beneath = canvas.Save({0, 0, ClientWidth, ClientHeight});
     std::string text = ChatSuggestion(static_cast<int>(app.random() % kChatSuggestionCount) + 1);
     app.platform.SetCursor(Cursors::Arrow);

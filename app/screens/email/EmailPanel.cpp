@@ -13,7 +13,7 @@ void EmailMoveView::ShowScores(const Game& game) { DrawEmailPanelOf(app_, game, 
 
 void DrawEmailPanelOf(App& app, const Game& game, PanelMode mode) {
     const std::optional<Seat> shown = mode == PanelMode::Email ? game.state.currentSeat : app.email.shownSeat;
-    DrawEmailScorePanel(app.platform.Screen(), game, app.email.challenge.playerNames, mode, shown,
+    DrawEmailScorePanel(app.platform.WindowCanvas(), game, app.email.challenge.playerNames, mode, shown,
                         app.screen == ScreenState::EmailTurnOver);
 }
 

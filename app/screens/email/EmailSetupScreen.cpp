@@ -22,7 +22,7 @@ constexpr int kPromptStepMs = 50;
 constexpr int kPromptBlinkMs = 150;
 constexpr int kPromptBlinks = 6;
 
-void DrawSetup(App& app) { DrawEmailSetup(app.platform.Screen(), app.email.setup); }
+void DrawSetup(App& app) { DrawEmailSetup(app.platform.WindowCanvas(), app.email.setup); }
 
 // Four humans leave no room for computers; three leave room for one.
 void MakeCountsConsistent(EmailSetupView& setup) {
@@ -46,7 +46,7 @@ void StopTyping(App& app) {
 }
 
 Sequence ShowTypingPrompt(App& app, int row) {
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     for (int step = 1; step <= TypingPromptSteps; ++step) {
         DrawAddressRowText(canvas, row, TypingPromptText(step), false);
         co_await Pause(app, kPromptStepMs, StaleInput::Keep);
@@ -76,14 +76,14 @@ bool ChooseCounts(App& app, Point p) {
             if (setup.humanCount != 2 + i) {
                 setup.humanCount = 2 + i;
                 MakeCountsConsistent(setup);
-                DrawEmailSetupChoices(app.platform.Screen(), setup);
+                DrawEmailSetupChoices(app.platform.WindowCanvas(), setup);
             }
             return true;
         }
         if (ComputerChoiceArea(i).Contains(p)) {
             if (setup.computerCount != i && ComputerChoiceAllowed(setup.humanCount, i)) {
                 setup.computerCount = i;
-                DrawEmailSetupChoices(app.platform.Screen(), setup);
+                DrawEmailSetupChoices(app.platform.WindowCanvas(), setup);
             }
             return true;
         }
@@ -174,7 +174,7 @@ void HighlightEmailSetup(App& app, Point p) {
     const EmailSetupHover hover = HoverAt(app.email.setup, p);
     if (hover == app.email.setup.hover) return;
     app.email.setup.hover = hover;
-    DrawEmailSetupButtons(app.platform.Screen(), app.email.setup);
+    DrawEmailSetupButtons(app.platform.WindowCanvas(), app.email.setup);
 }
 
 // Escape: typing ends without storing, back to the main menu.
@@ -195,7 +195,7 @@ void CommitAddressRow(App& app) {
 void TypeAddressChar(App& app, unsigned char c) {
     const int row = app.text.addressField;
     if (row < 1 || row > 4) return;
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     if (app.email.promptShown) {
         DrawAddressRowText(canvas, row, {}, true);
         app.email.promptShown = false;

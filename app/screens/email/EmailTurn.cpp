@@ -47,7 +47,7 @@ bool GameEnded(const Game& game) {
 
 void ShowEmailScreen(App& app, PanelMode mode) {
     ClearScreen(app);
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     DrawModeCaption(canvas, PanelMode::Email);
     DrawBoard(canvas, PlayedGame(app).board, PieceStyleOf(app));
     if (mode == PanelMode::Email) DrawConfirmMoveBox(canvas, app.email.confirmBox);
@@ -97,7 +97,7 @@ void CatchUp(App& app) { StartCatchUp(app, false); }
 
 void HideConfirmBox(App& app) {
     app.email.confirmBox = ConfirmBoxState::Hidden;
-    DrawConfirmMoveBox(app.platform.Screen(), ConfirmBoxState::Hidden);
+    DrawConfirmMoveBox(app.platform.WindowCanvas(), ConfirmBoxState::Hidden);
 }
 
 // The last human plays on here: the computers after him move on screen.
@@ -211,7 +211,7 @@ Sequence ClickBoard(App& app, Point p) {
     const ConfirmBoxState box = selected ? ConfirmBoxState::Shown : ConfirmBoxState::Hidden;
     if (box != app.email.confirmBox || selected) {
         app.email.confirmBox = box;
-        DrawConfirmMoveBox(app.platform.Screen(), box);
+        DrawConfirmMoveBox(app.platform.WindowCanvas(), box);
     }
 }
 
@@ -223,7 +223,7 @@ void ArmNameEntry(App& app) {
 
 void DrawNameEntry(App& app) {
     const Seat seat = SeatToMove(Challenge(app).history);
-    DrawEmailNameEntry(app.platform.Screen(), seat, Challenge(app).addresses[seat], app.text.typed);
+    DrawEmailNameEntry(app.platform.WindowCanvas(), seat, Challenge(app).addresses[seat], app.text.typed);
 }
 
 // The first paint of an opened game: the name entry while the player has not moved yet, else the
@@ -253,7 +253,7 @@ void DrawEmailTurnOver(App& app) { ShowEmailScreen(app, PanelMode::EmailTurnOver
 
 void TypeEmailNameChar(App& app, unsigned char c) {
     if (EditTypedText(app.text.typed, c, kEmailNameTyped))
-        DrawEmailTypedName(app.platform.Screen(), app.text.typed, false);
+        DrawEmailTypedName(app.platform.WindowCanvas(), app.text.typed, false);
 }
 
 void CommitEmailName(App& app) {
@@ -319,7 +319,7 @@ void TrackConfirmMoveBox(App& app, Point p) {
         const ConfirmBoxState state = ConfirmMoveButton.Contains(p) ? ConfirmBoxState::Lit : ConfirmBoxState::Shown;
         if (state != app.email.confirmBox) {
             app.email.confirmBox = state;
-            DrawConfirmMoveBox(app.platform.Screen(), state);
+            DrawConfirmMoveBox(app.platform.WindowCanvas(), state);
         }
     }
     ShowCurrentCursor(app);

@@ -32,7 +32,7 @@ void ShowEntryScreen(App& app) {
         return;
     }
     const TextEntryPurpose purpose = app.text.purpose;
-    DrawHighScoreEntryScreen(app.platform.Screen(), game->state, TableOf(ModeOf(purpose)), app.text.typed);
+    DrawHighScoreEntryScreen(app.platform.WindowCanvas(), game->state, TableOf(ModeOf(purpose)), app.text.typed);
     PlayEffect(app, purpose == TextEntryPurpose::LevelScore ? SoundEffect::Cheers2 : SoundEffect::Cheers);
 }
 
@@ -41,7 +41,7 @@ void ArmTyping(App& app) { app.text.active = true; }
 
 void TypeNameChar(App& app, unsigned char c) {
     std::string& text = app.text.typed;
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     if (c == kBackspace) {
         if (text.empty()) return;
         EraseTypedText(canvas, text);

@@ -22,7 +22,7 @@ GameSession& LevelSessionOf(App& app) { return app.level; }
 
 // The score lines, the level's caption and the goals box with its Check button as it is lit.
 void DrawLevelSidePanel(App& app) {
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     DrawScorePanel(canvas, app.level.game, PanelMode::Level);
     DrawLevelCaption(canvas, app.level.game.state.level);
     DrawGoalsBox(canvas, app.level.game.state, app.views.checkButtonLit);
@@ -31,7 +31,7 @@ void DrawLevelSidePanel(App& app) {
 void StartLevelOnScreen(App& app, int level) {
     app.text.active = false;
     StartLevelGame(app.level, level, app.random);
-    EraseBoard(app.platform.Screen());
+    EraseBoard(app.platform.WindowCanvas());
     ShowBoard(app, app.level);
     app.views.checkButtonLit = false;
     DrawLevelSidePanel(app);
@@ -53,7 +53,7 @@ void PrepareLevelScreen(App& app) {
 void DrawLevelScreen(App& app) {
     ClearScreen(app);
     if (IsBoardEmpty(app.level.game.board)) {
-        RedrawPlayAgainPrompt(app.platform.Screen(), app.prompt);
+        RedrawPlayAgainPrompt(app.platform.WindowCanvas(), app.prompt);
     } else {
         ShowBoard(app, app.level);
     }
@@ -121,7 +121,7 @@ void TrackCheckButton(App& app, Point p) {
     const bool lit = CheckButton.Contains(p) && !IsBoardEmpty(app.level.game.board);
     if (lit != app.views.checkButtonLit) {
         app.views.checkButtonLit = lit;
-        DrawCheckButton(app.platform.Screen(), lit);
+        DrawCheckButton(app.platform.WindowCanvas(), lit);
     }
     TrackGameScreenPointer(app, p);
 }
@@ -168,7 +168,7 @@ void HighlightReturnToGame(App& app, Point p) {
     const bool hover = app.level.summaryFromGame && ReturnToGameButton.Contains(p);
     if (hover == app.views.summaryHover) return;
     app.views.summaryHover = hover;
-    DrawReturnToGame(app.platform.Screen(), hover);
+    DrawReturnToGame(app.platform.WindowCanvas(), hover);
 }
 
 // A repaint of the verdict (not the summary opened from the level) shows the level.
@@ -179,7 +179,7 @@ void AdvanceLevelSummary(App& app) {
 }
 
 void DrawSummaryFromGame(App& app) {
-    DrawLevelSummary(app.platform.Screen(), app.level.game.state, Verdict::FromGame, {}, app.views.summaryHover);
+    DrawLevelSummary(app.platform.WindowCanvas(), app.level.game.state, Verdict::FromGame, {}, app.views.summaryHover);
 }
 
 // "Return to Game", while the summary was opened from the game.
@@ -194,7 +194,7 @@ FocusStops SummaryFocus(const App& app) {
 void ShowLevelSummary(App& app, Verdict verdict, const std::string& message) {
     EnterScreen(app, ScreenState::LevelSummary);
     app.level.summaryFromGame = verdict == Verdict::FromGame;
-    DrawLevelSummary(app.platform.Screen(), app.level.game.state, verdict, message, app.views.summaryHover);
+    DrawLevelSummary(app.platform.WindowCanvas(), app.level.game.state, verdict, message, app.views.summaryHover);
     if (verdict == Verdict::Qualified) PlayEffect(app, SoundEffect::Cheers);
 }
 

@@ -26,7 +26,7 @@ void RestartMenuTimers(App& app) {
 // A click that leaves the menu ends the idle wait.
 void StopIdleWait(App& app) { app.timers.Stop(AttractTimer); }
 
-void DrawMenu(App& app) { DrawMainMenu(app.platform.Screen(), app.views.mainMenuHover); }
+void DrawMenu(App& app) { DrawMainMenu(app.platform.WindowCanvas(), app.views.mainMenuHover); }
 
 // A repaint (a demo's end included) stops what ran and shows the menu afresh.
 void StopAndRestartTimers(App& app) {
@@ -71,7 +71,7 @@ void HighlightMainMenu(App& app, Point p) {
     if (button == app.views.mainMenuHover) return;
     app.views.mainMenuHover = button;
     RestartMenuTimers(app);
-    DrawMenuButtons(app.platform.Screen(), app.views.mainMenuHover);
+    DrawMenuButtons(app.platform.WindowCanvas(), app.views.mainMenuHover);
 }
 
 // The buttons in table order, lit as the pointer lights them.

@@ -11,7 +11,7 @@ namespace {
 
 void DrawNotice(App& app) {
     ClearScreen(app);
-    DrawSplitScreenNotice(app.platform.Screen(), app.views.noticeHover);
+    DrawSplitScreenNotice(app.platform.WindowCanvas(), app.views.noticeHover);
 }
 
 // A repaint draws it as entered: nothing lit.

@@ -33,7 +33,7 @@ bool ChooseAt(App& app, OptionRow row, Point p) {
 }
 
 Sequence PlayOpeningTitle(App& app, Opening opening) {
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     DrawOptionsTitle(canvas);
     for (int frame = 1; frame <= OptionsTitleFrames; ++frame) {
         DrawOptionsTitlePiece(canvas, frame, PieceStyleOf(app));
@@ -45,7 +45,7 @@ Sequence PlayOpeningTitle(App& app, Opening opening) {
 Sequence PlayOpeningPieces(App& app, Opening opening) {
     for (int frame = 1; frame <= OptionPieceFrames; ++frame) {
         for (OptionRow row : kRows) {
-            DrawOptionPieces(app.platform.Screen(), row, FirstChoiceInForce(app.settings.options, row), frame,
+            DrawOptionPieces(app.platform.WindowCanvas(), row, FirstChoiceInForce(app.settings.options, row), frame,
                              PieceStyleOf(app));
         }
         if (opening == Opening::Played)
@@ -57,7 +57,7 @@ Sequence PlayOpeningPieces(App& app, Opening opening) {
 Sequence DrawOptionsScreen(App& app, Opening opening) {
     ClearScreen(app);
     co_await PlayOpeningTitle(app, opening);
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     for (OptionRow row : kRows) DrawOptionRow(canvas, row, FirstChoiceInForce(app.settings.options, row));
     DrawOptionsButtons(canvas, app.views.optionsHover);
     co_await PlayOpeningPieces(app, opening);
@@ -86,7 +86,7 @@ void HighlightOptions(App& app, Point p) {
     const OptionsScreenButton lit = OptionsButtonAt(p);
     if (lit == app.views.optionsHover) return;
     app.views.optionsHover = lit;
-    DrawOptionsButtons(app.platform.Screen(), lit);
+    DrawOptionsButtons(app.platform.WindowCanvas(), lit);
 }
 
 // A repaint: nothing lit.
@@ -138,9 +138,9 @@ void DrawOptions(App& app) { Play(app, DrawOptionsScreen(app, Opening::Played));
 
 Sequence ToggleOptionRow(App& app, OptionRow row) {
     const bool first = FirstChoiceInForce(app.settings.options, row);
-    DrawOptionChoices(app.platform.Screen(), row, first);
+    DrawOptionChoices(app.platform.WindowCanvas(), row, first);
     for (int frame = 1; frame <= OptionToggleFrames; ++frame) {
-        DrawOptionPieces(app.platform.Screen(), row, first, frame, PieceStyleOf(app));
+        DrawOptionPieces(app.platform.WindowCanvas(), row, first, frame, PieceStyleOf(app));
         co_await Pause(app, OptionRowPauseMs(app.settings.options.fastAnimation), StaleInput::Keep);
     }
 }
@@ -148,7 +148,7 @@ Sequence ToggleOptionRow(App& app, OptionRow row) {
 Sequence FadeSpeedRow(App& app) {
     const bool toFast = app.settings.options.fastAnimation;
     for (int step = 1; step <= SpeedFadeSteps; ++step) {
-        DrawSpeedFadeStep(app.platform.Screen(), toFast, step);
+        DrawSpeedFadeStep(app.platform.WindowCanvas(), toFast, step);
         co_await Pause(app, OptionRowPauseMs(toFast), StaleInput::Keep);
     }
 }

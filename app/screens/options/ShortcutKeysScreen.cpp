@@ -13,7 +13,7 @@ namespace {
 // The hover memory is kept by a repaint: a pointer resting on the button leaves it lit.
 void DrawShortcutKeysScreen(App& app) {
     ClearScreen(app);
-    DrawShortcutKeys(app.platform.Screen(), app.views.shortcutHover);
+    DrawShortcutKeys(app.platform.WindowCanvas(), app.views.shortcutHover);
 }
 
 void ReturnToOptions(App& app, OptionsScreenButton lit) {

@@ -19,13 +19,13 @@ Game* PracticeGameOf(App& app) { return &app.practice.game; }
 GameSession& PracticeSessionOf(App& app) { return app.practice; }
 
 void DrawPracticeList(App& app) {
-    DrawHighScoreList(app.platform.Screen(), app.practice.game, app.scores.practiceScores, ScoreTableKind::Practice);
+    DrawHighScoreList(app.platform.WindowCanvas(), app.practice.game, app.scores.practiceScores, ScoreTableKind::Practice);
 }
 
 // A game with moves taken back is shown finished like one that missed the table.
 void EndPracticeGame(App& app) {
     ApplyPracticeNoSinglesBonus(app.practice.game.state);
-    DrawPracticePanel(app.platform.Screen(), app.practice);
+    DrawPracticePanel(app.platform.WindowCanvas(), app.practice);
     if (app.practice.takeBacks.used) {
         app.text.active = false;
         ShowFinishedGame(app, ScreenState::PracticeGame);
@@ -42,10 +42,10 @@ void StartPracticeGame(App& app) {
     NewPracticeGame(app.practice.game, app.random);
     app.practice.fillIntroPending = true;
     app.text.active = false;
-    EraseBoard(app.platform.Screen());  // the deal grows in on black
+    EraseBoard(app.platform.WindowCanvas());  // the deal grows in on black
     ShowBoard(app, app.practice);
     ForgetPracticeMoves(app);
-    DrawPracticePanel(app.platform.Screen(), app.practice);
+    DrawPracticePanel(app.platform.WindowCanvas(), app.practice);
 }
 
 Sequence AfterPracticeMove(App& app, MoveResult move, ScreenMoveView&) {
@@ -85,7 +85,7 @@ void DrawPracticeGame(App& app) {
     ClearScreen(app);
     DrawBoardOrPrompt(app, app.practice, false);
     DrawPracticeList(app);
-    if (app.practice.takeBacks.used) DrawTakeBackMark(app.platform.Screen());
+    if (app.practice.takeBacks.used) DrawTakeBackMark(app.platform.WindowCanvas());
 }
 
 // A Practice game under way keeps its board; a finished one shows its prompt again.
@@ -97,7 +97,7 @@ void ShowClearedPracticeTable(App& app) {
     }
     ClearScreen(app);
     ShowBoard(app, app.practice);
-    DrawHighScoreList(app.platform.Screen(), app.practice.game, app.scores.practiceScores, ScoreTableKind::Practice);
+    DrawHighScoreList(app.platform.WindowCanvas(), app.practice.game, app.scores.practiceScores, ScoreTableKind::Practice);
 }
 
 // Ctrl+R restarts only a game being played; Ctrl+C shows the emptied table.

@@ -23,8 +23,8 @@ bool PracticeInPlay(const App& app) { return !app.text.active && BoardInPlay(app
 
 // The restored game on screen: its board, its score lines, the cursor on a piece.
 void ShowRestoredGame(App& app) {
-    DrawBoard(app.platform.Screen(), app.practice.game.board, PieceStyleOf(app));
-    DrawPracticePanel(app.platform.Screen(), app.practice);
+    DrawBoard(app.platform.WindowCanvas(), app.practice.game.board, PieceStyleOf(app));
+    DrawPracticePanel(app.platform.WindowCanvas(), app.practice);
     FollowBoard(app, app.practice.game.board);
 }
 

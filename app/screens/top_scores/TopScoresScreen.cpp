@@ -36,7 +36,7 @@ void RestartBlink(App& app) {
 }
 
 Sequence GrowTitle(App& app, Opening opening) {
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     DrawTopScoresTitle(canvas);
     for (int step = 1; step <= TitlePieceSteps; ++step) {
         DrawTopScoresTitlePieces(canvas, step, PieceStyleOf(app));
@@ -48,7 +48,7 @@ Sequence GrowTitle(App& app, Opening opening) {
 void SendInScores(App& app) {
     if (app.views.scoresSentThisVisit) return;
     app.views.scoresSentThisVisit = true;
-    drawTopScoresButtons(app.platform.Screen(), ButtonsLook(app));
+    drawTopScoresButtons(app.platform.WindowCanvas(), ButtonsLook(app));
     app.platform.Present();
     const MailSender sender(app.site.transport, app.config.dataDirectory);
     sendScores(MailContext{sender, app.site, MessageBoxesOn(app.platform)}, app.config.dataDirectory / kScoresFileName);
@@ -90,7 +90,7 @@ Sequence DrawTopScoresPicture(App& app, Opening opening) {
     co_await GrowTitle(app, opening);
     TopScoresView view{app.scores, app.views.topScoresBlinkPhase, std::nullopt};
     if (app.screen != ScreenState::Demo) view.buttons = ButtonsLook(app);
-    DrawTopScoresTables(app.platform.Screen(), view);
+    DrawTopScoresTables(app.platform.WindowCanvas(), view);
 }
 
 // The picture with its opening, then a cheer or a boo (none in the attract mode).
@@ -131,7 +131,7 @@ void HighlightTopScores(App& app, Point p) {
     const ScoresButton button = TopScoresButtonAt(p);
     if (button == app.views.topScoresHover) return;
     app.views.topScoresHover = button;
-    drawTopScoresButtons(app.platform.Screen(), ButtonsLook(app));
+    drawTopScoresButtons(app.platform.WindowCanvas(), ButtonsLook(app));
 }
 
 // Timer 5: each first row with a best score switches between the rating and the name.
@@ -139,7 +139,7 @@ void BlinkTopScores(App& app) {
     const ScreenState state = app.screen;
     if (state != ScreenState::TopScores && state != ScreenState::Demo) return;
     const BestEntryForm shown = app.views.topScoresBlinkPhase;
-    DrawBestEntriesSwitch(app.platform.Screen(), app.scores, shown);
+    DrawBestEntriesSwitch(app.platform.WindowCanvas(), app.scores, shown);
     app.views.topScoresBlinkPhase = shown == BestEntryForm::Rating ? BestEntryForm::Name : BestEntryForm::Rating;
 }
 

@@ -66,7 +66,7 @@ void PrepareSeats(App& app, bool fresh) {
 }
 
 void DrawSeats(App& app) {
-    DrawPlayerTypes(app.platform.Screen(), app.settings.versusSeats, app.views.playerTypesHover, PieceStyleOf(app));
+    DrawPlayerTypes(app.platform.WindowCanvas(), app.settings.versusSeats, app.views.playerTypesHover, PieceStyleOf(app));
 }
 
 void ShowPlayerTypes(App& app, bool fresh) {
@@ -121,7 +121,7 @@ void HighlightPlayerTypes(App& app, Point p) {
     const PlayerTypesButton button = PlayerTypesButtonAt(p);
     if (button == app.views.playerTypesHover) return;
     app.views.playerTypesHover = button;
-    DrawPlayerTypesButtons(app.platform.Screen(), button);
+    DrawPlayerTypesButtons(app.platform.WindowCanvas(), button);
 }
 
 void PrepareRepaint(App& app) {

@@ -21,7 +21,7 @@ GameSession& VersusSessionOf(App& app) { return app.versus; }
 // The prompt and the winner once the game is over.
 Sequence ShowVersusOutcome(App& app, VersusOutcome outcome) {
     if (!outcome.gameOver) co_return;
-    ShowPlayAgainPrompt(app.platform.Screen(), app.prompt);
+    ShowPlayAgainPrompt(app.platform.WindowCanvas(), app.prompt);
     co_await ShowWinner(app, outcome.winner);
 }
 
@@ -52,7 +52,7 @@ void StartVersusGame(App& app) {
     app.versus.game.seats = app.settings.versusSeats;
     app.versus.game.state.versusGameOver = false;
     ClearScreen(app);
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     DrawModeCaption(canvas, PanelMode::Versus);
     SetWindowCursor(app, SeatCursor(kSeat1));
     NewVersusGame(app.versus.game, app.random);
@@ -85,7 +85,7 @@ void AdvanceVersusGame(App& app) { AdvanceBoardOrPrompt(app, app.versus, true); 
 void DrawVersusGame(App& app) {
     ClearScreen(app);
     DrawBoardOrPrompt(app, app.versus, true);
-    Canvas& canvas = app.platform.Screen();
+    Canvas& canvas = app.platform.WindowCanvas();
     DrawModeCaption(canvas, PanelMode::Versus);
     DrawScorePanel(canvas, app.versus.game, PanelMode::Versus);
     DrawVersusNames(canvas, app.versus.game);
