@@ -349,7 +349,9 @@ TEST_F(CollationTest, AFolderFileThatCannotBeReadStopsTheRunBeforeAnyWrite) {
         if (!master.empty()) {
             EXPECT_EQ(ReadFileBytes(dir / "top_scor.txt"), master);
         }
-        if (std::string(c.file) != "top_scores.htm") EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+        if (std::string(c.file) != "top_scores.htm") {
+            EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+        }
     }
 }
 
@@ -596,7 +598,9 @@ TEST_F(CollationTest, ALinkInPlaceOfAFolderFileStopsTheRun) {
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(ReadFileBytes(target), secret);
         EXPECT_TRUE(fs::is_symlink(place));
-        if (std::string(name) != "top_scores.htm") EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+        if (std::string(name) != "top_scores.htm") {
+            EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+        }
     }
 }
 

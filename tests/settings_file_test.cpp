@@ -129,7 +129,9 @@ TEST_F(SettingsFileTest, NothingIsWrittenWithoutTheLock) {
         const Settings changed{0, 1, 0, 1, 3, {0, 0, 4, -1}};
         const Result<void> saved = saveSettings(changed, File(), clock.Clock());
         EXPECT_FALSE(saved.ok());
-        if (!saved.ok()) EXPECT_FALSE(saved.reason().empty());
+        if (!saved.ok()) {
+            EXPECT_FALSE(saved.reason().empty());
+        }
         EXPECT_FALSE(std::filesystem::exists(File())) << "written without the lock";
         b.lift(File());
         ASSERT_TRUE(saveSettings(changed, File()).ok());
