@@ -37,7 +37,10 @@ struct ScoreTables {
     ScoreTable practiceScores;
     bool unsavedClear = false;          // the tables were cleared, and then unsaved entered
     std::vector<UnsavedScore> unsaved = {};
-    bool operator==(const ScoreTables&) const = default;
+    // The tables as shown; what waits to be saved is not compared.
+    bool operator==(const ScoreTables& other) const {
+        return levelScores == other.levelScores && practiceScores == other.practiceScores;
+    }
 };
 
 ScoreTable& TableFor(ScoreTables& tables, ScoreTableKind mode);

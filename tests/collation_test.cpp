@@ -561,8 +561,8 @@ TEST_F(CollationTest, APageBehindTheListsIsWrittenAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
         SetUp();
-        fs::remove(dir / "top_scores.htm");
         EXPECT_EQ(Collate(ScoresFile(1, {"Before", 2, 2450}, {})), CollationOutcome::Written);
         const std::string before = ReadFileBytes(dir / "top_scores.htm");
         EXPECT_EQ(Collate(ScoresFile(1, {"After", 2, 2460}, {})), CollationOutcome::Written);

@@ -173,7 +173,7 @@ TEST_F(ScoresFileTest, AFailedSaveSaysWhyAndKeepsTheEntryInMemory) {
         insertScore(t, ScoreTableKind::Level, "Cy", 800, 3, dir / "no-such-folder" / kScoresFileName);
     EXPECT_TRUE(change.entered);
     EXPECT_FALSE(change.saved);
-    EXPECT_EQ(change.reason, "No such file or directory");
+    EXPECT_EQ(change.reason, "zk_ts.qel.lock: No such file or directory");  // not even its lock can be made
     EXPECT_EQ(t.levelScores.entries[0], (ScoreEntry{"Cy", 800, 3}));
 }
 

@@ -29,7 +29,9 @@ lists_hold() {
   for name in "$@"; do grep -qx "$name" "$KOBBLE_COLLATION_DIR/top_scor.txt" || return 1; done
 }
 
-box_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+# box_window TITLE: the id of the window of that title (SDL names its boxes in UTF-8 only, which
+# xdotool's search does not read).
+box_window() { xwininfo -root -children 2>/dev/null | grep -F "\"$1\":" | awk '{ print $1; exit }'; }
 box_up() { [ -n "$(box_window "$1")" ]; }
 # answer TITLE: waits for the windowless box of that title and answers it with Enter.
 answer() {
@@ -46,7 +48,8 @@ start_xvfb
 submission "$E2E_TMP/first.qel" Greedy 100001 Patient 5000
 submission "$E2E_TMP/second.qel" Quick 3000 Second 4000
 
-"$KOBBLE_BINARY" "$E2E_TMP/first.qel" 2>"$E2E_TMP/first.txt" &
+# SDL's own X11 box (without it SDL tries zenity first, which fails here and sends the box to stderr).
+SDL_VIDEODRIVER=x11 "$KOBBLE_BINARY" "$E2E_TMP/first.qel" 2>"$E2E_TMP/first.txt" &
 first=$!
 E2E_PIDS+=("$first")
 wait_until "$E2E_WAIT" "the first run's \"too high\" box" box_up "Processing High Score"

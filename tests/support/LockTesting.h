@@ -43,12 +43,23 @@ inline std::vector<LockBlock> LockBlocks(std::optional<FileLock>& holder) {
     return {
         {"another copy holds the lock", [&holder](const fs::path& file) { holder.emplace(file, SteadyLockClock()); },
          [&holder](const fs::path&) { holder.reset(); }},
-        {"a folder in the lock file's place", [lockFile](const fs::path& file) { fs::create_directory(lockFile(file)); },
+        {"a folder in the lock file's place",
+         [=](const fs::path& file) {
+             removeLockFile(file);
+             fs::create_directory(lockFile(file));
+         },
          removeLockFile},
         {"a symbolic link in the lock file's place",
-         [lockFile](const fs::path& file) { fs::create_symlink(file.parent_path() / "elsewhere", lockFile(file)); },
+         [=](const fs::path& file) {
+             removeLockFile(file);
+             fs::create_symlink(file.parent_path() / "elsewhere", lockFile(file));
+         },
          removeLockFile},
-        {"a pipe in the lock file's place", [lockFile](const fs::path& file) { ::mkfifo(lockFile(file).c_str(), 0600); },
+        {"a pipe in the lock file's place",
+         [=](const fs::path& file) {
+             removeLockFile(file);
+             ::mkfifo(lockFile(file).c_str(), 0600);
+         },
          removeLockFile},
     };
 }
