@@ -2,15 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # 50 collations killed (SIGKILL) at random points: after each, a re-run of the same submission
 # brings the folder to consistent files: the master lists hold the entry, the page shows exactly the
-# lists, and no temporary file is left. The folder is in memory when it can be (/dev/shm): what is
-# tested is the order of the renames, and the disk's flushes would make the 100 runs slow.
+# lists, and no temporary file is left. The folder is on disk: its flushes give the kills the time
+# between the master file and the page to fall in.
 source "$E2E_LIB/common.sh"
 
 work=$E2E_TMP
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  work=$(mktemp -d -p /dev/shm)
-  trap 'rm -rf "$work"; e2e_cleanup' EXIT
-fi
 dir="$work/collation"
 mkdir -p "$dir" "$work/after" "$work/in"
 
