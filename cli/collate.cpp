@@ -21,8 +21,7 @@ int RunCollate(const std::vector<std::string>& args) {
     setup.show = [](const std::string& text, const std::string& title) {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     };
-    const CollationOutcome outcome = runScoreCollation(args[0], setup);
-    return outcome == CollationOutcome::Stopped || outcome == CollationOutcome::WriteFailed ? 2 : 0;
+    return CollationExitStatus(runScoreCollation(args[0], setup));
 }
 
 }  // namespace kobble::cli

@@ -66,6 +66,11 @@ struct FolderInputs {
     PageSettings settings;
     MasterLists lists;
     PostedLogs logs;
+    std::optional<std::string> page;  // as it is on disk
+};
+
+struct Message {
+    std::string text, title;
 };
 
 std::string CouldNotWrite(const fs::path& dir, const std::string& detail) {
@@ -76,8 +81,9 @@ std::string CouldNotWrite(const fs::path& dir, const std::string& detail) {
 // but cannot be read.
 using FolderFile = Result<std::optional<std::string>>;
 
+// A link is never followed: one planted in a file's place would publish, or overwrite, another file.
 FolderFile ReadFolderFile(const CollationSetup& setup, const fs::path& name, std::size_t limit = kReadLimit) {
-    FileRead read = ReadRegularFile(setup.dir / name, limit);
+    FileRead read = ReadRegularFile(setup.dir / name, limit, Links::Refuse);
     if (read.ok()) return std::optional<std::string>(std::move(read.content));
     if (read.outcome == ReadOutcome::Missing) return std::optional<std::string>();
     return Fail(CouldNotWrite(setup.dir, name.string() + " cannot be read: " + read.reason));
@@ -93,6 +99,9 @@ PageSettings ParsePageSettings(std::string_view text) {
 
 // The four tables' logs, or the failure at the first that cannot be read.
 Result<PostedLogs> ReadLogs(const CollationSetup& setup) {
+    std::error_code ec;
+    if (fs::symlink_status(setup.dir / kLogFolder, ec).type() == fs::file_type::symlink)
+        return Fail(CouldNotWrite(setup.dir, std::string(kLogFolder) + " cannot be read: A symbolic link"));
     PostedLogs logs;
     for (MasterTable t : kMasterTables) {
         const FolderFile log = ReadFolderFile(setup, fs::path(kLogFolder) / RuleOf(t).logFile, kLogReadLimit);
@@ -102,11 +111,18 @@ Result<PostedLogs> ReadLogs(const CollationSetup& setup) {
     return logs;
 }
 
+// The folder's files are published: a new one is given the mode the umask gives, not a private one.
+Result<void> WriteFolderFile(const CollationSetup& setup, const char* name, const std::string& content) {
+    const Result<void> written = WriteFileAtomically(setup.dir / name, content, NewFileMode::Shared);
+    if (!written.ok()) return Fail(CouldNotWrite(setup.dir, std::string(name) + ": " + written.reason()));
+    return {};
+}
+
 // The master file the run found missing, written now, or the failure.
 Result<std::string> CreateMasterFile(const CollationSetup& setup) {
     std::string text = NewMasterScoresText(setup.today);
-    const Result<void> written = WriteFileAtomically(setup.dir / kMasterFile, text);
-    if (!written.ok()) return Fail(CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + written.reason()));
+    if (const Result<void> written = WriteFolderFile(setup, kMasterFile, text); !written.ok())
+        return Fail(written.reason());
     return text;
 }
 
@@ -120,6 +136,9 @@ Result<FolderInputs> ReadFolderInputs(const CollationSetup& setup) {
     if (!settings.ok()) return Fail(settings.reason());
     Result<PostedLogs> logs = ReadLogs(setup);
     if (!logs.ok()) return Fail(logs.reason());
+    const FolderFile page = ReadFolderFile(setup, kPageFile);
+    if (!page.ok()) return Fail(page.reason());
+    inputs.page = page.value();
     inputs.logs = std::move(logs).value();
     if (settings.value()) inputs.settings = ParsePageSettings(*settings.value());
     const Result<std::string> masterText =
@@ -225,17 +244,51 @@ Result<DecodedScoresFile> ReadSubmission(const fs::path& file, const CollationSe
     return decoded;
 }
 
-// Both files, or the failure.
-Result<void> WriteOutputs(const CollationSetup& setup, const FolderInputs& inputs) {
-    if (const Result<void> master = WriteFileAtomically(setup.dir / kMasterFile, MasterScoresText(inputs.lists));
-        !master.ok()) {
-        return Fail(CouldNotWrite(setup.dir, std::string(kMasterFile) + ": " + master.reason()));
+// The master file when a list changed, then the page when it does not show what the lists hold: a
+// run stopped between the two left the lists newer than the page, and this run catches the page up.
+Result<void> WriteOutputs(const CollationSetup& setup, const FolderInputs& inputs, bool listsChanged) {
+    if (listsChanged) {
+        if (Result<void> master = WriteFolderFile(setup, kMasterFile, MasterScoresText(inputs.lists)); !master.ok())
+            return master;
     }
     const std::string page = TopScoresPage(inputs.lists, inputs.settings.heading, setup.feedbackAddress);
-    if (const Result<void> written = WriteFileAtomically(setup.dir / kPageFile, page); !written.ok()) {
-        return Fail(CouldNotWrite(setup.dir, std::string(kPageFile) + ": " + written.reason()));
+    if (inputs.page == page) return {};
+    return WriteFolderFile(setup, kPageFile, page);
+}
+
+// The run's part under the folder's lock; what it has to say goes to `say`, shown after the lock is
+// let go, so that no box keeps another run waiting.
+CollationOutcome CollateLocked(const DecodedScoresFile& submitted, const CollationSetup& setup, const MessageSink& say) {
+    // Two runs at once would each write the lists without the other's entry, and one could take
+    // the other's temporary files for stale ones.
+    const FileLock lock(FileLock::WholeFolder{}, setup.dir, setup.clock);
+    if (lock.State() == LockState::Busy) {
+        say(kFolderBusy, kFileTitle);
+        return CollationOutcome::Busy;
     }
-    return {};
+    if (!lock.Held()) {
+        say(CouldNotWrite(setup.dir, "the folder cannot be locked: " + lock.Reason()), kFileTitle);
+        return CollationOutcome::WriteFailed;
+    }
+    RemoveStaleTemporaries(setup.dir / kMasterFile);
+    RemoveStaleTemporaries(setup.dir / kPageFile);
+    Result<FolderInputs> read = ReadFolderInputs(setup);
+    if (!read.ok()) {
+        say(read.reason(), kFileTitle);
+        return CollationOutcome::WriteFailed;
+    }
+    FolderInputs& inputs = read.value();
+    const std::array<bool, 4> changed = MergeSubmission(inputs.lists, submitted, inputs.logs, setup.today, say);
+    const bool anyChanged = changed[0] || changed[1] || changed[2] || changed[3];
+    const Result<void> written = WriteOutputs(setup, inputs, anyChanged);
+    // A failed write is the last word: the summary's "Yes!!" tells what qualified, not what was saved.
+    if (inputs.settings.showSummary) {
+        say(SummaryText(changed) + (written.ok() ? "" : "\n" + written.reason()), kSummaryTitle);
+    } else if (!written.ok()) {
+        say(written.reason(), kFileTitle);
+    }
+    if (!written.ok()) return CollationOutcome::WriteFailed;
+    return anyChanged ? CollationOutcome::Written : CollationOutcome::Unchanged;
 }
 
 }  // namespace
@@ -278,31 +331,17 @@ CollationOutcome runScoreCollation(const fs::path& submittedFile, const Collatio
         setup.show(decoded.reason(), kFileTitle);
         return CollationOutcome::Stopped;
     }
-    // Two runs at once would each write the lists without the other's entry, and one could take
-    // the other's temporary files for stale ones.
-    const FileLock lock(FileLock::WholeFolder{}, setup.dir);
-    if (lock.Held()) {
-        RemoveStaleTemporaries(setup.dir / kMasterFile);
-        RemoveStaleTemporaries(setup.dir / kPageFile);
-    }
-    Result<FolderInputs> read = ReadFolderInputs(setup);
-    if (!read.ok()) {
-        setup.show(read.reason(), kFileTitle);
-        return CollationOutcome::WriteFailed;
-    }
-    FolderInputs& inputs = read.value();
-    const std::array<bool, 4> changed =
-        MergeSubmission(inputs.lists, decoded.value(), inputs.logs, setup.today, setup.show);
-    const bool anyChanged = changed[0] || changed[1] || changed[2] || changed[3];
-    const Result<void> written = anyChanged ? WriteOutputs(setup, inputs) : Result<void>();
-    // A failed write is the last word: the summary's "Yes!!" tells what qualified, not what was saved.
-    if (inputs.settings.showSummary) {
-        setup.show(SummaryText(changed) + (written.ok() ? "" : "\n" + written.reason()), kSummaryTitle);
-    } else if (!written.ok()) {
-        setup.show(written.reason(), kFileTitle);
-    }
-    if (!written.ok()) return CollationOutcome::WriteFailed;
-    return anyChanged ? CollationOutcome::Written : CollationOutcome::Unchanged;
+    std::vector<Message> said;
+    const CollationOutcome outcome =
+        CollateLocked(decoded.value(), setup, [&said](const std::string& text, const std::string& title) {
+            said.push_back({text, title});
+        });
+    for (const Message& m : said) setup.show(m.text, m.title);
+    return outcome;
+}
+
+int CollationExitStatus(CollationOutcome outcome) {
+    return outcome == CollationOutcome::Written || outcome == CollationOutcome::Unchanged ? 0 : 2;
 }
 
 fs::path CollationDirectory() {

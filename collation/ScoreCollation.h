@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "collation/MasterScores.h"
+#include "platform/FileLock.h"
 #include "scores/ScoresFile.h"
 #include "system/MessageSink.h"
 
@@ -19,20 +20,30 @@ struct CollationSetup {
     std::filesystem::path dir;    // holds ts_set.txt, top_scor.txt, kobble/*_ts.txt, top_scores.htm
     std::string feedbackAddress;  // the page's mail link
     CollationDate today;          // the date given to every submitted entry
-    MessageSink show;             // the run's message boxes
+    MessageSink show;             // the run's message boxes, shown once the folder's lock is let go
+    LockClock clock = SteadyLockClock();  // measures the wait for the folder's lock
 };
+
+// What a run says when another run holds the folder's lock for the whole wait.
+inline constexpr const char* kFolderBusy = "the folder is busy: another collation holds its lock";
 
 enum class CollationOutcome {
     Stopped,      // the submitted file is missing, cannot be read or does not decode: nothing was written
     Unchanged,    // no list changed: no file was touched
     Written,      // the master file and the page were rewritten
     WriteFailed,  // the folder's files could not be read or written: the run said so, nothing is half-done
+    Busy,         // another run held the folder's lock: nothing was read or written (kFolderBusy)
 };
 
+// The program's exit status after a run: 2 when it stopped, could not write or did not run.
+int CollationExitStatus(CollationOutcome outcome);
+
 // One run on the collation folder: the submission, then, under a lock on the folder, the settings,
-// the master lists and the logs. A file of the folder that is there but cannot be read (a folder
-// that cannot be entered, a symbolic link loop, a name too long, a pipe) stops the run before
-// anything is written. Temporary files an interrupted run left behind are removed.
+// the master lists, the logs and the page. A file of the folder that is there but is not a regular
+// file (a symbolic link, a folder, a pipe) or cannot be read stops the run before anything is
+// written. Temporary files an interrupted run left behind are removed, and a page that does not
+// show the lists (an interrupted run wrote the lists only) is written again. No box waits while
+// the lock is held: what the run says is shown after it has let the lock go.
 CollationOutcome runScoreCollation(const std::filesystem::path& submittedFile, const CollationSetup& setup);
 
 // ---- the run's steps without files, for the fuzzer ----

@@ -98,10 +98,11 @@ std::string Heading(const PageHeading& heading) {
 
 std::string Footer(const std::string& feedbackAddress) {
     const std::string address = HtmlEscaped(feedbackAddress);
+    const std::string link = HtmlEscaped(MailtoAddress(feedbackAddress));
     return "<p><a href=\"previous.htm\"><font color=\"#FFFFFF\" size=\"4\"><b>Check\nout the High Scores from "
            "Previous Months</b></font></a></p>\n"
            "<p><font color=\"#FFFFFF\" size=\"4\"><b>Tell us what you think at: <br>\n<a href=\"mailto:" +
-           address + "\">" + address + "</a></b></font></p>\n</div>\n</body>\n</html>\n";
+           link + "\">" + address + "</a></b></font></p>\n</div>\n</body>\n</html>\n";
 }
 
 }  // namespace
@@ -116,6 +117,24 @@ std::string HtmlEscaped(std::string_view text) {
             case '"': out += "&quot;"; break;
             case '\'': out += "&#39;"; break;
             default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string MailtoAddress(std::string_view address) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr std::string_view kLinkSafe =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~@";
+    std::string out;
+    for (char c : address) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (kLinkSafe.find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
         }
     }
     return out;

@@ -20,6 +20,11 @@ std::string TopScoresPage(const MasterLists& lists, const PageHeading& heading, 
 // Text for HTML: & < > " and ' as entities, so a player's name can never become markup.
 std::string HtmlEscaped(std::string_view text);
 
+// An address as it goes into a mailto: link: every byte but the unreserved characters and the '@'
+// percent-encoded, so that an address holding '?', '&', '#', '%' or a blank adds no header, field
+// or second recipient to the link.
+std::string MailtoAddress(std::string_view address);
+
 // "PC", "ZORTA Moonvault", "Webplay" or "Unknown".
 const char* PlatformText(std::int32_t platform);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the score collation: a mailed-in file merged into existing master lists. The input is the
-// master file's text, a NUL, the submission, a NUL and a posted-score log (used for all four tables).
+// master file's text, a NUL, the submission, a NUL, a posted-score log (used for all four tables), a
+// NUL and the feedback address, whose mail link must hold only unreserved bytes, '@' and escapes that
+// decode back to the address.
 // A submission starting with 'T' is a decoded scores text (encoded here, so the checks are reached
 // without a valid checksum); any other is a whole mailed-in file. The lists written back must parse
 // back unchanged, and neither the text list nor the page may hold a raw control byte or a row more
@@ -40,6 +42,29 @@ bool HoldsRawControlBytes(std::string_view text) {
     return false;
 }
 
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The address back from its link, or "" when the link holds a byte that should have been escaped.
+std::string DecodedLink(std::string_view link) {
+    constexpr std::string_view kSafe = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~@";
+    std::string out;
+    for (std::size_t i = 0; i < link.size(); ++i) {
+        if (link[i] != '%') {
+            if (kSafe.find(link[i]) == std::string_view::npos) return "";
+            out += link[i];
+            continue;
+        }
+        if (i + 2 >= link.size() || HexValue(link[i + 1]) < 0 || HexValue(link[i + 2]) < 0) return "";
+        out += static_cast<char>(HexValue(link[i + 1]) * 16 + HexValue(link[i + 2]));
+        i += 2;
+    }
+    return out;
+}
+
 std::size_t Count(std::string_view text, std::string_view what) {
     std::size_t count = 0;
     for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + 1)) ++count;
@@ -52,8 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view input(reinterpret_cast<const char*>(data), size);
     kobble::MasterLists lists = kobble::ParseMasterScores(TakePart(input));
     const auto submitted = kobble::DecodeScoresFile(SubmittedFile(TakePart(input)));
-    if (!submitted.ok()) return 0;
     const kobble::PostedScores log = kobble::ParsePostedLog(TakePart(input));
+    const std::string address(TakePart(input));
+    if (!address.empty() && DecodedLink(kobble::MailtoAddress(address)) != address) __builtin_trap();
+    if (!submitted.ok()) return 0;
     const kobble::PostedLogs logs = {log, log, log, log};
     kobble::MergeSubmission(lists, submitted.value(), logs, {4, 9, 2024},
                             [](const std::string&, const std::string&) {});

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,31 @@ bool WriteAll(int fd, std::string_view content) {
 constexpr std::string_view kTemporaryMark = ".tmp";
 constexpr std::string_view kUniqueSuffix = ".XXXXXX";
 
-// mkstemp in dir; the file is created with mode 0600. Returns the descriptor and fills path.
-int CreateUnique(const std::filesystem::path& dir, std::string_view stem, std::filesystem::path& path) {
-    std::string pattern = (dir / stem).string() + std::string(kUniqueSuffix);
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    const int fd = ::mkstemp(buf.data());
-    if (fd >= 0) path = buf.data();
-    return fd;
+constexpr std::string_view kNameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// A new file of a name no other has in dir, like mkstemp, but created with `mode` less the umask
+// (mkstemp always makes 0600). Returns the descriptor and fills path.
+int CreateUnique(const std::filesystem::path& dir, std::string_view stem, mode_t mode, std::filesystem::path& path) {
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, kNameLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = std::string(stem) + ".";
+        while (name.size() < stem.size() + kUniqueSuffix.size()) name += kNameLetters[letter(random)];
+        const std::filesystem::path candidate = dir / name;
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0) path = candidate;
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The mode the replacement of `file` takes: that of the regular file there (a web server may read a
+// published page, a user may have opened kobble.conf to others), or nothing to change.
+std::optional<mode_t> KeptMode(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return info.st_mode & 0777;
 }
 
 // Writes, flushes and closes; on failure removes the file.
@@ -101,13 +119,20 @@ FileRead ReadOpened(int fd, std::size_t maxBytes) {
 
 }  // namespace
 
-Result<void> WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
+Result<void> WriteFileAtomically(const std::filesystem::path& file, std::string_view content, NewFileMode newFile,
                                  const std::function<void()>& beforeRename) {
     const auto failed = [](int error) { return Fail(std::strerror(error)); };
     const std::filesystem::path dir = file.parent_path();
     std::filesystem::path temp;
-    const int fd = CreateUnique(dir.empty() ? "." : dir, file.filename().string() + std::string(kTemporaryMark), temp);
+    const int fd = CreateUnique(dir.empty() ? "." : dir, file.filename().string() + std::string(kTemporaryMark),
+                                newFile == NewFileMode::Private ? 0600 : 0666, temp);
     if (fd < 0) return failed(errno);
+    if (const std::optional<mode_t> kept = KeptMode(file); kept && ::fchmod(fd, *kept) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return failed(error);
+    }
     errno = 0;
     if (!FillAndClose(fd, temp, content)) return failed(errno != 0 ? errno : EIO);
     if (beforeRename) beforeRename();
@@ -120,10 +145,12 @@ Result<void> WriteFileAtomically(const std::filesystem::path& file, std::string_
     return {};
 }
 
-FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes, Links links) {
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noFollow);
     if (fd < 0) {
         const int error = errno;
+        if (error == ELOOP && links == Links::Refuse) return Refused(ReadOutcome::NotAFile, "A symbolic link");
         return Refused(error == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed, std::strerror(error));
     }
     FileRead read = ReadOpened(fd, maxBytes);
@@ -156,7 +183,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
 std::optional<std::filesystem::path> WritePrivateTempFile(const std::filesystem::path& dir,
                                                           std::string_view stem, std::string_view content) {
     std::filesystem::path path;
-    const int fd = CreateUnique(dir, stem, path);
+    const int fd = CreateUnique(dir, stem, 0600, path);
     if (fd < 0 || !FillAndClose(fd, path, content)) return std::nullopt;
     return path;
 }

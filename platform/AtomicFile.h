@@ -13,10 +13,18 @@
 
 namespace kobble {
 
-// Writes content to a new private file beside `file`, flushes it to disk and renames it over `file`.
-// On any failure the old file is left as it was, and the system's reason is returned. `beforeRename`,
-// when given, runs between the finished temporary write and the rename (tests stop the process there).
+// What mode a file that is not there yet is given; a file that is there keeps its own mode.
+enum class NewFileMode {
+    Private,  // 0600: the game's own files in its data folder
+    Shared,   // what the user's umask gives: files others read (a published page)
+};
+
+// Writes content to a new file beside `file`, flushes it to disk and renames it over `file`. The new
+// file has the mode of the regular file it replaces, or the mode newFile says. On any failure the
+// old file is left as it was, and the system's reason is returned. `beforeRename`, when given, runs
+// between the finished temporary write and the rename (tests stop the process there).
 Result<void> WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
+                                 NewFileMode newFile = NewFileMode::Private,
                                  const std::function<void()>& beforeRename = {});
 
 // How much of a file from outside is read at most.
@@ -40,10 +48,14 @@ struct FileRead {
     bool Unreadable() const { return outcome != ReadOutcome::Read && outcome != ReadOutcome::Missing; }
 };
 
+// Whether a symbolic link in the file's place is followed, or refused as NotAFile.
+enum class Links { Follow, Refuse };
+
 // The one way files are read. Files from outside may be anything: a named pipe would block an
 // ordinary open() for ever and /dev/zero never ends, so the file is opened without blocking, only a
-// regular file (symbolic links followed) is read, and never more than maxBytes of it.
-FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes = kReadLimit);
+// regular file is read, and never more than maxBytes of it.
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes = kReadLimit,
+                         Links links = Links::Follow);
 
 // The content of ReadRegularFile, or nothing when it was not read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes = kReadLimit);

@@ -132,12 +132,24 @@ OnDiskRead ReadOnto(ScoreTables& tables, const std::filesystem::path& file) {
     return {OnDisk::Read, {}};
 }
 
-ScoresChange Save(const ScoreTables& tables, const std::filesystem::path& file, bool entered = false) {
+// Enters, into what was just read from the file, the changes it did not hold yet.
+void RedoUnsaved(ScoreTables& tables) {
+    if (tables.unsavedClear) tables.levelScores = tables.practiceScores = EmptyScoreTable();
+    for (const UnsavedScore& u : tables.unsaved) insertIntoTable(TableFor(tables, u.mode), u.name, u.score, u.level);
+}
+
+bool HasUnsaved(const ScoreTables& tables) { return tables.unsavedClear || !tables.unsaved.empty(); }
+
+ScoresChange Save(ScoreTables& tables, const std::filesystem::path& file, bool entered = false) {
     ScoresChange change;
     change.entered = entered;
     const Result<void> saved = saveScores(tables, file);
     change.saved = saved.ok();
     if (!saved.ok()) change.reason = saved.reason();
+    if (saved.ok()) {
+        tables.unsavedClear = false;
+        tables.unsaved.clear();
+    }
     return change;
 }
 
@@ -145,12 +157,31 @@ ScoresChange LeftUnreadable(std::string reason, bool entered = false) {
     return {entered, false, std::move(reason), true};
 }
 
+ScoresChange LeftLocked(const FileLock& lock, bool entered = false) {
+    ScoresChange change{entered, false, lock.Reason()};
+    change.locked = true;
+    return change;
+}
+
 ScoreTables EmptyTables() { return {EmptyScoreTable(), EmptyScoreTable()}; }
+
+// At start-up while another copy holds the lock: the file as it is, or empty tables.
+void ReadWithoutLock(ScoreTables& tables, const std::filesystem::path& file) {
+    tables = EmptyTables();
+    const FileRead read = ReadRegularFile(file);
+    const Result<DecodedScoresFile> decoded =
+        read.ok() ? DecodeScoresFile(read.content) : Result<DecodedScoresFile>(Fail(read.reason));
+    if (decoded.ok()) ApplyScoresLines(decoded.value().lines, tables);
+}
 
 }  // namespace
 
-OwnFileProblem loadScores(ScoreTables& tables, const std::filesystem::path& file) {
-    const FileLock lock(file);
+OwnFileProblem loadScores(ScoreTables& tables, const std::filesystem::path& file, const LockClock& clock) {
+    const FileLock lock(file, clock);
+    if (!lock.Held()) {
+        ReadWithoutLock(tables, file);
+        return {};
+    }
     const OnDiskRead read = ReadOnto(tables, file);
     if (read.state != OnDisk::Read) tables = EmptyTables();
     if (read.state == OnDisk::Missing || read.state == OnDisk::Damaged) Save(tables, file);
@@ -159,22 +190,29 @@ OwnFileProblem loadScores(ScoreTables& tables, const std::filesystem::path& file
 
 Result<void> saveScores(const ScoreTables& tables, const std::filesystem::path& file,
                         const std::function<void()>& beforeRename) {
-    return WriteFileAtomically(file, EncodeScoresFile(tables), beforeRename);
+    return WriteFileAtomically(file, EncodeScoresFile(tables), NewFileMode::Private, beforeRename);
 }
 
 ScoresChange insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_view name, std::int32_t score,
-                         std::int32_t level, const std::filesystem::path& file) {
-    const FileLock lock(file);
-    // A missing or damaged file leaves what this copy knows as the base.
-    const OnDiskRead read = ReadOnto(tables, file);
-    if (!insertIntoTable(TableFor(tables, mode), name, score, level)) return {};
-    if (read.state == OnDisk::Unreadable) return LeftUnreadable(read.problem.reason, true);
-    return Save(tables, file, true);
+                         std::int32_t level, const std::filesystem::path& file, const LockClock& clock) {
+    const FileLock lock(file, clock);
+    const bool pending = HasUnsaved(tables);
+    // A missing or damaged file leaves what this copy knows as the base; it holds the unsaved changes.
+    const OnDiskRead read = lock.Held() ? ReadOnto(tables, file) : OnDiskRead{OnDisk::Unreadable, {}};
+    if (read.state == OnDisk::Read) RedoUnsaved(tables);
+    const bool entered = insertIntoTable(TableFor(tables, mode), name, score, level);
+    if (entered) tables.unsaved.push_back({mode, StoredScoreName(name), score, level});
+    if (!entered && !pending) return {};
+    if (!lock.Held()) return LeftLocked(lock, entered);
+    if (read.state == OnDisk::Unreadable) return LeftUnreadable(read.problem.reason, entered);
+    return Save(tables, file, entered);
 }
 
-ScoresChange clearAllScores(ScoreTables& tables, const std::filesystem::path& file) {
-    const FileLock lock(file);
+ScoresChange clearAllScores(ScoreTables& tables, const std::filesystem::path& file, const LockClock& clock) {
+    const FileLock lock(file, clock);
     tables = EmptyTables();
+    tables.unsavedClear = true;
+    if (!lock.Held()) return LeftLocked(lock);
     const Result<void> replaceable = MayReplace(file);
     if (!replaceable.ok()) return LeftUnreadable(replaceable.reason());
     return Save(tables, file);

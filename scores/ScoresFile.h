@@ -11,21 +11,37 @@
 #include <vector>
 
 #include "base/Result.h"
+#include "platform/FileLock.h"
 #include "scores/NumberText.h"
 #include "scores/OwnFile.h"
 #include "scores/ScoreTable.h"
 
 namespace kobble {
 
+enum class ScoreTableKind { Level, Practice };
+
+// An entry made while the file could not be written (its lock was not had, or the write failed).
+struct UnsavedScore {
+    ScoreTableKind mode = ScoreTableKind::Level;
+    std::string name;
+    std::int32_t score = 0;
+    std::int32_t level = 0;
+    bool operator==(const UnsavedScore&) const = default;
+};
+
 // The tables this edition keeps. Default-constructed entries (empty names, zeros) are the values
-// before the first load.
+// before the first load. Changes the file does not hold yet are kept beside the tables, to be made
+// again on what the file holds at the next change that can write it.
 struct ScoreTables {
     ScoreTable levelScores;
     ScoreTable practiceScores;
-    bool operator==(const ScoreTables&) const = default;
+    bool unsavedClear = false;          // the tables were cleared, and then unsaved entered
+    std::vector<UnsavedScore> unsaved = {};
+    // The tables as shown; what waits to be saved is not compared.
+    bool operator==(const ScoreTables& other) const {
+        return levelScores == other.levelScores && practiceScores == other.practiceScores;
+    }
 };
-
-enum class ScoreTableKind { Level, Practice };
 
 ScoreTable& TableFor(ScoreTables& tables, ScoreTableKind mode);
 
@@ -37,10 +53,14 @@ ScoreTable& TableFor(ScoreTables& tables, ScoreTableKind mode);
 // A file that is there but cannot be read (no permission, not a regular file, a read error) is left
 // as it is: the tables start empty, in memory only. One too large to read is kept aside and reset.
 // Returns what the player is to be told of these two; nothing otherwise.
-OwnFileProblem loadScores(ScoreTables& tables, const std::filesystem::path& file);
+// Without the file's lock (another copy is changing it) the file is only read: nothing is created,
+// reset or kept aside.
+OwnFileProblem loadScores(ScoreTables& tables, const std::filesystem::path& file,
+                          const LockClock& clock = SteadyLockClock());
 
 // Replaces the file atomically; otherwise (old file untouched) the system's reason it could not be
 // written. beforeRename runs between the temporary write and the rename (crash tests stop there).
+// The caller holds the file's lock.
 Result<void> saveScores(const ScoreTables& tables, const std::filesystem::path& file,
                         const std::function<void()>& beforeRename = {});
 
@@ -50,18 +70,23 @@ struct ScoresChange {
     bool saved = true;        // the file holds the tables (false: only memory does)
     std::string reason;       // why the file could not be written
     bool unreadable = false;  // not written because the file is there but cannot be read
+    bool locked = false;      // not written because its lock could not be had: saved at the next change
 };
 
 // Enters the score into the mode's table when it qualifies and rewrites the file. Another copy of
 // the game may have saved since this one read the file: under the file's lock the file is read
 // again and the score is entered into what it holds, so that neither copy's entries are lost; the
-// tables then hold the merged result. A failed write leaves the old file and the tables in memory,
-// and so does a file that cannot be read.
+// tables then hold the merged result. A lock not had within its wait, a failed write or a file that
+// cannot be read leaves the old file: the tables keep the change in memory and the next change that
+// writes the file makes it again on what the file then holds. The clock measures the lock's wait.
 ScoresChange insertScore(ScoreTables& tables, ScoreTableKind mode, std::string_view name, std::int32_t score,
-                         std::int32_t level, const std::filesystem::path& file);
+                         std::int32_t level, const std::filesystem::path& file,
+                         const LockClock& clock = SteadyLockClock());
 
-// Empties both tables and rewrites the file (under its lock), unless it is there but cannot be read.
-ScoresChange clearAllScores(ScoreTables& tables, const std::filesystem::path& file);
+// Empties both tables and rewrites the file under its lock, unless it is there but cannot be read
+// or the lock cannot be had: then the clearing waits in memory for the next change, as an entry does.
+ScoresChange clearAllScores(ScoreTables& tables, const std::filesystem::path& file,
+                            const LockClock& clock = SteadyLockClock());
 
 // ---- the file's text, for the game, kobble-tool and the score collation ----
 

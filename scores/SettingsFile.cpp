@@ -57,8 +57,14 @@ void ApplySettingsText(std::string_view text, Settings& settings) {
 }
 
 // Under the same lock as the scores file's, so that two copies starting together create it once.
-SettingsLoad loadSettings(Settings& settings, const std::filesystem::path& file) {
-    const FileLock lock(file);
+SettingsLoad loadSettings(Settings& settings, const std::filesystem::path& file, const LockClock& clock) {
+    const FileLock lock(file, clock);
+    if (!lock.Held()) {
+        const std::optional<std::string> text = ReadWholeFile(file);
+        if (text) ApplySettingsText(*text, settings);
+        else settings = DefaultSettings();
+        return {};
+    }
     const OwnFileRead own = ReadOwnFile(file);
     if (own.found == OwnFileRead::Found::Content) {
         ApplySettingsText(own.content, settings);
@@ -70,8 +76,9 @@ SettingsLoad loadSettings(Settings& settings, const std::filesystem::path& file)
     return {true, own.problem};
 }
 
-Result<void> saveSettings(const Settings& settings, const std::filesystem::path& file) {
-    const FileLock lock(file);
+Result<void> saveSettings(const Settings& settings, const std::filesystem::path& file, const LockClock& clock) {
+    const FileLock lock(file, clock);
+    if (!lock.Held()) return Fail(lock.Reason());
     if (Result<void> replaceable = MayReplace(file); !replaceable.ok()) return replaceable;
     return WriteFileAtomically(file, SettingsText(settings));
 }

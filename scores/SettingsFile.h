@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/Result.h"
+#include "platform/FileLock.h"
 #include "scores/OwnFile.h"
 
 namespace kobble {
@@ -39,12 +40,17 @@ struct SettingsLoad {
 // missing one is created with the defaults, which are taken into use. On the run that created it
 // the caller draws new strategies for the computer seats, in memory only. A file that is there but
 // cannot be read is left as it is and the defaults hold for the run; one too large to read is kept
-// aside and a fresh one created.
-SettingsLoad loadSettings(Settings& settings, const std::filesystem::path& file);
+// aside and a fresh one created. Without the file's lock (another copy is changing it) the file is
+// only read, and a missing one is left for the next save.
+SettingsLoad loadSettings(Settings& settings, const std::filesystem::path& file,
+                          const LockClock& clock = SteadyLockClock());
 
-// Rewrites all nine lines atomically; otherwise (old file untouched) the system's reason it could not
-// be written, or that the file is there but cannot be read.
-Result<void> saveSettings(const Settings& settings, const std::filesystem::path& file);
+// Rewrites all nine lines atomically under the file's lock; otherwise (old file untouched) the
+// reason it could not be written: the system's, the file is there but cannot be read, or its lock
+// could not be had within the wait the clock measures. The settings stay in memory, and the next
+// save writes them all.
+Result<void> saveSettings(const Settings& settings, const std::filesystem::path& file,
+                          const LockClock& clock = SteadyLockClock());
 
 // The nine lines as stored, and reading them back onto existing values (in order, each a leading
 // integer after white space; the first that cannot be read ends the reading). Afterwards every value

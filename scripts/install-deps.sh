@@ -3,7 +3,8 @@
 # Installs every Debian 12 package the game, its tests and its tools need (as root); skips what is there.
 set -euo pipefail
 # Recommends are not installed, so what the tests use of them is listed: xauth (xvfb-run needs it) and
-# libfile-mimeinfo-perl (xdg-mime asks its mimetype for a file's type when no desktop is running).
+# libfile-mimeinfo-perl (xdg-mime asks its mimetype for a file's type when no desktop is running);
+# xfonts-base gives Xvfb the core fonts SDL's own message box (a collation's boxes) draws with.
 # The package: scdoc writes the manual pages, dpkg-dev's dpkg-shlibdeps finds the .deb's library
 # dependencies; lintian, appstream (appstreamcli) and man-db (man --warnings, lexgrog) check it.
 packages=(
@@ -11,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pil python3-numpy zlib1g-dev fonts-liberation fonts-dancingscript
-  xvfb xauth xdotool imagemagick x11-utils libxdamage-dev
+  xvfb xauth xdotool imagemagick x11-utils libxdamage-dev xfonts-base
   msmtp python3-aiosmtpd xdg-utils libfile-mimeinfo-perl shared-mime-info desktop-file-utils
   chromium
   scdoc dpkg-dev lintian appstream man-db

@@ -105,6 +105,7 @@ TEST_F(FileReportsTest, AFailedSettingsSaveIsToldOncePerRun) {
         const char* what;
         std::vector<std::function<void()>> saves;
         const char* file;
+        const char* reason;  // the settings file's lock is made first, kobble.conf has none
     };
     const auto options = [this] { LeaveOptions(); };
     const auto shapesKey = [this] { Press(Key::F2); };
@@ -114,9 +115,11 @@ TEST_F(FileReportsTest, AFailedSettingsSaveIsToldOncePerRun) {
         Press(Key::Escape);
     };
     const Case cases[] = {
-        {"the options left twice", {options, options}, kSettingsFileName},
-        {"the shapes key, then the options", {shapesKey, options, shapesKey}, kSiteConfigFileName},
-        {"a Versus game started, then the options", {versus, options}, kSettingsFileName},
+        {"the options left twice", {options, options}, kSettingsFileName, "kobble.qel.lock: No such file or directory"},
+        {"the shapes key, then the options", {shapesKey, options, shapesKey}, kSiteConfigFileName,
+         "No such file or directory"},
+        {"a Versus game started, then the options", {versus, options}, kSettingsFileName,
+         "kobble.qel.lock: No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,8 +128,8 @@ TEST_F(FileReportsTest, AFailedSettingsSaveIsToldOncePerRun) {
         fs::remove_all(DataDirectory());  // nothing can be written there any more
         for (const auto& save : c.saves) save();
         ASSERT_EQ(Texts().size(), 1u);
-        EXPECT_EQ(Texts()[0], "The settings could not be saved to\n" + (DataDirectory() / c.file).string() +
-                                  "\n(No such file or directory).\n\nThey hold until ZORTA Kobble ends.");
+        EXPECT_EQ(Texts()[0], "The settings could not be saved to\n" + (DataDirectory() / c.file).string() + "\n(" +
+                                  c.reason + ").\n\nThey hold until ZORTA Kobble ends.");
         TearDown();
         SetUp();
     }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Score collation on a folder of fixtures: every check, the insertion, the files and the page.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -9,8 +12,10 @@
 #include "collation/ScoreCollation.h"
 #include "collation/ScorePage.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
 #include "platform/Process.h"
 #include "scores/FileCodec.h"
+#include "tests/support/LockTesting.h"
 #include "tests/support/ScratchDir.h"
 
 namespace kobble {
@@ -91,6 +96,9 @@ std::string SummaryOf(const char* lmu, const char* pmu, const char* lmt, const c
 }
 
 TEST_F(CollationTest, NothingChangedLeavesBothFilesUntouched) {
+    WriteFileBytes(dir / "top_scores.htm", TopScoresPage(FixtureLists(), {3, 2024}, "feedback@example.com"));
+    const std::string page = ReadFileBytes(dir / "top_scores.htm");
+    const auto pageTime = fs::last_write_time(dir / "top_scores.htm");
     const auto masterTime = fs::last_write_time(dir / "top_scor.txt");
     const std::string master = ReadFileBytes(dir / "top_scor.txt");
     // Equal to place 25, a listed player's equal and lower scores, a logged and a built-in posting.
@@ -100,7 +108,8 @@ TEST_F(CollationTest, NothingChangedLeavesBothFilesUntouched) {
     EXPECT_EQ(Collate(ScoresFile(1, {"Logged One", 3, 777}, {"Wigglet", 0, 2718})), CollationOutcome::Unchanged);
     EXPECT_EQ(ReadFileBytes(dir / "top_scor.txt"), master);
     EXPECT_EQ(fs::last_write_time(dir / "top_scor.txt"), masterTime);
-    EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+    EXPECT_EQ(ReadFileBytes(dir / "top_scores.htm"), page);
+    EXPECT_EQ(fs::last_write_time(dir / "top_scores.htm"), pageTime);
     ASSERT_EQ(shown.size(), 2u);
     for (const auto& [text, title] : shown) {
         EXPECT_EQ(text, SummaryOf("No :(", "No :(", "No :(", "No :("));
@@ -252,17 +261,17 @@ TEST_F(CollationTest, AFolderThatCannotBeUsedStopsTheRunWithStatus2) {
              fs::create_symlink(root / "loop", root / "loop");
              return root / "loop";
          },
-         "top_scor.txt cannot be read: Too many levels of symbolic links"},
+         "the folder cannot be locked: Too many levels of symbolic links"},
         {"a name longer than the system allows", [](const fs::path& root) { return root / std::string(300, 'n'); },
-         "top_scor.txt cannot be read: File name too long"},
+         "the folder cannot be locked: File name too long"},
         {"a file in the folder's place",
          [](const fs::path& root) {
              WriteFileBytes(root / "plain", "x");
              return root / "plain";
          },
-         "top_scor.txt cannot be read: Not a directory"},
+         "the folder cannot be locked: Not a directory"},
         {"a missing folder", [](const fs::path& root) { return root / "gone"; },
-         "top_scor.txt: No such file or directory"},
+         "the folder cannot be locked: No such file or directory"},
     };
     const std::string submission = ScoresFile(1, {"Folder", 2, 3000}, {});
     for (const Case& c : cases) {
@@ -291,7 +300,7 @@ TEST_F(CollationTest, AFolderThatCannotBeEnteredStopsTheRunWithStatus2) {
     setup.dir = root / "locked";
     EXPECT_EQ(runScoreCollation(dir / "in" / "scores.qel", setup), CollationOutcome::WriteFailed);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].first, CouldNotWrite(root / "locked", "top_scor.txt cannot be read: Permission denied"));
+    EXPECT_EQ(shown[0].first, CouldNotWrite(root / "locked", "the folder cannot be locked: Permission denied"));
     ExpectBothProgramsEndWithStatus2(dir / "in" / "scores.qel", root / "locked");
     fs::permissions(root / "locked", fs::perms::owner_all);
 }
@@ -319,7 +328,8 @@ TEST_F(CollationTest, AFolderFileThatCannotBeReadStopsTheRunBeforeAnyWrite) {
         {"top_scor.txt", "a folder", folder, "Is a directory"},
         {"top_scor.txt", "over the read limit", sized(kReadLimit + 1), "Larger than 1 MiB"},
         {"ts_set.txt", "a named pipe", pipe, "Not a regular file"},
-        {"ts_set.txt", "a symbolic link loop", loop, "Too many levels of symbolic links"},
+        {"ts_set.txt", "a symbolic link loop", loop, "A symbolic link"},
+        {"top_scores.htm", "a named pipe", pipe, "Not a regular file"},
         {"kobble/lmu_ts.txt", "a named pipe", pipe, "Not a regular file"},
         {"kobble/pmt_ts.txt", "a folder", folder, "Is a directory"},
         {"kobble/pmu_ts.txt", "over its read limit", sized((std::uintmax_t{64} << 20) + 1), "Larger than 64 MiB"},
@@ -339,7 +349,9 @@ TEST_F(CollationTest, AFolderFileThatCannotBeReadStopsTheRunBeforeAnyWrite) {
         if (!master.empty()) {
             EXPECT_EQ(ReadFileBytes(dir / "top_scor.txt"), master);
         }
-        EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+        if (std::string(c.file) != "top_scores.htm") {
+            EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+        }
     }
 }
 
@@ -434,19 +446,47 @@ TEST_F(CollationTest, ANameEndingInACarriageReturnKeepsOneEntry) {
     EXPECT_EQ(lmu[0], (MasterEntry{3200, "Bob?", 1, 4, kToday}));
 }
 
-TEST_F(CollationTest, AFailedWriteEndsTheSummary) {
-    WriteFileBytes(dir / "top_scores.htm" / "inside", "x");  // the page cannot replace a folder
-    const std::string failure = CouldNotWrite(dir.path(), "top_scores.htm: Is a directory");
-    EXPECT_EQ(Collate(ScoresFile(1, {"Late", 2, 3000}, {})), CollationOutcome::WriteFailed);
-    const std::vector<std::pair<std::string, std::string>> withSummary = {
-        {SummaryOf("Yes!!", "No :(", "No :(", "No :(") + "\n" + failure, "ZORTA Kobble High Score Processing"}};
-    EXPECT_EQ(shown, withSummary);
+// The run in a child whose files may not grow past 16 KiB: the master file (about 4 KiB) is written,
+// the page (about 60 KiB) fails as on a full disk. Returns the outcome and what the run said.
+std::pair<CollationOutcome, std::string> CollateOnAFullDisk(const fs::path& submission, CollationSetup setup) {
+    int out[2];
+    if (::pipe(out) != 0) return {CollationOutcome::Stopped, "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{16384, 16384};
+        setrlimit(RLIMIT_FSIZE, &small);
+        setup.show = [&out](const std::string& text, const std::string& title) {
+            const std::string said = title + "|" + text + "\n";
+            (void)!::write(out[1], said.data(), said.size());
+        };
+        _exit(static_cast<int>(runScoreCollation(submission, setup)));
+    }
+    ::close(out[1]);
+    std::string said;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {static_cast<CollationOutcome>(WEXITSTATUS(status)), said};
+}
 
-    shown.clear();
+TEST_F(CollationTest, AFailedWriteEndsTheSummary) {
+    const std::string failure = CouldNotWrite(dir.path(), "top_scores.htm: File too large");
+    WriteFileBytes(dir / "in" / "scores.qel", ScoresFile(1, {"Late", 2, 3000}, {}));
+    const auto [outcome, said] = CollateOnAFullDisk(dir / "in" / "scores.qel", CollationSettings());
+    EXPECT_EQ(outcome, CollationOutcome::WriteFailed);
+    EXPECT_EQ(said, "ZORTA Kobble High Score Processing|" + SummaryOf("Yes!!", "No :(", "No :(", "No :(") + "\n" +
+                        failure + "\n");
+
     WriteFileBytes(dir / "ts_set.txt", "3 2024 0\n");  // no summary: the failure alone
-    EXPECT_EQ(Collate(ScoresFile(1, {"Later", 2, 3100}, {})), CollationOutcome::WriteFailed);
-    const std::vector<std::pair<std::string, std::string>> alone = {{failure, "High Score Processing"}};
-    EXPECT_EQ(shown, alone);
+    WriteFileBytes(dir / "in" / "scores.qel", ScoresFile(1, {"Later", 2, 3100}, {}));
+    const auto [quiet, alone] = CollateOnAFullDisk(dir / "in" / "scores.qel", CollationSettings());
+    EXPECT_EQ(quiet, CollationOutcome::WriteFailed);
+    EXPECT_EQ(alone, "High Score Processing|" + failure + "\n");
+    WriteFileBytes(dir / "top_scores.htm" / "inside", "x");  // a folder in the page's place
     WriteFileBytes(dir / "in" / "scores.qel", ScoresFile(1, {"Latest", 2, 3200}, {}));
     const ProcessResult tool = RunProcess(
         {KOBBLE_TOOL_BINARY, "collate", (dir / "in" / "scores.qel").string(), "--dir", dir.path().string()});
@@ -460,6 +500,152 @@ TEST_F(CollationTest, ARunRemovesTheTemporaryFilesAnInterruptedRunLeft) {
     EXPECT_EQ(Collate(ScoresFile(1, {"Player 3", 0, 2300}, {})), CollationOutcome::Unchanged);
     for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
     EXPECT_TRUE(fs::exists(dir / "notes.tmp.AbC123"));
+}
+
+// ---- the folder's lock, the page that follows the lists, links, modes ----
+
+// Another run holds the folder: this one waits its patience on the clock it is given, reads and
+// writes nothing, and says plainly that it did not run.
+TEST_F(CollationTest, ABusyFolderStopsTheRunWithoutWriting) {
+    const FileLock other(FileLock::WholeFolder{}, dir.path(), SteadyLockClock());
+    ASSERT_TRUE(other.Held());
+    const std::string master = ReadFileBytes(dir / "top_scor.txt");
+    test::VirtualLockClock clock;
+    CollationSetup setup = CollationSettings();
+    setup.clock = clock.Clock();
+    WriteFileBytes(dir / "in" / "scores.qel", ScoresFile(1, {"Waiting", 2, 3000}, {"Waiting", 0, 20000}));
+    EXPECT_EQ(runScoreCollation(dir / "in" / "scores.qel", setup), CollationOutcome::Busy);
+    EXPECT_EQ(CollationExitStatus(CollationOutcome::Busy), 2);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"the folder is busy: another collation holds its lock", "High Score Processing"}};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(clock.now, kLockPatienceMs);
+    EXPECT_EQ(ReadFileBytes(dir / "top_scor.txt"), master);
+    EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+}
+
+// Every box of a run is shown once the folder's lock is let go: a second run started while the
+// first one's box waits gets the folder.
+TEST_F(CollationTest, NoBoxWaitsWhileTheFolderIsLocked) {
+    const std::string files[] = {
+        ScoresFile(1, {"High", 2, 100001}, {"High", 0, 9001}),  // two too-high boxes, then the summary
+        ScoresFile(1, {"Entered", 2, 3000}, {}),                // the summary of a change
+    };
+    for (const std::string& file : files) {
+        WriteFileBytes(dir / "in" / "scores.qel", file);
+        CollationSetup setup = CollationSettings();
+        std::vector<bool> folderFree;
+        setup.show = [&](const std::string&, const std::string&) {
+            test::VirtualLockClock clock;
+            folderFree.push_back(FileLock(FileLock::WholeFolder{}, dir.path(), clock.Clock()).Held());
+        };
+        runScoreCollation(dir / "in" / "scores.qel", setup);
+        ASSERT_FALSE(folderFree.empty());
+        for (bool free : folderFree) EXPECT_TRUE(free) << "a box waited while the run held the folder";
+    }
+}
+
+// A run stopped between the master file and the page left a page behind the lists: the next run
+// writes it again, even when its own submission changes nothing. So does a missing page.
+TEST_F(CollationTest, APageBehindTheListsIsWrittenAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& page, const std::string& before)> leave;
+    };
+    const Case cases[] = {
+        {"the page from before the last change", [](const fs::path& page, const std::string& before) {
+             WriteFileBytes(page, before);
+         }},
+        {"no page", [](const fs::path& page, const std::string&) { fs::remove(page); }},
+        {"an empty page", [](const fs::path& page, const std::string&) { WriteFileBytes(page, ""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+        SetUp();
+        EXPECT_EQ(Collate(ScoresFile(1, {"Before", 2, 2450}, {})), CollationOutcome::Written);
+        const std::string before = ReadFileBytes(dir / "top_scores.htm");
+        EXPECT_EQ(Collate(ScoresFile(1, {"After", 2, 2460}, {})), CollationOutcome::Written);
+        c.leave(dir / "top_scores.htm", before);
+        shown.clear();
+        EXPECT_EQ(Collate(ScoresFile(1, {"After", 2, 2460}, {})), CollationOutcome::Unchanged);
+        EXPECT_EQ(Summary(), SummaryOf("No :(", "No :(", "No :(", "No :("));
+        EXPECT_EQ(ReadFileBytes(dir / "top_scores.htm"), TopScoresPage(Lists(), {3, 2024}, "feedback@example.com"));
+    }
+}
+
+// The run's own files are never read or written through a link: one planted in any of their places
+// stops the run, naming it, and the linked file is neither published nor changed.
+TEST_F(CollationTest, ALinkInPlaceOfAFolderFileStopsTheRun) {
+    const char* names[] = {"top_scor.txt", "ts_set.txt", "kobble/lmu_ts.txt", "top_scores.htm", "kobble"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+        SetUp();
+        ScratchDir outside;
+        const fs::path target = outside / "private.txt";
+        const fs::path place = dir / name;
+        if (fs::is_directory(place)) fs::copy(place, outside / "folder", fs::copy_options::recursive);
+        if (fs::is_regular_file(place)) fs::copy_file(place, target);
+        if (!fs::exists(target)) WriteFileBytes(target, MasterScoresText(FixtureLists()));
+        const std::string secret = ReadFileBytes(target);
+        fs::remove_all(place);
+        fs::create_symlink(fs::is_directory(outside / "folder") ? outside / "folder" : target, place);
+        shown.clear();
+        EXPECT_EQ(Collate(ScoresFile(1, {"Linked", 2, 3000}, {})), CollationOutcome::WriteFailed);
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {CouldNotWrite(dir.path(), std::string(name) + " cannot be read: A symbolic link"), "High Score Processing"}};
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(ReadFileBytes(target), secret);
+        EXPECT_TRUE(fs::is_symlink(place));
+        if (std::string(name) != "top_scores.htm") {
+            EXPECT_FALSE(fs::exists(dir / "top_scores.htm"));
+        }
+    }
+}
+
+// A published page stays readable by the web server, and the lists keep their mode; a new page gets
+// what the umask gives.
+TEST_F(CollationTest, TheFoldersFilesKeepTheirModes) {
+    using P = fs::perms;
+    const P published = P::owner_read | P::owner_write | P::group_read | P::others_read;
+    const P groupOnly = P::owner_read | P::owner_write | P::group_read | P::group_write;
+    const mode_t before = ::umask(022);
+    EXPECT_EQ(Collate(ScoresFile(1, {"First", 2, 2450}, {})), CollationOutcome::Written);
+    EXPECT_EQ(fs::status(dir / "top_scores.htm").permissions(), published);
+    fs::permissions(dir / "top_scor.txt", groupOnly);
+    ::umask(077);
+    EXPECT_EQ(Collate(ScoresFile(1, {"Second", 2, 2460}, {})), CollationOutcome::Written);
+    ::umask(before);
+    EXPECT_EQ(fs::status(dir / "top_scores.htm").permissions(), published);
+    EXPECT_EQ(fs::status(dir / "top_scor.txt").permissions(), groupOnly);
+}
+
+// The address goes into the mail link percent-encoded: nothing in it adds a header, a recipient or
+// markup to the link; the text shows it as it is, escaped for HTML.
+TEST(TopScoresPageText, TheFeedbackAddressIsPercentEncodedInItsLink) {
+    struct Case {
+        const char* address;
+        const char* link;
+    };
+    const Case cases[] = {
+        {"feedback@example.com", "feedback@example.com"},
+        {"a?cc=evil@example.com", "a%3Fcc%3Devil@example.com"},
+        {"a@example.com&body=hi", "a@example.com%26body%3Dhi"},
+        {"a b@example.com", "a%20b@example.com"},
+        {"100%@example.com", "100%25@example.com"},
+        {"x\"onclick=\"y@example.com", "x%22onclick%3D%22y@example.com"},
+        {"a@example.com#top", "a@example.com%23top"},
+        {"a,b@example.com", "a%2Cb@example.com"},
+        {"b\xE9@example.com", "b%E9@example.com"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(MailtoAddress(c.address), c.link);
+        const std::string page = TopScoresPage(FixtureLists(), {}, c.address);
+        EXPECT_NE(page.find(std::string("<a href=\"mailto:") + c.link + "\">" + HtmlEscaped(c.address) + "</a>"),
+                  std::string::npos);
+    }
 }
 
 TEST(MasterScoresFile, NewFileHasTheExactLayout) {
@@ -485,7 +671,7 @@ TEST(TopScoresPageText, RowsTitlesAndEscaping) {
     EXPECT_NE(page.find("<font color=\"#FF0000\"><b>#12</b>"), std::string::npos);  // palette[(12 - 1) mod 10]
     EXPECT_NE(page.find("<b>December 2024</b></center></font></p>\n"), std::string::npos);
     EXPECT_NE(page.find("<b>Level \nMode / Level Challenge (Untimed)</b>"), std::string::npos);
-    EXPECT_NE(page.find("mailto:a&amp;b@example.com"), std::string::npos);
+    EXPECT_NE(page.find("mailto:a%26b@example.com\">a&amp;b@example.com</a>"), std::string::npos);
     EXPECT_EQ(page.substr(page.size() - 23), "</div>\n</body>\n</html>\n");
 }
 

@@ -10,12 +10,14 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
 
 #include "AppFixture.h"
 #include "email/EmailGameFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/LockTesting.h"
 
 namespace kobble {
 namespace {
@@ -171,27 +173,103 @@ TEST_F(PipeLaunchTest, APipeGivenAsTheGameFileStartsTheMainMenu) {
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
-TEST(FileLock, ALinkInTheLockFilesPlaceIsNotFollowed) {
-    ScratchDir dir;
-    fs::create_symlink(dir / "elsewhere", dir / "scores.lock");
-    {
-        const FileLock lock(dir / "scores");
-        EXPECT_FALSE(lock.Held());
+// Whatever stands in the lock's way, the lock is never held without being had, and the wait is
+// measured on the clock given: exactly the patience when another holder keeps it, nothing when the
+// lock file cannot be one.
+TEST(FileLock, ALockThatCannotBeHadIsReportedAfterABoundedWait) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& dir)> block;  // in the way of dir/"scores"'s lock
+        bool wholeFolder;
+        LockState state;
+        std::uint64_t waitedMs;
+        const char* reason;
+    };
+    std::optional<FileLock> other;
+    const Case cases[] = {
+        {"nothing in the way", [](const fs::path&) {}, false, LockState::Held, 0, ""},
+        {"another holder", [&](const fs::path& dir) { other.emplace(dir / "scores", SteadyLockClock()); }, false,
+         LockState::Busy, kLockPatienceMs, "another program holds its lock"},
+        {"a folder in the lock file's place", [](const fs::path& dir) { fs::create_directory(dir / "scores.lock"); },
+         false, LockState::Unusable, 0, "scores.lock is not a regular file"},
+        {"a link in the lock file's place",
+         [](const fs::path& dir) { fs::create_symlink(dir / "elsewhere", dir / "scores.lock"); }, false,
+         LockState::Unusable, 0, "scores.lock is not a regular file"},
+        {"a pipe in the lock file's place", [](const fs::path& dir) { ::mkfifo((dir / "scores.lock").c_str(), 0600); },
+         false, LockState::Unusable, 0, "scores.lock is not a regular file"},
+        {"another holder of the folder",
+         [&](const fs::path& dir) { other.emplace(FileLock::WholeFolder{}, dir, SteadyLockClock()); }, true,
+         LockState::Busy, kLockPatienceMs, "another program holds its lock"},
+        {"no folder to lock", [](const fs::path& dir) { fs::remove_all(dir); }, true, LockState::Unusable, 0,
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const fs::path folder = dir / "folder";
+        fs::create_directory(folder);
+        other.reset();
+        c.block(folder);
+        test::VirtualLockClock clock;
+        const auto start = std::chrono::steady_clock::now();
+        const FileLock lock = c.wholeFolder ? FileLock(FileLock::WholeFolder{}, folder, clock.Clock())
+                                            : FileLock(folder / "scores", clock.Clock());
+        EXPECT_EQ(lock.State(), c.state);
+        EXPECT_EQ(lock.Held(), c.state == LockState::Held);
+        EXPECT_EQ(lock.Reason(), c.reason);
+        EXPECT_EQ(clock.now, c.waitedMs);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "waited in real time";
+        EXPECT_FALSE(fs::exists(folder / "elsewhere")) << "the link's target was created";
     }
-    EXPECT_FALSE(fs::exists(dir / "elsewhere")) << "the link's target was created";
-    fs::remove(dir / "scores.lock");
-    const FileLock lock(dir / "scores");
-    EXPECT_TRUE(lock.Held());
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "scores.lock")));
 }
 
 TEST(FileLock, AFolderLockExcludesASecondHolderAndLeavesNoFile) {
     ScratchDir dir;
-    const FileLock first(FileLock::WholeFolder{}, dir.path());
+    const FileLock first(FileLock::WholeFolder{}, dir.path(), SteadyLockClock());
     ASSERT_TRUE(first.Held());
     EXPECT_TRUE(fs::is_empty(dir.path()));
-    auto second = std::async(std::launch::async, [&] { return FileLock(FileLock::WholeFolder{}, dir.path()).Held(); });
-    EXPECT_FALSE(second.get()) << "a second lock on a held folder was granted";
+    test::VirtualLockClock clock;
+    EXPECT_FALSE(FileLock(FileLock::WholeFolder{}, dir.path(), clock.Clock()).Held())
+        << "a second lock on a held folder was granted";
+}
+
+// The replacement keeps the mode of the file it replaces (a published page stays readable by the web
+// server); a new file is private, or what the umask gives.
+TEST(WriteFileAtomically, KeepsTheModeOfTheFileItReplaces) {
+    struct Case {
+        const char* what;
+        std::optional<fs::perms> existing;
+        NewFileMode newFile;
+        mode_t umask;
+        fs::perms expected;
+    };
+    using P = fs::perms;
+    const P rw_r_r = P::owner_read | P::owner_write | P::group_read | P::others_read;
+    const P rw = P::owner_read | P::owner_write;
+    const Case cases[] = {
+        {"a readable page, published", rw_r_r, NewFileMode::Shared, 077, rw_r_r},
+        {"a readable file of the game's", rw_r_r, NewFileMode::Private, 077, rw_r_r},
+        {"a private file", rw, NewFileMode::Shared, 022, rw},
+        {"a group-writable file", rw | P::group_write, NewFileMode::Shared, 022, rw | P::group_write},
+        {"a new published file", std::nullopt, NewFileMode::Shared, 022, rw_r_r},
+        {"a new published file, private umask", std::nullopt, NewFileMode::Shared, 077, rw},
+        {"a new file of the game's", std::nullopt, NewFileMode::Private, 022, rw},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const fs::path file = dir / "top_scores.htm";
+        if (c.existing) {
+            WriteFileBytes(file, "old");
+            fs::permissions(file, *c.existing);
+        }
+        const mode_t before = ::umask(c.umask);
+        const Result<void> written = WriteFileAtomically(file, "new", c.newFile);
+        ::umask(before);
+        ASSERT_TRUE(written.ok()) << written.reason();
+        EXPECT_EQ(test::ReadFileBytes(file), "new");
+        EXPECT_EQ(fs::status(file).permissions(), c.expected);
+    }
 }
 
 TEST(RemoveStaleTemporaries, RemovesOnlyTheFilesTemporariesOfThatFile) {

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "scores/FileCodec.h"
 #include "scores/ScoresFile.h"
+#include "tests/support/LockTesting.h"
 #include "TempDataDir.h"
 
 namespace kobble {
@@ -171,8 +173,92 @@ TEST_F(ScoresFileTest, AFailedSaveSaysWhyAndKeepsTheEntryInMemory) {
         insertScore(t, ScoreTableKind::Level, "Cy", 800, 3, dir / "no-such-folder" / kScoresFileName);
     EXPECT_TRUE(change.entered);
     EXPECT_FALSE(change.saved);
-    EXPECT_EQ(change.reason, "No such file or directory");
+    EXPECT_EQ(change.reason, "zk_ts.qel.lock: No such file or directory");  // not even its lock can be made
     EXPECT_EQ(t.levelScores.entries[0], (ScoreEntry{"Cy", 800, 3}));
+}
+
+// A lock that cannot be had is never a write without it: the file stays as it is, the tables keep
+// the change, and the next change that gets the lock makes it again on what the file then holds
+// (here another copy's entry, saved meanwhile).
+TEST_F(ScoresFileTest, AChangeWithoutTheLockWaitsInMemoryForTheNextChange) {
+    std::optional<FileLock> holder;
+    for (const test::LockBlock& b : test::LockBlocks(holder)) {
+        SCOPED_TRACE(b.what);
+        std::filesystem::remove(File());
+        ScoreTables mine;
+        loadScores(mine, File());
+        const std::string before = Read();
+        b.block(File());
+        test::VirtualLockClock clock;
+        const ScoresChange change = insertScore(mine, ScoreTableKind::Practice, "Ann", 700, 0, File(), clock.Clock());
+        EXPECT_TRUE(change.entered);
+        EXPECT_FALSE(change.saved);
+        EXPECT_TRUE(change.locked);
+        EXPECT_FALSE(change.reason.empty());
+        EXPECT_LE(clock.now, kLockPatienceMs);
+        EXPECT_EQ(Read(), before) << "written without the lock";
+        EXPECT_EQ(mine.practiceScores.entries[0], (ScoreEntry{"Ann", 700, 0}));
+        b.lift(File());
+
+        ScoreTables other;
+        loadScores(other, File());
+        insertScore(other, ScoreTableKind::Practice, "Bob", 600, 0, File());
+        const ScoresChange next = insertScore(mine, ScoreTableKind::Level, "Cy", 900, 4, File());
+        EXPECT_TRUE(next.saved);
+        ScoreTables reread;
+        loadScores(reread, File());
+        EXPECT_EQ(reread.practiceScores.entries[0], (ScoreEntry{"Ann", 700, 0}));
+        EXPECT_EQ(reread.practiceScores.entries[1], (ScoreEntry{"Bob", 600, 0}));
+        EXPECT_EQ(reread.levelScores.entries[0], (ScoreEntry{"Cy", 900, 4}));
+        EXPECT_TRUE(mine.unsaved.empty());
+    }
+}
+
+// Clearing without the lock: the file keeps its entries until the next change, which clears them.
+TEST_F(ScoresFileTest, AClearingWithoutTheLockIsMadeAtTheNextChange) {
+    std::optional<FileLock> holder;
+    for (const test::LockBlock& b : test::LockBlocks(holder)) {
+        SCOPED_TRACE(b.what);
+        ASSERT_TRUE(saveScores(SampleTables(), File()).ok());
+        ScoreTables mine;
+        loadScores(mine, File());
+        const std::string before = Read();
+        b.block(File());
+        test::VirtualLockClock clock;
+        const ScoresChange cleared = clearAllScores(mine, File(), clock.Clock());
+        EXPECT_FALSE(cleared.saved);
+        EXPECT_TRUE(cleared.locked);
+        EXPECT_EQ(Read(), before) << "written without the lock";
+        b.lift(File());
+        EXPECT_TRUE(insertScore(mine, ScoreTableKind::Practice, "Dee", 40, 0, File()).saved);
+        ScoreTables reread;
+        loadScores(reread, File());
+        ScoreTables expected{EmptyScoreTable(), EmptyScoreTable()};
+        insertIntoTable(expected.practiceScores, "Dee", 40, 0);
+        EXPECT_EQ(reread, expected);
+    }
+}
+
+// At start-up without the lock the file is read, never created.
+TEST_F(ScoresFileTest, ALoadWithoutTheLockOnlyReads) {
+    std::optional<FileLock> holder;
+    for (const test::LockBlock& b : test::LockBlocks(holder)) {
+        SCOPED_TRACE(b.what);
+        std::filesystem::remove(File());
+        b.block(File());
+        test::VirtualLockClock clock;
+        ScoreTables missing;
+        EXPECT_FALSE(loadScores(missing, File(), clock.Clock()).Any());
+        EXPECT_FALSE(std::filesystem::exists(File())) << "created without the lock";
+        EXPECT_EQ(missing, (ScoreTables{EmptyScoreTable(), EmptyScoreTable()}));
+        b.lift(File());
+        ASSERT_TRUE(saveScores(SampleTables(), File()).ok());
+        b.block(File());
+        ScoreTables present;
+        loadScores(present, File(), clock.Clock());
+        EXPECT_EQ(present, SampleTables());
+        b.lift(File());
+    }
 }
 
 // Texts from other programs: short, with long lines, stopped by a 255 byte.

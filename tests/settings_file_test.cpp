@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "scores/SettingsFile.h"
+#include "tests/support/LockTesting.h"
 #include "TempDataDir.h"
 
 namespace kobble {
@@ -108,6 +110,47 @@ TEST_F(SettingsFileTest, SaveRewritesAllNineLines) {
     Settings back;
     loadSettings(back, File());
     EXPECT_EQ(back, s);
+}
+
+// Without the lock a save writes nothing and says why; the settings hold in memory and the next
+// save writes them. A load only reads: a missing file is left for a save under the lock.
+TEST_F(SettingsFileTest, NothingIsWrittenWithoutTheLock) {
+    std::optional<FileLock> holder;
+    for (const test::LockBlock& b : test::LockBlocks(holder)) {
+        SCOPED_TRACE(b.what);
+        std::filesystem::remove(File());
+        b.block(File());
+        test::VirtualLockClock clock;
+        Settings loaded;
+        const SettingsLoad load = loadSettings(loaded, File(), clock.Clock());
+        EXPECT_FALSE(load.created);
+        EXPECT_EQ(loaded, DefaultSettings());
+        EXPECT_FALSE(std::filesystem::exists(File())) << "created without the lock";
+        const Settings changed{0, 1, 0, 1, 3, {0, 0, 4, -1}};
+        const Result<void> saved = saveSettings(changed, File(), clock.Clock());
+        EXPECT_FALSE(saved.ok());
+        if (!saved.ok()) {
+            EXPECT_FALSE(saved.reason().empty());
+        }
+        EXPECT_FALSE(std::filesystem::exists(File())) << "written without the lock";
+        b.lift(File());
+        ASSERT_TRUE(saveSettings(changed, File()).ok());
+        Settings back;
+        loadSettings(back, File());
+        EXPECT_EQ(back, changed);
+    }
+}
+
+// The settings file is created private, and one a user opened to others keeps its mode.
+TEST_F(SettingsFileTest, ANewFileIsPrivateAndAnExistingOneKeepsItsMode) {
+    namespace fs = std::filesystem;
+    Settings s;
+    loadSettings(s, File());
+    EXPECT_EQ(fs::status(File()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const fs::perms opened = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(File(), opened);
+    ASSERT_TRUE(saveSettings(s, File()).ok());
+    EXPECT_EQ(fs::status(File()).permissions(), opened);
 }
 
 TEST_F(SettingsFileTest, DataDirectoryFollowsTheEnvironmentAndIsPrivate) {

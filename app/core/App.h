@@ -30,6 +30,7 @@ struct Shell;
 struct FileNotices {
     bool scoresUnreadable = false;  // the scores file cannot be read
     bool settingsTold = false;      // the settings file cannot be read, or a settings save failed
+    bool scoresLockTold = false;    // a high-score change waits for the lock another copy holds
 };
 
 // Input taken from the window during a sequence and not yet handled; the event loop takes it first.

@@ -2,6 +2,8 @@
 // The message boxes of the game's own files that could not be read or written.
 #include "app/core/FileReports.h"
 
+#include <utility>
+
 #include "app/core/App.h"
 #include "platform/DataDirectory.h"
 #include "platform/Latin1.h"
@@ -23,6 +25,12 @@ MessageSink MessageBoxesOn(Platform& platform) {
     return [&platform](const std::string& text, const std::string& title) { platform.ShowMessage(text, title); };
 }
 
+// The game tries a lock once: a handler never waits, and what a busy lock keeps from the file is
+// saved at the next change.
+LockClock LockClockOf(Platform& platform) {
+    return {[&platform] { return platform.Now(); }, nullptr};
+}
+
 void ReportUnreadableFile(App& app, const std::filesystem::path& file, const OwnFileProblem& problem) {
     if (!problem.Any()) return;
     bool& told = IsScoresFile(app, file) ? app.fileNotices.scoresUnreadable : app.fileNotices.settingsTold;
@@ -42,6 +50,13 @@ void ReportScoresChange(App& app, const ScoresChange& change) {
     const std::filesystem::path file = app.config.dataDirectory / kScoresFileName;
     if (change.unreadable) {
         ReportUnreadableFile(app, file, {change.reason, false});
+        return;
+    }
+    if (change.locked) {
+        if (std::exchange(app.fileNotices.scoresLockTold, true)) return;
+        app.platform.ShowMessage("The high scores could not be saved to\n" + ShownPath(file) + "\n(" + change.reason +
+                                     ").\n\nThey stay in the tables and are saved at the next change.",
+                                 kTitle);
         return;
     }
     app.platform.ShowMessage("The high scores could not be saved to\n" + ShownPath(file) + "\n(" + change.reason +

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Result.h"
+#include "platform/FileLock.h"
 #include "scores/OwnFile.h"
 #include "scores/ScoresFile.h"
 #include "system/MessageSink.h"
@@ -19,13 +20,16 @@ class Platform;
 
 // The message boxes of code outside the window (install records, mail) shown in the game's window.
 MessageSink MessageBoxesOn(Platform& platform);
+// The game's clock, for the wait on a file's lock.
+LockClock LockClockOf(Platform& platform);
 
 // Once per run and file: the file was there but could not be read (it is left as it is and what
 // it held is replaced by the defaults in memory), or it was too large and has been kept aside.
 void ReportUnreadableFile(App& app, const std::filesystem::path& file, const OwnFileProblem& problem);
 
 // A change not saved: the tables keep it in memory for the rest of the run. One left unsaved
-// because the file cannot be read is told once, as ReportUnreadableFile does.
+// because the file cannot be read is told once, as ReportUnreadableFile does, and so is one left
+// for the next change because another copy held the file's lock.
 void ReportScoresChange(App& app, const ScoresChange& change);
 
 // A settings save (the options, the Versus set-up, the shapes key) that failed: told once per run.

@@ -35,7 +35,7 @@ ScoresChange RecordHighScore(App& app) {
     app.text.purpose = TextEntryPurpose::None;
     app.text.active = false;
     return insertScore(app.scores, TableOf(mode), app.names.playerName, app.text.armedScore, app.text.armedLevel,
-                       app.config.dataDirectory / kScoresFileName);
+                       app.config.dataDirectory / kScoresFileName, LockClockOf(app.platform));
 }
 
 void KeepHighScoreAtClose(App& app) {

@@ -57,7 +57,7 @@ Settings CurrentSettings(const App& app) {
 
 void SaveCurrentSettings(App& app) {
     const std::filesystem::path file = app.config.dataDirectory / kSettingsFileName;
-    ReportSettingsSave(app, file, saveSettings(CurrentSettings(app), file));
+    ReportSettingsSave(app, file, saveSettings(CurrentSettings(app), file, LockClockOf(app.platform)));
 }
 
 }  // namespace kobble

@@ -27,8 +27,7 @@ int RunCollationLaunch(const std::string& scoresFile) {
     const SiteConfig site = LoadSiteConfig(DataDirectory());
     const CollationSetup setup{CollationDirectory(), site.feedbackAddress, TodayLocal(),
                                &SdlPlatform::ShowMessageWithoutWindow};
-    const CollationOutcome outcome = runScoreCollation(scoresFile, setup);
-    return outcome == CollationOutcome::Stopped || outcome == CollationOutcome::WriteFailed ? 2 : 0;
+    return CollationExitStatus(runScoreCollation(scoresFile, setup));
 }
 
 int RunUninstall() {

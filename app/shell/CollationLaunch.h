@@ -10,7 +10,7 @@ namespace kobble {
 // else the collation then refuses).
 bool IsCollationLaunch(const std::string& launchArgument);
 // Runs the score collation with its messages shown without a window; the program's exit status
-// (2 when the collation stopped or could not write, as kobble-tool's).
+// (2 when the collation stopped, could not write or found the folder busy, as kobble-tool's).
 int RunCollationLaunch(const std::string& scoresFile);
 // kobble --uninstall: removes what the desktop integration installed; the exit status.
 int RunUninstall();

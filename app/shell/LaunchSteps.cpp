@@ -23,7 +23,7 @@ void WriteInstallRecords(App& app) {
 void ReadSettings(App& app) {
     Settings settings;
     const std::filesystem::path file = app.config.dataDirectory / kSettingsFileName;
-    const SettingsLoad load = loadSettings(settings, file);
+    const SettingsLoad load = loadSettings(settings, file, LockClockOf(app.platform));
     ApplySettings(settings, app);
     if (load.created) RandomiseComputerSeats(app.settings.versusSeats, app.random);
     ReportUnreadableFile(app, file, load.problem);
@@ -31,7 +31,7 @@ void ReadSettings(App& app) {
 
 void LoadHighScores(App& app) {
     const std::filesystem::path file = app.config.dataDirectory / kScoresFileName;
-    ReportUnreadableFile(app, file, loadScores(app.scores, file));
+    ReportUnreadableFile(app, file, loadScores(app.scores, file, LockClockOf(app.platform)));
     SetDefaultPlayerName(app.names, app.scores.practiceScores);
 }
 
