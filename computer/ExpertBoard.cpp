@@ -57,7 +57,7 @@ std::array<int, N> Table(F f) {
 
 namespace detail {
 const std::array<int, kPlaySize * kPlaySize + 1> kGroupPoints =
-    Table<kPlaySize * kPlaySize + 1>([](int n) { return n == 1 ? -100 : ComboValue(n); });
+    Table<kPlaySize * kPlaySize + 1>(MovePoints);
 const std::array<int, kPlaySize + 1> kColumnPoints = Table<kPlaySize + 1>(ColumnBonus);
 }  // namespace detail
 

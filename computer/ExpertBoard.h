@@ -315,12 +315,12 @@ MoveRecord CellOfGroup(Cells group);
 
 namespace detail {
 // The game's scoring, looked up: a move is scored in every step of every trial game.
-extern const std::array<int, kPlaySize * kPlaySize + 1> kGroupPoints;  // the Combo value, -100 for a Single
+extern const std::array<int, kPlaySize * kPlaySize + 1> kGroupPoints;  // the game's MovePoints
 extern const std::array<int, kPlaySize + 1> kColumnPoints;            // the Column Bonus
 }  // namespace detail
 
-// The points of removing a group of `size` that empties `emptied` columns: the Combo value or
-// -100 for a Single, and the Column Bonus.
-inline int MovePoints(int size, int emptied) { return detail::kGroupPoints[size] + detail::kColumnPoints[emptied]; }
+// The points of removing a group of `size` that empties `emptied` columns: the game's MovePoints
+// and the Column Bonus.
+inline int GroupPoints(int size, int emptied) { return detail::kGroupPoints[size] + detail::kColumnPoints[emptied]; }
 
 }  // namespace kobble::expert

@@ -12,7 +12,7 @@ Ceiling PointsCeiling(const FastBoard& board) {
     Ceiling ceiling{ColumnBonus(board.Columns()), true};
     for (int colour = 1; colour <= kColourCount; ++colour) {
         const int n = board.Colour(colour).Count();
-        if (n > 0) ceiling.points += MovePoints(n, 0);
+        if (n > 0) ceiling.points += GroupPoints(n, 0);
         ceiling.clean = ceiling.clean && n != 1;
     }
     return ceiling;
@@ -36,7 +36,7 @@ bool Endgame::Solve(const FastBoard& board, Best& out) {
             left = left.Without(group);
             FastBoard next = board;
             const int size = group.Count();
-            const int points = MovePoints(size, next.Remove(group));
+            const int points = GroupPoints(size, next.Remove(group));
             Best rest;
             if (!Solve(next, rest)) return false;
             if (points + rest.any > best.any) {
@@ -57,7 +57,8 @@ bool Endgame::Solve(const FastBoard& board, Best& out) {
 bool Endgame::Finish(const FastBoard& board, int points, bool single, std::vector<Cells>& moves) {
     Best best;
     if (!Solve(board, best)) return false;
-    const bool clean = !single && best.clean != INT_MIN && 2 * (points + best.clean) > points + best.any;
+    // The clean line has no Single, nor had the game before it.
+    const bool clean = !single && best.clean != INT_MIN && FinalScore(points + best.clean, 0) > points + best.any;
     for (FastBoard b = board; !b.Empty();) {
         Solve(b, best);
         const Cells group = clean ? best.cleanMove : best.anyMove;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <thread>
 #include <unordered_set>
 
@@ -92,7 +93,7 @@ struct Tally {
     int widest = 0;
 
     void Add(int size, int emptied) {
-        points += expert::MovePoints(size, emptied);
+        points += expert::GroupPoints(size, emptied);
         singles += size == 1 ? 1 : 0;
         ++combos;
         if (size > 1) biggest = std::max(biggest, size);
@@ -110,13 +111,13 @@ public:
         return {start_.score, start_.singles, start_.combos, start_.biggestCombo, start_.biggestColumnBonus};
     }
 
-    static int FinalScore(const Tally& t) { return t.singles == 0 ? 2 * t.points : t.points; }
+    static int ScoreOf(const Tally& t) { return FinalScore(t.points, t.singles); }
 
     int GoalsMet(const Tally& t) const {
         if (start_.mode != ExpertStart::Mode::Level) return 0;
         GameState state;
         state.goals = start_.goals;
-        state.stats.levelScore = FinalScore(t);
+        state.stats.levelScore = ScoreOf(t);
         state.stats.levelSingles = t.singles;
         state.stats.levelCombos = t.combos;
         state.stats.levelBiggestCombo = t.biggest;
@@ -127,21 +128,20 @@ public:
     // The most goals a line can meet.
     int GoalsCeiling() const { return start_.mode == ExpertStart::Mode::Level ? kGoalCount : 0; }
 
-    std::int64_t Value(const Tally& t) const {
-        return (static_cast<std::int64_t>(GoalsMet(t)) << 32) + FinalScore(t);
-    }
+    LevelTally Value(const Tally& t) const { return {GoalsMet(t), ScoreOf(t)}; }
 
 private:
     ExpertStart start_;
 };
 
-constexpr std::int64_t kNoLine = INT64_MIN;
+// Below every line's worth.
+constexpr LevelTally kNoLine{INT_MIN, INT_MIN};
 
 // A whole game from the search's board.
 struct Line {
     std::array<Cells, kMaxMoves> moves;
     int length = 0;
-    std::int64_t value = kNoLine;
+    LevelTally value = kNoLine;
 };
 
 // xorshift64*: small, fast and the same on every machine.
@@ -250,13 +250,13 @@ public:
         top_ = &best;
         Line path;
         // A first line from one trial game, so that even the smallest budget has an answer.
-        const std::int64_t value = Playout(root_, judge_.Begin(), path, 0);
+        const LevelTally value = Playout(root_, judge_.Begin(), path, 0);
         if (value > best.value) best = path;
         Beam(kBeamWidth, best);
         const Line start = best;
         Line line = best;
         for (int stale = 0; !stopped_;) {
-            const std::int64_t before = line.value;
+            const LevelTally before = line.value;
             NestedAfter(line.length * (stale % kTailSteps) / kTailSteps, path, line);
             stale = line.value > before ? 0 : stale + 1;
             if (line.value > best.value) best = line;
@@ -283,9 +283,9 @@ private:
         int promise = 0;
         for (int colour = 1; colour <= kColourCount; ++colour) {
             const int n = board.Colour(colour).Count();
-            promise += n > 0 ? expert::MovePoints(n, 0) : 0;
+            promise += n > 0 ? expert::GroupPoints(n, 0) : 0;
         }
-        return (tally.singles == 0 ? 2 : 1) * (tally.points + promise / 2);
+        return FinalScore(tally.points + promise / 2, tally.singles);
     }
 
     // A beam search from the root: of every position's successors the `width` best by Rank go on,
@@ -309,7 +309,7 @@ private:
                     child.tally.Add(moves[m].size, child.board.Remove(moves[m].cells));
                     if (++made % kBeamNodesPerGame == 0) Played();
                     if (child.board.Empty()) {
-                        const std::int64_t value = judge_.Value(child.tally);
+                        const LevelTally value = judge_.Value(child.tally);
                         if (value > best.value) best = BeamLine(layers, child, value);
                         continue;
                     }
@@ -334,7 +334,7 @@ private:
     }
 
     // The whole line of a cleared child of the last layer.
-    static Line BeamLine(const std::vector<std::vector<BeamNode>>& layers, const BeamNode& last, std::int64_t value) {
+    static Line BeamLine(const std::vector<std::vector<BeamNode>>& layers, const BeamNode& last, LevelTally value) {
         Line line;
         line.length = static_cast<int>(layers.size());
         line.value = value;
@@ -368,7 +368,7 @@ private:
     // Plays random moves from `board` to the end, recording them in `line` from `depth` on; returns
     // the line's worth. Combos of the colour most common at the start are played only when no other
     // Combo is left, Singles only when no Combo is.
-    std::int64_t Playout(FastBoard board, Tally tally, Line& line, int depth) {
+    LevelTally Playout(FastBoard board, Tally tally, Line& line, int depth) {
         line.length = PlayTrialGame(bitInstructions_, board, tally, line.moves, depth, random_);
         line.value = judge_.Value(tally);
         Played();
@@ -412,11 +412,11 @@ private:
     // The most any line from a position can be worth: the points so far and the board's ceiling,
     // doubled unless a Single has been or must be played; in Level Mode with every goal met. Lines
     // that cannot beat the best line are not searched.
-    std::int64_t Ceiling(const FastBoard& board, const Tally& tally) const {
+    LevelTally Ceiling(const FastBoard& board, const Tally& tally) const {
         const expert::Ceiling ceiling = expert::PointsCeiling(board);
         const int points = tally.points + ceiling.points;
-        const int score = ceiling.clean && tally.singles == 0 ? std::max(points, 2 * points) : points;
-        return (static_cast<std::int64_t>(judge_.GoalsCeiling()) << 32) + score;
+        const int score = ceiling.clean ? std::max(points, FinalScore(points, tally.singles)) : points;
+        return {judge_.GoalsCeiling(), score};
     }
 
     // The most common colour when other colours have Combos too; 0 otherwise.
@@ -475,7 +475,7 @@ ExpertPlan ToPlan(const FastBoard& root, const Judge& judge, const Outcome& outc
         plan.moves.push_back(expert::CellOfGroup(group));
         tally.Add(group.Count(), board.Remove(group));
     }
-    plan.score = Judge::FinalScore(tally);
+    plan.score = Judge::ScoreOf(tally);
     plan.goalsMet = judge.GoalsMet(tally);
     plan.playouts = outcome.playouts;
     return plan;
@@ -514,9 +514,7 @@ ExpertPlan FindExpertPlanThreaded(const Board& board, const ExpertStart& start,
     for (std::size_t i = 1; i < outcomes.size(); ++i) {
         const ExpertPlan plan = ToPlan(root, judge, outcomes[i]);
         playouts += plan.playouts;
-        if ((static_cast<std::int64_t>(plan.goalsMet) << 32) + plan.score >
-            (static_cast<std::int64_t>(best.goalsMet) << 32) + best.score)
-            best = plan;
+        if (LevelTally{plan.goalsMet, plan.score} > LevelTally{best.goalsMet, best.score}) best = plan;
     }
     best.playouts = playouts;
     return best;

@@ -2,7 +2,7 @@
 // The expert hint's search: the best sequence of moves it can find that clears the board.
 //
 // In Practice Mode a line is worth its score: what the game has scored so far plus the line's Combo
-// values, -100 a Single and the Column Bonuses, the total doubled when the game ends without a
+// values, the Singles' penalties and the Column Bonuses, the total doubled when the game ends without a
 // Single. In Level Mode a line is worth first the number of the level's goals it meets, then the
 // level's score.
 //

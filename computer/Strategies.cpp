@@ -21,7 +21,7 @@ void ScanCells(Visit visit) {
 
 ChosenCell OrFallback(ChosenCell chosen) { return chosen.column == 0 ? kFallback : chosen; }
 
-// Strategy 1: the highest value, ComboValue of the group count (a Single -100), doubled for
+// Strategy 1: the highest value, ComboValue of the group count (a Single its penalty), doubled for
 // the own colour; the first in scan order on equal values.
 ChosenCell ChooseGreedy(const Board& board, Seat seat) {
     const GroupMap groups = LabelGroups(board);
@@ -30,8 +30,7 @@ ChosenCell ChooseGreedy(const Board& board, Seat seat) {
     ScanCells([&](int c, int r) {
         if (board[c][r] == Empty) return;
         const int m = groups.GroupCount(c, r);
-        int value = m > 0 ? ComboValue(m) : -100;
-        if (board[c][r] == CellOf(SeatColour(seat))) value *= 2;
+        const int value = SeatPoints(m > 0 ? ComboValue(m) : kSinglePoints, board[c][r] == CellOf(SeatColour(seat)));
         if (value > best) {
             best = value;
             chosen = {c, r};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <optional>
 #include <random>
 #include <string>
@@ -21,6 +22,15 @@ void StartLevel(Game& game, int level, std::mt19937& rng);
 
 // A level's goals: Largest Combo, Number of Singles, Big Column Bonus, Total Combos, Score.
 inline constexpr int kGoalCount = 5;
+
+// What a level is worth when levels (or the lines that would play them) are compared: the goals it
+// meets, then its score.
+struct LevelTally {
+    int goalsMet = 0;
+    int score = 0;
+
+    friend constexpr auto operator<=>(const LevelTally&, const LevelTally&) = default;
+};
 
 // Each goal met or not, in the Level Summary's order.
 std::array<bool, kGoalCount> GoalResults(const GameState& state);

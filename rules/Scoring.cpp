@@ -6,30 +6,16 @@
 
 namespace kobble {
 
-namespace {
-
-constexpr int kSinglePenalty = 100;
-
-}  // namespace
-
-int ComboValue(int n) { return n >= 2 ? 4 * (n * n - n - 1) : 4; }
-
-int ColumnBonus(int k) { return 25 * k * (k + 1) / 2; }
-
 void ScorePracticeMove(GameState& game) {
-    if (game.selectedComboSize == 1) {
-        game.score -= kSinglePenalty;
-        game.singlesCount += 1;
-    } else {
-        game.score += ComboValue(game.selectedComboSize);
-    }
+    game.score += MovePoints(game.selectedComboSize);
+    if (game.selectedComboSize == 1) game.singlesCount += 1;
 }
 
 void ScoreLevelMove(GameState& game) {
     LevelStatistics& s = game.stats;
     const int n = game.selectedComboSize;
     const int k = game.selectedComboColumns;
-    const int points = n == 1 ? -kSinglePenalty : ComboValue(n);
+    const int points = MovePoints(n);
     if (n == 1) {
         game.singlesCount += 1;
         s.levelSingles += 1;
@@ -53,21 +39,18 @@ void ScoreLevelMove(GameState& game) {
 
 void ScoreSeatMove(const GameState& game, Seats& seats, Seat seat, Colour colour) {
     const bool own = colour == SeatColour(seat);
-    const int n = game.selectedComboSize;
-    const int points = n == 1 ? -kSinglePenalty : ComboValue(n);
-    seats[seat].score += (own ? 2 * points : points) + ColumnBonus(game.selectedComboColumns);
+    seats[seat].score += SeatPoints(MovePoints(game.selectedComboSize), own) + ColumnBonus(game.selectedComboColumns);
 }
 
 void ApplyPracticeNoSinglesBonus(GameState& game) {
-    if (game.singlesCount == 0) game.score *= 2;
+    game.score = FinalScore(game.score, game.singlesCount);
 }
 
 void ApplyLevelNoSinglesBonus(GameState& game) {
     LevelStatistics& s = game.stats;
-    if (s.levelSingles == 0) {
-        s.overallScore += s.levelScore;
-        s.levelScore *= 2;
-    }
+    const int final = FinalScore(s.levelScore, s.levelSingles);
+    s.overallScore += final - s.levelScore;
+    s.levelScore = final;
     game.score = s.overallScore;
 }
 

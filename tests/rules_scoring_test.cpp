@@ -2,6 +2,8 @@
 // Scoring: combo values, column bonuses, the per-mode totals and the no-Singles doubling.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "rules/Levels.h"
 #include "rules/Move.h"
 #include "rules/Scoring.h"
@@ -19,6 +21,41 @@ TEST(Scoring, ComboValueAndColumnBonusTables) {
     EXPECT_EQ(ComboValue(1), 4);  // the summed form: a group count of 1 (a pair) is worth 4
     const int bonuses[] = {0, 25, 75, 150, 250, 375, 525, 700, 900, 1125, 1375};
     for (int k = 0; k <= 10; ++k) EXPECT_EQ(ColumnBonus(k), bonuses[k]) << k;
+}
+
+// A move's own points, without its Column Bonus: the Combo value, a Single's penalty.
+TEST(Scoring, MovePointsOfEachSize) {
+    const struct {
+        int size, points;
+    } cases[] = {{1, -100}, {2, 4}, {3, 20}, {4, 44}, {10, 356}, {100, 39596}};
+    for (const auto& c : cases) EXPECT_EQ(MovePoints(c.size), c.points) << c.size;
+}
+
+// The score at the end of a game or level: doubled when it had no Single, negative ones too.
+TEST(Scoring, FinalScoreDoublesOnlyWithoutSingles) {
+    const struct {
+        int points, singles, final;
+    } cases[] = {{500, 0, 1000}, {500, 1, 500}, {500, 7, 500}, {-300, 0, -600}, {-300, 2, -300}, {0, 0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(FinalScore(c.points, c.singles), c.final) << c.points << " " << c.singles;
+}
+
+// Levels compare by the goals they meet, and only on equal goals by their score.
+TEST(Scoring, LevelTalliesOrderGoalsFirstThenScore) {
+    const struct {
+        LevelTally lower, higher;
+    } cases[] = {
+        {{0, 5000}, {1, -500}},
+        {{5, 100}, {5, 200}},
+        {{3, -200}, {3, -100}},
+        {{2, INT_MAX}, {3, INT_MIN}},
+        {{0, -1}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_LT(c.lower, c.higher) << c.lower.goalsMet << "/" << c.lower.score;
+        EXPECT_GT(c.higher, c.lower);
+        EXPECT_NE(c.lower, c.higher);
+    }
+    EXPECT_EQ((LevelTally{4, -7}), (LevelTally{4, -7}));
 }
 
 // One move on a small board in each mode; the figures of the move only.

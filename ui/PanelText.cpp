@@ -9,8 +9,6 @@
 namespace kobble {
 namespace {
 
-constexpr int kSinglePoints = -100;
-
 bool SeatIsComputer(const Game& game, std::optional<Seat> seat) {
     return seat && game.seats[*seat].kind.IsComputer();
 }
@@ -28,7 +26,7 @@ bool IsCurrentSeatColour(const GameState& s, std::optional<Colour> colour) {
 
 std::string ComboText(int size, bool doubled) {
     if (size <= 0) return "0: 0";
-    const int points = (size == 1 ? kSinglePoints : ComboValue(size)) * (doubled ? 2 : 1);
+    const int points = SeatPoints(MovePoints(size), doubled);
     return std::to_string(size) + ": " + std::to_string(points) + (doubled ? " (2X)" : "");
 }
 
