@@ -47,6 +47,16 @@ inline Board OneColourBoard(int colour) {
     return board;
 }
 
+// A board with one orange group of five on the bottom row (columns 1..5) and other colours above.
+inline Board FiveComboBoard() {
+    Board board;
+    for (int c = 1; c <= kPlaySize; ++c) {
+        board[c][kPlaySize] = c <= 5 ? Orange : 2 + c % 3;
+        board[c][kPlaySize - 1] = 2 + (c + 1) % 3;
+    }
+    return board;
+}
+
 // A board holding a single piece at the bottom of column 1.
 inline Board SinglePieceBoard(int colour) {
     Board board;

@@ -15,16 +15,6 @@ namespace {
 
 using testing::CanvasPixels;
 
-// A board with one orange group of five on the bottom row (columns 1..5) and other colours above.
-Board FiveComboBoard() {
-    Board board;
-    for (int c = 1; c <= kPlaySize; ++c) {
-        board[c][kPlaySize] = c <= 5 ? Orange : 2 + c % 3;
-        board[c][kPlaySize - 1] = 2 + (c + 1) % 3;
-    }
-    return board;
-}
-
 class SequencesTest : public testing::FlowTest {
 public:
     using AppTest::app;
@@ -78,7 +68,7 @@ const SequenceCase kCases[] = {
      [](SequencesTest& t) {
          t.StartToMenu();
          t.Click(testing::kPracticeModeButton);
-         t.app->practice.game.board = FiveComboBoard();
+         t.app->practice.game.board = testing::FiveComboBoard();
          t.Click(testing::kColumnOneBottom);
          t.platform->Push(testing::ClickEvent(testing::kColumnOneBottom));
      },

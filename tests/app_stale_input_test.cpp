@@ -86,16 +86,6 @@ TEST_F(StaleInputTest, AWaitEndsAtItsDeadlineOnTheGameClockWithoutWakingMeanwhil
     EXPECT_FALSE(app->sequences.Running());
 }
 
-// A board with one orange group of five on the bottom row (columns 1..5) and other colours above.
-Board FiveComboBoard() {
-    Board board;
-    for (int c = 1; c <= kPlaySize; ++c) {
-        board[c][kPlaySize] = c <= 5 ? Orange : 2 + c % 3;
-        board[c][kPlaySize - 1] = 2 + (c + 1) % 3;
-    }
-    return board;
-}
-
 // The game after exactly one move on the group at the bottom of column 1.
 Game AfterOneMove(Game game) {
     NullMoveView quiet;
@@ -120,7 +110,7 @@ TEST_F(StaleInputTest, ClicksQueuedDuringARemovalAreDroppedAndTheOneQueuedDuring
         SCOPED_TRACE(c.name);
         StartToMenu();
         Click(testing::kPracticeModeButton);
-        app->practice.game.board = FiveComboBoard();
+        app->practice.game.board = testing::FiveComboBoard();
         const Game expected = AfterOneMove(app->practice.game);
         const std::uint64_t start = platform->now;
         platform->Push(ClickEvent(testing::kColumnOneBottom));
@@ -139,7 +129,7 @@ TEST_F(StaleInputTest, ClicksQueuedDuringARemovalAreDroppedAndTheOneQueuedDuring
 TEST_F(StaleInputTest, AKeyAndAPointerMoveQueuedDuringARemovalStillAct) {
     StartToMenu();
     Click(testing::kLevelModeButton);
-    app->level.game.board = FiveComboBoard();
+    app->level.game.board = testing::FiveComboBoard();
     Click(testing::kColumnOneBottom);
     platform->PushAt(platform->now + 50, MoveEvent({460, 167}));
     Click(testing::kColumnOneBottom);
