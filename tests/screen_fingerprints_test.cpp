@@ -5,7 +5,6 @@
 // KOBBLE_PRINT_FINGERPRINTS=1 and copy the printed lines into fixtures/screen_fingerprints.txt.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,17 +13,10 @@
 #include <sstream>
 #include <tuple>
 
-#include "GameScreenFixture.h"
+#include "ScreenReach.h"
 
 namespace kobble {
 namespace {
-
-using testing::kLevelModeButton;
-using testing::kPracticeModeButton;
-using testing::kVersusModeButton;
-
-constexpr Point kCheckButton{460, 167};
-constexpr Point kCreditsSpiral{339, 33};
 
 // FNV-1a over the physical pixels.
 std::uint64_t Fingerprint(const Canvas& canvas) {
@@ -47,103 +39,10 @@ std::map<std::string, std::string> ApprovedFingerprints() {
     return approved;
 }
 
-class ScreenFingerprintTest : public testing::FlowTest,
+class ScreenFingerprintTest : public testing::ScreenReachTest,
                               public ::testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
     int Scale() const override { return std::get<1>(GetParam()); }
-
-    // Each screen as a player reaches it from the main menu; NAME_focus is NAME after a Tab, the
-    // keyboard's focus on its first button; NAME_shapes is NAME with the colour-blind shapes on.
-    void Reach(const std::string& screen) {
-        if (const auto shaped = screen.rfind("_shapes"); shaped != std::string::npos) {
-            app->site.shapes = true;
-            Reach(screen.substr(0, shaped));
-        } else if (const auto focused = screen.rfind("_focus"); focused != std::string::npos) {
-            Reach(screen.substr(0, focused));
-            Press(Key::Tab);
-            ASSERT_TRUE(app->views.focus.shown);
-        } else if (screen == "practice_dealt") {
-            Click(kPracticeModeButton);
-        } else if (screen == "level_dealt") {
-            Click(kLevelModeButton);
-        } else if (screen == "versus_dealt") {
-            Click(kVersusModeButton);
-            Click(testing::kStartGame);
-            ASSERT_EQ(app->screen, ScreenState::VersusGame);
-        } else if (screen == "level_summary") {
-            Click(kLevelModeButton);
-            Click(kCheckButton);
-            ASSERT_EQ(app->screen, ScreenState::LevelSummary);
-        } else if (screen == "player_types") {
-            Click(kVersusModeButton);
-            ASSERT_EQ(app->screen, ScreenState::PlayerTypes);
-        } else if (screen == "options") {
-            Click(testing::kOptionsButton);
-            ASSERT_EQ(app->screen, ScreenState::Options);
-        } else if (screen == "shortcut_keys") {
-            Click(testing::kOptionsButton);
-            Click(testing::kViewShortcutKeys);
-            ASSERT_EQ(app->screen, ScreenState::ShortcutKeys);
-        } else if (screen == "split_screen_notice") {
-            Click(testing::kSplitScreenButton);
-            ASSERT_EQ(app->screen, ScreenState::SplitScreenNotice);
-        } else if (screen == "email_setup") {
-            Click({68, 257});  // Kobble Email
-            ASSERT_EQ(app->screen, ScreenState::EmailSetup);
-        } else if (screen == "top_scores") {
-            FillTable(app->scores.levelScores, 12000);
-            app->scores.practiceScores.entries[0] = {"Ann", 4000, 0};
-            Click({520, 258});
-            ASSERT_EQ(app->screen, ScreenState::TopScores);
-        } else if (screen == "demo_gameplay") {
-            ReachDemoTick(AttractItem::GameplayDemo, 150);  // a caption, the panel and a board with columns cleared
-        } else if (screen == "demo_versus") {
-            ReachDemoTick(AttractItem::VersusModeDemo, 120);  // seat 3's caption and its pointer's glide done
-        } else if (screen == "attract_top_scores") {
-            app->scores.practiceScores.entries[0] = {"Ann", 4000, 0};
-            ReachAttractItem(AttractItem::TopScores);  // the tables without buttons
-        } else if (screen == "credits_still") {
-            ShowCreditsAt(CreditsAnimation::Still, 5000);  // card 4 with the sound pack's address
-        } else if (screen == "credits_animated") {
-            ShowCreditsAt(CreditsAnimation::Animating, 2000);  // card 1 with its pieces grown
-        } else if (screen == "high_score_entry") {
-            FillTable(app->scores.practiceScores, INT_MIN / 2);
-            Click(kPracticeModeButton);
-            PlayToTheEndByColumnOne();
-            TypeText("Ann");
-            ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);
-        }
-    }
-
-    // Attract item `item` as the idle menu starts it.
-    void ReachAttractItem(AttractItem item) {
-        app->attract.item = static_cast<AttractItem>(static_cast<int>(item) - 1);
-        while (app->attract.item != item && HandleNextEvent(*app)) {
-        }
-        Settle();
-        ASSERT_EQ(app->screen, ScreenState::Demo);
-    }
-    // Demo `item` of the attract mode after `tick` of its steps.
-    void ReachDemoTick(AttractItem item, int tick) {
-        ReachAttractItem(item);
-        while (app->attract.demoTick < tick && HandleNextEvent(*app)) {
-        }
-        Settle();
-        ASSERT_EQ(app->screen, ScreenState::Demo);
-    }
-    // The credits from the title's spiral, the screen as it was `ms` into the show.
-    void ShowCreditsAt(CreditsAnimation form, std::uint64_t ms) {
-        app->settings.options.creditsAnimation = form;
-        const std::uint64_t start = platform->now;
-        std::shared_ptr<Canvas::Snapshot> seen;
-        platform->afterWait = [&] {
-            if (!seen && platform->now - start >= ms) seen = platform->WindowCanvas().Save(ClientArea);
-        };
-        Click(kCreditsSpiral);
-        platform->afterWait = nullptr;
-        ASSERT_TRUE(seen);
-        platform->WindowCanvas().Restore(*seen);
-    }
 };
 
 TEST_P(ScreenFingerprintTest, ScreenShowsWhatWasApproved) {
