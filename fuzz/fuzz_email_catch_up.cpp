@@ -2,14 +2,12 @@
 // Fuzzes opening a received game: the file is read and checked, opened at its catch-up, and the
 // catch-up shown step by step as the e-mail screen shows it. The shown game must stand where the
 // check's replay stood after every step, and end at the checked position with the seat to move.
-// Input as fuzz_email_game_file's: 'R' and a decoded record, or a whole file.
+// Input: a decoded record or a whole file (EmailGameInput.h).
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
+#include "EmailGameInput.h"
 #include "computer/Replay.h"
-#include "email/EmailGameFile.h"
 #include "email/ReceivedGame.h"
 
 namespace {
@@ -21,11 +19,7 @@ bool SamePosition(const kobble::Game& a, const kobble::Game& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const kobble::Result<kobble::EmailGame, kobble::Refusal> parsed =
-        !input.empty() && input.front() == 'R'
-            ? kobble::ParseEmailGameRecord(std::vector<std::uint8_t>(data + 1, data + size))
-            : kobble::DecodeEmailGameFile(input);
+    const auto parsed = kobble::fuzz::ParseFuzzedGame(data, size);
     if (!parsed.ok()) return 0;
     const auto checked = kobble::CheckReceivedGame(parsed.value());
     if (!checked.ok()) return 0;

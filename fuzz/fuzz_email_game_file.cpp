@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzes the e-mail game reader: an input starting with 'R' is a decoded record (so the field checks
-// are reached without a valid checksum), any other input is a whole file. An accepted game must
-// write and read back unchanged, and come back unchanged through the game the e-mail flow plays on;
-// the whole-game check a received file passes before it is opened replays its history unharmed.
+// Fuzzes the e-mail game reader on a decoded record or a whole file (EmailGameInput.h). An
+// accepted game must write and read back unchanged, and come back unchanged through the game the
+// e-mail flow plays on; the whole-game check a received file passes before it is opened replays its
+// history unharmed.
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
+#include "EmailGameInput.h"
 #include "email/EmailChallenge.h"
-#include "email/EmailGameFile.h"
 #include "computer/Replay.h"
 #include "email/ReceivedGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const kobble::Result<kobble::EmailGame, kobble::Refusal> parsed =
-        !input.empty() && input.front() == 'R'
-            ? kobble::ParseEmailGameRecord(std::vector<std::uint8_t>(data + 1, data + size))
-            : kobble::DecodeEmailGameFile(input);
+    const auto parsed = kobble::fuzz::ParseFuzzedGame(data, size);
     if (!parsed.ok()) return 0;
     const kobble::EmailGame& game = parsed.value();
     const kobble::Result<kobble::EmailGame, kobble::Refusal> again =
