@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Email Challenge's set-up screen (EmailSetup): the counts, the address rows typed in place,
 // Start Game.
+// Its state: app.email.setup (EmailSetupView) and app.text; drawn by ui/EmailScreens.h.
 #pragma once
 
 #include <random>

@@ -2,6 +2,8 @@
 // A received Email Challenge on this machine (EmailGameOpened, EmailNameEntry, EmailGame,
 // EmailTurnOver): opening, the name entry, the catch-up, the one move with its confirmation and chat
 // message, the turn passed on by mail, and the end of the game.
+// Their state: app.email (EmailPlay, app/core/EmailState.h); drawn by ui/EmailScreens.h and
+// ui/GameScreens.h.
 #pragma once
 
 #include "app/core/ScreenTable.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Level Mode (LevelGame) and its Level Summary (LevelSummary): levels, moves, the Check button, the
 // six-second verdict and the end of the game.
+// Its state: app.level (LevelSession), app.views.checkButtonLit and summaryHover, app.prompt;
+// drawn by ui/GameScreens.h.
 #pragma once
 
 #include <string>

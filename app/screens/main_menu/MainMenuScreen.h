@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu (MainMenu): the hub every screen returns to, its nine buttons and the idle wait
 // before the attract mode.
+// Its state: app.views.mainMenuHover and app.mainMenuRegions; drawn by ui/MainMenu.h.
 #pragma once
 
 #include "app/core/ScreenTable.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen (Options): opening it with its animation, the rows a click or a key changes,
 // the buttons that leave it (and save the settings), the hover of those buttons.
+// Its state: app.settings.options and app.views.optionsHover; drawn by ui/OptionsScreen.h.
 #pragma once
 
 #include "app/core/Sequence.h"

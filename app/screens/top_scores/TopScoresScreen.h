@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Top Scores screen (TopScores): the two tables, the blink of their best entries, and its four
 // buttons (send the scores in, the online scores, reset, the main menu).
+// Its state: app.scores and the app.views topScores* fields; drawn by ui/TopScores.h.
 #pragma once
 
 #include "app/core/ScreenTable.h"
