@@ -10,7 +10,7 @@
 namespace kobble {
 namespace {
 
-constexpr int PieceIcons[] = {31235, 130, 245, 242};
+constexpr PictureId PieceIcons[] = {PictureId{31235}, PictureId{130}, PictureId{245}, PictureId{242}};
 
 // The build's resources, or another folder named by KOBBLE_RESOURCES.
 std::filesystem::path Resources() {
@@ -19,7 +19,7 @@ std::filesystem::path Resources() {
 }
 
 bool HasPieceArt(Canvas& canvas, benchmark::State& state) {
-    for (const int id : PieceIcons)
+    for (const PictureId id : PieceIcons)
         if (!canvas.HasPicture(id)) {
             state.SkipWithError(("the piece icons are absent from " + Resources().string()).c_str());
             return false;

@@ -54,8 +54,8 @@ void BM_RemovalAnimation(benchmark::State& state) {
         app.practice.game.board = FullBoardWithFive();
         kobble::DrawBoard(platform.WindowCanvas(), app.practice.game.board);
         kobble::SelectAt(app.practice.game, 1, 10);
-        TimedView view(app, app.practice.game, kobble::PanelMode::Practice);
-        kobble::ExecuteMove(app.practice.game, {kobble::ScoreMode::Practice, kobble::kSeat1, kobble::kShownMoveFrames, false}, view);
+        TimedView view(app, app.practice.game, kobble::GameMode::Practice);
+        kobble::ExecuteMove(app.practice.game, {kobble::GameMode::Practice, kobble::kSeat1, kobble::kShownMoveFrames, false}, view);
         kobble::Play(app, view.Show());
         kobble::bench::RunSequences(app);
         const double seconds = std::chrono::duration<double>(view.end - view.start).count();

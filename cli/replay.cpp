@@ -8,14 +8,13 @@
 #include "cli/JsonOutput.h"
 #include "cli/RulesArgs.h"
 #include "computer/Versus.h"
+#include "rules/GameMode.h"
 #include "rules/Levels.h"
 #include "rules/Scoring.h"
 
 namespace kobble::cli {
 
 namespace {
-
-enum class Mode { Practice, Level, Versus };
 
 struct Executed {
     MoveRecord move;
@@ -46,13 +45,13 @@ Result<std::vector<MoveRecord>> ParseMoves(const std::string& text) {
 }
 
 struct Replay {
-    Mode mode = Mode::Practice;
+    GameMode mode = GameMode::Practice;
     Game game;
     MoveCollector view;
     bool levelEnded = false;
 
     bool Over() const {
-        return mode == Mode::Versus ? IsVersusGameOver(game) : IsBoardEmpty(game.board);
+        return mode == GameMode::Versus ? IsVersusGameOver(game) : IsBoardEmpty(game.board);
     }
 
     // The human to move selects the Combo at the cell and executes it.
@@ -62,20 +61,17 @@ struct Replay {
         if (Over()) return Fail(which + " comes after the game is over");
         if (!IsPlayCell(cell.column, cell.row)) return Fail(which + " is outside the board");
         if (game.board[cell.column][cell.row] == Empty) return Fail(which + " is on an empty cell");
-        const Seat seat = mode == Mode::Versus ? game.state.currentSeat.value_or(kSeat1) : kSeat1;
-        const ScoreMode scoring = mode == Mode::Versus ? ScoreMode::Seats
-                                  : mode == Mode::Level ? ScoreMode::Level
-                                                        : ScoreMode::Practice;
+        const Seat seat = mode == GameMode::Versus ? game.state.currentSeat.value_or(kSeat1) : kSeat1;
         SelectAt(game, cell.column, cell.row);
-        const MoveResult result = ExecuteMove(game, {scoring, seat, kShownMoveFrames, true}, view);
+        const MoveResult result = ExecuteMove(game, {mode, seat, kShownMoveFrames, true}, view);
         Continue(result);
         return {};
     }
 
     void Continue(const MoveResult& result) {
-        if (mode == Mode::Versus) {
+        if (mode == GameMode::Versus) {
             AfterVersusMove(game, result, view, true);
-        } else if (result.boardCleared && mode == Mode::Practice) {
+        } else if (result.boardCleared && mode == GameMode::Practice) {
             ApplyPracticeNoSinglesBonus(game.state);
         } else if (result.boardCleared) {
             std::mt19937 unused;  // the verdict's message is not reported
@@ -111,14 +107,14 @@ Json ReplayJson(const Replay& r) {
                 {"score", s.score},
                 {"singlesCount", s.singlesCount},
                 {"columnCount", s.columnCount},
-                {"currentSeat", r.mode == Mode::Versus ? SeatNumberOrNone(s.currentSeat) : 1},
+                {"currentSeat", r.mode == GameMode::Versus ? SeatNumberOrNone(s.currentSeat) : 1},
                 {"gameOver", r.Over()}};
-    if (r.mode == Mode::Versus) {
+    if (r.mode == GameMode::Versus) {
         Json& seats = out["seats"] = Json::array();
         for (Seat seat : r.game.seats.InPlay())
             seats.push_back({{"type", SeatKindNumber(r.game.seats[seat].kind)}, {"score", r.game.seats[seat].score}});
     }
-    if (r.mode == Mode::Level) out["level"] = LevelJson(s);
+    if (r.mode == GameMode::Level) out["level"] = LevelJson(s);
     Json& moves = out["moves"] = Json::array();
     for (const Executed& e : r.view.moves) {
         moves.push_back({{"seat", e.move.seat},
@@ -130,9 +126,9 @@ Json ReplayJson(const Replay& r) {
     return out;
 }
 
-Result<Mode> ParseMode(const std::string& text) {
-    const std::map<std::string, Mode> modes{
-        {"practice", Mode::Practice}, {"level", Mode::Level}, {"versus", Mode::Versus}};
+Result<GameMode> ParseMode(const std::string& text) {
+    const std::map<std::string, GameMode> modes{
+        {"practice", GameMode::Practice}, {"level", GameMode::Level}, {"versus", GameMode::Versus}};
     const auto found = modes.find(text);
     if (found == modes.end()) return Fail("--mode must be practice, level or versus");
     return found->second;
@@ -142,15 +138,15 @@ Result<Mode> ParseMode(const std::string& text) {
 Result<void> SetUp(Replay& r, Options& options) {
     GameState& s = r.game.state;
     s.columnCount = CountNonEmptyColumns(r.game.board);
-    if (options.count("level") && r.mode != Mode::Level) return Fail("--level is for --mode level");
-    if (options.count("types") && r.mode != Mode::Versus) return Fail("--types is for --mode versus");
-    if (r.mode == Mode::Level) {
+    if (options.count("level") && r.mode != GameMode::Level) return Fail("--level is for --mode level");
+    if (options.count("types") && r.mode != GameMode::Versus) return Fail("--types is for --mode versus");
+    if (r.mode == GameMode::Level) {
         const Result<int> level = options.count("level") ? ParseInt(options["level"], 1, 100000) : 1;
         if (!level.ok()) return Fail("--level must be 1..100000");
         s.level = level.value();
         s.goals = GoalsForLevel(level.value());
     }
-    if (r.mode == Mode::Versus) {
+    if (r.mode == GameMode::Versus) {
         if (options.count("types")) {
             const Result<Seats> seats = ParseTypesOption(options["types"]);
             if (!seats.ok()) return Fail(seats.reason());
@@ -170,7 +166,7 @@ int RunReplay(const std::vector<std::string>& args) {
     for (const char* required : {"mode", "board", "moves"})
         if (!options.count(required)) return ToolError("replay", std::string("--") + required + " is required");
     Replay r;
-    const Result<Mode> mode = ParseMode(options["mode"]);
+    const Result<GameMode> mode = ParseMode(options["mode"]);
     if (!mode.ok()) return ToolError("replay", mode.reason());
     r.mode = mode.value();
     const Result<Board> board = ParseBoardOption(options["board"]);

@@ -14,7 +14,8 @@ MoveResult ComputerMove(Game& game, Seat seat, MoveView& view, bool fastAnimatio
     view.GlidePointer(cell.column, cell.row, SeatPointer(seat));
     SelectAt(game, cell.column, cell.row);
     game.state.score = game.seats[seat].score;
-    return ExecuteMove(game, {ScoreMode::Seats, seat, kComputerMoveFrames, fastAnimation}, view);
+    // Versus and the Email Challenge score a seat's move alike.
+    return ExecuteMove(game, {GameMode::Versus, seat, kComputerMoveFrames, fastAnimation}, view);
 }
 
 std::optional<Seat> ComputerMoveQuiet(Game& game, Seat seat, MoveHistory& history) {

@@ -11,16 +11,16 @@ namespace kobble {
 
 namespace {
 
-constexpr CaptionColour kGreen = CaptionColour::Green;
-constexpr CaptionColour kOrange = CaptionColour::Orange;
-constexpr CaptionColour kBlue = CaptionColour::Blue;
-constexpr CaptionColour kPurple = CaptionColour::Purple;
+constexpr Colour kGreen = Colour::Green;
+constexpr Colour kOrange = Colour::Orange;
+constexpr Colour kBlue = Colour::Blue;
+constexpr Colour kPurple = Colour::Purple;
 
 struct Caption {
     int on;
     int off;
     const char* text;
-    CaptionColour colour;
+    Colour colour;
     int seat;  // cursor set with the caption (demo 3), 0 for none
 };
 
@@ -177,7 +177,7 @@ void PlayDemoAction(Game& game, AttractItem item, const DemoAction& action, Move
             // Demo boards hold 50 pieces of four colours, so every Combo is below the size
             // that skips the pauses: the demo pauses after every frame.
             const MoveResult move =
-                ExecuteMove(game, {ScoreMode::Practice, kSeat1, kComputerMoveFrames, fastAnimation}, view);
+                ExecuteMove(game, {GameMode::Practice, kSeat1, kComputerMoveFrames, fastAnimation}, view);
             if (move.boardCleared) ApplyPracticeNoSinglesBonus(game.state);
             if (scoreShown) view.DrawScores();
             break;

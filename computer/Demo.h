@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "rules/AttractItem.h"
+#include "rules/Colour.h"
 #include "rules/Move.h"
 
 namespace kobble {
-
-// The colour a caption is written in; the screen maps it to its own pixel colour.
-enum class CaptionColour { Green, Orange, Blue, Purple };
 
 enum class DemoActionKind {
     CaptionOn,   // draw text in colour in the caption area; a seat also sets that seat's cursor
@@ -29,7 +27,7 @@ struct DemoAction {
     int row = 0;
     std::optional<Seat> seat;  // demo 3: the seat whose cursor is shown (glide kind) or set
     std::string text;      // captions
-    CaptionColour colour = CaptionColour::Green;  // captions
+    Colour colour = Colour::Green;  // captions, in a piece colour the screen maps to its own pixels
 };
 
 // "Kobble Gameplay Demo", "Level Mode Demo", "Versus Mode Demo".

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "computer/ExpertBoard.h"
+#include "base/Assert.h"
 #include "computer/ExpertEndgame.h"
 #include "rules/Levels.h"
 #include "rules/Move.h"
@@ -114,7 +115,7 @@ public:
     static int ScoreOf(const Tally& t) { return FinalScore(t.points, t.singles); }
 
     int GoalsMet(const Tally& t) const {
-        if (start_.mode != ExpertStart::Mode::Level) return 0;
+        if (start_.mode != GameMode::Level) return 0;
         GameState state;
         state.goals = start_.goals;
         state.stats.levelScore = ScoreOf(t);
@@ -126,7 +127,7 @@ public:
     }
 
     // The most goals a line can meet.
-    int GoalsCeiling() const { return start_.mode == ExpertStart::Mode::Level ? kGoalCount : 0; }
+    int GoalsCeiling() const { return start_.mode == GameMode::Level ? kGoalCount : 0; }
 
     LevelTally Value(const Tally& t) const { return {GoalsMet(t), ScoreOf(t)}; }
 
@@ -485,7 +486,7 @@ ExpertPlan ToPlan(const FastBoard& root, const Judge& judge, const Outcome& outc
 
 ExpertStart LevelStart(int level) {
     ExpertStart start;
-    start.mode = ExpertStart::Mode::Level;
+    start.mode = GameMode::Level;
     start.goals = GoalsForLevel(level);
     return start;
 }
@@ -498,6 +499,7 @@ ExpertPlan FindExpertPlan(const Board& board, const ExpertStart& start, SearchBu
 
 ExpertPlan FindExpertPlanThreaded(const Board& board, const ExpertStart& start,
                                   std::span<SearchBudget* const> budgets, std::optional<std::uint32_t> seed) {
+    KOBBLE_ASSERT(!ScoresBySeats(start.mode));
     const FastBoard root(board);
     if (root.Empty() || budgets.empty()) return {};
     const Judge judge(start);
@@ -521,7 +523,8 @@ ExpertPlan FindExpertPlanThreaded(const Board& board, const ExpertStart& start,
 }
 
 PlanCheck PlayPlan(const Board& board, const std::vector<MoveRecord>& moves, const ExpertStart& start) {
-    const bool level = start.mode == ExpertStart::Mode::Level;
+    KOBBLE_ASSERT(!ScoresBySeats(start.mode));
+    const bool level = start.mode == GameMode::Level;
     Game game;
     game.board = board;
     game.state.columnCount = CountNonEmptyColumns(board);
@@ -539,7 +542,7 @@ PlanCheck PlayPlan(const Board& board, const std::vector<MoveRecord>& moves, con
     }
     NullMoveView quiet;
     MoveContext context;
-    context.mode = level ? ScoreMode::Level : ScoreMode::Practice;
+    context.mode = start.mode;
     context.frames = 0;
     PlanCheck check;
     for (const MoveRecord& m : moves) {

@@ -27,14 +27,16 @@
 
 #include "computer/SearchBudget.h"
 #include "rules/Board.h"
+#include "rules/GameMode.h"
 #include "rules/GameState.h"
 #include "rules/MoveRecord.h"
 
 namespace kobble {
 
-// The game the line continues: its mode and what it has scored so far.
+// The game the line continues: its mode and what it has scored so far. The search plays one
+// player's line: the mode is Level (the level's goals first) or Practice, never a mode of seats.
 struct ExpertStart {
-    enum class Mode { Practice, Level } mode = Mode::Practice;
+    GameMode mode = GameMode::Practice;
     // Practice: the game's score and Singles so far. Level: the level's score, Singles, moves
     // (Singles included), largest Combo and most columns emptied at once so far.
     int score = 0;

@@ -67,7 +67,7 @@ Result<ReplayedHistory> ReplayHistory(const Game& dealt, const MoveHistory& hist
         if (Result<void> checked = CheckRecordedMove(game, move, seat); !checked.ok())
             return Fail("move " + std::to_string(i) + " " + checked.reason());
         SelectAt(game, move.column, move.row);
-        PlayStep(game, *seat, {ScoreMode::Seats, *seat, 0, true}, silent);
+        PlayStep(game, *seat, {GameMode::Email, *seat, 0, true}, silent);
         replayed.steps.push_back({i, *seat, move, game});
     }
     return replayed;
@@ -79,7 +79,7 @@ void ShowReplayStep(Game& shown, const ReplayStep& step, MoveView& view, bool fa
     view.GlidePointer(step.move.column, step.move.row, SeatPointer(step.mover));
     SelectAt(shown, step.move.column, step.move.row);
     if (shown.state.selectedComboSize >= 2) view.ShowSelection(shown.board, true);
-    PlayStep(shown, step.mover, {ScoreMode::Seats, step.mover, kShownMoveFrames, fastAnimation}, view);
+    PlayStep(shown, step.mover, {GameMode::Email, step.mover, kShownMoveFrames, fastAnimation}, view);
 }
 
 }  // namespace kobble

@@ -73,8 +73,7 @@ bool Opaque(const SDL_Surface* picture) {
 }
 
 // Decoded straight into the format it is drawn in: the canvas's, or ARGB for blending.
-SDL_Surface* LoadPicture(const std::filesystem::path& file, PictureKind kind) {
-    const bool alpha = kind != PictureKind::Bitmap;
+SDL_Surface* LoadPicture(const std::filesystem::path& file, bool alpha) {
     SDL_Surface* picture = LoadPng(file, alpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : CanvasPixelFormat());
     if (picture == nullptr) return nullptr;
     // An icon without a see-through pixel (the black eraser that clears every screen, the pieces)
@@ -97,25 +96,35 @@ AssetStore::~AssetStore() {
         if (font.face != nullptr) ttf_->CloseFont(font.face);
 }  // then the font engine stops: its start is counted, other stores keep theirs
 
-std::filesystem::path AssetStore::PictureFile(PictureKind kind, int id) const {
+std::filesystem::path AssetStore::PictureFile(FileKey key) const {
     static constexpr std::array<const char*, 3> prefix{"icon_", "bmp_", "cur_"};
     // Appended piece by piece: GCC 12 misreads the inlined concatenation as an overlapping copy.
     std::string scaleFolder = "s";
     scaleFolder.append(std::to_string(scale_));
-    std::string name = prefix[static_cast<int>(kind)];
-    name.append(std::to_string(id)).append(".png");
+    std::string name = prefix[static_cast<int>(key.first)];
+    name.append(std::to_string(key.second)).append(".png");
     return resourceDir_ / "art" / scaleFolder / name;
 }
 
-SDL_Surface* AssetStore::Picture(PictureKind kind, int id) {
-    const auto key = std::make_pair(kind, id);
+SDL_Surface* AssetStore::Loaded(FileKey key) {
     auto it = pictures_.find(key);
-    if (it == pictures_.end()) it = pictures_.emplace(key, SurfacePtr(LoadPicture(PictureFile(kind, id), kind))).first;
+    if (it == pictures_.end()) {
+        const bool alpha = key.first != FileKind::Bitmap;
+        it = pictures_.emplace(key, SurfacePtr(LoadPicture(PictureFile(key), alpha))).first;
+    }
     return it->second.get();
 }
 
-void AssetStore::DrawnOnce(PictureKind kind, int id) {
-    const auto it = pictures_.find(std::make_pair(kind, id));
+AssetStore::FileKey AssetStore::KeyOf(PictureKind kind, PictureId id) {
+    return {kind == PictureKind::Icon ? FileKind::Icon : FileKind::Bitmap, id.number};
+}
+
+SDL_Surface* AssetStore::Picture(PictureKind kind, PictureId id) { return Loaded(KeyOf(kind, id)); }
+
+SDL_Surface* AssetStore::Cursor(CursorId id) { return Loaded({FileKind::Cursor, id.number}); }
+
+void AssetStore::DrawnOnce(PictureKind kind, PictureId id) {
+    const auto it = pictures_.find(KeyOf(kind, id));
     if (it == pictures_.end() || it->second == nullptr) return;
     const long long area = static_cast<long long>(it->second->w) * it->second->h;
     const long long screen = static_cast<long long>(ClientWidth) * ClientHeight * scale_ * scale_;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AssetIds.h"
 #include "platform/FontSpec.h"
 
 struct SDL_Surface;
@@ -18,7 +19,8 @@ namespace kobble {
 
 class TtfLibrary;
 
-enum class PictureKind { Icon, Bitmap, Cursor };
+// How a picture is drawn: an icon blends its alpha, a bitmap is copied.
+enum class PictureKind { Icon, Bitmap };
 
 // A face opened for one FontSpec at the store's scale; all sizes in physical pixels.
 struct LoadedFont {
@@ -38,14 +40,13 @@ public:
     int Scale() const { return scale_; }
     const std::filesystem::path& ResourceDir() const { return resourceDir_; }
 
-    // <res>/art/s<scale>/icon_<id>.png, bmp_<id>.png or cur_<id>.png.
-    std::filesystem::path PictureFile(PictureKind kind, int id) const;
     // The picture at the store's scale, nullptr when it cannot be loaded. Icons and cursors keep
     // their alpha (ARGB8888, blending); bitmaps are in the canvas's own format for plain copies.
-    SDL_Surface* Picture(PictureKind kind, int id);
+    SDL_Surface* Picture(PictureKind kind, PictureId id);
+    SDL_Surface* Cursor(CursorId id);
     // A picture has been drawn. Screen-sized ones (the splash, the menu's background) are drawn once
     // per screen and then let go: kept, each would hold as much memory as the window itself.
-    void DrawnOnce(PictureKind kind, int id);
+    void DrawnOnce(PictureKind kind, PictureId id);
     const LoadedFont& Font(const FontSpec& spec);
 
 private:
@@ -54,13 +55,20 @@ private:
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
+    // The picture files: icon_<number>.png, bmp_<number>.png or cur_<number>.png.
+    enum class FileKind { Icon, Bitmap, Cursor };
+    using FileKey = std::pair<FileKind, int>;
+    static FileKey KeyOf(PictureKind kind, PictureId id);
+    // <res>/art/s<scale>/<the file's name>.
+    std::filesystem::path PictureFile(FileKey key) const;
+    SDL_Surface* Loaded(FileKey key);
     LoadedFont OpenFont(const FontSpec& spec);
 
     int scale_;
     std::filesystem::path resourceDir_;
     bool ttfTried_ = false;  // the font engine is loaded with the first font: a splash needs none
     std::unique_ptr<TtfLibrary> ttf_;
-    std::map<std::pair<PictureKind, int>, SurfacePtr> pictures_;  // missing pictures cached as nullptr
+    std::map<FileKey, SurfacePtr> pictures_;  // missing pictures cached as nullptr
     std::vector<std::pair<FontSpec, LoadedFont>> fonts_;          // a handful per run
 };
 

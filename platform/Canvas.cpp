@@ -192,21 +192,21 @@ Canvas::~Canvas() {
 int Canvas::Scale() const { return impl_->scale; }
 const std::filesystem::path& Canvas::ResourceDir() const { return assets_->ResourceDir(); }
 
-void Canvas::DrawIcon(int id, int x, int y) {
+void Canvas::DrawIcon(PictureId id, int x, int y) {
     SDL_Surface* icon = assets_->Picture(PictureKind::Icon, id);
     if (icon == nullptr) return;
     SDL_Rect at{x * impl_->scale, y * impl_->scale, 0, 0};
     SDL_BlitSurface(icon, nullptr, impl_->surface, &at);
 }
 
-void Canvas::DrawCursor(int id, Point hotSpotAt) {
-    SDL_Surface* cursor = assets_->Picture(PictureKind::Cursor, id);
+void Canvas::DrawCursor(CursorId id, Point hotSpotAt) {
+    SDL_Surface* cursor = assets_->Cursor(id);
     if (cursor == nullptr) return;
     SDL_Rect at{(hotSpotAt.x - CursorHotSpot.x) * impl_->scale, (hotSpotAt.y - CursorHotSpot.y) * impl_->scale, 0, 0};
     SDL_BlitSurface(cursor, nullptr, impl_->surface, &at);
 }
 
-void Canvas::DrawBitmap(int id, int x, int y) {
+void Canvas::DrawBitmap(PictureId id, int x, int y) {
     SDL_Surface* bitmap = assets_->Picture(PictureKind::Bitmap, id);
     if (bitmap == nullptr) return;
     SDL_Rect at{x * impl_->scale, y * impl_->scale, 0, 0};
@@ -214,7 +214,7 @@ void Canvas::DrawBitmap(int id, int x, int y) {
     assets_->DrawnOnce(PictureKind::Bitmap, id);
 }
 
-bool Canvas::StretchBitmap(int id, Rect dest, Rect source) {
+bool Canvas::StretchBitmap(PictureId id, Rect dest, Rect source) {
     SDL_Surface* bitmap = assets_->Picture(PictureKind::Bitmap, id);
     if (bitmap == nullptr || dest.Width() <= 0 || dest.Height() <= 0 || source.Width() <= 0 || source.Height() <= 0)
         return false;
@@ -238,7 +238,7 @@ bool Canvas::StretchBitmap(int id, Rect dest, Rect source) {
     return drawn;
 }
 
-bool Canvas::HasPicture(int id) const {
+bool Canvas::HasPicture(PictureId id) const {
     return assets_->Picture(PictureKind::Icon, id) != nullptr || assets_->Picture(PictureKind::Bitmap, id) != nullptr;
 }
 

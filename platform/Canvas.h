@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/Geometry.h"
+#include "platform/AssetIds.h"
 #include "platform/FontSpec.h"
 
 namespace kobble {
@@ -37,13 +38,13 @@ public:
     int Scale() const;
     const std::filesystem::path& ResourceDir() const;
 
-    // Pictures by resource id; a missing picture draws nothing.
-    void DrawIcon(int id, int x, int y);                 // 32 x 32, alpha-blended
-    void DrawBitmap(int id, int x, int y);               // plain copy at its own size
+    // Pictures of the catalogue; a missing picture draws nothing.
+    void DrawIcon(PictureId id, int x, int y);           // 32 x 32, alpha-blended
+    void DrawBitmap(PictureId id, int x, int y);         // plain copy at its own size
     // source in the bitmap's own logical pixels; false when nothing was drawn (no such picture, empty areas)
-    bool StretchBitmap(int id, Rect dest, Rect source);
-    void DrawCursor(int id, Point hotSpotAt);            // a cursor picture, its hot spot at the point
-    bool HasPicture(int id) const;
+    bool StretchBitmap(PictureId id, Rect dest, Rect source);
+    void DrawCursor(CursorId id, Point hotSpotAt);       // a cursor picture, its hot spot at the point
+    bool HasPicture(PictureId id) const;
 
     void FillRect(Rect area, Rgb color);
     // Text is Latin-1. Starts at the rectangle's top, '\n' breaks lines, clipped to the rectangle.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/AssetIds.h"
 #include "platform/Canvas.h"
 #include "base/Geometry.h"
 
@@ -75,7 +76,7 @@ public:
     virtual void PlaySound(const std::string& fileName, bool wait) = 0;
 
     // A cursor of the catalogue (the generated Cursors names); Cursors::Arrow is the standard arrow.
-    virtual void SetCursor(int cursorId) = 0;
+    virtual void SetCursor(CursorId cursor) = 0;
     virtual Point PointerPosition() = 0;  // logical client pixels
     // Hides the system pointer while it is over the window (a glide draws its own), or shows it
     // again. The pointer itself is never moved: it is the player's.

@@ -29,9 +29,9 @@ struct SdlPlatform::Impl {
     std::unique_ptr<Canvas> canvas;
     AssetStore cursorPictures;
     std::deque<Event> pending;  // translated events not yet taken by the game
-    std::map<int, SDL_Cursor*> cursors;
+    std::map<CursorId, SDL_Cursor*> cursors;
     SDL_Cursor* arrow = nullptr;
-    int cursorId = 0;
+    CursorId cursorId = kStandardArrow;
     bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
     bool presented = false;        // the game has shown a picture: before it the canvas is only black
     bool dressed = false;          // the arrow and the icon are set: they wait for the first frame
@@ -343,13 +343,13 @@ void SdlPlatform::PlaySound(const std::string& fileName, bool wait) {
     PumpUntil(Now() + static_cast<std::uint64_t>(impl_->voice.DeviceBufferMs()));  // its last samples sound
 }
 
-void SdlPlatform::SetCursor(int cursorId) {
+void SdlPlatform::SetCursor(CursorId cursorId) {
     impl_->cursorId = cursorId;
     SDL_Cursor* cursor = impl_->arrow;
-    if (cursorId != 0) {
+    if (cursorId != kStandardArrow) {
         auto it = impl_->cursors.find(cursorId);
         if (it == impl_->cursors.end()) {
-            SDL_Surface* picture = impl_->cursorPictures.Picture(PictureKind::Cursor, cursorId);
+            SDL_Surface* picture = impl_->cursorPictures.Cursor(cursorId);
             const int s = impl_->scale;
             it = impl_->cursors
                      .emplace(cursorId, picture ? SDL_CreateColorCursor(picture, CursorHotSpot.x * s, CursorHotSpot.y * s) : nullptr)
@@ -378,8 +378,8 @@ void SdlPlatform::ShowMessage(const std::string& text, const std::string& title)
         ShowMessageWithoutWindow(text, title);
         return;
     }
-    const int cursor = impl_->cursorId;
-    SetCursor(0);
+    const CursorId cursor = impl_->cursorId;
+    SetCursor(kStandardArrow);
     bool exposed = false;
     const bool closed = RunMessageBox(*this, text, title, &exposed);
     SetCursor(cursor);
@@ -394,8 +394,8 @@ void SdlPlatform::VerboseWithoutWindow(const std::string& line) { VerboseLine(li
 // the safe answer.
 Answer SdlPlatform::AskYesNo(const std::string& text, const std::string& title) {
     if (impl_->window == nullptr) return Answer::No;
-    const int cursor = impl_->cursorId;
-    SetCursor(0);
+    const CursorId cursor = impl_->cursorId;
+    SetCursor(kStandardArrow);
     const QuestionOutcome outcome = RunQuestionBox(*this, text, title);
     SetCursor(cursor);
     if (outcome.closed) Queue(impl_->pending, Make(Event::Kind::Close));

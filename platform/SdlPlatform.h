@@ -38,7 +38,7 @@ public:
     std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) override;
     std::optional<Event> PollEvent() override;
     void PlaySound(const std::string& fileName, bool wait) override;
-    void SetCursor(int cursorId) override;
+    void SetCursor(CursorId cursor) override;
     Point PointerPosition() override;
     void ShowPointer(bool shown) override;
     void ShowMessage(const std::string& text, const std::string& title) override;

@@ -53,7 +53,7 @@ public:
     std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) override;
     std::optional<Event> PollEvent() override;
     void PlaySound(const std::string& fileName, bool wait) override;
-    void SetCursor(int cursorId) override { cursors.push_back(cursorId); }
+    void SetCursor(CursorId cursor) override { cursors.push_back(cursor); }
     Point PointerPosition() override { return pointer; }
     void ShowPointer(bool shown) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
@@ -75,7 +75,7 @@ public:
     std::vector<Sound> sounds;
     std::vector<int> presentsBeforeSound;  // for each sound, how many presents came before it
     std::vector<int> waits;  // each time the clock jumped to a deadline with nothing arriving: how far
-    std::vector<int> cursors;  // every shape set, in order
+    std::vector<CursorId> cursors;  // every shape set, in order
     Point pointer;             // follows mouse events taken
     bool pointerShown = true;
     int pointerHidings = 0;    // how often it was hidden

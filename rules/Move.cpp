@@ -42,14 +42,14 @@ int RemovalPauseMs(int size, bool fastAnimation) {
 namespace {
 
 void ScoreMove(Game& game, const MoveContext& context, Colour colour) {
-    switch (context.mode) {
-        case ScoreMode::Practice: ScorePracticeMove(game.state); break;
-        case ScoreMode::Level: ScoreLevelMove(game.state); break;
-        case ScoreMode::Seats:
-            ScoreSeatMove(game.state, game.seats, context.seat, colour);
-            game.state.score = game.seats[context.seat].score;
-            game.state.lastComboColor = colour;
-            break;
+    if (ScoresBySeats(context.mode)) {
+        ScoreSeatMove(game.state, game.seats, context.seat, colour);
+        game.state.score = game.seats[context.seat].score;
+        game.state.lastComboColor = colour;
+    } else if (context.mode == GameMode::Level) {
+        ScoreLevelMove(game.state);
+    } else {
+        ScorePracticeMove(game.state);
     }
 }
 
@@ -74,8 +74,8 @@ MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view) {
     result.size = s.selectedComboSize;
 
     ScoreMove(game, context, colour);
-    const bool own = context.mode != ScoreMode::Seats || colour == SeatColour(context.seat);
-    view.PlaySound(ComboSound(s.selectedComboSize, own, context.mode == ScoreMode::Level, s.goals.biggestCombo));
+    const bool own = !ScoresBySeats(context.mode) || colour == SeatColour(context.seat);
+    view.PlaySound(ComboSound(s.selectedComboSize, own, context.mode == GameMode::Level, s.goals.biggestCombo));
     AnimateRemoval(game, context, markValue, view);
 
     RemoveSelected(game.board, markValue);
@@ -85,7 +85,7 @@ MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view) {
     KOBBLE_ASSERT(CheckBoardInvariants(game.board).ok());
     KOBBLE_ASSERT(s.columnCount == CountNonEmptyColumns(game.board));
     // In the multi-player modes score mirrors the mover, whose points already hold the bonus.
-    if (context.mode != ScoreMode::Seats) s.score += ColumnBonus(closed.emptied);
+    if (!ScoresBySeats(context.mode)) s.score += ColumnBonus(closed.emptied);
     result.columns = closed.emptied;
     result.boardCleared = IsBoardEmpty(game.board);
 
@@ -99,7 +99,7 @@ namespace {
 
 bool ClickAccepted(const Game& game, const MoveContext& context) {
     if (IsBoardEmpty(game.board)) return false;
-    return context.mode != ScoreMode::Seats || !game.state.versusGameOver;
+    return !ScoresBySeats(context.mode) || !game.state.versusGameOver;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/Game.h"
+#include "rules/GameMode.h"
 #include "rules/MoveRecord.h"
 #include "rules/MoveView.h"
 #include "rules/SoundEffect.h"
@@ -13,12 +14,9 @@ namespace kobble {
 inline constexpr int kShownMoveFrames = 44;
 inline constexpr int kComputerMoveFrames = 53;
 
-// How a move is scored: Practice, Level, or by seat (Versus and the Email Challenge).
-enum class ScoreMode { Practice, Level, Seats };
-
 struct MoveContext {
-    ScoreMode mode = ScoreMode::Practice;
-    Seat seat = kSeat1;              // the mover (ScoreMode::Seats)
+    GameMode mode = GameMode::Practice;  // how the move is scored
+    Seat seat = kSeat1;              // the mover (the modes that score by seats)
     int frames = kShownMoveFrames;   // removal animation frames
     bool fastAnimation = false;      // the FastAnimation option: 1 ms between frames
 };

@@ -251,13 +251,13 @@ TEST_F(AttractTest, TheLevelDemoDoublesItsScoreWithItsLastMove) {
 TEST_F(AttractTest, TheVersusDemoShowsTheSeatsCursorsLeavesPiecesAndRestoresTheArrow) {
     StartToMenu();
     bool piecesLeft = false;
-    std::vector<int> cursorAt;
+    std::vector<CursorId> cursorAt;
     RunDemo(AttractItem::VersusModeDemo, [&](int tick) {
         if (tick == 78 || tick == 96 || tick == 114 || tick == 132 || tick == 174) cursorAt.push_back(app->currentCursor);
         if (tick == 232) piecesLeft = !IsBoardEmpty(app->attract.demo.game.board);
     });
     EXPECT_FALSE(HasColour(ScoreLine, TextColour::Orange)) << "the Versus demo shows no score";
-    EXPECT_EQ(cursorAt, (std::vector<int>{Cursors::Seats[0], Cursors::Seats[1], Cursors::Seats[2], Cursors::Seats[3],
+    EXPECT_EQ(cursorAt, (std::vector<CursorId>{Cursors::Seats[0], Cursors::Seats[1], Cursors::Seats[2], Cursors::Seats[3],
                                           Cursors::Seats[2]}));
     EXPECT_TRUE(piecesLeft);
     EXPECT_EQ(app->currentCursor, Cursors::Arrow);
@@ -269,12 +269,12 @@ TEST_F(AttractTest, CaptionsComeAndGoAtTheirTicksAndTheEscapeLineBlinks) {
         AttractItem item;
         int on;
         int off;
-        CaptionColour colour;
+        Colour colour;
     };
     const Case cases[] = {
-        {AttractItem::GameplayDemo, 23, 53, CaptionColour::Green},
-        {AttractItem::LevelModeDemo, 107, 129, CaptionColour::Orange},
-        {AttractItem::VersusModeDemo, 113, 129, CaptionColour::Purple},
+        {AttractItem::GameplayDemo, 23, 53, Colour::Green},
+        {AttractItem::LevelModeDemo, 107, 129, Colour::Orange},
+        {AttractItem::VersusModeDemo, 113, 129, Colour::Purple},
     };
     StartToMenu();
     for (const Case& c : cases) {

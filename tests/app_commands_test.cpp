@@ -188,7 +188,7 @@ TEST_F(CommandsTest, CtrlHGlidesToTheHintOnAPlayedBoardAndKeepsTheCursorOfTheTur
     const Board unselected = app->practice.game.board;
     Click({100, 100});  // the blue mass is selected
     ASSERT_GT(app->practice.game.state.selectedComboSize, 0);
-    const int cursor = app->currentCursor;
+    const CursorId cursor = app->currentCursor;
     const int score = app->practice.game.state.score;
     platform->cursors.clear();
     Ctrl('H');

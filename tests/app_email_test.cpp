@@ -445,7 +445,7 @@ EmailGame PlayedRecord(std::array<std::int32_t, 4> types, int moves, std::uint32
     std::optional<Seat> seat = kSeat1;
     for (int i = 0; i < moves; ++i) {
         SelectAt(game, 1, 10);
-        ExecuteMove(game, {ScoreMode::Seats, *seat, 0, true}, silent);
+        ExecuteMove(game, {GameMode::Email, *seat, 0, true}, silent);
         RecordMove(g.history, {1, 10, seat->Number()});
         seat = NextSeat(game.board, game.seats, *seat);
     }
@@ -522,7 +522,7 @@ TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
         for (int i = 0; i < record.history.moveCount; ++i) {
             const MoveRecord& mv = record.history.moves[i];
             SelectAt(expected, mv.column, mv.row);
-            ExecuteMove(expected, {ScoreMode::Seats, Seat(mv.seat), 0, true}, silent);
+            ExecuteMove(expected, {GameMode::Email, Seat(mv.seat), 0, true}, silent);
         }
         EXPECT_EQ(m->app.email.challenge.game.board, expected.board) << c.what;
         for (Seat s : SeatsUpTo(3))

@@ -208,7 +208,7 @@ TEST_F(KeepWorkTest, TheHintsCursorStaysOnItsCellUntilThePointerMovesOrAKeyIsPre
         Point hinted{};
         if (c.expert) {
             const Game& game = app->practice.game;
-            const MoveRecord first = testing::HintPlanOnTestClock(game.board, HintStart(game, false)).moves.front();
+            const MoveRecord first = testing::HintPlanOnTestClock(game.board, HintStart(game, GameMode::Practice)).moves.front();
             hinted = CellCentre(first.column, first.row);
             platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
         } else {

@@ -119,7 +119,7 @@ TEST_F(LevelTest, ARepaintOfAFailedGameShowsThePromptBesideTheLevelPanelAndItsGo
     Canvas expected(1, KOBBLE_TEST_RESOURCES);
     EraseCanvas(expected);
     DrawPlayAgainPrompt(expected, true, PromptHover::None);
-    DrawScorePanel(expected, app->level.game, PanelMode::Level);
+    DrawScorePanel(expected, app->level.game, GameMode::Level);
     DrawLevelCaption(expected, app->level.game.state.level);
     DrawGoalsBox(expected, app->level.game.state, false);
     EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), testing::CanvasPixels(expected));

@@ -269,7 +269,7 @@ TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
     Click(testing::kColumnOneBottom);  // a selection the hint drops
     Board unselected = app->practice.game.board;
     ClearSelection(unselected);
-    const ExpertPlan plan = testing::HintPlanOnTestClock(unselected, HintStart(app->practice.game, false));
+    const ExpertPlan plan = testing::HintPlanOnTestClock(unselected, HintStart(app->practice.game, GameMode::Practice));
     platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
     Drain();
     EXPECT_EQ(platform->pointerHidings, 2) << "one drawn glide, then the hint's cursor left on its cell";
@@ -287,7 +287,7 @@ TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
 TEST_F(PlayAidsTest, TheExpertHintPutsTheKeyboardCursorOnItsMove) {
     StartPractice();
     const ExpertPlan plan =
-        testing::HintPlanOnTestClock(app->practice.game.board, HintStart(app->practice.game, false));
+        testing::HintPlanOnTestClock(app->practice.game.board, HintStart(app->practice.game, GameMode::Practice));
     const CellIndex hinted{plan.moves[0].column, plan.moves[0].row};
     platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
     Drain();

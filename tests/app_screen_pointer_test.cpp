@@ -148,7 +148,7 @@ TEST_F(ScreenTest, EveryPointerMoveOnAVersusGameShowsTheSeatsCursorAgain) {
     platform->cursors.clear();
     MoveTo({100, 100});
     MoveTo({101, 100});
-    EXPECT_EQ(platform->cursors, (std::vector<int>{app->currentCursor, app->currentCursor}));
+    EXPECT_EQ(platform->cursors, (std::vector<CursorId>{app->currentCursor, app->currentCursor}));
     Press(Key::Escape);
     EXPECT_EQ(app->screen, ScreenState::MainMenu);
     EXPECT_EQ(app->currentCursor, Cursors::Arrow);

@@ -89,8 +89,8 @@ TEST_F(StaleInputTest, AWaitEndsAtItsDeadlineOnTheGameClockWithoutWakingMeanwhil
 // The game after exactly one move on the group at the bottom of column 1.
 Game AfterOneMove(Game game) {
     NullMoveView quiet;
-    HandleBoardClick(game, {ScoreMode::Practice, kSeat1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
-    HandleBoardClick(game, {ScoreMode::Practice, kSeat1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
+    HandleBoardClick(game, {GameMode::Practice, kSeat1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
+    HandleBoardClick(game, {GameMode::Practice, kSeat1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
     return game;
 }
 

@@ -70,7 +70,7 @@ TEST_F(StartupTest, QuitButtonPlaysExitSoundToItsEndAndClosesTheWindow) {
     EXPECT_TRUE(platform->windowClosed);
     ASSERT_EQ(platform->sounds.size(), 2u);
     EXPECT_EQ(platform->sounds[1], (TestPlatform::Sound{"exit.wav", true, 5000}));
-    EXPECT_EQ(platform->cursors.back(), 0);
+    EXPECT_EQ(platform->cursors.back(), Cursors::Arrow);
 }
 
 TEST_F(StartupTest, CtrlXExitsWithTheSound) {
@@ -183,17 +183,17 @@ TEST(MainMenuRegions, PointsFallOnTheirButtonsEdgesIncluded) {
 }
 
 TEST(Accelerators, TableMapsKeysToCommands) {
-    const std::tuple<KeyPress, std::optional<int>> cases[] = {
-        {{Key::Letter, 'X', true, false, false}, CmdExit},
-        {{Key::Letter, 'S', true, false, false}, CmdToggleSound},
-        {{Key::Letter, 'S', true, true, true}, CmdSecret},
+    const std::tuple<KeyPress, std::optional<Command>> cases[] = {
+        {{Key::Letter, 'X', true, false, false}, Command::Exit},
+        {{Key::Letter, 'S', true, false, false}, Command::ToggleSound},
+        {{Key::Letter, 'S', true, true, true}, Command::Secret},
         {{Key::Letter, 'S', true, false, true}, std::nullopt},
         {{Key::Letter, 'X', false, false, false}, std::nullopt},
-        {{Key::Escape, 0, false, false, false}, CmdEscape},
-        {{Key::KeypadEnter, 0, false, false, false}, CmdEnter},
-        {{Key::Minus, 0, true, false, false}, CmdMinimize},
-        {{Key::KeypadMinus, 0, true, false, false}, CmdMinimizeKeypad},
-        {{Key::F1, 0, false, false, false}, CmdHelp},
+        {{Key::Escape, 0, false, false, false}, Command::Escape},
+        {{Key::KeypadEnter, 0, false, false, false}, Command::Enter},
+        {{Key::Minus, 0, true, false, false}, Command::Minimize},
+        {{Key::KeypadMinus, 0, true, false, false}, Command::MinimizeKeypad},
+        {{Key::F1, 0, false, false, false}, Command::Help},
     };
     for (const auto& [key, command] : cases) EXPECT_EQ(AcceleratorCommand(key), command) << key.letter;
 }

@@ -72,11 +72,11 @@ TEST(VersusTurns, NoSeatColourLeftEmptiesRowsOneToSeven) {
     game.state.currentSeat = kSeat1;
     NullMoveView view;
     SelectAt(game, 1, 10);
-    VersusOutcome outcome = AfterVersusMove(game, ExecuteMove(game, {ScoreMode::Seats, kSeat1}, view), view, true);
+    VersusOutcome outcome = AfterVersusMove(game, ExecuteMove(game, {GameMode::Versus, kSeat1}, view), view, true);
     EXPECT_FALSE(outcome.gameOver);
     EXPECT_EQ(game.state.currentSeat, kSeat2);
     SelectAt(game, 1, 10);
-    outcome = AfterVersusMove(game, ExecuteMove(game, {ScoreMode::Seats, kSeat2}, view), view, true);
+    outcome = AfterVersusMove(game, ExecuteMove(game, {GameMode::Versus, kSeat2}, view), view, true);
     EXPECT_TRUE(outcome.gameOver);
     EXPECT_TRUE(outcome.rowsEmptied);
     EXPECT_TRUE(game.state.versusGameOver);
@@ -164,16 +164,16 @@ TEST(Demos, CaptionsNameTheirColourAndTheScreenPaintsItAsTheDemosDid) {
     struct Case {
         AttractItem item;
         int tick;
-        CaptionColour colour;
+        Colour colour;
         Rgb rgb;
     };
     const Case cases[] = {
-        {AttractItem::GameplayDemo, 1, CaptionColour::Green, {0, 255, 0}},
-        {AttractItem::LevelModeDemo, 2, CaptionColour::Orange, {255, 128, 0}},
-        {AttractItem::VersusModeDemo, 77, CaptionColour::Orange, {255, 128, 0}},
-        {AttractItem::VersusModeDemo, 95, CaptionColour::Blue, {0, 0, 255}},
-        {AttractItem::VersusModeDemo, 113, CaptionColour::Purple, {192, 0, 192}},
-        {AttractItem::VersusModeDemo, 131, CaptionColour::Green, {0, 255, 0}},
+        {AttractItem::GameplayDemo, 1, Colour::Green, {0, 255, 0}},
+        {AttractItem::LevelModeDemo, 2, Colour::Orange, {255, 128, 0}},
+        {AttractItem::VersusModeDemo, 77, Colour::Orange, {255, 128, 0}},
+        {AttractItem::VersusModeDemo, 95, Colour::Blue, {0, 0, 255}},
+        {AttractItem::VersusModeDemo, 113, Colour::Purple, {192, 0, 192}},
+        {AttractItem::VersusModeDemo, 131, Colour::Green, {0, 255, 0}},
     };
     for (const Case& c : cases) {
         const std::vector<DemoAction> actions = DemoScript(c.item, c.tick);
@@ -236,7 +236,7 @@ TEST(Replays, ReplayHistoryKeepsThePositionBeforeEachMove) {
         EXPECT_EQ(result.value().steps[upTo].mover, seat) << upTo;
         EXPECT_EQ(result.value().steps[upTo].move, move) << upTo;
         SelectAt(played, move.column, move.row);
-        ExecuteMove(played, {ScoreMode::Seats, *seat, 0, true}, silent);
+        ExecuteMove(played, {GameMode::Email, *seat, 0, true}, silent);
         seat = NextSeat(played.board, played.seats, *seat);
     }
 }

@@ -54,7 +54,7 @@ ChosenCell GreedyReply(const Board& dealt) {
     game.seats = test::SeatsOf(3, {0, 1, 0, -1});
     NullMoveView silent;
     SelectAt(game, 1, 10);
-    ExecuteMove(game, {ScoreMode::Seats, kSeat1, 0, true}, silent);
+    ExecuteMove(game, {GameMode::Email, kSeat1, 0, true}, silent);
     return ChooseMove(game.board, game.seats, kSeat2, Strategy::Greedy);
 }
 
@@ -152,7 +152,7 @@ TEST(ReceivedHistory, CatchUpAtEveryTurnEndsAtTheCheckedPosition) {
                 SelectAt(game, 1, 10);
             }
             RecordMove(record.history, {game.state.selectedColumn, game.state.selectedRow, seat->Number()});
-            ExecuteMove(game, {ScoreMode::Seats, *seat, 0, true}, silent);
+            ExecuteMove(game, {GameMode::Email, *seat, 0, true}, silent);
             seat = NextSeat(game.board, game.seats, *seat);
         }
     }

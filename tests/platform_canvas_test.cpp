@@ -50,50 +50,50 @@ protected:
 TEST_P(CanvasAtScale, IconsBlendOverWhatIsThereAndMissingOnesDrawNothing) {
     Canvas c(GetParam(), res.Path());
     c.FillRect({0, 0, ClientWidth, ClientHeight}, Blue);
-    c.DrawIcon(7, 100, 50);
+    c.DrawIcon(PictureId{7}, 100, 50);
     EXPECT_EQ(c.LogicalPixel(105, 55), (Rgb{255, 0, 0}));
     EXPECT_EQ(c.LogicalPixel(105, 75), Blue);                        // transparent: untouched
     EXPECT_TRUE(Near(c.LogicalPixel(125, 75), Rgb{0, 128, 127}));    // half green over blue
     EXPECT_EQ(c.LogicalPixel(133, 55), Blue);                        // 32 wide, no more
-    c.DrawIcon(12345, 200, 50);
-    c.DrawIcon(7, 590, 340);                                         // partly outside: clipped
+    c.DrawIcon(PictureId{12345}, 200, 50);
+    c.DrawIcon(PictureId{7}, 590, 340);                                         // partly outside: clipped
     EXPECT_EQ(LitBox(c, {200 * GetParam(), 50 * GetParam(), 232 * GetParam(), 82 * GetParam()}, Blue), Rect{});
-    EXPECT_TRUE(c.HasPicture(7));
-    EXPECT_TRUE(c.HasPicture(9));
-    EXPECT_FALSE(c.HasPicture(12345));
+    EXPECT_TRUE(c.HasPicture(PictureId{7}));
+    EXPECT_TRUE(c.HasPicture(PictureId{9}));
+    EXPECT_FALSE(c.HasPicture(PictureId{12345}));
 }
 
 TEST_P(CanvasAtScale, BitmapsCopyPlainlyAndStretchOverAnyRectangle) {
     Canvas c(GetParam(), res.Path());
-    c.DrawBitmap(9, 10, 10);
+    c.DrawBitmap(PictureId{9}, 10, 10);
     EXPECT_EQ(c.LogicalPixel(10, 10), (Rgb{255, 0, 0}));
     EXPECT_EQ(c.LogicalPixel(13, 10), (Rgb{0, 255, 0}));
     EXPECT_EQ(c.LogicalPixel(11, 11), Blue);
     EXPECT_EQ(c.LogicalPixel(14, 10), Black);
 
-    EXPECT_TRUE(c.StretchBitmap(9, {100, 100, 180, 140}, {0, 0, 4, 2}));
+    EXPECT_TRUE(c.StretchBitmap(PictureId{9}, {100, 100, 180, 140}, {0, 0, 4, 2}));
     EXPECT_EQ(c.LogicalPixel(110, 105), (Rgb{255, 0, 0}));
     EXPECT_EQ(c.LogicalPixel(170, 105), (Rgb{0, 255, 0}));
     EXPECT_EQ(c.LogicalPixel(110, 135), Blue);
     EXPECT_EQ(c.LogicalPixel(170, 135), White);
     EXPECT_EQ(c.LogicalPixel(181, 120), Black);
 
-    c.StretchBitmap(9, {200, 100, 240, 140}, {2, 0, 4, 2});  // the right half only
+    c.StretchBitmap(PictureId{9}, {200, 100, 240, 140}, {2, 0, 4, 2});  // the right half only
     EXPECT_EQ(c.LogicalPixel(205, 105), (Rgb{0, 255, 0}));
     EXPECT_EQ(c.LogicalPixel(235, 135), White);
 
-    EXPECT_TRUE(c.StretchBitmap(9, {540, 280, 620, 360}, {0, 0, 4, 2}));  // partly beyond the client area
+    EXPECT_TRUE(c.StretchBitmap(PictureId{9}, {540, 280, 620, 360}, {0, 0, 4, 2}));  // partly beyond the client area
     EXPECT_EQ(c.LogicalPixel(545, 285), (Rgb{255, 0, 0}));
     EXPECT_EQ(c.LogicalPixel(597, 347), White);
-    EXPECT_FALSE(c.StretchBitmap(4242, {0, 0, ClientWidth, ClientHeight}, {0, 0, 599, 349}));
+    EXPECT_FALSE(c.StretchBitmap(PictureId{4242}, {0, 0, ClientWidth, ClientHeight}, {0, 0, 599, 349}));
     EXPECT_EQ(c.LogicalPixel(300, 200), Black);
-    EXPECT_FALSE(c.StretchBitmap(9, {620, 0, 700, 40}, {0, 0, 4, 2}));  // wholly beyond the client area
-    EXPECT_FALSE(c.StretchBitmap(9, {0, 0, 80, 40}, {10, 10, 14, 12}));  // beyond the picture
+    EXPECT_FALSE(c.StretchBitmap(PictureId{9}, {620, 0, 700, 40}, {0, 0, 4, 2}));  // wholly beyond the client area
+    EXPECT_FALSE(c.StretchBitmap(PictureId{9}, {0, 0, 80, 40}, {10, 10, 14, 12}));  // beyond the picture
 }
 
 TEST_P(CanvasAtScale, SaveAndRestoreBringBackWhatLayBeneath) {
     Canvas c(GetParam(), res.Path());
-    c.DrawIcon(7, 100, 100);
+    c.DrawIcon(PictureId{7}, 100, 100);
     const auto saved = c.Save({90, 90, 150, 150});
     c.FillRect({0, 0, ClientWidth, ClientHeight}, White);
     c.Restore(*saved);
@@ -266,9 +266,9 @@ void DrawScene(Canvas& c) {
     c.FillRect({0, 0, ClientWidth, ClientHeight}, Black);
     c.FillRect({350, 250, 590, 340}, Rgb{40, 40, 120});
     for (int col = 1; col <= 10; ++col)
-        for (int row = 1; row <= 3; ++row) c.DrawIcon(31235, 34 * col - 32, 34 * row - 32);
-    c.DrawBitmap(160, 400, 10);
-    c.StretchBitmap(160, {360, 60, 590, 200}, {0, 0, 59, 39});
+        for (int row = 1; row <= 3; ++row) c.DrawIcon(PictureId{31235}, 34 * col - 32, 34 * row - 32);
+    c.DrawBitmap(PictureId{160}, 400, 10);
+    c.StretchBitmap(PictureId{160}, {360, 60, 590, 200}, {0, 0, 59, 39});
     c.DrawText("Level Mode", {10, 120, 330, 160}, DisplayFont36, Rgb{255, 128, 0}, TextAlign::Center);
     c.DrawText("Versus", {10, 160, 330, 200}, DisplayFont30, Rgb{0, 255, 0}, TextAlign::Left, Rgb{0, 0, 0});
     c.DrawText("Score: 1234", {10, 200, 330, 220}, PanelFont, White, TextAlign::Right);

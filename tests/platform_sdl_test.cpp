@@ -126,7 +126,7 @@ TEST_F(SdlPlatformTest, MessageBoxAnswersEnterAndRestoresTheCanvas) {
     platform->ShowMessage("Something to say that is long enough to wrap over more than one line of the box.", "Title");
     EXPECT_EQ(canvas.LogicalPixel(ClientWidth / 2, ClientHeight / 2), (Rgb{0, 0, 200}));
     EXPECT_EQ(NextUntil(platform->Now() + 50), std::nullopt) << "the box took the Enter";
-    platform->SetCursor(143);  // a missing cursor picture leaves the arrow
+    platform->SetCursor(CursorId{143});  // a missing cursor picture leaves the arrow
     EXPECT_GE(platform->BitsPerPixel(), 16);
 }
 
@@ -180,7 +180,7 @@ TEST(SdlPlatformStart, TheArrowComesWithTheFirstFrame) {
     platform = SdlPlatform::Create(res.Path(), 1, &error);
     ASSERT_TRUE(platform) << error;
     res.WritePicture("cur_", 7, 1, 32, 32, [](double, double) { return testing::Rgba{255, 255, 255, 255}; });
-    platform->SetCursor(7);
+    platform->SetCursor(CursorId{7});
     SDL_Cursor* const chosen = SDL_GetCursor();
     EXPECT_NE(chosen, SDL_GetDefaultCursor());
     platform->Present();

@@ -67,8 +67,8 @@ TEST_F(TestPlatformTest, AnIdleLoopIsClosedInsteadOfWaitingForever) {
 }
 
 TEST_F(TestPlatformTest, RecordsWhatTheGameShowsAndDoes) {
-    platform.SetCursor(143);
-    platform.SetCursor(0);
+    platform.SetCursor(CursorId{143});
+    platform.SetCursor(kStandardArrow);
     platform.ShowPointer(false);
     platform.ShowMessage("Text", "Title");
     EXPECT_TRUE(platform.OpenUrl("https://example.com/scores"));
@@ -79,7 +79,7 @@ TEST_F(TestPlatformTest, RecordsWhatTheGameShowsAndDoes) {
     platform.Minimize();
     platform.CloseWindow();
 
-    EXPECT_EQ(platform.cursors, (std::vector<int>{143, 0}));
+    EXPECT_EQ(platform.cursors, (std::vector<CursorId>{CursorId{143}, kStandardArrow}));
     EXPECT_FALSE(platform.pointerShown);
     EXPECT_EQ(platform.pointerHidings, 1);
     EXPECT_EQ(platform.messages, (std::vector<TestPlatform::Message>{{"Text", "Title"}}));

@@ -36,7 +36,7 @@ TEST(MoveSequence, FramesAndPausesAtBothSpeeds) {
         SelectAt(game, 1, 10);
         ASSERT_EQ(game.state.selectedComboSize, c.size);
         RecordingView view;
-        const MoveResult result = ExecuteMove(game, {ScoreMode::Practice, kSeat1, c.frames, c.fast}, view);
+        const MoveResult result = ExecuteMove(game, {GameMode::Practice, kSeat1, c.frames, c.fast}, view);
         EXPECT_EQ(result.size, c.size);
         ASSERT_EQ(static_cast<int>(view.frames.size()), c.frames);
         EXPECT_EQ(view.frames.front(), 0);
@@ -69,7 +69,7 @@ TEST(MoveSequence, SoundVariantFollowsTheMoversColourInVersus) {
         Game game = GameWithComboOf(3);
         SelectAt(game, 1, 10);
         RecordingView view;
-        ExecuteMove(game, {ScoreMode::Seats, seat, kComputerMoveFrames, false}, view);
+        ExecuteMove(game, {GameMode::Versus, seat, kComputerMoveFrames, false}, view);
         EXPECT_EQ(view.sounds.at(0), seat == kSeat1 ? SoundEffect::Combo2a : SoundEffect::Combo2b);
         EXPECT_EQ(game.state.lastComboColor, Colour::Orange);
     }
@@ -77,7 +77,7 @@ TEST(MoveSequence, SoundVariantFollowsTheMoversColourInVersus) {
     level.state.goals = GoalsForLevel(1);
     SelectAt(level, 1, 10);
     RecordingView view;
-    ExecuteMove(level, {ScoreMode::Level, kSeat1, kShownMoveFrames, false}, view);
+    ExecuteMove(level, {GameMode::Level, kSeat1, kShownMoveFrames, false}, view);
     EXPECT_EQ(view.sounds.at(0), SoundEffect::Combo7a);  // reaches level 1's Largest Combo goal of 10
 }
 
@@ -88,8 +88,8 @@ TEST(MoveSequence, TheViewChangesNothing) {
     NullMoveView null;
     SelectAt(drawn, 1, 10);
     SelectAt(silent, 1, 10);
-    ExecuteMove(drawn, {ScoreMode::Level, kSeat1, kShownMoveFrames, false}, recorder);
-    ExecuteMove(silent, {ScoreMode::Level, kSeat1, kShownMoveFrames, false}, null);
+    ExecuteMove(drawn, {GameMode::Level, kSeat1, kShownMoveFrames, false}, recorder);
+    ExecuteMove(silent, {GameMode::Level, kSeat1, kShownMoveFrames, false}, null);
     EXPECT_EQ(drawn.board, silent.board);
     EXPECT_EQ(drawn.state, silent.state);
 }
@@ -129,7 +129,7 @@ TEST(HumanClicks, SelectMoveClearAndExecute) {
 // Moves taken back are played again from the deal: each position comes back exactly as it stood
 // between moves, a move played after a take-back forgets the moves taken back, and the ends say so.
 TEST(TakeBacks, PositionsComeBackExactlyAndANewMoveForgetsTheOnesTakenBack) {
-    const MoveContext practice{ScoreMode::Practice, kSeat1, kShownMoveFrames, false};
+    const MoveContext practice{GameMode::Practice, kSeat1, kShownMoveFrames, false};
     Game game;
     game.board = BoardFromBottomRows({"1122334411", "2233441122", "3344112233"});
     game.state.columnCount = 10;

@@ -61,7 +61,7 @@ TEST(Scoring, LevelTalliesOrderGoalsFirstThenScore) {
 // One move on a small board in each mode; the figures of the move only.
 struct MoveCase {
     const char* name;
-    ScoreMode mode;
+    GameMode mode;
     std::vector<std::string> bottomRows;
     int column, row;
     Seat seat;
@@ -80,7 +80,7 @@ TEST_P(ScoringMove, ScoresTheModesWay) {
     SelectAt(game, c.column, c.row);
     NullMoveView view;
     ExecuteMove(game, {c.mode, c.seat, kShownMoveFrames, false}, view);
-    if (c.mode == ScoreMode::Seats) {
+    if (ScoresBySeats(c.mode)) {
         EXPECT_EQ(game.seats[c.seat].score, c.score);
     } else {
         EXPECT_EQ(game.state.score, c.score);
@@ -91,15 +91,17 @@ TEST_P(ScoringMove, ScoresTheModesWay) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScoringMove,
     ::testing::Values(
-        MoveCase{"PracticeSingleAloneInColumn", ScoreMode::Practice, {"3100000000"}, 2, 10, kSeat1, -75, 1},
-        MoveCase{"PracticePair", ScoreMode::Practice, {"3110000000", "2220000000"}, 2, 9, kSeat1, 4, 0},
-        MoveCase{"PracticeThreeColumns", ScoreMode::Practice, {"1114000000"}, 1, 10, kSeat1, 20 + 150, 0},
-        MoveCase{"LevelTriple", ScoreMode::Level, {"1112000000", "2222000000"}, 1, 9, kSeat1, 20, 0},
-        MoveCase{"VersusOwnSingleColumn", ScoreMode::Seats, {"1200000000"}, 1, 10, kSeat1, -200 + 25, 0},
-        MoveCase{"VersusOtherSingle", ScoreMode::Seats, {"1200000000", "1300000000"}, 2, 9, kSeat1, -100, 0},
-        MoveCase{"VersusOwnPair", ScoreMode::Seats, {"2200000000", "3300000000"}, 1, 9, kSeat2, 8, 0},
-        MoveCase{"VersusOwnTriple", ScoreMode::Seats, {"3330000000", "4440000000"}, 1, 9, kSeat3, 40, 0},
-        MoveCase{"VersusOtherTriple", ScoreMode::Seats, {"3330000000", "4440000000"}, 1, 9, kSeat1, 20, 0}),
+        MoveCase{"PracticeSingleAloneInColumn", GameMode::Practice, {"3100000000"}, 2, 10, kSeat1, -75, 1},
+        MoveCase{"PracticePair", GameMode::Practice, {"3110000000", "2220000000"}, 2, 9, kSeat1, 4, 0},
+        MoveCase{"PracticeThreeColumns", GameMode::Practice, {"1114000000"}, 1, 10, kSeat1, 20 + 150, 0},
+        MoveCase{"LevelTriple", GameMode::Level, {"1112000000", "2222000000"}, 1, 9, kSeat1, 20, 0},
+        MoveCase{"VersusOwnSingleColumn", GameMode::Versus, {"1200000000"}, 1, 10, kSeat1, -200 + 25, 0},
+        MoveCase{"VersusOtherSingle", GameMode::Versus, {"1200000000", "1300000000"}, 2, 9, kSeat1, -100, 0},
+        MoveCase{"VersusOwnPair", GameMode::Versus, {"2200000000", "3300000000"}, 1, 9, kSeat2, 8, 0},
+        MoveCase{"VersusOwnTriple", GameMode::Versus, {"3330000000", "4440000000"}, 1, 9, kSeat3, 40, 0},
+        MoveCase{"VersusOtherTriple", GameMode::Versus, {"3330000000", "4440000000"}, 1, 9, kSeat1, 20, 0},
+        MoveCase{"EmailOwnSingleColumn", GameMode::Email, {"1200000000"}, 1, 10, kSeat1, -200 + 25, 0},
+        MoveCase{"EmailOtherTriple", GameMode::Email, {"3330000000", "4440000000"}, 1, 9, kSeat1, 20, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scoring, LevelStatisticsFollowEveryMove) {
@@ -107,7 +109,7 @@ TEST(Scoring, LevelStatisticsFollowEveryMove) {
     game.board = BoardFromBottomRows({"2000000000", "1100000000", "3114000000"});
     game.state.columnCount = 4;
     NullMoveView view;
-    const MoveContext level{ScoreMode::Level, kSeat1, kShownMoveFrames, false};
+    const MoveContext level{GameMode::Level, kSeat1, kShownMoveFrames, false};
     SelectAt(game, 4, 10);  // a Single emptying column 4
     ExecuteMove(game, level, view);
     SelectAt(game, 1, 9);   // four Orange pieces emptying columns 2 and 3

@@ -91,16 +91,19 @@ TEST_F(BoardDrawingTest, EraseBoardBlackensEverythingLeftOfThePanelAndAboveTheBo
 // ---- spin frames ----
 
 TEST(SpinFrameIcons, EachColourAndWhiteHasFiftyTwoDistinctFramesAndNothingOutsideThem) {
-    std::set<int> ids;
+    std::set<PictureId> ids;
     for (int colour = 1; colour <= 5; ++colour)
-        for (int frame = 1; frame <= LastSpinFrame; ++frame) ids.insert(SpinFrameIcon(colour, frame));
+        for (int frame = 1; frame <= LastSpinFrame; ++frame) {
+            const std::optional<PictureId> id = SpinFrameIcon(colour, frame);
+            ASSERT_TRUE(id) << colour << "/" << frame;
+            ids.insert(*id);
+        }
     EXPECT_EQ(ids.size(), 5u * LastSpinFrame);
-    EXPECT_EQ(ids.count(0), 0u);
     EXPECT_EQ(SpinFrameIcon(Orange, 1), Pictures::SpinFrames[0][0]);
     EXPECT_EQ(SpinFrameIcon(Green, 52), Pictures::SpinFrames[3][51]);
     for (int value = 5; value <= 10; ++value) EXPECT_EQ(SpinFrameIcon(value, 7), SpinFrameIcon(5, 7)) << value;
     const std::pair<int, int> outside[] = {{0, 1}, {1, 0}, {1, 53}, {3, -1}, {-2, 5}};
-    for (auto [colour, frame] : outside) EXPECT_EQ(SpinFrameIcon(colour, frame), 0) << colour << "/" << frame;
+    for (auto [colour, frame] : outside) EXPECT_EQ(SpinFrameIcon(colour, frame), std::nullopt) << colour << "/" << frame;
 }
 
 TEST_F(BoardDrawingTest, SpinFrameNumberingsOfTheBoardAndOfFreePositionsDifferByOne) {
@@ -113,7 +116,7 @@ TEST_F(BoardDrawingTest, SpinFrameNumberingsOfTheBoardAndOfFreePositionsDifferBy
     EXPECT_TRUE(AllBlack(Screen(), cell)) << "Shrink 0 only erases";
 
     DrawSpinFrameAt(Screen(), {400, 200}, Blue, 43, SpinDirection::Grow);
-    reference->DrawIcon(SpinFrameIcon(Blue, 1), 400, 200);
+    reference->DrawIcon(*SpinFrameIcon(Blue, 1), 400, 200);
     EXPECT_EQ(FirstDifference(Screen(), *reference, {400, 200, 432, 232}), "") << "Grow 43 at a position: frame 1";
     DrawSpinFrameAt(Screen(), {400, 200}, Blue, 0, SpinDirection::Shrink);
     EXPECT_TRUE(AllBlack(Screen(), {400, 200, 432, 232}));
@@ -125,17 +128,17 @@ TEST_F(BoardDrawingTest, FrameColourZeroDrawsNothingAndSelectedValuesDrawWhite) 
     for (int value = 5; value <= 10; ++value) {
         DrawSpinFrame(Screen(), 1, 1, value, 1, SpinDirection::Shrink);
         reference->FillRect(CellArea(1, 1), {0, 0, 0});
-        reference->DrawIcon(SpinFrameIcon(5, 1), 2, 2);
+        reference->DrawIcon(*SpinFrameIcon(5, 1), 2, 2);
         EXPECT_EQ(FirstDifference(Screen(), *reference, CellArea(1, 1)), "") << value;
     }
 }
 
 TEST_F(BoardDrawingTest, InAVersusGameEveryRemovalFrameSetsTheSeatCursorAgain) {
-    const int seatThree = Cursors::Seats[2];
+    const CursorId seatThree = Cursors::Seats[2];
     app->currentCursor = seatThree;
     Board board = FiveComboBoard();
     board[1][10] += kSelectedOffset;
-    ScreenMoveView view(*app, app->practice.game, PanelMode::Versus);
+    ScreenMoveView view(*app, app->practice.game, GameMode::Versus);
     view.DrawRemovalFrame(board, Orange + kSelectedOffset, 5);
     Show(view);
     EXPECT_TRUE(platform->cursors.empty()) << "outside Versus the cursor is left alone";
@@ -143,7 +146,7 @@ TEST_F(BoardDrawingTest, InAVersusGameEveryRemovalFrameSetsTheSeatCursorAgain) {
     view.DrawRemovalFrame(board, Orange + kSelectedOffset, 5);
     view.DrawRemovalFrame(board, Orange + kSelectedOffset, 6);
     Show(view);
-    EXPECT_EQ(platform->cursors, (std::vector<int>{seatThree, seatThree}));
+    EXPECT_EQ(platform->cursors, (std::vector<CursorId>{seatThree, seatThree}));
 }
 
 // ---- whole board ----
@@ -169,7 +172,7 @@ TEST_F(BoardDrawingTest, StillPiecesMatchTheirPictures) {
     DrawBoard(Screen(), app->practice.game.board);
     for (int column = 1; column <= 10; ++column) {
         const int value = app->practice.game.board[column][10];
-        reference->DrawIcon(PieceIcon(value), 34 * column - 32, 308);
+        reference->DrawIcon(*PieceIcon(value), 34 * column - 32, 308);
     }
     EXPECT_EQ(FirstDifference(Screen(), *reference, {0, 308, 340, 340}), "");
 }
@@ -193,11 +196,11 @@ TEST_F(BoardDrawingTest, TheFillAnimationGrowsOneDiagonalWithoutPausingAndEndsWi
             const Rect cell = CellArea(c, r);
             if (diagonal) {
                 // Growing frames are not erased between steps: the full frame ends on top.
-                reference->DrawIcon(SpinFrameIcon(value, 1), cell.left, cell.top);
+                reference->DrawIcon(*SpinFrameIcon(value, 1), cell.left, cell.top);
                 EXPECT_EQ(Screen().LogicalPixel(cell.left + 16, cell.top + 16),
                           reference->LogicalPixel(cell.left + 16, cell.top + 16)) << c << "," << r;
             } else {
-                reference->DrawIcon(PieceIcon(value), cell.left, cell.top);
+                reference->DrawIcon(*PieceIcon(value), cell.left, cell.top);
                 EXPECT_EQ(FirstDifference(Screen(), *reference, cell), "") << c << "," << r;
             }
         }
@@ -209,7 +212,7 @@ TEST_F(BoardDrawingTest, TheMovesViewDrawsStillPiecesAndLeavesAPendingDealIntroA
     app->practice.fillIntroPending = true;
     const Game before = app->practice.game;
     const int presentsBefore = platform->presents;
-    ScreenMoveView view(*app, app->practice.game, PanelMode::Practice);
+    ScreenMoveView view(*app, app->practice.game, GameMode::Practice);
     view.DrawBoard(app->practice.game.board);
     Show(view);
     EXPECT_EQ(app->practice.game.state, before.state) << "a view changes nothing of the game";
@@ -239,8 +242,8 @@ TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
     DrawBoard(Screen(), app->practice.game.board);
     RunToEnd(AnimateSelection(*app, std::make_shared<Game>(app->practice.game), 5, SelectionDirection::Select));
     EXPECT_EQ(platform->waits, std::vector<int>(43, 5));
-    reference->DrawIcon(SpinFrameIcon(5, 1), 0, 0);
-    reference->DrawIcon(PieceIcon(Blue), 40, 0);
+    reference->DrawIcon(*SpinFrameIcon(5, 1), 0, 0);
+    reference->DrawIcon(*PieceIcon(Blue), 40, 0);
     for (int column = 1; column <= 6; ++column) {
         // The Combo ends with the white spiral grown over it; the blue piece beside it stays.
         const Point centre{34 * column - 16, 324};
@@ -257,7 +260,7 @@ TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
 // Records the removal frames the move asks for, and what the screen shows after frame 0.
 class RecordingView : public ScreenMoveView {
 public:
-    RecordingView(App& app, const Game& game, PanelMode mode) : ScreenMoveView(app, game, mode), app_(app) {}
+    RecordingView(App& app, const Game& game, GameMode mode) : ScreenMoveView(app, game, mode), app_(app) {}
     void ShowRemovalFrame(const Board& board, int value, int frame) override {
         ScreenMoveView::ShowRemovalFrame(board, value, frame);
         frames.push_back(frame);
@@ -287,9 +290,9 @@ TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
         app->practice.game.board = FiveComboBoard();
         DrawBoard(Screen(), app->practice.game.board);
         SelectAt(app->practice.game, 3, 10);
-        RecordingView view(*app, app->practice.game, PanelMode::Practice);
+        RecordingView view(*app, app->practice.game, GameMode::Practice);
         const MoveResult result =
-            ExecuteMove(app->practice.game, {ScoreMode::Practice, kSeat1, kShownMoveFrames, c.fast}, view);
+            ExecuteMove(app->practice.game, {GameMode::Practice, kSeat1, kShownMoveFrames, c.fast}, view);
         Show(view);
         EXPECT_EQ(result.size, 5);
         EXPECT_EQ(view.frames, Counting(44));
@@ -303,8 +306,8 @@ TEST_F(BoardDrawingTest, AComboOfFiftyIsRemovedWithoutPauses) {
         for (int r = 1; r <= 10; ++r) app->practice.game.board[c][r] = r > 5 ? Orange : Blue;
     SelectAt(app->practice.game, 1, 10);
     ASSERT_EQ(app->practice.game.state.selectedComboSize, 50);
-    ScreenMoveView view(*app, app->practice.game, PanelMode::Practice);
-    ExecuteMove(app->practice.game, {ScoreMode::Practice, kSeat1, kShownMoveFrames, false}, view);
+    ScreenMoveView view(*app, app->practice.game, GameMode::Practice);
+    ExecuteMove(app->practice.game, {GameMode::Practice, kSeat1, kShownMoveFrames, false}, view);
     Show(view);
     EXPECT_TRUE(platform->waits.empty());
 }
@@ -364,7 +367,7 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
         watching.glider = SeatPointer(kSeat1);
         watching.expected = c.start;
         watching.target = target;
-        RecordingView view(other, other.versus.game, PanelMode::Versus);
+        RecordingView view(other, other.versus.game, GameMode::Versus);
         ComputerMove(other.versus.game, kSeat1, view, false);
         Play(other, view.Show());
         while (other.sequences.Running() && HandleNextEvent(other)) {
@@ -384,7 +387,7 @@ TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPoint
 }
 
 TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKindAndTheEndLeavesTheCanvasAsItWas) {
-    const std::pair<Pointer, int> cases[] = {
+    const std::pair<Pointer, CursorId> cases[] = {
         {Pointer{}, Cursors::Arrow},          {SeatPointer(kSeat1), Cursors::Seats[0]}, {SeatPointer(kSeat2), Cursors::Seats[1]},
         {SeatPointer(kSeat3), Cursors::Seats[2]}, {SeatPointer(kSeat4), Cursors::Seats[3]}, {Pointer{PointerKind::Hint}, Cursors::Hint}};
     app->practice.game.board = FiveComboBoard();
@@ -394,14 +397,14 @@ TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKindAndTheEndLeavesTheCanvasAsI
         platform->cursors.clear();
         platform->waits.clear();
         platform->pointer = CellCentre(2, 2);
-        ScreenMoveView view(*app, app->practice.game, PanelMode::Level);
+        ScreenMoveView view(*app, app->practice.game, GameMode::Level);
         RunToEnd(view.Glide(2, 2, pointer));
-        EXPECT_EQ(platform->cursors, std::vector<int>{cursor}) << cursor;
+        EXPECT_EQ(platform->cursors, std::vector<CursorId>{cursor}) << cursor.number;
         EXPECT_TRUE(platform->waits.empty()) << "already on the centre: no step";
         platform->pointer = CellCentre(9, 9);
         RunToEnd(view.Glide(8, 8, pointer));
-        EXPECT_EQ(platform->waits.size(), 7u) << cursor;
-        EXPECT_EQ(testing::CanvasPixels(Screen()), before) << cursor;
+        EXPECT_EQ(platform->waits.size(), 7u) << cursor.number;
+        EXPECT_EQ(testing::CanvasPixels(Screen()), before) << cursor.number;
         EXPECT_EQ(platform->pointer, CellCentre(9, 9));
     }
 }
@@ -411,7 +414,7 @@ TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKindAndTheEndLeavesTheCanvasAsI
 class PromptTest : public BoardDrawingTest {
 protected:
     // The tiles' edges are soft: the screen blackens each tile's square before drawing it.
-    void DrawTilesOnReference(const std::array<int, 4>& tiles, Point at) {
+    void DrawTilesOnReference(const std::array<PictureId, 4>& tiles, Point at) {
         for (int i = 0; i < 4; ++i) reference->DrawIcon(tiles[i], at.x + 32 * (i % 2), at.y + 32 * (i / 2));
     }
     static constexpr Rect kYesArea{105, 100, 169, 164};

@@ -46,7 +46,7 @@ Game VersusGame() {
 struct LinesCase {
     const char* what;
     Game game;
-    PanelMode mode;
+    GameMode mode;
     std::optional<std::string> columnBonus;
     std::string combo;
     std::string score;
@@ -81,17 +81,17 @@ TEST(ScoreLines, ReadAsTheModeAndTheSelectionSay) {
     constexpr Rgb LightBlue = TextColour::LightBlue;
     constexpr Rgb Magenta = TextColour::Magenta;
     const LinesCase cases[] = {
-        {"Level, nothing selected", LevelGame(0, 0), PanelMode::Level, std::nullopt, " Current Combo: 0: 0", " Your Score: 1234", Orange},
-        {"Level, a Single", LevelGame(3, 9), PanelMode::Level, std::nullopt, " Current Combo: 1: -100", " Your Score: 1234", Orange},
-        {"Level, four emptying two columns", LevelGame(1, 10), PanelMode::Level, " Column Bonus: 2: 75", " Current Combo: 4: 44",
+        {"Level, nothing selected", LevelGame(0, 0), GameMode::Level, std::nullopt, " Current Combo: 0: 0", " Your Score: 1234", Orange},
+        {"Level, a Single", LevelGame(3, 9), GameMode::Level, std::nullopt, " Current Combo: 1: -100", " Your Score: 1234", Orange},
+        {"Level, four emptying two columns", LevelGame(1, 10), GameMode::Level, " Column Bonus: 2: 75", " Current Combo: 4: 44",
          " Your Score: 1234", Orange},
-        {"Practice alike", LevelGame(1, 10), PanelMode::Practice, " Column Bonus: 2: 75", " Current Combo: 4: 44", " Your Score: 1234",
+        {"Practice alike", LevelGame(1, 10), GameMode::Practice, " Column Bonus: 2: 75", " Current Combo: 4: 44", " Your Score: 1234",
          Orange},
-        {"Versus, seat 2 selects its own blue three", VersusSelecting(1), PanelMode::Versus, std::nullopt,
+        {"Versus, seat 2 selects its own blue three", VersusSelecting(1), GameMode::Versus, std::nullopt,
          " Current Combo: 3: 40 (2X)", " Current Player Score: 80", LightBlue},
-        {"Versus, seat 2 selects an orange three", VersusSelecting(4), PanelMode::Versus, std::nullopt, " Current Combo: 3: 20",
+        {"Versus, seat 2 selects an orange three", VersusSelecting(4), GameMode::Versus, std::nullopt, " Current Combo: 3: 20",
          " Current Player Score: 80", LightBlue},
-        {"Versus, seat 3 (computer) has just played its own colour", VersusAfterComputer(), PanelMode::Versus, std::nullopt,
+        {"Versus, seat 3 (computer) has just played its own colour", VersusAfterComputer(), GameMode::Versus, std::nullopt,
          " Last Combo: 2: 8 (2X)", " Last Player Score: 44", Magenta},
     };
     for (const LinesCase& c : cases) {
@@ -158,10 +158,10 @@ constexpr Rect kVisiblePanel{376, 0, ClientWidth, ClientHeight};
 
 TEST_F(PanelDrawingTest, ScoreLinesStandInTheirRectanglesAndAnOldBonusLineIsErased) {
     app->level.game = LevelGame(1, 10);
-    DrawScorePanel(Screen(), app->level.game, PanelMode::Level);
+    DrawScorePanel(Screen(), app->level.game, GameMode::Level);
     app->level.game.state.selectedComboColumns = 0;
     app->level.game.state.selectedComboSize = 0;
-    DrawScorePanel(Screen(), app->level.game, PanelMode::Level);
+    DrawScorePanel(Screen(), app->level.game, GameMode::Level);
     EXPECT_TRUE(AllBlack(Screen(), kColumnBonusLine));
     reference->DrawText(" Current Combo: 0: 0", kComboLine, PanelFont, TextColour::Orange, TextAlign::Left);
     reference->DrawText(" Your Score: 1234", kScoreLine, PanelFont, TextColour::Orange, TextAlign::Left);
@@ -187,7 +187,7 @@ TEST_F(PanelDrawingTest, TheHighScoreListShowsTitleRowsAndScoreLines) {
 TEST_F(PanelDrawingTest, VersusPanelListsTheSeatsAndTheCurrentSeatsLines) {
     app->versus.game = VersusSelecting(1);
     Screen().FillRect({376, 70, ClientWidth, 280}, {255, 255, 255});  // stale pixels the panel must erase
-    DrawScorePanel(Screen(), app->versus.game, PanelMode::Versus);
+    DrawScorePanel(Screen(), app->versus.game, GameMode::Versus);
     const PieceCounts pieces = CountPieces(app->versus.game.board);
     int seat = 1;
     for (const SeatLine& line : BuildVersusSeatLines(app->versus.game, pieces)) {
@@ -217,7 +217,7 @@ TEST_F(PanelDrawingTest, GoalsBoxCountAndCheckButton) {
 
 TEST_F(PanelDrawingTest, CaptionsDrawTheLevelNumberAndTheModeName) {
     DrawLevelCaption(Screen(), 12);
-    DrawModeCaption(Screen(), PanelMode::Versus);
+    DrawModeCaption(Screen(), GameMode::Versus);
     for (int i = 0; i < 3; ++i) reference->DrawIcon(Pictures::LevelTiles[i], 400 + 32 * i, 10);
     reference->DrawText("12", {505, 10, 535, 42}, DisplayFont36, TextColour::White, TextAlign::Left, TextColour::Black);
     reference->DrawText("Versus Mode", {360, 2, 585, 60}, DisplayFont48, TextColour::Green, TextAlign::Center,

@@ -44,7 +44,7 @@ TEST_F(ScreensTest, SplashCoversTheWindowAndAMissingOneLeavesItBlack) {
 
     test::ScratchDir resources;  // the eraser's picture only
     const std::filesystem::path art = std::filesystem::path("art") / ("s" + std::to_string(Scale()));
-    const std::string eraser = "icon_" + std::to_string(Pictures::BlackSquare) + ".png";
+    const std::string eraser = "icon_" + std::to_string(Pictures::BlackSquare.number) + ".png";
     std::filesystem::create_directories(resources.path() / art);
     std::filesystem::copy_file(std::filesystem::path(KOBBLE_TEST_RESOURCES) / art / eraser, resources.path() / art / eraser);
     Canvas without(Scale(), resources.path());
@@ -143,6 +143,20 @@ TEST_F(ScreensTest, WinnerFlashAlternatesColourAndBlack) {
     platform->afterWait = nullptr;
     EXPECT_EQ(lit, (std::vector<bool>{true, false, true, false, true, false})) << "one sample a pause";
     EXPECT_TRUE(AnyLit(Screen(), {2, 175, 385, 225})) << "the seventh drawing is in colour";
+}
+
+// ---- the table of screens ----
+
+// The kind of game each screen plays decides how its moves score, which panel they redraw and which
+// table a finished game enters; the other screens play none.
+TEST_F(ScreensTest, EachGameScreenCarriesItsKindOfGame) {
+    const std::pair<ScreenState, std::optional<GameMode>> cases[] = {
+        {ScreenState::LevelGame, GameMode::Level},      {ScreenState::PracticeGame, GameMode::Practice},
+        {ScreenState::VersusGame, GameMode::Versus},    {ScreenState::EmailGame, GameMode::Email},
+        {ScreenState::MainMenu, std::nullopt},          {ScreenState::Demo, std::nullopt},
+        {ScreenState::EmailTurnOver, std::nullopt},     {ScreenState::HighScoreNameEntry, std::nullopt},
+        {ScreenState::LevelSummary, std::nullopt}};
+    for (const auto& [screen, mode] : cases) EXPECT_EQ(ScreenAt(*app, screen).mode, mode) << static_cast<int>(screen);
 }
 
 // ---- high-score entry ----

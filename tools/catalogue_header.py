@@ -13,71 +13,82 @@ def camel(text):
     return ''.join(word[:1].upper() + word[1:] for word in text.replace('\n', ' ').split())
 
 
-def const(name, value, comment=''):
+def const(kind, name, value, comment=''):
     tail = f'  // {comment}' if comment else ''
-    return f'inline constexpr int {name} = {value};{tail}'
+    return f'inline constexpr {kind} {name}{{{value}}};{tail}'
 
 
-def array(name, values, comment=''):
+def ids(kind, values):
+    return ', '.join(f'{kind}{{{v}}}' for v in values)
+
+
+def array(kind, name, values, comment=''):
     tail = f'  // {comment}' if comment else ''
-    return (f'inline constexpr std::array<int, {len(values)}> {name}{{'
-            + ', '.join(map(str, values)) + f'}};{tail}')
+    return f'inline constexpr std::array<{kind}, {len(values)}> {name}{{{{{ids(kind, values)}}}}};{tail}'
+
+
+def picture(name, value, comment=''):
+    return const('PictureId', name, value, comment)
+
+
+def pictures_array(name, values, comment=''):
+    return array('PictureId', name, values, comment)
 
 
 def pictures():
     c = catalogue
     p = c.PIECE_ICONS
-    yield const('BlackSquare', c.ERASER_ICON, 'the all-black square, the universal eraser')
-    yield array('StillPieces', [c.ERASER_ICON, p['orange'], p['blue'], p['purple'], p['green']],
+    yield picture('BlackSquare', c.ERASER_ICON, 'the all-black square, the universal eraser')
+    yield pictures_array('StillPieces', [c.ERASER_ICON, p['orange'], p['blue'], p['purple'], p['green']],
                 'by cell value 0..4: black for Empty, then the four colours')
-    yield const('WhitePiece', p['white'], 'every selected piece')
-    yield const('DashIcon', c.DASH_ICON)
+    yield picture('WhitePiece', p['white'], 'every selected piece')
+    yield picture('DashIcon', c.DASH_ICON)
     sets = ['orange', 'blue', 'purple', 'green', 'white']
     yield (f'// Spin frames 1..{c.FRAME_COUNT} (index 0 is frame 1) of each colour 1..4, then of the white piece.')
-    yield (f'inline constexpr std::array<std::array<int, {c.FRAME_COUNT}>, {len(sets)}> SpinFrames{{{{')
+    yield (f'inline constexpr std::array<std::array<PictureId, {c.FRAME_COUNT}>, {len(sets)}> SpinFrames{{{{')
     for colour in sets:
-        yield '    {' + ', '.join(map(str, c.SPIN_FRAMES[colour])) + f'}},  // {colour}'
+        yield '    {{' + ids('PictureId', c.SPIN_FRAMES[colour]) + f'}}}},  // {colour}'
     yield '}};'
     shapes = list(c.SHAPES)
     yield (f'// Colour-blind shapes: the mark over each colour 1..4 ({", ".join(c.SHAPES.values())}) for spin '
            f'frames 1..{c.FRAME_COUNT} (index 0 is frame 1, the still piece).')
-    yield (f'inline constexpr std::array<std::array<int, {c.FRAME_COUNT}>, {len(shapes)}> ShapeMarks{{{{')
+    yield (f'inline constexpr std::array<std::array<PictureId, {c.FRAME_COUNT}>, {len(shapes)}> ShapeMarks{{{{')
     for colour in shapes:
-        yield '    {' + ', '.join(map(str, c.SHAPE_MARKS[colour])) + f'}},  // {colour}, {c.SHAPES[colour]}'
+        yield '    {{' + ids('PictureId', c.SHAPE_MARKS[colour]) + f'}}}},  // {colour}, {c.SHAPES[colour]}'
     yield '}};'
-    yield array('PromptTitleTiles', c.PROMPT_TITLE_TILES, '"Play Another Game??", two rows of eleven')
+    yield pictures_array('PromptTitleTiles', c.PROMPT_TITLE_TILES, '"Play Another Game??", two rows of eleven')
     for word, tiles in (('Yes', c.YES_TILES), ('No', c.NO_TILES)):
-        yield array(f'{word}Tiles', tiles['red'], 'top-left, top-right, bottom-left, bottom-right')
-        yield array(f'{word}TilesWhite', tiles['white'])
-    yield array('LevelTiles', c.LEVEL_TILES, 'the word "Level", left to right')
-    yield const('Splash', c.SPLASH)
-    yield const('MenuBackground', c.MENU_BACKGROUND)
+        yield pictures_array(f'{word}Tiles', tiles['red'], 'top-left, top-right, bottom-left, bottom-right')
+        yield pictures_array(f'{word}TilesWhite', tiles['white'])
+    yield pictures_array('LevelTiles', c.LEVEL_TILES, 'the word "Level", left to right')
+    yield picture('Splash', c.SPLASH)
+    yield picture('MenuBackground', c.MENU_BACKGROUND)
     for normal, white, *_rest, label, _colour in c.MENU_BUTTONS:
-        yield const(camel(label) + 'Button', normal)
-        yield const(camel(label) + 'ButtonWhite', white)
-    yield const('CreditsSpiral', c.CREDITS_SPIRAL[0])
-    yield const('CreditsSpiralWhite', c.CREDITS_SPIRAL[1])
-    yield const('GoalsBox', c.GOALS_BOX)
-    yield const('CheckButton', c.CHECK_BUTTON['rest'])
-    yield const('CheckButtonLit', c.CHECK_BUTTON['lit'])
-    yield const('ConfirmBox', c.CONFIRM_BOX['rest'])
-    yield const('ConfirmBoxLit', c.CONFIRM_BOX['lit'])
-    yield const('ConfirmBoxBlank', c.CONFIRM_BOX['blank'])
-    yield array('HumanFigures', c.STICK_FIGURES['colour'], 'seats 1..4, in the seat colour')
-    yield array('HumanFiguresWhite', c.STICK_FIGURES['white'])
-    yield array('Computers', c.COMPUTERS, 'seats 1..4')
-    yield array('NotPlaying', c.CROSSED_CIRCLES['colour'], 'seats 3 and 4')
-    yield array('NotPlayingWhite', c.CROSSED_CIRCLES['white'])
+        yield picture(camel(label) + 'Button', normal)
+        yield picture(camel(label) + 'ButtonWhite', white)
+    yield picture('CreditsSpiral', c.CREDITS_SPIRAL[0])
+    yield picture('CreditsSpiralWhite', c.CREDITS_SPIRAL[1])
+    yield picture('GoalsBox', c.GOALS_BOX)
+    yield picture('CheckButton', c.CHECK_BUTTON['rest'])
+    yield picture('CheckButtonLit', c.CHECK_BUTTON['lit'])
+    yield picture('ConfirmBox', c.CONFIRM_BOX['rest'])
+    yield picture('ConfirmBoxLit', c.CONFIRM_BOX['lit'])
+    yield picture('ConfirmBoxBlank', c.CONFIRM_BOX['blank'])
+    yield pictures_array('HumanFigures', c.STICK_FIGURES['colour'], 'seats 1..4, in the seat colour')
+    yield pictures_array('HumanFiguresWhite', c.STICK_FIGURES['white'])
+    yield pictures_array('Computers', c.COMPUTERS, 'seats 1..4')
+    yield pictures_array('NotPlaying', c.CROSSED_CIRCLES['colour'], 'seats 3 and 4')
+    yield pictures_array('NotPlayingWhite', c.CROSSED_CIRCLES['white'])
     for pid, what in sorted(c.SPARE_FIGURES.items()):
-        yield const(camel(what), pid)
+        yield picture(camel(what), pid)
 
 
 def cursors():
     seats = [cid for cid, colour in sorted(catalogue.CURSORS.items()) if colour != 'rainbow']
     hint = [cid for cid, colour in catalogue.CURSORS.items() if colour == 'rainbow']
-    yield const('Arrow', 0, "the system's standard arrow")
-    yield array('Seats', seats, 'seats 1..4')
-    yield const('Hint', hint[0])
+    yield "inline constexpr CursorId Arrow = kStandardArrow;  // the system's standard arrow"
+    yield array('CursorId', 'Seats', seats, 'seats 1..4')
+    yield const('CursorId', 'Hint', hint[0])
 
 
 def sounds():
@@ -93,7 +104,7 @@ def sounds():
 
 def header():
     out = ['// Generated by tools/catalogue_header.py from tools/catalogue.py and tools/soundgen.py: do not edit.',
-           '#pragma once', '', '#include <array>', '', '#include "rules/SoundEffect.h"', '', 'namespace kobble {', '']
+           '#pragma once', '', '#include <array>', '', '#include "platform/AssetIds.h"', '#include "rules/SoundEffect.h"', '', 'namespace kobble {', '']
     for space, lines in (('Pictures', pictures()), ('Cursors', cursors()), ('Sounds', sounds())):
         out += [f'namespace {space} {{'] + list(lines) + [f'}}  // namespace {space}', '']
     out.append('}  // namespace kobble')

@@ -21,8 +21,7 @@ constexpr int kStillFrame = 1;  // the still piece is spin frame 1's pose
 // The colour's symbol over a piece drawn in that pose, when the shapes are on.
 void DrawShapeMark(Canvas& canvas, Point at, int colour, int frame, PieceStyle style) {
     if (style != PieceStyle::Shapes) return;
-    const int id = ShapeMarkIcon(colour, frame);
-    if (id != 0) canvas.DrawIcon(id, at.x, at.y);
+    if (const auto id = ShapeMarkIcon(colour, frame)) canvas.DrawIcon(*id, at.x, at.y);
 }
 
 void DrawStillCell(Canvas& canvas, const Board& board, int column, int row, PieceStyle style) {
@@ -31,15 +30,15 @@ void DrawStillCell(Canvas& canvas, const Board& board, int column, int row, Piec
         EraseCell(canvas, column, row, false);
     } else {
         const Point at = CellCorner(column, row);
-        canvas.DrawIcon(PieceIcon(value), at.x, at.y);
+        if (const auto id = PieceIcon(value)) canvas.DrawIcon(*id, at.x, at.y);
         DrawShapeMark(canvas, at, value, kStillFrame, style);
     }
 }
 
 void DrawFrameIcon(Canvas& canvas, Point at, int colour, int frame, PieceStyle style) {
-    const int id = SpinFrameIcon(colour, frame);
-    if (id == 0) return;
-    canvas.DrawIcon(id, at.x, at.y);
+    const auto id = SpinFrameIcon(colour, frame);
+    if (!id) return;
+    canvas.DrawIcon(*id, at.x, at.y);
     DrawShapeMark(canvas, at, colour, frame, style);
 }
 
@@ -48,7 +47,7 @@ bool OnDiagonal(int column, int row, bool mainDiagonal) {
 }
 
 // Each tile's square is blackened first: the soft edges of a red tile would show around a white one.
-void DrawTiles(Canvas& canvas, const std::array<int, 4>& tiles, Point topLeft) {
+void DrawTiles(Canvas& canvas, const std::array<PictureId, 4>& tiles, Point topLeft) {
     for (int i = 0; i < 4; ++i) {
         const Point at{topLeft.x + CellSize * (i % 2), topLeft.y + CellSize * (i / 2)};
         canvas.DrawIcon(Pictures::BlackSquare, at.x, at.y);
@@ -58,7 +57,7 @@ void DrawTiles(Canvas& canvas, const std::array<int, 4>& tiles, Point topLeft) {
 
 void DrawPromptTitle(Canvas& canvas) {
     int i = 0;
-    for (int id : Pictures::PromptTitleTiles) {
+    for (PictureId id : Pictures::PromptTitleTiles) {
         canvas.DrawIcon(id, PromptTitleAt.x + CellSize * (i % PromptTitleRowLength),
                         PromptTitleAt.y + CellSize * (i / PromptTitleRowLength));
         ++i;
@@ -67,24 +66,25 @@ void DrawPromptTitle(Canvas& canvas) {
 
 }  // namespace
 
-int PieceIcon(int value) {
+std::optional<PictureId> PieceIcon(int value) {
     if (value > kColourCount) return Pictures::WhitePiece;
-    return value >= 0 ? Pictures::StillPieces[value] : 0;
+    if (value < 0) return std::nullopt;
+    return Pictures::StillPieces[value];
 }
 
-int SpinFrameIcon(int colour, int frame) {
-    if (colour <= 0 || frame < 1 || frame > LastSpinFrame) return 0;
+std::optional<PictureId> SpinFrameIcon(int colour, int frame) {
+    if (colour <= 0 || frame < 1 || frame > LastSpinFrame) return std::nullopt;
     return Pictures::SpinFrames[colour > kColourCount ? kWhiteFrames : colour - 1][frame - 1];
 }
 
-int ShapeMarkIcon(int colour, int frame) {
-    if (colour <= 0 || colour > 2 * kColourCount || frame < 1 || frame > LastSpinFrame) return 0;
+std::optional<PictureId> ShapeMarkIcon(int colour, int frame) {
+    if (colour <= 0 || colour > 2 * kColourCount || frame < 1 || frame > LastSpinFrame) return std::nullopt;
     return Pictures::ShapeMarks[(colour - 1) % kColourCount][frame - 1];
 }
 
-int SeatCursor(std::optional<Seat> seat) { return seat ? Cursors::Seats[seat->Index()] : Cursors::Arrow; }
+CursorId SeatCursor(std::optional<Seat> seat) { return seat ? Cursors::Seats[seat->Index()] : Cursors::Arrow; }
 
-int PointerCursor(Pointer pointer) {
+CursorId PointerCursor(Pointer pointer) {
     switch (pointer.kind) {
         case PointerKind::Seat: return SeatCursor(pointer.seat);
         case PointerKind::Hint: return Cursors::Hint;

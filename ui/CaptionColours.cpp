@@ -6,12 +6,12 @@
 
 namespace kobble {
 
-Rgb CaptionRgb(CaptionColour colour) {
+Rgb CaptionRgb(Colour colour) {
     switch (colour) {
-        case CaptionColour::Orange: return TextColour::Orange;
-        case CaptionColour::Blue: return TextColour::PureBlue;
-        case CaptionColour::Purple: return Rgb{192, 0, 192};  // the demos' own, lighter than the text purple
-        case CaptionColour::Green: break;
+        case Colour::Orange: return TextColour::Orange;
+        case Colour::Blue: return TextColour::PureBlue;
+        case Colour::Purple: return Rgb{192, 0, 192};  // the demos' own, lighter than the text purple
+        case Colour::Green: break;
     }
     return TextColour::Green;
 }

@@ -2,11 +2,11 @@
 // The pixel colours of the demo captions.
 #pragma once
 
-#include "computer/Demo.h"
 #include "base/Geometry.h"
+#include "rules/Colour.h"
 
 namespace kobble {
 
-Rgb CaptionRgb(CaptionColour colour);
+Rgb CaptionRgb(Colour colour);
 
 }  // namespace kobble

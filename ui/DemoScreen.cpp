@@ -13,7 +13,7 @@ void DrawDemoTitle(Canvas& canvas, AttractItem item) {
     canvas.DrawText(DemoTitle(item), DemoTitleArea(item), DisplayFont36, colour, TextAlign::WrapCenter);
 }
 
-void DrawDemoCaption(Canvas& canvas, const std::string& text, CaptionColour colour, bool shown) {
+void DrawDemoCaption(Canvas& canvas, const std::string& text, Colour colour, bool shown) {
     canvas.DrawText(text, DemoCaptionArea, DisplayFont30, shown ? CaptionRgb(colour) : TextColour::Black,
                     TextAlign::WrapCenter, TextColour::Black);
 }

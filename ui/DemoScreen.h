@@ -13,7 +13,7 @@ namespace kobble {
 // The title of a demo beside the board.
 void DrawDemoTitle(Canvas& canvas, AttractItem item);
 // A caption in its colour, or (shown false) the same text again in black, which takes it away.
-void DrawDemoCaption(Canvas& canvas, const std::string& text, CaptionColour colour, bool shown);
+void DrawDemoCaption(Canvas& canvas, const std::string& text, Colour colour, bool shown);
 // "Press the Escape Key to Return to the Main Menu" in red, or in black for its off beat.
 void DrawEscapeLine(Canvas& canvas, bool shown);
 

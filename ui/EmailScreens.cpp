@@ -129,7 +129,7 @@ void DrawEmailTypedName(Canvas& canvas, const std::string& typedText, bool erase
     if (!erase) Text(canvas, typedText, EmailNameTypedArea, DisplayFont36, TextColour::White, TextAlign::Left);
 }
 
-void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::string>& names, PanelMode mode,
+void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::string>& names, EmailPanelPhase phase,
                          std::optional<Seat> shown, bool turnOverScreen) {
     ErasePanelRows(canvas, 6, 8);
     const PieceCounts pieces = CountPieces(game.board);
@@ -144,8 +144,9 @@ void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::
     const Seat shownSeat = *shown;
     const GameState& s = game.state;
     const Rgb colour = CurrentSeatColour(shownSeat);
-    const bool last = mode != PanelMode::Email || turnOverScreen || game.seats[shownSeat].kind.IsComputer();
-    const bool computer = mode != PanelMode::Email || game.seats[shownSeat].kind.IsComputer();
+    const bool playing = phase == EmailPanelPhase::Playing;
+    const bool last = !playing || turnOverScreen || game.seats[shownSeat].kind.IsComputer();
+    const bool computer = !playing || game.seats[shownSeat].kind.IsComputer();
     if (s.selectedComboColumns > 0)
         PanelLine(canvas, "Column Bonus: " + ColumnBonusText(s.selectedComboColumns), EmailColumnBonusLine, colour);
     PanelLine(canvas,
@@ -159,7 +160,7 @@ void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::
 }
 
 void DrawConfirmMoveBox(Canvas& canvas, ConfirmBoxState state) {
-    const int picture = state == ConfirmBoxState::Shown ? Pictures::ConfirmBox
+    const PictureId picture = state == ConfirmBoxState::Shown ? Pictures::ConfirmBox
                         : state == ConfirmBoxState::Lit ? Pictures::ConfirmBoxLit
                                                         : Pictures::ConfirmBoxBlank;
     canvas.DrawBitmap(picture, ConfirmBoxAt.x, ConfirmBoxAt.y);

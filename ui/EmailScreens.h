@@ -47,9 +47,10 @@ std::string TypingPromptText(int step);
 void DrawEmailNameEntry(Canvas& canvas, Seat seat, const std::string& address, const std::string& typedText);
 void DrawEmailTypedName(Canvas& canvas, const std::string& typedText, bool erase);
 
-// The panel's three e-mail forms: the seat to move on this machine (EmailGame), the seat that made
-// the last move (EmailTurnOver), the seat whose recorded move is replayed (EmailReplay).
-void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::string>& names, PanelMode mode,
+// The panel's three e-mail forms: the seat to move on this machine (Playing), the seat that made
+// the last move (TurnOver), the seat whose recorded move is replayed (Replay).
+enum class EmailPanelPhase { Playing, TurnOver, Replay };
+void DrawEmailScorePanel(Canvas& canvas, const Game& game, const SeatArray<std::string>& names, EmailPanelPhase phase,
                          std::optional<Seat> shownSeat, bool turnOverScreen);
 
 enum class ConfirmBoxState { Hidden, Shown, Lit };

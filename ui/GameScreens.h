@@ -8,6 +8,7 @@
 
 #include "platform/Canvas.h"
 #include "rules/Game.h"
+#include "rules/GameMode.h"
 #include "rules/Levels.h"
 #include "rules/MoveView.h"
 #include "rules/Seats.h"
@@ -30,11 +31,11 @@ inline constexpr int SelectionSteps = 43;  // a selection growing white or back 
 // frame icon of a frame colour (1..4, above 4 white) and frame 1..52 (0: nothing to draw), the shape
 // mark of a frame colour (1..4, and 5..8 for the selected colour) and frame (0: none), and the
 // cursor of a seat (0: the arrow) and of a gliding pointer.
-int PieceIcon(int value);
-int SpinFrameIcon(int colour, int frame);
-int ShapeMarkIcon(int colour, int frame);
-int SeatCursor(std::optional<Seat> seat);
-int PointerCursor(Pointer pointer);
+std::optional<PictureId> PieceIcon(int value);
+std::optional<PictureId> SpinFrameIcon(int colour, int frame);
+std::optional<PictureId> ShapeMarkIcon(int colour, int frame);
+CursorId SeatCursor(std::optional<Seat> seat);
+CursorId PointerCursor(Pointer pointer);
 
 // The cursor of a gliding pointer drawn by a glide, its hot spot at the point (the arrow has no picture
 // of its own and draws nothing).
@@ -74,9 +75,9 @@ enum class PromptHover { None, Yes, No };
 void DrawPlayAgainPrompt(Canvas& canvas, bool withTitle, PromptHover hover);
 
 // ---- score panel ----
-// Email: the e-mail game in progress; EmailTurnOver and EmailReplay its other two panels.
-enum class PanelMode { Level, Versus, Practice, Email, EmailTurnOver, EmailReplay };
-void DrawScorePanel(Canvas& canvas, const Game& game, PanelMode mode);
+// Versus adds the seats' lines; the other modes show the one score (the e-mail game draws its own
+// panel, ui/EmailScreens.h).
+void DrawScorePanel(Canvas& canvas, const Game& game, GameMode mode);
 // Beside the score line: the mark of a Practice game in which moves were taken back.
 void DrawTakeBackMark(Canvas& canvas);
 // The table's title and ten rows, then the Level score lines below them.
@@ -85,7 +86,7 @@ void DrawVersusNames(Canvas& canvas, const Game& game);
 void DrawGoalsBox(Canvas& canvas, const GameState& state, bool checkButtonLit);
 void DrawCheckButton(Canvas& canvas, bool lit);
 void DrawLevelCaption(Canvas& canvas, int level);
-void DrawModeCaption(Canvas& canvas, PanelMode mode);  // "Versus Mode" or "Kobble Email"
+void DrawModeCaption(Canvas& canvas, GameMode mode);  // "Versus Mode" or "Kobble Email"
 
 // ---- Level Summary: qualified, failed, or viewed from the running game ----
 void DrawLevelSummary(Canvas& canvas, const GameState& state, Verdict verdict, const std::string& message,

@@ -8,8 +8,8 @@ namespace kobble {
 namespace {
 
 struct ButtonPictures {
-    int normal;
-    int white;
+    PictureId normal;
+    PictureId white;
 };
 
 // In button order.

@@ -42,11 +42,11 @@ bool VersusComboDoubled(const Game& game) {
     return IsCurrentSeatColour(s, judged);
 }
 
-ScoreLines BuildScoreLines(const Game& game, PanelMode mode) {
+ScoreLines BuildScoreLines(const Game& game, GameMode mode) {
     const GameState& s = game.state;
     ScoreLines lines;
     if (s.selectedComboColumns > 0) lines.columnBonus = " Column Bonus: " + ColumnBonusText(s.selectedComboColumns);
-    if (mode == PanelMode::Versus) {
+    if (mode == GameMode::Versus) {
         const bool computer = SeatIsComputer(game, s.currentSeat);
         lines.combo = (computer ? " Last Combo: " : " Current Combo: ") +
                       ComboText(s.selectedComboSize, VersusComboDoubled(game));

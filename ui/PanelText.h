@@ -31,7 +31,7 @@ struct ScoreLines {
     Rgb colour;
 };
 // Level and Practice show the one player's lines, Versus the seat to move's.
-ScoreLines BuildScoreLines(const Game& game, PanelMode mode);
+ScoreLines BuildScoreLines(const Game& game, GameMode mode);
 
 struct SeatLine {
     std::string text;

@@ -19,7 +19,7 @@ void PanelText(Canvas& canvas, const std::string& text, Rect area, Rgb colour, b
                     opaque ? std::optional<Rgb>(TextColour::Black) : std::nullopt);
 }
 
-void DrawScoreLines(Canvas& canvas, const Game& game, PanelMode mode) {
+void DrawScoreLines(Canvas& canvas, const Game& game, GameMode mode) {
     const ScoreLines lines = BuildScoreLines(game, mode);
     if (lines.columnBonus) PanelText(canvas, *lines.columnBonus, ColumnBonusLine, lines.colour);
     PanelText(canvas, lines.combo, ComboLine, lines.colour);
@@ -38,8 +38,8 @@ void DrawSeatLines(Canvas& canvas, const Game& game) {
 
 }  // namespace
 
-void DrawScorePanel(Canvas& canvas, const Game& game, PanelMode mode) {
-    if (mode == PanelMode::Versus) {
+void DrawScorePanel(Canvas& canvas, const Game& game, GameMode mode) {
+    if (mode == GameMode::Versus) {
         ErasePanelRows(canvas, 3, 8);
         ErasePanelRows(canvas, 9, 11);
         DrawSeatLines(canvas, game);
@@ -60,7 +60,7 @@ void DrawHighScoreList(Canvas& canvas, const Game& game, const ScoreTable& table
         PanelText(canvas, HighScoreRowText(rank, table.entries[rank - 1], level), HighScoreRowLine(rank),
                   TextColour::Orange);
     }
-    DrawScorePanel(canvas, game, PanelMode::Level);
+    DrawScorePanel(canvas, game, GameMode::Level);
 }
 
 void DrawVersusNames(Canvas& canvas, const Game& game) {
@@ -84,14 +84,14 @@ void DrawCheckButton(Canvas& canvas, bool lit) {
 
 void DrawLevelCaption(Canvas& canvas, int level) {
     int i = 0;
-    for (int id : Pictures::LevelTiles) canvas.DrawIcon(id, LevelTilesAt.x + CellSize * i++, LevelTilesAt.y);
+    for (PictureId id : Pictures::LevelTiles) canvas.DrawIcon(id, LevelTilesAt.x + CellSize * i++, LevelTilesAt.y);
     canvas.DrawText(std::to_string(level), LevelNumberArea, DisplayFont36, TextColour::White, TextAlign::Left,
                     TextColour::Black);
 }
 
-void DrawModeCaption(Canvas& canvas, PanelMode mode) {
-    if (mode != PanelMode::Versus && mode != PanelMode::Email) return;
-    const bool versus = mode == PanelMode::Versus;
+void DrawModeCaption(Canvas& canvas, GameMode mode) {
+    if (!ScoresBySeats(mode)) return;
+    const bool versus = mode == GameMode::Versus;
     canvas.DrawText(versus ? "Versus Mode" : "Kobble Email", ModeCaptionArea, DisplayFont48,
                     versus ? TextColour::Green : TextColour::Orange, TextAlign::Center, TextColour::Black);
 }

@@ -32,9 +32,9 @@ void PlayFillAnimation(App& app, const Board& board) {
 
 }  // namespace
 
-void SetWindowCursor(App& app, int cursorId) {
-    app.currentCursor = cursorId;
-    app.platform.SetCursor(cursorId);
+void SetWindowCursor(App& app, CursorId cursor) {
+    app.currentCursor = cursor;
+    app.platform.SetCursor(cursor);
 }
 
 void ShowCurrentCursor(App& app) { app.platform.SetCursor(app.currentCursor); }

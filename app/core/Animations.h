@@ -30,7 +30,7 @@ Sequence AnimateComputerPiece(App& app, Seat seat, std::optional<Seat> secondSea
 // The winner's or the tie's text flashing, with its sound.
 Sequence ShowWinner(App& app, WinnerDecision decision);
 // The window's cursor becomes cursorId (a catalogue cursor) and is shown at once.
-void SetWindowCursor(App& app, int cursorId);
+void SetWindowCursor(App& app, CursorId cursor);
 // The window's current cursor shown again (on pointer and button events).
 void ShowCurrentCursor(App& app);
 // A pointer move on a screen that only shows the current cursor again.

@@ -67,7 +67,7 @@ struct App {
     FileNotices fileNotices;
     ScreenState screen = ScreenState::MainMenu;
     DrawPending pending;
-    int currentCursor = Cursors::Arrow;  // the cursor the window shows again on pointer events
+    CursorId currentCursor = Cursors::Arrow;  // the cursor the window shows again on pointer events
     TextEntry text;
     PlayAids aids;
     Timers timers;

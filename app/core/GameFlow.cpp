@@ -16,7 +16,7 @@
 
 namespace kobble {
 
-MoveContext HumanMoveContext(const Options& options, ScoreMode mode, Seat seat) {
+MoveContext HumanMoveContext(const Options& options, GameMode mode, Seat seat) {
     MoveContext context;
     context.mode = mode;
     context.seat = seat;
@@ -41,12 +41,12 @@ void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen) {
 namespace {
 
 // The rules play the click at once; the screen shows it, then the screen's own continuation runs.
-Sequence PlayedBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
+Sequence PlayedBoardCell(App& app, const GameScreenClicks& screen, GameMode mode, CellIndex cell) {
     Game& game = screen.session(app).game;
     // Without a seat to move the game is over and the click is ignored.
-    const Seat seat = screen.scoring == ScoreMode::Seats ? game.state.currentSeat.value_or(kSeat1) : kSeat1;
-    ScreenMoveView view(app, game, screen.panel);
-    const MoveContext context = HumanMoveContext(app.settings.options, screen.scoring, seat);
+    const Seat seat = ScoresBySeats(mode) ? game.state.currentSeat.value_or(kSeat1) : kSeat1;
+    ScreenMoveView view(app, game, mode);
+    const MoveContext context = HumanMoveContext(app.settings.options, mode, seat);
     const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
     co_await view.Show();
     if (click.kind == ClickResult::Executed && click.executed.size != 0)
@@ -56,7 +56,7 @@ Sequence PlayedBoardCell(App& app, const GameScreenClicks& screen, CellIndex cel
 }  // namespace
 
 void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
-    Play(app, PlayedBoardCell(app, screen, cell));
+    Play(app, PlayedBoardCell(app, screen, ModeOfScreen(app, app.screen), cell));
 }
 
 void AnswerPlayAgain(App& app, const GameScreenClicks& screen, bool yes) {
@@ -101,35 +101,37 @@ FocusStops PlayAgainFocus(const App& app) {
     return kTiles;
 }
 
-void ShowFinishedGame(App& app, ScreenState mode) {
-    EnterScreen(app, mode);
+void ShowFinishedGame(App& app, ScreenState gameScreen) {
+    EnterScreen(app, gameScreen);
     ClearScreen(app);
     ShowPlayAgainPrompt(app.platform.WindowCanvas(), app.prompt);
+    const GameMode mode = ModeOfScreen(app, gameScreen);
     const ScoreTableKind table = TableOf(mode);
-    DrawHighScoreList(app.platform.WindowCanvas(), *ScreenAt(app, mode).game(app), TableFor(app.scores, table), table);
-    if (mode == ScreenState::PracticeGame) DrawPracticePanel(app.platform.WindowCanvas(), app.practice);
+    DrawHighScoreList(app.platform.WindowCanvas(), *ScreenAt(app, gameScreen).game(app), TableFor(app.scores, table),
+                      table);
+    if (mode == GameMode::Practice) DrawPracticePanel(app.platform.WindowCanvas(), app.practice);
 }
 
-void EndSinglePlayerGame(App& app, ScreenState mode, int score, int level) {
-    if (qualifies(TableFor(app.scores, TableOf(mode)), score)) {
-        OpenHighScoreEntry(app, mode, score, level);
+void EndSinglePlayerGame(App& app, ScreenState gameScreen, int score, int level) {
+    if (qualifies(TableFor(app.scores, TableOf(ModeOfScreen(app, gameScreen))), score)) {
+        OpenHighScoreEntry(app, gameScreen, score, level);
         return;
     }
     app.text.active = false;
-    ShowFinishedGame(app, mode);
+    ShowFinishedGame(app, gameScreen);
 }
 
-void OpenHighScoreEntry(App& app, ScreenState mode, int score, int level) {
-    ArmHighScoreEntry(app, mode, score, level);
+void OpenHighScoreEntry(App& app, ScreenState gameScreen, int score, int level) {
+    ArmHighScoreEntry(app, gameScreen, score, level);
     OpenScreen(app, ScreenState::HighScoreNameEntry);
 }
 
 void CommitHighScore(App& app) {
-    const ScreenState mode = ModeOf(app.text.purpose);
+    const ScreenState gameScreen = GameScreenOf(app.text.purpose);
     const ScoresChange change = RecordHighScore(app);
     // A game started after Escape left the entry armed keeps its board: the finished game's screen is
     // drawn over it, as the player asked for by pressing Enter.
-    ShowFinishedGame(app, mode);
+    ShowFinishedGame(app, gameScreen);
     ReportScoresChange(app, change);
 }
 

@@ -20,12 +20,12 @@ namespace kobble {
 struct App;
 class ScreenMoveView;
 
-// The context of a human's move in the given scoring mode, paced by the FastAnimation option.
-MoveContext HumanMoveContext(const Options& options, ScoreMode mode, Seat seat = kSeat1);
+// The context of a human's move in the given mode, paced by the FastAnimation option.
+MoveContext HumanMoveContext(const Options& options, GameMode mode, Seat seat = kSeat1);
 
 void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen);
-// The board's part of a click: the human's move on a cell (the mouse's or the keyboard's cursor),
-// shown as a sequence with the screen's continuation.
+// The board's part of a click on the current screen: the human's move on a cell (the mouse's or the
+// keyboard's cursor), scored as the screen's mode, shown as a sequence with the screen's continuation.
 void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell);
 // The prompt's Yes (another game) or No (the main menu), once the game is over and while it is live.
 void AnswerPlayAgain(App& app, const GameScreenClicks& screen, bool yes);
@@ -43,15 +43,15 @@ FocusStops PlayAgainFocus(const App& app);
 
 // The finished Level or Practice game: the prompt in the board's place and the mode's list beside
 // it (Practice also the final score lines).
-void ShowFinishedGame(App& app, ScreenState mode);
+void ShowFinishedGame(App& app, ScreenState gameScreen);
 
 // A Level or Practice game is over: a score that makes the mode's table opens the name entry, any
 // other is offered to the table (which ignores it) and the finished game is shown.
-void EndSinglePlayerGame(App& app, ScreenState mode, int score, int level);
+void EndSinglePlayerGame(App& app, ScreenState gameScreen, int score, int level);
 // The congratulations screen and the name entry. The score and level are kept with the armed entry,
 // so that an Enter after Escape (the player may have started another game meanwhile) still records
 // the score that earned the place.
-void OpenHighScoreEntry(App& app, ScreenState mode, int score, int level);
+void OpenHighScoreEntry(App& app, ScreenState gameScreen, int score, int level);
 // Enter on an armed entry: the name (or the default one) goes into the table with the kept score,
 // and the finished game is shown.
 void CommitHighScore(App& app);

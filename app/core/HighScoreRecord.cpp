@@ -3,6 +3,7 @@
 #include "app/core/HighScoreRecord.h"
 
 #include "app/core/FileReports.h"
+#include "app/core/ScreenTable.h"
 #include "platform/DataDirectory.h"
 
 namespace kobble {
@@ -11,30 +12,30 @@ bool IsHighScorePurpose(TextEntryPurpose purpose) {
     return purpose == TextEntryPurpose::LevelScore || purpose == TextEntryPurpose::PracticeScore;
 }
 
-ScreenState ModeOf(TextEntryPurpose purpose) {
+ScreenState GameScreenOf(TextEntryPurpose purpose) {
     return purpose == TextEntryPurpose::LevelScore ? ScreenState::LevelGame : ScreenState::PracticeGame;
 }
 
-ScoreTableKind TableOf(ScreenState mode) {
-    return mode == ScreenState::LevelGame ? ScoreTableKind::Level : ScoreTableKind::Practice;
+ScoreTableKind TableOf(GameMode mode) {
+    return mode == GameMode::Level ? ScoreTableKind::Level : ScoreTableKind::Practice;
 }
 
-void ArmHighScoreEntry(App& app, ScreenState mode, int score, int level) {
+void ArmHighScoreEntry(App& app, ScreenState gameScreen, int score, int level) {
     app.text.active = true;
     app.text.armedScore = score;
     app.text.armedLevel = level;
-    app.text.purpose =
-        mode == ScreenState::LevelGame ? TextEntryPurpose::LevelScore : TextEntryPurpose::PracticeScore;
+    app.text.purpose = ModeOfScreen(app, gameScreen) == GameMode::Level ? TextEntryPurpose::LevelScore
+                                                                        : TextEntryPurpose::PracticeScore;
     app.names.playerName.clear();
 }
 
 ScoresChange RecordHighScore(App& app) {
-    const ScreenState mode = ModeOf(app.text.purpose);
+    const ScoreTableKind table = TableOf(ModeOfScreen(app, GameScreenOf(app.text.purpose)));
     ConfirmPlayerName(app.names, app.text.typed);
     app.text.typed.clear();
     app.text.purpose = TextEntryPurpose::None;
     app.text.active = false;
-    return insertScore(app.scores, TableOf(mode), app.names.playerName, app.text.armedScore, app.text.armedLevel,
+    return insertScore(app.scores, table, app.names.playerName, app.text.armedScore, app.text.armedLevel,
                        app.config.dataDirectory / kScoresFileName, LockClockOf(app.platform));
 }
 
@@ -43,9 +44,9 @@ void KeepHighScoreAtClose(App& app) {
     ReportScoresChange(app, RecordHighScore(app));
 }
 
-void KeepFinishedScoreAtClose(App& app, ScreenState mode, int score, int level) {
-    if (!qualifies(TableFor(app.scores, TableOf(mode)), score)) return;
-    ArmHighScoreEntry(app, mode, score, level);
+void KeepFinishedScoreAtClose(App& app, ScreenState gameScreen, int score, int level) {
+    if (!qualifies(TableFor(app.scores, TableOf(ModeOfScreen(app, gameScreen))), score)) return;
+    ArmHighScoreEntry(app, gameScreen, score, level);
     KeepHighScoreAtClose(app);
 }
 

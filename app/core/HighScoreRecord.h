@@ -5,6 +5,7 @@
 
 #include "app/core/App.h"
 #include "app/core/ScreenState.h"
+#include "rules/GameMode.h"
 #include "scores/ScoresFile.h"
 
 namespace kobble {
@@ -13,12 +14,12 @@ inline constexpr int kHighScoreNameLength = 10;
 
 // The purposes of a Level or Practice high-score name.
 bool IsHighScorePurpose(TextEntryPurpose purpose);
-// The game screen of a high-score purpose (LevelGame or PracticeGame), and a game screen's table.
-ScreenState ModeOf(TextEntryPurpose purpose);
-ScoreTableKind TableOf(ScreenState mode);
+// The game screen of a high-score purpose (LevelGame or PracticeGame), and a mode's table.
+ScreenState GameScreenOf(TextEntryPurpose purpose);
+ScoreTableKind TableOf(GameMode mode);
 
-// The entry's state without its screen: the kept score waits for a name.
-void ArmHighScoreEntry(App& app, ScreenState mode, int score, int level);
+// The entry's state without its screen: the kept score of the game screen's game waits for a name.
+void ArmHighScoreEntry(App& app, ScreenState gameScreen, int score, int level);
 // The name typed so far (or the default name) and the kept score go into the table; the entry ends.
 ScoresChange RecordHighScore(App& app);
 
@@ -27,6 +28,6 @@ ScoresChange RecordHighScore(App& app);
 void KeepHighScoreAtClose(App& app);
 // The program ended before a finished game's entry was opened (during a failed level's verdict): a
 // score that makes the table is recorded under the default name all the same.
-void KeepFinishedScoreAtClose(App& app, ScreenState mode, int score, int level);
+void KeepFinishedScoreAtClose(App& app, ScreenState gameScreen, int score, int level);
 
 }  // namespace kobble

@@ -13,27 +13,27 @@ struct Accelerator {
     bool ctrl;
     bool alt;
     bool shift;
-    int command;
+    Command command;
 };
 
 constexpr std::array<Accelerator, 17> kTable = {{
-    {Key::Minus, 0, true, false, false, CmdMinimize},
-    {Key::Letter, 'A', true, false, false, CmdToggleSpeed},
-    {Key::Letter, 'C', true, false, false, CmdClearScores},
-    {Key::Letter, 'D', true, false, false, CmdToggleDemo},
-    {Key::Letter, 'F', true, false, false, CmdRearmSplash},
-    {Key::Letter, 'H', true, false, false, CmdHint},
-    {Key::Letter, 'I', true, false, false, CmdShowCommandLine},
-    {Key::Letter, 'R', true, false, false, CmdNewPracticeBoard},
-    {Key::Letter, 'S', true, false, false, CmdToggleSound},
-    {Key::Letter, 'S', true, true, true, CmdSecret},
-    {Key::Letter, 'V', true, false, false, CmdVersion},
-    {Key::Escape, 0, false, false, false, CmdEscape},
-    {Key::F1, 0, false, false, false, CmdHelp},
-    {Key::Enter, 0, false, false, false, CmdEnter},
-    {Key::KeypadMinus, 0, true, false, false, CmdMinimizeKeypad},
-    {Key::Letter, 'X', true, false, false, CmdExit},
-    {Key::Letter, 'Z', true, false, false, CmdToggleCredits},
+    {Key::Minus, 0, true, false, false, Command::Minimize},
+    {Key::Letter, 'A', true, false, false, Command::ToggleSpeed},
+    {Key::Letter, 'C', true, false, false, Command::ClearScores},
+    {Key::Letter, 'D', true, false, false, Command::ToggleDemo},
+    {Key::Letter, 'F', true, false, false, Command::RearmSplash},
+    {Key::Letter, 'H', true, false, false, Command::Hint},
+    {Key::Letter, 'I', true, false, false, Command::ShowCommandLine},
+    {Key::Letter, 'R', true, false, false, Command::NewPracticeBoard},
+    {Key::Letter, 'S', true, false, false, Command::ToggleSound},
+    {Key::Letter, 'S', true, true, true, Command::Secret},
+    {Key::Letter, 'V', true, false, false, Command::Version},
+    {Key::Escape, 0, false, false, false, Command::Escape},
+    {Key::F1, 0, false, false, false, Command::Help},
+    {Key::Enter, 0, false, false, false, Command::Enter},
+    {Key::KeypadMinus, 0, true, false, false, Command::MinimizeKeypad},
+    {Key::Letter, 'X', true, false, false, Command::Exit},
+    {Key::Letter, 'Z', true, false, false, Command::ToggleCredits},
 }};
 
 }  // namespace
@@ -42,7 +42,7 @@ bool Plain(const KeyPress& key) { return !key.ctrl && !key.alt && !key.shift; }
 bool CtrlOnly(const KeyPress& key) { return key.ctrl && !key.alt && !key.shift; }
 bool IsLetter(const KeyPress& key, char letter) { return key.key == Key::Letter && key.letter == letter; }
 
-std::optional<int> AcceleratorCommand(const KeyPress& key) {
+std::optional<Command> AcceleratorCommand(const KeyPress& key) {
     const Key k = key.key == Key::KeypadEnter ? Key::Enter : key.key;
     for (const Accelerator& a : kTable) {
         if (a.key != k || a.ctrl != key.ctrl || a.alt != key.alt || a.shift != key.shift) continue;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The accelerator table as data: key combinations to command numbers, and the keys that aim at the
+// The accelerator table as data: key combinations to commands, and the keys that aim at the
 // board as clicks do.
 #pragma once
 
@@ -9,28 +9,30 @@
 
 namespace kobble {
 
-enum Command : int {
-    CmdHelp = 40001,
-    CmdExit = 40003,
-    CmdClearScores = 40004,
-    CmdToggleSpeed = 40005,
-    CmdNewPracticeBoard = 40006,
-    CmdHint = 40014,
-    CmdToggleDemo = 40015,
-    CmdEscape = 40017,
-    CmdToggleCredits = 40018,
-    CmdEnter = 40021,
-    CmdMinimize = 40022,
-    CmdToggleSound = 40023,
-    CmdMinimizeKeypad = 40024,
-    CmdShowCommandLine = 40025,
-    CmdRearmSplash = 40026,
-    CmdVersion = 40030,
-    CmdSecret = 40031,
+// The accelerator table's commands. Nothing outside the program stores or shows them, so they carry
+// no numbers.
+enum class Command {
+    Help,
+    Exit,
+    ClearScores,
+    ToggleSpeed,
+    NewPracticeBoard,
+    Hint,
+    ToggleDemo,
+    Escape,
+    ToggleCredits,
+    Enter,
+    Minimize,
+    ToggleSound,
+    MinimizeKeypad,
+    ShowCommandLine,
+    RearmSplash,
+    Version,
+    Secret,
 };
 
 // The command of a key press, or nothing when the table has no entry for it.
-std::optional<int> AcceleratorCommand(const KeyPress& key);
+std::optional<Command> AcceleratorCommand(const KeyPress& key);
 
 // No modifier; Ctrl alone; a letter key.
 bool Plain(const KeyPress& key);

@@ -41,8 +41,7 @@ Sequence PausedFor(App& app, int ms) { co_await Pause(app, ms, StaleInput::DropC
 
 }  // namespace
 
-ScreenMoveView::ScreenMoveView(App& app, const Game& game, PanelMode panelMode)
-    : app_(app), game_(game), panelMode_(panelMode) {}
+ScreenMoveView::ScreenMoveView(App& app, const Game& game, GameMode mode) : app_(app), game_(game), mode_(mode) {}
 
 void ScreenMoveView::GlidePointer(int column, int row, Pointer shown) {
     Play([this, column, row, shown] { return Glide(column, row, shown); });
@@ -122,13 +121,13 @@ void ScreenMoveView::DrawScores() {
 // Practice shows the same score lines as Level Mode but has no goals box.
 void ScreenMoveView::ShowScores(const Game& game) {
     Canvas& canvas = app_.platform.WindowCanvas();
-    DrawScorePanel(canvas, game, panelMode_);
-    if (panelMode_ == PanelMode::Practice && app_.practice.takeBacks.used) DrawTakeBackMark(canvas);
-    if (panelMode_ == PanelMode::Level) DrawGoalsBox(canvas, game.state, app_.views.checkButtonLit);
+    DrawScorePanel(canvas, game, mode_);
+    if (mode_ == GameMode::Practice && app_.practice.takeBacks.used) DrawTakeBackMark(canvas);
+    if (mode_ == GameMode::Level) DrawGoalsBox(canvas, game.state, app_.views.checkButtonLit);
 }
 
 void DrawPracticePanel(Canvas& canvas, const PracticeSession& practice) {
-    DrawScorePanel(canvas, practice.game, PanelMode::Practice);
+    DrawScorePanel(canvas, practice.game, GameMode::Practice);
     if (practice.takeBacks.used) DrawTakeBackMark(canvas);
 }
 

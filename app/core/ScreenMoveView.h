@@ -18,10 +18,10 @@ struct App;
 
 class ScreenMoveView : public MoveView {
 public:
-    // game: the game the moves are played on. panelMode: the score panel a move redraws: Level (with
+    // game: the game the moves are played on. mode: the score panel a move redraws: Level (with
     // the goals box), Practice (the Practice game's, with its take-back mark), Versus (its seat lines
     // included). The e-mail game's panel is its own presenter's (app/screens/email), the demos' theirs.
-    ScreenMoveView(App& app, const Game& game, PanelMode panelMode);
+    ScreenMoveView(App& app, const Game& game, GameMode mode);
     ScreenMoveView(const ScreenMoveView&) = delete;
     ScreenMoveView& operator=(const ScreenMoveView&) = delete;
 
@@ -51,7 +51,7 @@ protected:
 
     App& app_;
     const Game& game_;  // the game whose moves are shown
-    PanelMode panelMode_;
+    GameMode mode_;
 
 private:
     struct Step {

@@ -3,6 +3,7 @@
 #include "app/core/ScreenTable.h"
 
 #include "app/core/App.h"
+#include "base/Assert.h"
 #include "ui/Screen.h"
 
 namespace kobble {
@@ -12,6 +13,12 @@ const ScreenEntry& ScreenAt(const App& app, ScreenState screen) {
 }
 
 const ScreenEntry& CurrentScreen(const App& app) { return ScreenAt(app, app.screen); }
+
+GameMode ModeOfScreen(const App& app, ScreenState gameScreen) {
+    const std::optional<GameMode> mode = ScreenAt(app, gameScreen).mode;
+    KOBBLE_ASSERT(mode.has_value());
+    return mode.value_or(GameMode::Practice);
+}
 
 Game* ShownGame(App& app) {
     const ScreenEntry& screen = CurrentScreen(app);

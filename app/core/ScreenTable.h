@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "app/core/KeyTable.h"
@@ -12,6 +13,7 @@
 #include "app/core/Sequence.h"
 #include "app/core/Timers.h"
 #include "platform/Platform.h"
+#include "rules/GameMode.h"
 #include "rules/Move.h"
 #include "ui/GameScreens.h"
 
@@ -26,8 +28,6 @@ class ScreenMoveView;
 // click goes to the board as the human's move, followed by the screen's own continuation.
 struct GameScreenClicks {
     GameSession& (*session)(App&);  // the screen's game
-    ScoreMode scoring;
-    PanelMode panel;
     bool (*gameOver)(const App&);
     bool (*promptLive)(const App&);
     void (*startAgain)(App&);
@@ -64,7 +64,8 @@ struct ScreenEntry {
     bool expertHint = false;   // Ctrl+Shift+H searches its board
     bool seatCursor = false;   // the seat to move keeps its cursor through the animations
     bool showsPieces = false;  // the shapes option redraws it at once
-    PanelMode panel = PanelMode::Practice;   // the score panel a move on it redraws
+    // The kind of game played on it: how a move scores and which panel it redraws; none off the games.
+    std::optional<GameMode> mode;
     const GameScreenClicks* play = nullptr;  // how its board takes clicks (the one-window game screens)
     // A played board that takes clicks its own way (no `play`): whether it takes a move now.
     bool (*boardLive)(const App&) = nullptr;
@@ -114,6 +115,8 @@ struct Shell {
 
 const ScreenEntry& ScreenAt(const App& app, ScreenState screen);
 const ScreenEntry& CurrentScreen(const App& app);
+// The kind of game a game screen plays (only for the screens that have one).
+GameMode ModeOfScreen(const App& app, ScreenState gameScreen);
 // The game the current screen shows, or null.
 Game* ShownGame(App& app);
 // Whether the board takes play keys now: a game screen with pieces on it and its game still running.

@@ -29,53 +29,53 @@ void ToggleOptionKey(App& app, OptionRow row, Command command) {
 
 }  // namespace
 
-void HandleCommand(App& app, int command) {
+void HandleCommand(App& app, Command command) {
     switch (command) {
-        case CmdExit:
+        case Command::Exit:
             ExitProgram(app);
             break;
-        case CmdEscape:
+        case Command::Escape:
             HandleEscape(app);
             break;
-        case CmdEnter:
+        case Command::Enter:
             HandleEnter(app);
             break;
-        case CmdNewPracticeBoard:
-        case CmdToggleSpeed:  // the options screen's alone
-            ToScreen(app, static_cast<Command>(command));
+        case Command::NewPracticeBoard:
+        case Command::ToggleSpeed:  // the options screen's alone
+            ToScreen(app, command);
             break;
-        case CmdMinimize:
-        case CmdMinimizeKeypad:
+        case Command::Minimize:
+        case Command::MinimizeKeypad:
             app.platform.Minimize();
             break;
-        case CmdRearmSplash:
+        case Command::RearmSplash:
             app.pending.splash = !app.pending.splash;
             break;
-        case CmdToggleSound:
-            ToggleOptionKey(app, OptionRow::Sound, CmdToggleSound);
+        case Command::ToggleSound:
+            ToggleOptionKey(app, OptionRow::Sound, Command::ToggleSound);
             break;
-        case CmdToggleCredits:
-            ToggleOptionKey(app, OptionRow::Credits, CmdToggleCredits);
+        case Command::ToggleCredits:
+            ToggleOptionKey(app, OptionRow::Credits, Command::ToggleCredits);
             break;
-        case CmdToggleDemo:
-            ToggleOptionKey(app, OptionRow::Demo, CmdToggleDemo);
+        case Command::ToggleDemo:
+            ToggleOptionKey(app, OptionRow::Demo, Command::ToggleDemo);
             break;
-        case CmdClearScores:
+        case Command::ClearScores:
             ClearHighScores(app);
             break;
-        case CmdHint:
+        case Command::Hint:
             ShowHintOnBoard(app);
             break;
-        case CmdVersion:
+        case Command::Version:
             ShowVersionInfo(app);
             break;
-        case CmdShowCommandLine:
+        case Command::ShowCommandLine:
             ShowCommandLine(app);
             break;
-        case CmdHelp:
+        case Command::Help:
             ShowHelpBox(app);
             break;
-        default:  // Ctrl+Alt+Shift+S is in the table but does nothing
+        case Command::Secret:  // Ctrl+Alt+Shift+S is in the table but does nothing
             break;
     }
 }

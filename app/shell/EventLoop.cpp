@@ -41,7 +41,7 @@ bool EndsInput(const Event& event) {
 
 // Ctrl+X cuts while a text field is being typed in.
 bool IsExitKey(const App& app, const Event& event) {
-    return event.kind == Event::Kind::KeyDown && AcceleratorCommand(event.key) == CmdExit && !TypingInField(app);
+    return event.kind == Event::Kind::KeyDown && AcceleratorCommand(event.key) == Command::Exit && !TypingInField(app);
 }
 
 // The desktop's close and Ctrl+X are never held during a wait: the program ends now, and the

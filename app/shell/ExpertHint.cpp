@@ -147,14 +147,14 @@ Sequence Think(App& app, const Board board, const ExpertStart start, std::option
     result = plan;
 }
 
-Sequence PlayExpertHint(App& app, Game& game, PanelMode panel) {
-    ScreenMoveView view(app, game, panel);
+Sequence PlayExpertHint(App& app, Game& game, GameMode mode) {
+    ScreenMoveView view(app, game, mode);
     DropSelection(game.board, view);
     game.state.selectedComboSize = game.state.selectedComboColumns = 0;
     view.DrawScores();
     co_await view.Show();
     std::optional<ExpertPlan> plan;
-    co_await Think(app, game.board, HintStart(game, panel == PanelMode::Level), plan);
+    co_await Think(app, game.board, HintStart(game, mode), plan);
     if (!plan || plan->moves.empty()) co_return;
     const MoveRecord first = plan->moves.front();
     co_await view.Glide(first.column, first.row, kHintPointer);
@@ -170,11 +170,11 @@ int HintThreads() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxHintThreads);
 }
 
-ExpertStart HintStart(const Game& game, bool level) {
+ExpertStart HintStart(const Game& game, GameMode mode) {
     const GameState& s = game.state;
     ExpertStart start;
-    if (level) {
-        start.mode = ExpertStart::Mode::Level;
+    if (mode == GameMode::Level) {
+        start.mode = GameMode::Level;
         start.score = s.stats.levelScore;
         start.singles = s.stats.levelSingles;
         start.combos = s.stats.levelCombos;
@@ -191,8 +191,8 @@ ExpertStart HintStart(const Game& game, bool level) {
 void ShowExpertHint(App& app) {
     const ScreenEntry& screen = CurrentScreen(app);
     Game* game = ShownGame(app);
-    if (!screen.expertHint || game == nullptr || !BoardInPlay(app)) return;
-    Play(app, PlayExpertHint(app, *game, screen.panel));
+    if (!screen.expertHint || !screen.mode || game == nullptr || !BoardInPlay(app)) return;
+    Play(app, PlayExpertHint(app, *game, *screen.mode));
 }
 
 }  // namespace kobble

@@ -28,8 +28,9 @@ inline constexpr std::int64_t kHintPlayoutsPerThread = (kHintThinkMs / kHintStep
 // The search threads a hint uses: the machine's cores, at most four.
 int HintThreads();
 
-// The game the hint's line continues: a Level Mode level aims at its goals first.
-ExpertStart HintStart(const Game& game, bool levelMode);
+// The game the hint's line continues (a Level or Practice game): a Level Mode level aims at its
+// goals first.
+ExpertStart HintStart(const Game& game, GameMode mode);
 
 // Starts the hint's sequence when a board is in play; the hinted cell ends under the keyboard's
 // cursor, and the hint's mark is left on it. Escape gives the hint up.

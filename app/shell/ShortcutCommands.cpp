@@ -20,13 +20,13 @@ namespace {
 
 constexpr const char* kProductName = "ZORTA Kobble for PC";
 
-// The panel a hint's view would redraw, on the screens where a board is being played.
-std::optional<PanelMode> PlayedBoardPanel(App& app) {
+// The mode whose panel a hint's view would redraw, on the screens where a board is being played.
+std::optional<GameMode> PlayedBoardMode(App& app) {
     const ScreenEntry& screen = CurrentScreen(app);
     const Game* game = ShownGame(app);
     if (!screen.playedBoard || game == nullptr || IsBoardEmpty(game->board)) return std::nullopt;
     if (screen.play != nullptr && screen.play->gameOver(app)) return std::nullopt;
-    return screen.panel;
+    return screen.mode;
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void ClearHighScores(App& app) {
     const auto change = ClearAllScoresIfConfirmed(app);
     if (!change) return;
     const ScreenEntry& screen = CurrentScreen(app);
-    if (screen.command != nullptr) screen.command(app, CmdClearScores);
+    if (screen.command != nullptr) screen.command(app, Command::ClearScores);
     ReportScoresChange(app, *change);
 }
 
@@ -43,9 +43,9 @@ namespace {
 
 // The window's cursor goes back to the turn's (a Versus player keeps his colour); the hint's own
 // cursor stays drawn on its cell.
-Sequence PlayHint(App& app, Game& game, PanelMode panel) {
-    const int cursor = app.currentCursor;
-    ScreenMoveView view(app, game, panel);
+Sequence PlayHint(App& app, Game& game, GameMode mode) {
+    const CursorId cursor = app.currentCursor;
+    ScreenMoveView view(app, game, mode);
     const ChosenCell cell = ShowHint(game, view);
     co_await view.Show();
     SetWindowCursor(app, cursor);
@@ -55,9 +55,9 @@ Sequence PlayHint(App& app, Game& game, PanelMode panel) {
 }  // namespace
 
 void ShowHintOnBoard(App& app) {
-    const auto panel = PlayedBoardPanel(app);
-    if (!panel) return;
-    Play(app, PlayHint(app, *ShownGame(app), *panel));
+    const auto mode = PlayedBoardMode(app);
+    if (!mode) return;
+    Play(app, PlayHint(app, *ShownGame(app), *mode));
 }
 
 std::string VersionInfoText(const std::string& sitePage) {

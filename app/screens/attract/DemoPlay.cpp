@@ -21,12 +21,12 @@ constexpr int kDemoStepMs = 250;
 class DemoMoveView final : public ScreenMoveView {
 public:
     DemoMoveView(App& app, bool scoreShown)
-        : ScreenMoveView(app, app.attract.demo.game, PanelMode::Practice), scoreShown_(scoreShown) {}
+        : ScreenMoveView(app, app.attract.demo.game, GameMode::Practice), scoreShown_(scoreShown) {}
 
 protected:
     void ShowSound(SoundEffect) override {}
     void ShowScores(const Game& game) override {
-        if (scoreShown_) DrawScorePanel(app_.platform.WindowCanvas(), game, PanelMode::Practice);
+        if (scoreShown_) DrawScorePanel(app_.platform.WindowCanvas(), game, GameMode::Practice);
     }
 
 private:

@@ -43,7 +43,7 @@ Sequence ShowCard(App& app, const CreditCard& card, CreditsForm form, ShownCard&
 }
 
 bool IsEscape(const Event& event) {
-    return event.kind == Event::Kind::KeyDown && AcceleratorCommand(event.key) == CmdEscape;
+    return event.kind == Event::Kind::KeyDown && AcceleratorCommand(event.key) == Command::Escape;
 }
 
 // The waiting event the loop let through is handled; false when it ends the show: Escape, or an

@@ -6,17 +6,17 @@
 
 namespace kobble {
 
-EmailMoveView::EmailMoveView(App& app, PanelMode panelMode)
-    : ScreenMoveView(app, app.email.challenge.game, panelMode) {}
+EmailMoveView::EmailMoveView(App& app, EmailPanelPhase phase)
+    : ScreenMoveView(app, app.email.challenge.game, GameMode::Email), phase_(phase) {}
 
-void EmailMoveView::ShowScores(const Game& game) { DrawEmailPanelOf(app_, game, panelMode_); }
+void EmailMoveView::ShowScores(const Game& game) { DrawEmailPanelOf(app_, game, phase_); }
 
-void DrawEmailPanelOf(App& app, const Game& game, PanelMode mode) {
-    const std::optional<Seat> shown = mode == PanelMode::Email ? game.state.currentSeat : app.email.shownSeat;
-    DrawEmailScorePanel(app.platform.WindowCanvas(), game, app.email.challenge.playerNames, mode, shown,
+void DrawEmailPanelOf(App& app, const Game& game, EmailPanelPhase phase) {
+    const std::optional<Seat> shown = phase == EmailPanelPhase::Playing ? game.state.currentSeat : app.email.shownSeat;
+    DrawEmailScorePanel(app.platform.WindowCanvas(), game, app.email.challenge.playerNames, phase, shown,
                         app.screen == ScreenState::EmailTurnOver);
 }
 
-void DrawEmailPanel(App& app, PanelMode mode) { DrawEmailPanelOf(app, app.email.challenge.game, mode); }
+void DrawEmailPanel(App& app, EmailPanelPhase phase) { DrawEmailPanelOf(app, app.email.challenge.game, phase); }
 
 }  // namespace kobble

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/core/ScreenMoveView.h"
-#include "ui/GameScreens.h"
+#include "ui/EmailScreens.h"
 
 namespace kobble {
 
@@ -12,17 +12,19 @@ struct App;
 
 class EmailMoveView final : public ScreenMoveView {
 public:
-    // panelMode: Email, EmailReplay or EmailTurnOver.
-    EmailMoveView(App& app, PanelMode panelMode);
+    EmailMoveView(App& app, EmailPanelPhase phase);
 
 protected:
     void ShowScores(const Game& game) override;
+
+private:
+    EmailPanelPhase phase_;
 };
 
 // The e-mail panel of the game as it stands, in the given form: the seat to move while playing, the
 // seat last shown otherwise.
-void DrawEmailPanel(App& app, PanelMode mode);
+void DrawEmailPanel(App& app, EmailPanelPhase phase);
 // The same for the game as a move left it.
-void DrawEmailPanelOf(App& app, const Game& game, PanelMode mode);
+void DrawEmailPanelOf(App& app, const Game& game, EmailPanelPhase phase);
 
 }  // namespace kobble

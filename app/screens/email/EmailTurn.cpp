@@ -45,13 +45,13 @@ bool GameEnded(const Game& game) {
     return IsBoardEmpty(game.board) || !NextSeat(game.board, game.seats, kSeat1);
 }
 
-void ShowEmailScreen(App& app, PanelMode mode) {
+void ShowEmailScreen(App& app, EmailPanelPhase phase) {
     ClearScreen(app);
     Canvas& canvas = app.platform.WindowCanvas();
-    DrawModeCaption(canvas, PanelMode::Email);
+    DrawModeCaption(canvas, GameMode::Email);
     DrawBoard(canvas, PlayedGame(app).board, PieceStyleOf(app));
-    if (mode == PanelMode::Email) DrawConfirmMoveBox(canvas, app.email.confirmBox);
-    DrawEmailPanel(app, mode);
+    if (phase == EmailPanelPhase::Playing) DrawConfirmMoveBox(canvas, app.email.confirmBox);
+    DrawEmailPanel(app, phase);
 }
 
 void SendSummary(App& app) { sendGameSummary(OutgoingMail(app).Context(), Challenge(app)); }
@@ -67,7 +67,7 @@ void EndEmailGame(App& app) {
 // The others' moves since the player's own last one, each seat's message before its move; a repaint
 // that began it draws the caught-up screen afresh at its end.
 Sequence ReplayOthersMoves(App& app, bool redrawAfter) {
-    EmailMoveView view(app, PanelMode::EmailReplay);
+    EmailMoveView view(app, EmailPanelPhase::Replay);
     for (const ReplayStep& step : app.email.catchUp) {
         app.email.shownSeat = step.mover;
         SetSeatCursor(app, step.mover);
@@ -78,8 +78,8 @@ Sequence ReplayOthersMoves(App& app, bool redrawAfter) {
     app.email.replaying = false;
     PlayedGame(app).state.currentSeat = SeatToMove(Challenge(app).history);
     SetSeatCursor(app, PlayedGame(app).state.currentSeat);
-    DrawEmailPanel(app, PanelMode::Email);
-    if (redrawAfter && app.screen == ScreenState::EmailGame) ShowEmailScreen(app, PanelMode::Email);
+    DrawEmailPanel(app, EmailPanelPhase::Playing);
+    if (redrawAfter && app.screen == ScreenState::EmailGame) ShowEmailScreen(app, EmailPanelPhase::Playing);
 }
 
 void StartCatchUp(App& app, bool redrawAfter) {
@@ -89,7 +89,7 @@ void StartCatchUp(App& app, bool redrawAfter) {
     EnterScreen(app, ScreenState::EmailGame);
     app.email.confirmBox = ConfirmBoxState::Hidden;
     app.email.replaying = true;
-    ShowEmailScreen(app, PanelMode::Email);
+    ShowEmailScreen(app, EmailPanelPhase::Playing);
     Play(app, ReplayOthersMoves(app, redrawAfter));
 }
 
@@ -115,7 +115,7 @@ Sequence PlayOnAsLastHuman(App& app, Seat mover, EmailMoveView& view) {
         co_return;
     }
     game.state.currentSeat = seat;
-    DrawEmailPanel(app, PanelMode::Email);
+    DrawEmailPanel(app, EmailPanelPhase::Playing);
     if (!app.email.lastHumanNoticeShown) {
         app.email.lastHumanNoticeShown = true;
         app.platform.ShowMessage(
@@ -135,7 +135,7 @@ Sequence PassTurnByMail(App& app, Seat mover) {
     while (seat && game.seats[*seat].kind.IsComputer()) {
         app.email.shownSeat = seat;
         seat = ComputerMoveQuiet(game, *seat, c.history);
-        DrawEmailPanel(app, PanelMode::EmailTurnOver);
+        DrawEmailPanel(app, EmailPanelPhase::TurnOver);
         co_await Pause(app, kQuietComputerPauseMs, StaleInput::DropClicks);
         if (IsBoardEmpty(game.board)) seat = std::nullopt;
     }
@@ -145,7 +145,7 @@ Sequence PassTurnByMail(App& app, Seat mover) {
     }
     c.history.seatToMove = seat->Number();
     EnterScreen(app, ScreenState::EmailTurnOver);
-    DrawEmailPanel(app, PanelMode::EmailTurnOver);
+    DrawEmailPanel(app, EmailPanelPhase::TurnOver);
     if (!SendTurnFile(app, *seat).ok()) {
         app.platform.ShowMessage(
             "Your Kobble Email move could not be sent.  Please make sure your default email program has been "
@@ -181,8 +181,8 @@ Sequence FinishEmailMove(App& app) {
     }
     RecordMove(c.history, {game.state.selectedColumn, game.state.selectedRow, mover.Number()});
     HideConfirmBox(app);
-    EmailMoveView view(app, PanelMode::Email);
-    ExecuteMove(game, HumanMoveContext(app.settings.options, ScoreMode::Seats, mover), view);
+    EmailMoveView view(app, EmailPanelPhase::Playing);
+    ExecuteMove(game, HumanMoveContext(app.settings.options, GameMode::Email, mover), view);
     co_await view.Show();
     if (GameEnded(game)) {
         EndEmailGame(app);
@@ -201,10 +201,10 @@ Sequence FinishEmailMove(App& app) {
 Sequence ClickBoard(App& app, Point p) {
     const CellIndex cell = CellAt(p);
     if (IsSelectedCell(CellValue(PlayedGame(app).board, cell.column, cell.row))) co_return;
-    EmailMoveView view(app, PanelMode::Email);
+    EmailMoveView view(app, EmailPanelPhase::Playing);
     Game& game = PlayedGame(app);
     const MoveContext context =
-        HumanMoveContext(app.settings.options, ScoreMode::Seats, game.state.currentSeat.value_or(kSeat1));
+        HumanMoveContext(app.settings.options, GameMode::Email, game.state.currentSeat.value_or(kSeat1));
     const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
     co_await view.Show();
     const bool selected = click.kind == ClickResult::Selected && PlayedGame(app).state.selectedComboSize > 0;
@@ -246,10 +246,10 @@ void AdvanceEmailGame(App& app) {
 }
 
 void DrawEmailGame(App& app) {
-    ShowEmailScreen(app, app.email.replaying ? PanelMode::EmailReplay : PanelMode::Email);
+    ShowEmailScreen(app, app.email.replaying ? EmailPanelPhase::Replay : EmailPanelPhase::Playing);
 }
 
-void DrawEmailTurnOver(App& app) { ShowEmailScreen(app, PanelMode::EmailTurnOver); }
+void DrawEmailTurnOver(App& app) { ShowEmailScreen(app, EmailPanelPhase::TurnOver); }
 
 void TypeEmailNameChar(App& app, unsigned char c) {
     if (EditTypedText(app.text.typed, c, kEmailNameTyped))
@@ -376,7 +376,7 @@ ScreenEntry EmailNameEntryScreen() {
 ScreenEntry EmailGameScreen() {
     ScreenEntry screen;
     screen.gameScreen = screen.playedBoard = screen.seatCursor = screen.playKeys = screen.showsPieces = true;
-    screen.panel = PanelMode::Email;
+    screen.mode = GameMode::Email;
     screen.boardLive = EmailBoardLive;
     screen.game = EmailGameOf;
     screen.advance = AdvanceEmailGame;

@@ -21,7 +21,7 @@ bool FitsScoresFile(unsigned char c) { return IsPrintableLatin1(c) && c != kName
 // The finished game whose score the armed entry keeps, or null when no high score is armed.
 Game* ArmedGame(App& app) {
     const TextEntryPurpose purpose = app.text.purpose;
-    return IsHighScorePurpose(purpose) ? ScreenAt(app, ModeOf(purpose)).game(app) : nullptr;
+    return IsHighScorePurpose(purpose) ? ScreenAt(app, GameScreenOf(purpose)).game(app) : nullptr;
 }
 
 // The congratulations screen and its cheer, for the armed entry's table; nothing for any other purpose.
@@ -32,7 +32,7 @@ void ShowEntryScreen(App& app) {
         return;
     }
     const TextEntryPurpose purpose = app.text.purpose;
-    DrawHighScoreEntryScreen(app.platform.WindowCanvas(), game->state, TableOf(ModeOf(purpose)), app.text.typed);
+    DrawHighScoreEntryScreen(app.platform.WindowCanvas(), game->state, TableOf(ModeOfScreen(app, GameScreenOf(purpose))), app.text.typed);
     PlayEffect(app, purpose == TextEntryPurpose::LevelScore ? SoundEffect::Cheers2 : SoundEffect::Cheers);
 }
 

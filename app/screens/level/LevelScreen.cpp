@@ -23,7 +23,7 @@ GameSession& LevelSessionOf(App& app) { return app.level; }
 // The score lines, the level's caption and the goals box with its Check button as it is lit.
 void DrawLevelSidePanel(App& app) {
     Canvas& canvas = app.platform.WindowCanvas();
-    DrawScorePanel(canvas, app.level.game, PanelMode::Level);
+    DrawScorePanel(canvas, app.level.game, GameMode::Level);
     DrawLevelCaption(canvas, app.level.game.state.level);
     DrawGoalsBox(canvas, app.level.game.state, app.views.checkButtonLit);
 }
@@ -111,7 +111,7 @@ Sequence AfterLevelMove(App& app, MoveResult move, ScreenMoveView&) {
     if (move.boardCleared) co_await FinishLevel(app);
 }
 
-constexpr GameScreenClicks kLevelClicks{LevelSessionOf, ScoreMode::Level, PanelMode::Level, BoardCleared, PromptLive,
+constexpr GameScreenClicks kLevelClicks{LevelSessionOf, BoardCleared, PromptLive,
                                         StartLevelModeGame, CheckButtonClick, AfterLevelMove};
 
 void HandleLevelClick(App& app, Point p) { HandleGameScreenClick(app, p, kLevelClicks); }
@@ -147,7 +147,7 @@ void EscapeLevelGame(App& app) {
 
 // Ctrl+C: only a finished Level game shows its table; a level under way shows its goals instead.
 void ScoresCleared(App& app, Command command) {
-    if (command != CmdClearScores || !IsBoardEmpty(app.level.game.board)) return;
+    if (command != Command::ClearScores || !IsBoardEmpty(app.level.game.board)) return;
     app.text.active = false;
     ShowFinishedGame(app, ScreenState::LevelGame);
 }
@@ -201,7 +201,7 @@ void ShowLevelSummary(App& app, Verdict verdict, const std::string& message) {
 ScreenEntry LevelGameScreen() {
     ScreenEntry screen;
     screen.gameScreen = screen.playedBoard = screen.playKeys = screen.expertHint = screen.showsPieces = true;
-    screen.panel = PanelMode::Level;
+    screen.mode = GameMode::Level;
     screen.play = &kLevelClicks;
     screen.game = LevelGameOf;
     screen.open = StartLevelModeGame;

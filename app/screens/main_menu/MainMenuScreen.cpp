@@ -93,7 +93,7 @@ bool MenuKey(App& app, const KeyPress& key) {
 
 // Ctrl+D on the menu: the idle wait starts again from now, or stops with the demos.
 void OptionChanged(App& app, Command command) {
-    if (command == CmdToggleDemo) RestartAttractTimer(app);
+    if (command == Command::ToggleDemo) RestartAttractTimer(app);
 }
 
 }  // namespace

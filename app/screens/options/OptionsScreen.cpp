@@ -98,10 +98,10 @@ void ResetOptionsHover(App& app) {
 // The option keys redraw their row here; Ctrl+A changes the speed only here.
 void OptionKey(App& app, Command command) {
     switch (command) {
-        case CmdToggleSound: ShowOptionChange(app, OptionRow::Sound); break;
-        case CmdToggleCredits: ShowOptionChange(app, OptionRow::Credits); break;
-        case CmdToggleDemo: ShowOptionChange(app, OptionRow::Demo); break;
-        case CmdToggleSpeed:
+        case Command::ToggleSound: ShowOptionChange(app, OptionRow::Sound); break;
+        case Command::ToggleCredits: ShowOptionChange(app, OptionRow::Credits); break;
+        case Command::ToggleDemo: ShowOptionChange(app, OptionRow::Demo); break;
+        case Command::ToggleSpeed:
             ToggleOption(app.settings.options, OptionRow::Speed);
             ShowOptionChange(app, OptionRow::Speed);
             break;

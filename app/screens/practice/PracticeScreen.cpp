@@ -54,7 +54,7 @@ Sequence AfterPracticeMove(App& app, MoveResult move, ScreenMoveView&) {
     co_return;
 }
 
-constexpr GameScreenClicks kPracticeClicks{PracticeSessionOf, ScoreMode::Practice, PanelMode::Practice, BoardCleared,
+constexpr GameScreenClicks kPracticeClicks{PracticeSessionOf, BoardCleared,
                                            PromptLive, StartPracticeGame, nullptr, AfterPracticeMove};
 
 // The main menu's Practice Mode button: the screen with the Practice list, then a new game.
@@ -102,8 +102,8 @@ void ShowClearedPracticeTable(App& app) {
 
 // Ctrl+R restarts only a game being played; Ctrl+C shows the emptied table.
 void PracticeCommand(App& app, Command command) {
-    if (command == CmdNewPracticeBoard && !IsBoardEmpty(app.practice.game.board)) StartPracticeGame(app);
-    if (command == CmdClearScores) ShowClearedPracticeTable(app);
+    if (command == Command::NewPracticeBoard && !IsBoardEmpty(app.practice.game.board)) StartPracticeGame(app);
+    if (command == Command::ClearScores) ShowClearedPracticeTable(app);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void PracticeCommand(App& app, Command command) {
 ScreenEntry PracticeGameScreen() {
     ScreenEntry screen;
     screen.gameScreen = screen.playedBoard = screen.playKeys = screen.expertHint = screen.showsPieces = true;
-    screen.panel = PanelMode::Practice;
+    screen.mode = GameMode::Practice;
     screen.play = &kPracticeClicks;
     screen.game = PracticeGameOf;
     screen.open = OpenPracticeMode;

@@ -17,7 +17,7 @@ constexpr const char* kFirstUndoText =
     "not enter the high-score table.\n\nBackspace takes back another move, Ctrl+Y plays it again.";
 
 // The moves played again are scored as Practice moves.
-MoveContext PracticeMoves(const App& app) { return HumanMoveContext(app.settings.options, ScoreMode::Practice); }
+MoveContext PracticeMoves(const App& app) { return HumanMoveContext(app.settings.options, GameMode::Practice); }
 
 bool PracticeInPlay(const App& app) { return !app.text.active && BoardInPlay(app); }
 

@@ -145,7 +145,7 @@ void BlinkTopScores(App& app) {
 
 // Ctrl+C emptied the tables under the screen.
 void ScoresCleared(App& app, Command command) {
-    if (command == CmdClearScores) RefreshTopScores(app);
+    if (command == Command::ClearScores) RefreshTopScores(app);
 }
 
 constexpr std::array<FocusStop, TopScoresButtonCount> kTopScoresFocus = [] {

@@ -41,7 +41,7 @@ Sequence PlayTurnsFrom(App& app, ScreenMoveView& view, Seat seat) {
 
 // The first turns of a game, up to the first human seat's, on the screen.
 Sequence ShowFirstTurns(App& app) {
-    ScreenMoveView view(app, app.versus.game, PanelMode::Versus);
+    ScreenMoveView view(app, app.versus.game, GameMode::Versus);
     const std::optional<Seat> from = BeginVersusTurns(app.versus.game, view);
     co_await view.Show();
     if (from) co_await PlayTurnsFrom(app, view, *from);
@@ -53,12 +53,12 @@ void StartVersusGame(App& app) {
     app.versus.game.state.versusGameOver = false;
     ClearScreen(app);
     Canvas& canvas = app.platform.WindowCanvas();
-    DrawModeCaption(canvas, PanelMode::Versus);
+    DrawModeCaption(canvas, GameMode::Versus);
     SetWindowCursor(app, SeatCursor(kSeat1));
     NewVersusGame(app.versus.game, app.random);
     app.versus.fillIntroPending = true;
     ShowBoard(app, app.versus);
-    DrawScorePanel(canvas, app.versus.game, PanelMode::Versus);
+    DrawScorePanel(canvas, app.versus.game, GameMode::Versus);
     Play(app, ShowFirstTurns(app));
 }
 
@@ -75,7 +75,7 @@ Sequence ContinueAfterMove(App& app, MoveResult move, ScreenMoveView& view) {
     co_await ShowVersusOutcome(app, outcome);
 }
 
-constexpr GameScreenClicks kVersusClicks{VersusSessionOf, ScoreMode::Seats, PanelMode::Versus, GameOver, PromptLive,
+constexpr GameScreenClicks kVersusClicks{VersusSessionOf, GameOver, PromptLive,
                                          StartVersusGame, nullptr, ContinueAfterMove};
 
 void HandleVersusClick(App& app, Point p) { HandleGameScreenClick(app, p, kVersusClicks); }
@@ -86,8 +86,8 @@ void DrawVersusGame(App& app) {
     ClearScreen(app);
     DrawBoardOrPrompt(app, app.versus, true);
     Canvas& canvas = app.platform.WindowCanvas();
-    DrawModeCaption(canvas, PanelMode::Versus);
-    DrawScorePanel(canvas, app.versus.game, PanelMode::Versus);
+    DrawModeCaption(canvas, GameMode::Versus);
+    DrawScorePanel(canvas, app.versus.game, GameMode::Versus);
     DrawVersusNames(canvas, app.versus.game);
 }
 
@@ -102,7 +102,7 @@ void StartVersusFromPlayerTypes(App& app) {
 ScreenEntry VersusGameScreen() {
     ScreenEntry screen;
     screen.gameScreen = screen.playedBoard = screen.playKeys = screen.seatCursor = screen.showsPieces = true;
-    screen.panel = PanelMode::Versus;
+    screen.mode = GameMode::Versus;
     screen.play = &kVersusClicks;
     screen.game = VersusGameOf;
     screen.advance = AdvanceVersusGame;
