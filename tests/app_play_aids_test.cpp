@@ -4,6 +4,7 @@
 // expert hint's glide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -350,8 +351,11 @@ TEST_F(PlayAidsTest, EscapeACloseOrAnExposeDuringTheExpertHintsSearch) {
         EXPECT_TRUE(platform->questions.empty());
         EXPECT_EQ(app->practice.game.board, board) << "nothing played";
         EXPECT_EQ(platform->pointerHidings, c.glided ? 2 : 0);
-        EXPECT_EQ(app->hintMark.beneath != nullptr, c.glided);
-        if (c.glided) EXPECT_EQ(app->aids.boardCursor, (CellIndex{plan.moves[0].column, plan.moves[0].row}));
+        const auto& cursors = platform->cursors;
+        EXPECT_EQ(std::find(cursors.begin(), cursors.end(), Cursors::Hint) != cursors.end(), c.glided);
+        if (c.glided) {
+            EXPECT_EQ(app->aids.boardCursor, (CellIndex{plan.moves[0].column, plan.moves[0].row}));
+        }
         TearDown();
         SetUp();
     }
