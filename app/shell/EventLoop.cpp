@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event loop: the one place that waits or takes events. It dispatches input and timer
-// ticks, and resumes the running sequence at its deadline, sorting what arrives meanwhile.
+// ticks, and resumes the running sequence at its deadline or its job's end, sorting what arrives
+// meanwhile.
 #include "app/shell/EventLoop.h"
 
 #include <algorithm>
