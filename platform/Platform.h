@@ -63,13 +63,20 @@ public:
 
     // Milliseconds on the game's clock (monotonic; virtual in tests).
     virtual std::uint64_t Now() = 0;
-    // The next event; blocks without spinning until one arrives or the clock reaches deadline
-    // (then nullopt). No deadline waits for an event. Only the event loop (and a modal box of the
-    // platform's own) waits.
+    // The next event; blocks without spinning until one arrives or the clock reaches deadline, or a
+    // job's end wakes it (then nullopt). No deadline waits for an event. Only the event loop (and a
+    // modal box of the platform's own) waits.
     virtual std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) = 0;
     // An event that has arrived and not been taken yet, without waiting (the event loop sorts what
     // arrived during a sequence's wait).
     virtual std::optional<Event> PollEvent() = 0;
+
+    // Background jobs (app/core/Jobs.h). The window's thread says so as it starts one; the job's
+    // thread calls Wake as it ends, and the window's wait for an event then returns (nullopt), now or
+    // at its next call, so that the loop sees the end. Wake is safe from any thread. The game's clock
+    // may stand still while a job runs: the test platform's does, so that a job takes no game time.
+    virtual void JobStarting() = 0;
+    virtual void Wake() = 0;
 
     // Plays a wave file from the resource folder. A new sound cuts the one playing; wait blocks until
     // it has finished. A missing file plays nothing.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "platform/AssetStore.h"
 #include "platform/Canvas.h"
@@ -35,6 +36,8 @@ struct SdlPlatform::Impl {
     bool drawsIntoWindow = false;  // the canvas's pixels are the window surface's: no copy to show them
     bool presented = false;        // the game has shown a picture: before it the canvas is only black
     bool dressed = false;          // the arrow and the icon are set: they wait for the first frame
+    bool woken = false;            // a job's end has arrived: the wait for an event returns
+    Uint32 wakeEvent = SDL_USEREVENT;  // the event a job's thread pushes as it ends; set before any job
     std::filesystem::path icon;    // the picture the desktop shows for the window
     WavePlayer voice;
     GamePads pads;
@@ -162,6 +165,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::filesystem::path& re
     }
     auto impl = std::make_unique<Impl>(s, resourceDir, VerboseLine);
     impl->window = window;
+    // An event type of the game's own, so that no library's user events wake the loop for nothing.
+    if (const Uint32 own = SDL_RegisterEvents(1); own != static_cast<Uint32>(-1)) impl->wakeEvent = own;
     // Drawing straight into the window's own pixels saves a copy of the whole window in memory and
     // at every frame; a display of another pixel format gets a canvas of its own, copied to it.
     SDL_Surface* shown = SDL_GetWindowSurface(window);
@@ -243,6 +248,10 @@ void SdlPlatform::Translate(const void* sdlEvent) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     const int s = impl_->scale;
     auto& q = impl_->pending;
+    if (e.type == impl_->wakeEvent) {
+        impl_->woken = true;
+        return;
+    }
     switch (e.type) {
         case SDL_QUIT: Queue(q, Make(Event::Kind::Close)); break;
         case SDL_WINDOWEVENT:
@@ -302,6 +311,7 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlin
             impl_->pending.pop_front();
             return next;
         }
+        if (std::exchange(impl_->woken, false)) return std::nullopt;
         if (impl_->window == nullptr) return Make(Event::Kind::Close);
         if (!presented) Present();  // what the last handled event drew
         presented = true;
@@ -327,6 +337,13 @@ std::optional<Event> SdlPlatform::PollEvent() {
     const Event next = impl_->pending.front();
     impl_->pending.pop_front();
     return next;
+}
+
+// SDL_PushEvent is safe from any thread: the job's own thread wakes the window's.
+void SdlPlatform::Wake() {
+    SDL_Event e{};
+    e.type = impl_->wakeEvent;
+    SDL_PushEvent(&e);
 }
 
 // Waits until the clock reaches end, queueing what arrives meanwhile so the window stays responsive.

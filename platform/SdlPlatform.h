@@ -37,6 +37,8 @@ public:
     std::uint64_t Now() override;
     std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) override;
     std::optional<Event> PollEvent() override;
+    void JobStarting() override {}
+    void Wake() override;
     void PlaySound(const std::string& fileName, bool wait) override;
     void SetCursor(CursorId cursor) override;
     Point PointerPosition() override;

@@ -3,6 +3,8 @@
 #include "platform/TestPlatform.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/MessageBox.h"
@@ -31,6 +33,8 @@ Event TestPlatform::Take() {
 std::optional<Event> TestPlatform::WaitEvent(std::optional<std::uint64_t> deadline) {
     if (beforeWait) beforeWait();
     if (reply_) return std::exchange(reply_, std::nullopt);
+    const bool due = !queue_.empty() && queue_.front().at <= now;
+    if (!due && AwaitJobEnd()) return std::nullopt;
     const std::uint64_t wakeAt = deadline.value_or(UINT64_MAX);
     if (!queue_.empty() && queue_.front().at <= std::min(wakeAt, closeAt)) {
         now = std::max(now, queue_.front().at);
@@ -48,6 +52,29 @@ std::optional<Event> TestPlatform::WaitEvent(std::optional<std::uint64_t> deadli
     Event close;
     close.kind = Event::Kind::Close;
     return close;
+}
+
+void TestPlatform::JobStarting() {
+    const std::lock_guard lock(jobsMutex_);
+    ++jobsRunning_;
+}
+
+void TestPlatform::Wake() {
+    ++wakes;
+    const std::lock_guard lock(jobsMutex_);
+    jobsRunning_ = std::max(jobsRunning_ - 1, 0);
+    woken_ = true;
+    jobEnded_.notify_all();
+}
+
+bool TestPlatform::AwaitJobEnd() {
+    std::unique_lock lock(jobsMutex_);
+    if (jobsRunning_ > 0 && !jobEnded_.wait_for(lock, kJobBound, [this] { return woken_; })) {
+        std::fprintf(stderr, "TestPlatform: a job ran for %lld s without ending; giving up the run\n",
+                     static_cast<long long>(kJobBound.count()));
+        std::abort();
+    }
+    return std::exchange(woken_, false);
 }
 
 std::optional<Event> TestPlatform::PollEvent() {

@@ -2,10 +2,14 @@
 // The platform for tests: an offscreen canvas, events the test queues, a virtual clock and records.
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +56,11 @@ public:
     // test's event loop always ends.
     std::optional<Event> WaitEvent(std::optional<std::uint64_t> deadline) override;
     std::optional<Event> PollEvent() override;
+    // The clock stands still while a job runs: a wait with nothing due now blocks (on real time, at
+    // most kJobBound, then the run fails loudly) until the job's end wakes it, so that a job in a
+    // test always runs to its own end, however loaded the machine is.
+    void JobStarting() override;
+    void Wake() override;
     void PlaySound(const std::string& fileName, bool wait) override;
     void SetCursor(CursorId cursor) override { cursors.push_back(cursor); }
     Point PointerPosition() override { return pointer; }
@@ -92,10 +101,13 @@ public:
     bool windowClosed = false;
     int bitsPerPixel = 24;
     bool openUrlSucceeds = true;
+    std::atomic<int> wakes{0};  // every job's end, counted from the job's thread
     // Called after every such jump: a test looks at the screen in the middle of a long animation.
     std::function<void()> afterWait;
     // Called as every wait for an event begins: a test looks at a modal box between its keys.
     std::function<void()> beforeWait;
+
+    static constexpr std::chrono::seconds kJobBound{120};
 
 private:
     struct Queued {
@@ -103,12 +115,18 @@ private:
         Event event;
     };
     Event Take();
+    // True when a job's end has woken the wait (after blocking for it while a job runs).
+    bool AwaitJobEnd();
     // The event a scripted reply gives the box showing now.
     std::optional<Event> ReplyEvent(Reply reply, const std::string& text, const std::string& title);
 
     Canvas canvas_;
     std::deque<Queued> queue_;  // ordered by time, then by pushing order
     std::optional<Event> reply_;  // a scripted reply, taken before anything queued
+    std::mutex jobsMutex_;        // the jobs' threads meet the window's here
+    std::condition_variable jobEnded_;
+    int jobsRunning_ = 0;
+    bool woken_ = false;          // a job's end not yet seen by a wait
 };
 
 }  // namespace kobble

@@ -4,8 +4,11 @@
 // expert hint's glide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <stop_token>
 #include <vector>
 
 #include "GameScreenFixture.h"
@@ -311,6 +314,71 @@ TEST_F(PlayAidsTest, TheExpertHintPutsTheKeyboardCursorOnItsMove) {
     Press(Key::Space);
     EXPECT_GT(app->practice.game.state.selectedComboSize, 0);
     EXPECT_GT(app->practice.game.board[hinted.column][hinted.row], kSelectedOffset);
+}
+
+// Input while the hint's search runs: Escape gives the hint up and goes with it (the game screen
+// stays), a close ends the program, an expose is answered and the hint goes on. Nothing is played.
+TEST_F(PlayAidsTest, EscapeACloseOrAnExposeDuringTheExpertHintsSearch) {
+    const struct {
+        const char* name;
+        Event input;
+        bool glided;   // the hint went on to its move
+        bool running;  // the program goes on
+    } cases[] = {
+        {"Escape", testing::KeyEvent(Key::Escape), false, true},
+        {"a close", Event{Event::Kind::Close, {}, {}, 0}, false, false},
+        {"an expose", testing::ExposeEvent(), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPractice();
+        const Board board = app->practice.game.board;
+        const ExpertPlan plan = testing::HintPlanOnTestClock(board, HintStart(app->practice.game, GameMode::Practice));
+        bool arrived = false;
+        platform->beforeWait = [&] {
+            if (arrived || !app->sequences.Running() || app->sequences.CurrentWait().kind != SequenceWait::Kind::Job)
+                return;
+            arrived = true;
+            platform->Push(c.input);
+        };
+        platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
+        Drain();
+        platform->beforeWait = nullptr;
+        EXPECT_TRUE(arrived) << "during the search";
+        EXPECT_FALSE(app->sequences.Running());
+        EXPECT_EQ(app->running, c.running);
+        EXPECT_EQ(app->screen, ScreenState::PracticeGame);
+        EXPECT_TRUE(platform->questions.empty());
+        EXPECT_EQ(app->practice.game.board, board) << "nothing played";
+        EXPECT_EQ(platform->pointerHidings, c.glided ? 2 : 0);
+        const auto& cursors = platform->cursors;
+        EXPECT_EQ(std::find(cursors.begin(), cursors.end(), Cursors::Hint) != cursors.end(), c.glided);
+        if (c.glided) {
+            EXPECT_EQ(app->aids.boardCursor, (CellIndex{plan.moves[0].column, plan.moves[0].row}));
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// The hint's search as its job runs it: every thread plays its whole budget, or stops after its first
+// trial game once the job is cancelled, with a legal line either way.
+TEST_F(PlayAidsTest, TheExpertHintsSearchPlaysItsBudgetOrStopsAtOnceWhenCancelled) {
+    StartPractice();
+    const Board board = app->practice.game.board;
+    const ExpertStart start = HintStart(app->practice.game, GameMode::Practice);
+    const std::int64_t budget = kHintPlayoutsPerThread * HintThreads();
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "run to its end");
+        std::stop_source stop;
+        if (cancelled) stop.request_stop();
+        std::atomic<std::int64_t> progress{0};
+        const ExpertPlan plan = SearchHint(board, start, JobContext{stop.get_token(), progress});
+        EXPECT_EQ(progress.load(), plan.playouts) << "every trial game counted";
+        EXPECT_EQ(plan.playouts, cancelled ? HintThreads() : budget);
+        EXPECT_TRUE(PlayPlan(board, plan.moves, start).legal);
+        EXPECT_FALSE(plan.moves.empty());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The line the expert hint finds in a test: on the test platform's clock, which moves only by the
-// hint's own steps, every search thread plays the same number of trial games.
+// The line the expert hint finds in a test: the test platform's clock stands still while the hint's
+// search runs, so every search thread plays its whole budget of trial games.
 #pragma once
 
 #include <memory>

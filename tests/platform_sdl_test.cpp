@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "platform/MessageBox.h"
 #include "platform/PadKeys.h"
@@ -117,6 +118,16 @@ TEST_F(SdlPlatformTest, InputWaitsToBeTakenAndDeadlinesEndTheWait) {
     EXPECT_EQ(NextUntil(before + 150), std::nullopt);
     EXPECT_GE(platform->Now(), before + 150);
     platform->PlaySound("no-such-sound.wav", true);  // silent, and returns
+}
+
+// A job's thread ends while the window's waits: the wait returns then, long before its deadline,
+// and the wake is no event of the game's.
+TEST_F(SdlPlatformTest, AJobsWakeFromItsOwnThreadEndsTheWait) {
+    const std::uint64_t before = platform->Now();
+    std::jthread job([this] { platform->Wake(); });
+    EXPECT_EQ(NextUntil(before + 60000), std::nullopt);
+    EXPECT_LT(platform->Now(), before + 60000);
+    EXPECT_EQ(NextUntil(platform->Now() + 100), std::nullopt) << "the wake brought no event of its own";
 }
 
 TEST_F(SdlPlatformTest, MessageBoxAnswersEnterAndRestoresTheCanvas) {

@@ -2,6 +2,8 @@
 // The test platform: its virtual clock, its event queue and what it records.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/TestPlatform.h"
 #include "platform_fixtures.h"
 
@@ -38,6 +40,26 @@ TEST_F(TestPlatformTest, DeadlinesMoveTheVirtualClockAtOnce) {
     EXPECT_EQ(platform.Now(), 35000u);
     EXPECT_EQ(platform.WaitEvent(1000), std::nullopt) << "a deadline in the past returns at once";
     EXPECT_EQ(platform.Now(), 35000u);
+}
+
+// A job's thread ends while the window waits: events due now still arrive, but the clock does not
+// move on to the next one until the job's end has woken the wait.
+TEST_F(TestPlatformTest, WhileAJobRunsTheClockStandsUntilItsEndWakesTheWait) {
+    platform.PushAt(300, Make(Kind::LeftUp));
+    platform.JobStarting();
+    platform.Push(Make(Kind::Expose));
+    EXPECT_EQ(platform.WaitEvent(1000)->kind, Kind::Expose) << "what is due now arrives while the job runs";
+    std::jthread job;
+    platform.beforeWait = [&] { job = std::jthread([&] { platform.Wake(); }); };
+    EXPECT_EQ(platform.WaitEvent(1000), std::nullopt) << "woken by the job's end";
+    EXPECT_EQ(platform.Now(), 0u) << "the clock stood still";
+    platform.beforeWait = nullptr;
+    job.join();
+    EXPECT_EQ(platform.wakes.load(), 1);
+    const auto click = platform.WaitEvent(1000);
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->kind, Kind::LeftUp);
+    EXPECT_EQ(platform.Now(), 300u) << "with no job running the clock moves again";
 }
 
 TEST_F(TestPlatformTest, EventsArriveInOrderWhenTheClockReachesThem) {

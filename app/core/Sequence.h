@@ -14,6 +14,8 @@
 
 namespace kobble {
 
+class JobStatus;
+
 // What a wait does with the clicks and keys that arrive while it runs. Pointer moves are always
 // kept, merged into the last position, so that hover stays right; repaint requests are kept.
 enum class StaleInput {
@@ -98,19 +100,22 @@ private:
 struct WaitReport {
     int dropped = 0;  // clicks (presses, releases, double clicks) and, by policy, keys and characters
     bool cutShort = false;  // EndOnInput: a key or a click ended the wait
+    bool givenUp = false;   // a job's wait: the player gave the job up with Escape
 };
 
 // What the running sequence waits for: a deadline on the platform's clock with an input policy, the
-// next input itself (a box drawn by the game takes it), or a turn of the event loop that lets one held
-// event through to the window's dispatch (the credits between two cards).
+// next input itself (a box drawn by the game takes it), a turn of the event loop that lets one held
+// event through to the window's dispatch (the credits between two cards), or the end of a background
+// job (or its deadline, whichever comes first).
 struct SequenceWait {
-    enum class Kind { Deadline, Input, LetOneThrough };
+    enum class Kind { Deadline, Input, LetOneThrough, Job };
     Kind kind = Kind::Deadline;
     std::uint64_t deadline = 0;
     StaleInput policy = StaleInput::Keep;
     std::coroutine_handle<> resume;
     WaitReport report;
     std::optional<Event> input;  // Kind::Input: the event handed to the sequence
+    const JobStatus* job = nullptr;  // Kind::Job: the job waited for
 };
 
 // The window's sequences: one runs at a time; roots started meanwhile follow in order. The event

@@ -14,6 +14,8 @@ InputAwaiter NextInput(App& app) { return {app.sequences}; }
 
 LetThroughAwaiter LetOneEventThrough(App& app) { return {app.sequences}; }
 
+JobAwaiter JobEnd(App& app, const JobStatus& job, std::uint64_t deadline) { return {app.sequences, job, deadline}; }
+
 void Play(App& app, Sequence sequence) { app.sequences.Start(std::move(sequence)); }
 
 }  // namespace kobble

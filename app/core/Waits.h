@@ -2,6 +2,8 @@
 // The waits a sequence co_awaits, on the game's clock, and the start of a sequence from a handler.
 #pragma once
 
+#include <cstdint>
+
 #include "app/core/Sequence.h"
 
 namespace kobble {
@@ -46,6 +48,24 @@ struct LetThroughAwaiter {
     std::optional<Event> await_resume() const { return sequencer.Ended().input; }
 };
 LetThroughAwaiter LetOneEventThrough(App& app);
+
+// co_await JobEnd(app, job, deadline): the loop resumes the sequence once the job has ended, once the
+// game's clock reaches the deadline with the job still running, or once the player gives the job up
+// with Escape (the key goes with it; WaitReport::givenUp). Meanwhile the screen stands as it is: an
+// expose shows it at once, other input is held for afterwards, a close ends the program (and drops
+// the sequence, whose job is cancelled with it). The sequence decides what the job's state means.
+struct JobAwaiter {
+    Sequencer& sequencer;
+    const JobStatus& job;
+    std::uint64_t deadline;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) {
+        sequencer.Suspend({SequenceWait::Kind::Job, deadline, StaleInput::Keep, h, {}, std::nullopt, &job});
+    }
+    WaitReport await_resume() const { return sequencer.Ended().report; }
+};
+inline constexpr std::uint64_t kNoDeadline = UINT64_MAX;
+JobAwaiter JobEnd(App& app, const JobStatus& job, std::uint64_t deadline = kNoDeadline);
 
 // A handler's sequence: it runs now up to its first wait (or after the one running).
 void Play(App& app, Sequence sequence);

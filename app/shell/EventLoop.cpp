@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event loop: the one place that waits or takes events. It dispatches input and timer
-// ticks, and resumes the running sequence at its deadline, sorting what arrives meanwhile.
+// ticks, and resumes the running sequence at its deadline or its job's end, sorting what arrives
+// meanwhile.
 #include "app/shell/EventLoop.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "app/core/App.h"
 #include "app/core/BoardKeys.h"
 #include "app/core/HintMark.h"
+#include "app/core/Jobs.h"
 #include "app/core/KeyTable.h"
 #include "app/core/ProgramEnd.h"
 #include "app/core/TextEntry.h"
@@ -101,6 +103,13 @@ std::optional<Event> TakeHeldInput(App& app) {
     return next;
 }
 
+// Sleeps until the next event (held for the sorting at the next turn), the deadline or a wake.
+void SleepUntil(App& app, std::uint64_t deadline) {
+    if (const auto event = app.platform.WaitEvent(deadline)) {
+        if (!EndedByInput(app, *event)) app.heldInput.events.push_back(*event);
+    }
+}
+
 // A timed wait: what has arrived is sorted; at the deadline (or a cut) the sequence goes on, else the
 // loop sleeps until the next event or the deadline.
 void StepTimedWait(App& app, SequenceWait& wait) {
@@ -109,9 +118,30 @@ void StepTimedWait(App& app, SequenceWait& wait) {
         app.sequences.Resume();
         return;
     }
-    if (const auto event = app.platform.WaitEvent(wait.deadline)) {
-        if (!EndedByInput(app, *event)) app.heldInput.events.push_back(*event);
+    SleepUntil(app, wait.deadline);
+}
+
+// An Escape held gives the job up; the key goes with it.
+bool TakeHeldEscape(App& app) {
+    auto& held = app.heldInput.events;
+    const auto escape = std::find_if(held.begin(), held.end(), [](const Event& e) {
+        return e.kind == Event::Kind::KeyDown && e.key.key == Key::Escape;
+    });
+    if (escape == held.end()) return false;
+    held.erase(escape);
+    return true;
+}
+
+// A job's wait: the sequence goes on when the job has ended, at the deadline, or when Escape gives
+// the job up; else the loop sleeps until the next event, the deadline or the job's wake.
+void StepJobWait(App& app, SequenceWait& wait) {
+    if (!SortArrivedInput(app, wait)) return;
+    wait.report.givenUp = TakeHeldEscape(app);
+    if (wait.report.givenUp || wait.job->Done() || app.platform.Now() >= wait.deadline) {
+        app.sequences.Resume();
+        return;
     }
+    SleepUntil(app, wait.deadline);
 }
 
 // A box drawn by a sequence takes the next event itself, a close included.
@@ -138,6 +168,7 @@ void StepSequence(App& app) {
         case SequenceWait::Kind::Deadline: StepTimedWait(app, wait); break;
         case SequenceWait::Kind::Input: StepInputWait(app, wait); break;
         case SequenceWait::Kind::LetOneThrough: StepLetThrough(app, wait); break;
+        case SequenceWait::Kind::Job: StepJobWait(app, wait); break;
     }
 }
 

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The expert hint: the search on its own threads, paced by the window's thread through the game's
-// clock, then the glide of the ordinary hint.
+// The expert hint: the search as a background job the event loop waits for, then the glide of the
+// ordinary hint.
 #include "app/shell/ExpertHint.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "app/core/App.h"
 #include "app/core/BoardCursor.h"
 #include "app/core/HintMark.h"
+#include "app/core/Jobs.h"
 #include "app/core/ScreenMoveView.h"
 #include "app/core/ScreenTable.h"
 #include "app/core/Waits.h"
@@ -25,126 +25,33 @@ namespace {
 
 constexpr int kMaxHintThreads = 4;
 
-// The hand-over between the window's thread and the search threads. A search thread reports each
-// chunk of trial games it completes and may go on past chunk k + 1 only once the window has
-// allowed it; the window allows the next chunk after each step of the clock, once every thread has
-// completed the current one.
-class Pace {
+// One search thread's budget: kHintPlayoutsPerThread trial games, fewer once the job is cancelled
+// (the search then hands back the best line it has). Each game counts in the job's progress.
+class HintBudget final : public SearchBudget {
 public:
-    explicit Pace(int threads) : completed_(static_cast<std::size_t>(threads), 0) {}
-
-    // A search thread has completed chunk k; waits for the window's word. True: go on.
-    bool Completed(int thread, std::int64_t k) {
-        std::unique_lock lock(mutex_);
-        completed_[static_cast<std::size_t>(thread)] = k;
-        changed_.notify_all();
-        changed_.wait(lock, [&] { return allowed_ >= k || stopped_; });
-        return allowed_ >= k;
-    }
-
-    // A search thread has ended.
-    void Ended(int thread) {
-        std::lock_guard lock(mutex_);
-        completed_[static_cast<std::size_t>(thread)] = kEnded;
-        ended_ = true;
-        changed_.notify_all();
-    }
-
-    // Waits until every search thread has completed chunk k; false once one has ended instead.
-    bool AwaitChunk(std::int64_t k) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] {
-            return ended_ || std::all_of(completed_.begin(), completed_.end(), [&](std::int64_t c) { return c >= k; });
-        });
-        return !ended_;
-    }
-
-    void Allow(std::int64_t k) {
-        std::lock_guard lock(mutex_);
-        allowed_ = k;
-        changed_.notify_all();
-    }
-
-    // No chunk beyond those allowed: the threads end after the chunk they are playing.
-    void Stop() {
-        std::lock_guard lock(mutex_);
-        stopped_ = true;
-        changed_.notify_all();
-    }
-
-    // Nothing more at all: the hint is given up or the program ends.
-    void Cancel() {
-        std::lock_guard lock(mutex_);
-        allowed_ = 0;
-        stopped_ = true;
-        changed_.notify_all();
-    }
-
-private:
-    static constexpr std::int64_t kEnded = INT64_MAX;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::int64_t> completed_;
-    std::int64_t allowed_ = 1;  // the first two chunks need no word
-    bool stopped_ = false;
-    bool ended_ = false;
-};
-
-// One search thread's budget: a word from the window at the end of every chunk.
-class PacedBudget final : public SearchBudget {
-public:
-    PacedBudget(Pace& pace, int thread) : pace_(pace), thread_(thread) {}
+    explicit HintBudget(JobContext job) : job_(job) {}
     bool Continue(std::int64_t playouts) override {
-        return playouts % kHintChunkPlayouts != 0 || pace_.Completed(thread_, playouts / kHintChunkPlayouts);
+        job_.progress.fetch_add(1, std::memory_order_relaxed);
+        return playouts < kHintPlayoutsPerThread && !job_.stop.stop_requested();
     }
-    void End() override { pace_.Ended(thread_); }
 
 private:
-    Pace& pace_;
-    int thread_;
+    JobContext job_;
 };
 
-// Cancels the search when the thinking is left early (Escape, or the program ending).
-struct CancelOnLeave {
-    Pace& pace;
-    ~CancelOnLeave() { pace.Cancel(); }
-};
-
-// An Escape held during the thinking gives the hint up; the key goes with it.
-bool TakeEscape(App& app) {
-    auto& held = app.heldInput.events;
-    const auto escape = std::find_if(held.begin(), held.end(), [](const Event& e) {
-        return e.kind == Event::Kind::KeyDown && e.key.key == Key::Escape;
-    });
-    if (escape == held.end()) return false;
-    held.erase(escape);
-    return true;
-}
-
-// The best line from the board into `plan`, or nothing when Escape gave the hint up. The sequence
-// waits in steps of the game's clock meanwhile; input is held for afterwards.
+// The best line from the board into `result`, or nothing when Escape gave the hint up. Input that
+// arrives meanwhile is held for afterwards.
 Sequence Think(App& app, const Board board, const ExpertStart start, std::optional<ExpertPlan>& result) {
-    const int threads = HintThreads();
-    Pace pace(threads);
-    std::vector<std::unique_ptr<SearchBudget>> owned;
-    std::vector<SearchBudget*> budgets;
-    for (int t = 0; t < threads; ++t) {
-        owned.push_back(std::make_unique<PacedBudget>(pace, t));
-        budgets.push_back(owned.back().get());
-    }
-    ExpertPlan plan;
-    std::jthread search([&] { plan = FindExpertPlanThreaded(board, start, budgets); });
-    CancelOnLeave leave{pace};
     const std::uint64_t end = app.platform.Now() + kHintThinkMs;
-    for (std::int64_t k = 1;; ++k) {
-        co_await Pause(app, kHintStepMs, StaleInput::Keep);
-        if (TakeEscape(app)) co_return;
-        if (!pace.AwaitChunk(k) || app.platform.Now() >= end) break;
-        pace.Allow(k + 1);
+    Job<ExpertPlan> job(app.platform, [board, start](JobContext context) { return SearchHint(board, start, context); });
+    if ((co_await JobEnd(app, job, end)).givenUp) co_return;
+    if (!job.Done()) {
+        // Time is up: the search stops after the trial game it is playing, with its best line.
+        app.platform.Verbose("expert hint: time up after " + std::to_string(job.Progress()) + " trial games");
+        job.Cancel();
+        if ((co_await JobEnd(app, job)).givenUp) co_return;
     }
-    pace.Stop();
-    search.join();
-    result = plan;
+    result = job.Take();
 }
 
 Sequence PlayExpertHint(App& app, Game& game, GameMode mode) {
@@ -168,6 +75,13 @@ Sequence PlayExpertHint(App& app, Game& game, GameMode mode) {
 
 int HintThreads() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxHintThreads);
+}
+
+ExpertPlan SearchHint(const Board& board, const ExpertStart& start, JobContext job) {
+    std::vector<HintBudget> owned(static_cast<std::size_t>(HintThreads()), HintBudget(job));
+    std::vector<SearchBudget*> budgets;
+    for (HintBudget& budget : owned) budgets.push_back(&budget);
+    return FindExpertPlanThreaded(board, start, budgets);
 }
 
 ExpertStart HintStart(const Game& game, GameMode mode) {
