@@ -16,8 +16,8 @@ enum class CaptionColour { Green, Orange, Blue, Purple };
 enum class DemoActionKind {
     CaptionOn,   // draw text in colour in the caption area; a seat also sets that seat's cursor
     CaptionOff,  // draw the same text again in black
-    Glide,       // the pointer glides to (column, row); (13, 6) is the caption area
-    Select,      // SelectAt (column, row), drawn selected
+    Glide,       // the pointer glides to the cell; (13, 6) is the caption area
+    Select,      // SelectAt the cell, drawn selected
     Execute,     // the selected Combo is removed (53 frames)
     SetCursor,   // the window's cursor becomes seat's colour cursor
     End,         // the demo's last step
@@ -25,8 +25,7 @@ enum class DemoActionKind {
 
 struct DemoAction {
     DemoActionKind kind = DemoActionKind::End;
-    int column = 0;
-    int row = 0;
+    Cell cell;
     std::optional<Seat> seat;  // demo 3: the seat whose cursor is shown (glide kind) or set
     std::string text;      // captions
     CaptionColour colour = CaptionColour::Green;  // captions
