@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "PieceNames.h"
 #include "GameScreenFixture.h"
 #include "hint_test_support.h"
 #include "ui_test_support.h"
@@ -31,8 +32,8 @@ protected:
         ASSERT_EQ(app->screen, ScreenState::PracticeGame);
     }
     // The cells the keyboard played, one per executed move.
-    std::vector<CellIndex> PlayToTheEndByKeys() {
-        std::vector<CellIndex> played;
+    std::vector<Cell> PlayToTheEndByKeys() {
+        std::vector<Cell> played;
         for (int move = 0; move < 200 && !IsBoardEmpty(app->practice.game.board); ++move) {
             for (int step = 0; step < move % 3; ++step) Press(Key::Right);
             if (move % 4 == 1) Press(Key::Up);
@@ -46,7 +47,7 @@ protected:
         }
         return played;
     }
-    void ClickCell(CellIndex cell) { Click(CellCentre(cell.column, cell.row)); }
+    void ClickCell(Cell cell) { Click(CellCentre(cell)); }
     // Every pixel of every piece's picture.
     std::vector<Rgb> PiecePixels() {
         std::vector<Rgb> pixels;
@@ -60,7 +61,7 @@ protected:
         }
         return pixels;
     }
-    Rgb FramePixel(CellIndex cell) {
+    Rgb FramePixel(Cell cell) {
         const Rect frame = BoardCursorFrame(cell);
         return platform->WindowCanvas().LogicalPixel(frame.left, frame.top + 10);
     }
@@ -78,7 +79,7 @@ protected:
 
 TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
     StartPractice();
-    const std::vector<CellIndex> played = PlayToTheEndByKeys();
+    const std::vector<Cell> played = PlayToTheEndByKeys();
     ASSERT_TRUE(IsBoardEmpty(app->practice.game.board));
     ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);
     EXPECT_EQ(app->text.typed, "");
@@ -89,7 +90,7 @@ TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
 
     SetUp();  // a fresh game with the same seed, the same moves clicked
     StartPractice();
-    for (CellIndex cell : played) {
+    for (Cell cell : played) {
         ClickCell(cell);
         ClickCell(cell);
     }
@@ -101,7 +102,7 @@ TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
 
 TEST_F(PlayAidsTest, TheCursorAppearsAtTheBottomLeftAndItsFrameMovesWithIt) {
     StartPractice();
-    const CellIndex start{1, kPlaySize};
+    const Cell start{1, kPlaySize};
     const std::vector<Rgb> pieces = PiecePixels();
     EXPECT_FALSE(app->aids.boardCursorShown);
     EXPECT_EQ(FramePixel(start), (Rgb{0, 0, 0}));
@@ -110,7 +111,7 @@ TEST_F(PlayAidsTest, TheCursorAppearsAtTheBottomLeftAndItsFrameMovesWithIt) {
     EXPECT_EQ(FramePixel(start), (Rgb{0, 255, 255}));
     Press(Key::Right);
     Press(Key::Up);
-    const CellIndex moved{2, kPlaySize - 1};
+    const Cell moved{2, kPlaySize - 1};
     EXPECT_EQ(app->aids.boardCursor, moved);
     EXPECT_EQ(FramePixel(moved), (Rgb{0, 255, 255}));
     EXPECT_EQ(FramePixel(start), (Rgb{0, 0, 0}));
@@ -121,11 +122,11 @@ TEST_F(PlayAidsTest, TheCursorStepsOnlyOntoPiecesAndFollowsClosingColumns) {
     Board board;
     for (int row = 8; row <= kPlaySize; ++row) board[1][row] = Orange;  // a column of three
     board[2][kPlaySize] = Blue;                                        // a single beside it
-    const CellIndex top{1, 8};
+    const Cell top{1, 8};
     struct Case {
-        CellIndex from;
+        Cell from;
         Key arrow;
-        CellIndex to;
+        Cell to;
     };
     const Case cases[] = {
         {top, Key::Up, top},                      // nothing above the top piece
@@ -138,9 +139,9 @@ TEST_F(PlayAidsTest, TheCursorStepsOnlyOntoPiecesAndFollowsClosingColumns) {
     board[1][8] = board[1][9] = board[1][10] = Empty;  // column 1 gone, column 2 closed up into it
     board[1][kPlaySize] = Blue;
     board[2][kPlaySize] = Empty;
-    EXPECT_EQ(NearestPiece(board, {2, kPlaySize}), (CellIndex{1, kPlaySize}));
-    EXPECT_EQ(NearestPiece(board, {1, 3}), (CellIndex{1, kPlaySize}));
-    EXPECT_EQ(NearestPiece(Board{}, {1, 3}), (CellIndex{}));
+    EXPECT_EQ(NearestPiece(board, {2, kPlaySize}), (Cell{1, kPlaySize}));
+    EXPECT_EQ(NearestPiece(board, {1, 3}), (Cell{1, kPlaySize}));
+    EXPECT_EQ(NearestPiece(Board{}, {1, 3}), (Cell{}));
 }
 
 TEST_F(PlayAidsTest, UndoToTheStartAndRedoToTheEndRestoreEveryStepExactly) {
@@ -197,9 +198,9 @@ TEST_F(PlayAidsTest, PlayKeysPressedWhileTheBoardChangesAreDroppedLikeClicks) {
     platform->PushAt(during, testing::KeyEvent(Key::Space));
     platform->PushAt(during, testing::CharEvent(' '));
     Drain();
-    EXPECT_EQ(CountPieces(app->practice.game.board)[Empty], 3);  // one move of three pieces, no more
-    EXPECT_EQ(FindSelectedValue(app->practice.game.board), 0);   // and the late Space selected nothing
-    EXPECT_EQ(app->aids.boardCursor, (CellIndex{1, kPlaySize}));  // nor did the late arrow move
+    EXPECT_EQ(EmptyCells(CountPieces(app->practice.game.board)), 3);  // one move of three pieces, no more
+    EXPECT_EQ(FindSelectedPiece(app->practice.game.board), Empty);   // and the late Space selected nothing
+    EXPECT_EQ(app->aids.boardCursor, (Cell{1, kPlaySize}));  // nor did the late arrow move
 }
 
 TEST_F(PlayAidsTest, UndoAndPlayKeysWaitWhileANameIsTyped) {
@@ -274,9 +275,9 @@ TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
     Drain();
     EXPECT_EQ(platform->pointerHidings, 2) << "one drawn glide, then the hint's cursor left on its cell";
     EXPECT_EQ(app->practice.game.board, unselected);
-    const CellIndex hinted = app->aids.boardCursor;
-    EXPECT_EQ(hinted.column, plan.moves[0].column);
-    EXPECT_EQ(hinted.row, plan.moves[0].row);
+    const Cell hinted = app->aids.boardCursor;
+    EXPECT_EQ(hinted.column, plan.moves[0].cell.column);
+    EXPECT_EQ(hinted.row, plan.moves[0].cell.row);
     EXPECT_EQ(app->practice.game.state.selectedComboSize, 0);
     EXPECT_EQ(platform->cursors.back(), Cursors::Hint);
 }
@@ -288,14 +289,14 @@ TEST_F(PlayAidsTest, TheExpertHintPutsTheKeyboardCursorOnItsMove) {
     StartPractice();
     const ExpertPlan plan =
         testing::HintPlanOnTestClock(app->practice.game.board, HintStart(app->practice.game, false));
-    const CellIndex hinted{plan.moves[0].column, plan.moves[0].row};
+    const Cell hinted{plan.moves[0].cell.column, plan.moves[0].cell.row};
     platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
     Drain();
     EXPECT_FALSE(app->aids.boardCursorShown);
     EXPECT_EQ(app->aids.boardCursor, hinted);
     Press(Key::Space);
     EXPECT_GT(app->practice.game.state.selectedComboSize, 0);
-    EXPECT_GT(app->practice.game.board[hinted.column][hinted.row], kSelectedOffset);
+    EXPECT_TRUE(app->practice.game.board[hinted].selected());
 
     TearDown();  // the same deal afresh
     SetUp();
@@ -310,7 +311,7 @@ TEST_F(PlayAidsTest, TheExpertHintPutsTheKeyboardCursorOnItsMove) {
     EXPECT_EQ(platform->WindowCanvas().LogicalPixel(frame.right - 1, frame.bottom - 1), (Rgb{0, 255, 255}));
     Press(Key::Space);
     EXPECT_GT(app->practice.game.state.selectedComboSize, 0);
-    EXPECT_GT(app->practice.game.board[hinted.column][hinted.row], kSelectedOffset);
+    EXPECT_TRUE(app->practice.game.board[hinted].selected());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "PieceNames.h"
 #include "GameScreenFixture.h"
 #include "rules/Levels.h"
 #include "scores/ScoresFile.h"
@@ -73,7 +74,7 @@ const SequenceCase kCases[] = {
          t.platform->Push(testing::ClickEvent(testing::kColumnOneBottom));
      },
      // The rules have played the move at once; the screen is still showing it.
-     [](SequencesTest& t) { return CellValue(t.app->practice.game.board, 1, kPlaySize) != Orange + kSelectedOffset; }},
+     [](SequencesTest& t) { return PieceAt(t.app->practice.game.board, {1, kPlaySize}) != Orange.Selected(); }},
     {"the Level Summary",
      [](SequencesTest& t) {
          t.StartToMenu();
