@@ -523,7 +523,7 @@ TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
         for (int i = 0; i < record.history.moveCount; ++i) {
             const MoveRecord& mv = record.history.moves[i];
             SelectAt(expected, mv.cell);
-            ExecuteMove(expected, {ScoreMode::Seats, Seat(mv.seat), 0, true}, silent);
+            ExecuteMove(expected, {ScoreMode::Seats, mv.seat, 0, true}, silent);
         }
         EXPECT_EQ(m->app.email.challenge.game.board, expected.board) << c.what;
         for (Seat s : SeatsUpTo(3))
