@@ -64,7 +64,7 @@ std::string MovesText(const std::vector<MoveRecord>& moves) {
     std::string text;
     for (const MoveRecord& m : moves) {
         if (!text.empty()) text += ';';
-        text += std::to_string(m.column) + ',' + std::to_string(m.row);
+        text += std::to_string(m.cell.column) + ',' + std::to_string(m.cell.row);
     }
     return text;
 }
@@ -78,7 +78,7 @@ std::optional<std::vector<MoveRecord>> ParseMoves(const std::string& text) {
         char comma = 0;
         std::istringstream cell(move);
         if (!(cell >> column >> comma >> row) || comma != ',' || !cell.eof()) return std::nullopt;
-        moves.push_back({column, row, 1});
+        moves.push_back({{column, row}, kobble::kSeat1});
     }
     return moves;
 }
@@ -192,8 +192,7 @@ int GreedyScore(const Board& board) {
     kobble::MoveContext context;
     context.frames = 0;
     while (!kobble::IsBoardEmpty(game.board)) {
-        const kobble::ChosenCell cell = kobble::ChooseMove(game.board, game.seats, kobble::kSeat1, kobble::Strategy::Greedy);
-        kobble::SelectAt(game, cell.column, cell.row);
+        kobble::SelectAt(game, kobble::ChooseMove(game.board, game.seats, kobble::kSeat1, kobble::Strategy::Greedy));
         kobble::ExecuteMove(game, context, quiet);
     }
     kobble::ApplyPracticeNoSinglesBonus(game.state);

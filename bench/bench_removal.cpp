@@ -37,8 +37,8 @@ protected:
 kobble::Board FullBoardWithFive() {
     kobble::Board board;
     for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 10; ++r) board[c][r] = 2 + (c + r) % 3;
-    for (int c = 1; c <= 5; ++c) board[c][10] = kobble::Orange;
+        for (int r = 1; r <= 10; ++r) board[c][r] = *kobble::Piece::FromCode(2 + (c + r) % 3);
+    for (int c = 1; c <= 5; ++c) board[c][10] = kobble::Piece::Of(kobble::Colour::Orange);
     return board;
 }
 
@@ -53,7 +53,7 @@ void BM_RemovalAnimation(benchmark::State& state) {
         app.practice.game = kobble::Game{};
         app.practice.game.board = FullBoardWithFive();
         kobble::DrawBoard(platform.WindowCanvas(), app.practice.game.board);
-        kobble::SelectAt(app.practice.game, 1, 10);
+        kobble::SelectAt(app.practice.game, kobble::kBottomLeft);
         TimedView view(app, app.practice.game, kobble::GameMode::Practice);
         kobble::ExecuteMove(app.practice.game, {kobble::GameMode::Practice, kobble::kSeat1, kobble::kShownMoveFrames, false}, view);
         kobble::Play(app, view.Show());

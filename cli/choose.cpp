@@ -25,7 +25,7 @@ int RunChoose(const std::vector<std::string>& args) {
     const Result<Seats> seats = options.count("types") ? ParseTypesOption(options["types"]) : DefaultSeats();
     if (!seats.ok()) return ToolError("choose", seats.reason());
     if (IsBoardEmpty(board.value())) return ToolError("choose", "the board is empty: there is no move to choose");
-    const ChosenCell cell = ChooseMove(board.value(), seats.value(), Seat(seat.value()), chosen);
+    const Cell cell = ChooseMove(board.value(), seats.value(), Seat(seat.value()), chosen);
     std::printf("%d %d\n", cell.column, cell.row);
     return 0;
 }

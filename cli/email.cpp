@@ -30,7 +30,7 @@ Json MovesJson(const EmailGame& g) {
     Json moves = Json::array();
     for (std::int32_t i = 0; i < g.history.moveCount; ++i) {
         const MoveRecord& m = g.history.moves[static_cast<std::size_t>(i)];
-        moves.push_back({{"column", m.column}, {"row", m.row}, {"seat", m.seat}});
+        moves.push_back({{"column", m.cell.column}, {"row", m.cell.row}, {"seat", m.seat.Number()}});
     }
     return moves;
 }

@@ -30,8 +30,8 @@ struct MoveCollector final : MoveView {
     }
 };
 
-Result<std::vector<MoveRecord>> ParseMoves(const std::string& text) {
-    std::vector<MoveRecord> moves;
+Result<std::vector<Cell>> ParseMoves(const std::string& text) {
+    std::vector<Cell> moves;
     std::istringstream in(text);
     for (std::string word; in >> word;) {
         const size_t comma = word.find(',');
@@ -39,7 +39,7 @@ Result<std::vector<MoveRecord>> ParseMoves(const std::string& text) {
         const Result<int> row = ParseInt(comma == std::string::npos ? "" : word.substr(comma + 1), -1000000, 1000000);
         if (comma == std::string::npos || !column.ok() || !row.ok())
             return Fail("move '" + word + "' is not \"column,row\"");
-        moves.push_back({column.value(), row.value(), 0});
+        moves.push_back({column.value(), row.value()});
     }
     return moves;
 }
@@ -55,14 +55,14 @@ struct Replay {
     }
 
     // The human to move selects the Combo at the cell and executes it.
-    Result<void> Play(const MoveRecord& cell, size_t index) {
+    Result<void> Play(Cell cell, size_t index) {
         const std::string which = "move " + std::to_string(index + 1) + " (" +
                                   std::to_string(cell.column) + "," + std::to_string(cell.row) + ")";
         if (Over()) return Fail(which + " comes after the game is over");
-        if (!IsPlayCell(cell.column, cell.row)) return Fail(which + " is outside the board");
-        if (game.board[cell.column][cell.row] == Empty) return Fail(which + " is on an empty cell");
+        if (!IsPlayCell(cell)) return Fail(which + " is outside the board");
+        if (game.board[cell].IsEmpty()) return Fail(which + " is on an empty cell");
         const Seat seat = mode == GameMode::Versus ? game.state.currentSeat.value_or(kSeat1) : kSeat1;
-        SelectAt(game, cell.column, cell.row);
+        SelectAt(game, cell);
         const MoveResult result = ExecuteMove(game, {mode, seat, kShownMoveFrames, true}, view);
         Continue(result);
         return {};
@@ -117,9 +117,9 @@ Json ReplayJson(const Replay& r) {
     if (r.mode == GameMode::Level) out["level"] = LevelJson(s);
     Json& moves = out["moves"] = Json::array();
     for (const Executed& e : r.view.moves) {
-        moves.push_back({{"seat", e.move.seat},
-                         {"column", e.move.column},
-                         {"row", e.move.row},
+        moves.push_back({{"seat", e.move.seat.Number()},
+                         {"column", e.move.cell.column},
+                         {"row", e.move.cell.row},
                          {"size", e.size},
                          {"columns", e.columns}});
     }
@@ -172,7 +172,7 @@ int RunReplay(const std::vector<std::string>& args) {
     const Result<Board> board = ParseBoardOption(options["board"]);
     if (!board.ok()) return ToolError("replay", board.reason());
     r.game.board = board.value();
-    const Result<std::vector<MoveRecord>> moves = ParseMoves(options["moves"]);
+    const Result<std::vector<Cell>> moves = ParseMoves(options["moves"]);
     if (!moves.ok()) return ToolError("replay", moves.reason());
     if (const Result<void> setUp = SetUp(r, options); !setUp.ok()) return ToolError("replay", setUp.reason());
     for (size_t i = 0; i < moves.value().size(); ++i) {

@@ -97,7 +97,7 @@ int RunSolve(const std::vector<std::string>& args) {
     const ExpertPlan plan = FindExpertPlanThreaded(board.value(), start, budgets, seed);
 
     Json moves = Json::array();
-    for (const MoveRecord& m : plan.moves) moves.push_back({{"column", m.column}, {"row", m.row}});
+    for (const MoveRecord& m : plan.moves) moves.push_back({{"column", m.cell.column}, {"row", m.cell.row}});
     Json out;
     out["mode"] = mode;
     if (mode == "level") {

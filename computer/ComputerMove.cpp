@@ -10,9 +10,9 @@ MoveResult ComputerMove(Game& game, Seat seat, MoveView& view, bool fastAnimatio
     const SeatKind kind = game.seats[seat].kind;
     if (!kind.IsComputer() || IsBoardEmpty(game.board)) return {};
     DropSelection(game.board, view);
-    const ChosenCell cell = ChooseMove(game.board, game.seats, seat, kind.ComputerStrategy());
-    view.GlidePointer(cell.column, cell.row, SeatPointer(seat));
-    SelectAt(game, cell.column, cell.row);
+    const Cell cell = ChooseMove(game.board, game.seats, seat, kind.ComputerStrategy());
+    view.GlidePointer(cell, SeatPointer(seat));
+    SelectAt(game, cell);
     game.state.score = game.seats[seat].score;
     // Versus and the Email Challenge score a seat's move alike.
     return ExecuteMove(game, {GameMode::Versus, seat, kComputerMoveFrames, fastAnimation}, view);

@@ -31,8 +31,7 @@ struct ScriptedMove {
     int glideTick;
     int selectTick;
     int executeTick;
-    int column;
-    int row;
+    Cell cell;
     int seat;
 };
 
@@ -107,15 +106,14 @@ const Script* ScriptFor(AttractItem item) {
     return IsDemo(item) ? &kScripts[DemoIndex(item)] : nullptr;
 }
 
-constexpr int kCaptionColumn = 13;
-constexpr int kCaptionRow = 6;
+constexpr Cell kCaptionCell{13, 6};
 
 void AddCaptions(const Script& script, int tick, std::vector<DemoAction>& actions) {
     for (const Caption& c : script.captions) {
-        if (c.off == tick) actions.push_back({DemoActionKind::CaptionOff, 0, 0, {}, c.text, c.colour});
+        if (c.off == tick) actions.push_back({DemoActionKind::CaptionOff, {}, {}, c.text, c.colour});
     }
     for (const Caption& c : script.captions) {
-        if (c.on == tick) actions.push_back({DemoActionKind::CaptionOn, 0, 0, SeatFromNumber(c.seat), c.text, c.colour});
+        if (c.on == tick) actions.push_back({DemoActionKind::CaptionOn, {}, SeatFromNumber(c.seat), c.text, c.colour});
     }
 }
 
@@ -123,10 +121,10 @@ void AddMoves(const Script& script, int tick, std::vector<DemoAction>& actions) 
     for (const ScriptedMove& m : script.moves) {
         const std::optional<Seat> seat = SeatFromNumber(m.seat);
         if (m.asideTick == tick)
-            actions.push_back({DemoActionKind::Glide, kCaptionColumn, kCaptionRow, seat, {}, {}});
-        if (m.glideTick == tick) actions.push_back({DemoActionKind::Glide, m.column, m.row, seat, {}, {}});
-        if (m.selectTick == tick) actions.push_back({DemoActionKind::Select, m.column, m.row, seat, {}, {}});
-        if (m.executeTick == tick) actions.push_back({DemoActionKind::Execute, m.column, m.row, seat, {}, {}});
+            actions.push_back({DemoActionKind::Glide, kCaptionCell, seat, {}, {}});
+        if (m.glideTick == tick) actions.push_back({DemoActionKind::Glide, m.cell, seat, {}, {}});
+        if (m.selectTick == tick) actions.push_back({DemoActionKind::Select, m.cell, seat, {}, {}});
+        if (m.executeTick == tick) actions.push_back({DemoActionKind::Execute, m.cell, seat, {}, {}});
     }
 }
 
@@ -151,7 +149,7 @@ std::vector<DemoAction> DemoScript(AttractItem item, int tick) {
     AddCaptions(*script, tick, actions);
     AddMoves(*script, tick, actions);
     if (script->cursorTick == tick && tick > 0)
-        actions.push_back({DemoActionKind::SetCursor, 0, 0, SeatFromNumber(script->cursorSeat), {}, {}});
+        actions.push_back({DemoActionKind::SetCursor, {}, SeatFromNumber(script->cursorSeat), {}, {}});
     if (script->endTick == tick) actions.push_back({});
     return actions;
 }
@@ -161,14 +159,11 @@ void PlayDemoAction(Game& game, AttractItem item, const DemoAction& action, Move
     const bool scoreShown = DemoShowsScore(item);
     switch (action.kind) {
         case DemoActionKind::Glide:
-            view.GlidePointer(action.column, action.row,
-                              scoreShown || !action.seat ? Pointer{} : SeatPointer(*action.seat));
+            view.GlidePointer(action.cell, scoreShown || !action.seat ? Pointer{} : SeatPointer(*action.seat));
             break;
         case DemoActionKind::Select: {
-            if (!IsPlayCell(action.column, action.row)) break;
-            const int v = game.board[action.column][action.row];
-            if (v < Orange || v > Green) break;
-            SelectAt(game, action.column, action.row);
+            if (!PieceAt(game.board, action.cell).IsUnselectedPiece()) break;
+            SelectAt(game, action.cell);
             view.ShowSelection(game.board, true);
             if (scoreShown) view.DrawScores();
             break;

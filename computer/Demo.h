@@ -14,8 +14,8 @@ namespace kobble {
 enum class DemoActionKind {
     CaptionOn,   // draw text in colour in the caption area; a seat also sets that seat's cursor
     CaptionOff,  // draw the same text again in black
-    Glide,       // the pointer glides to (column, row); (13, 6) is the caption area
-    Select,      // SelectAt (column, row), drawn selected
+    Glide,       // the pointer glides to the cell; (13, 6) is the caption area
+    Select,      // SelectAt the cell, drawn selected
     Execute,     // the selected Combo is removed (53 frames)
     SetCursor,   // the window's cursor becomes seat's colour cursor
     End,         // the demo's last step
@@ -23,8 +23,7 @@ enum class DemoActionKind {
 
 struct DemoAction {
     DemoActionKind kind = DemoActionKind::End;
-    int column = 0;
-    int row = 0;
+    Cell cell;
     std::optional<Seat> seat;  // demo 3: the seat whose cursor is shown (glide kind) or set
     std::string text;      // captions
     Colour colour = Colour::Green;  // captions, in a piece colour the screen maps to its own pixels

@@ -14,21 +14,21 @@ inline std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 
 }  // namespace
 
-CellPosition PositionOf(Cells single) {
+Cell BoardCellOf(Cells single) {
     const int word = single.low != 0 ? 0 : 1;
     const int bit = std::countr_zero(word == 0 ? single.low : single.high);
-    return {word * kLanesPerWord + bit / kLaneBits, bit % kLaneBits};
+    return {word * kLanesPerWord + bit / kLaneBits + 1, kPlaySize - bit % kLaneBits};
 }
 
 FastBoard::FastBoard(const kobble::Board& board) {
     for (int column = 1; column <= kPlaySize; ++column) {
         for (int row = kPlaySize; row >= 1; --row) {
-            int v = board[column][row];
-            if (v == kobble::Empty) break;
-            if (v > kSelectedOffset) v -= kSelectedOffset;
+            const Piece piece = board[column][row];
+            if (piece.IsEmpty()) break;
+            const int v = ColourNumber(piece.colour());
             Set(v, Colour(v) | SingleCell(column - 1, kPlaySize - row));
         }
-        if (board[column][kPlaySize] != kobble::Empty) columns_ = column;
+        if (!board[column][kPlaySize].IsEmpty()) columns_ = column;
     }
 }
 
@@ -40,8 +40,7 @@ std::uint64_t FastBoard::Hash() const {
 }
 
 MoveRecord CellOfGroup(Cells group) {
-    const CellPosition p = PositionOf(LowestCell(group));
-    return {p.column + 1, kPlaySize - p.height, 1};
+    return {BoardCellOf(LowestCell(group)), kSeat1};
 }
 
 namespace {

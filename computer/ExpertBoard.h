@@ -119,11 +119,8 @@ template <bool kBitInstructions = false>
                      : Cells{0, NthBit<kBitInstructions>(s.high, n - inLow)};
 }
 
-struct CellPosition {
-    int column = 0;  // 0 leftmost
-    int height = 0;  // 0 bottom
-};
-CellPosition PositionOf(Cells single);
+// The game's board cell of a one-cell set (the set's lanes count columns from 0, heights from the bottom).
+Cell BoardCellOf(Cells single);
 
 // The cells left, right, above and below any cell of s, spare bits and off-board bits included
 // (callers intersect with a colour).

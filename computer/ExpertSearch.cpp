@@ -546,12 +546,11 @@ PlanCheck PlayPlan(const Board& board, const std::vector<MoveRecord>& moves, con
     context.frames = 0;
     PlanCheck check;
     for (const MoveRecord& m : moves) {
-        const int v = CellValue(game.board, m.column, m.row);
-        if (v < Orange || v > Green) {
+        if (!PieceAt(game.board, m.cell).IsUnselectedPiece()) {
             check.legal = false;
             break;
         }
-        SelectAt(game, m.column, m.row);
+        SelectAt(game, m.cell);
         ExecuteMove(game, context, quiet);
     }
     check.cleared = check.legal && IsBoardEmpty(game.board);

@@ -11,8 +11,8 @@ GroupMap LabelGroups(const Board& board) {
     std::int8_t next = 0;
     for (int c = 1; c <= kPlaySize; ++c) {
         for (int r = 1; r <= kPlaySize; ++r) {
-            const int v = board[c][r];
-            if (v == Empty || map.id[c][r] != GroupMap::kNoGroup) continue;
+            const Piece v = board[c][r];
+            if (v.IsEmpty() || map.id[c][r] != GroupMap::kNoGroup) continue;
             int top = 0;
             int size = 0;
             map.id[c][r] = next;

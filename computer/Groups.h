@@ -16,7 +16,8 @@ struct GroupMap {
     std::array<std::array<std::int8_t, kBoardCells>, kBoardCells> id;
     std::array<int, kPlaySize * kPlaySize> size{};
 
-    int GroupCount(int column, int row) const { return size[id[column][row]] - 1; }
+    int IdOf(Cell cell) const { return id[cell.column][cell.row]; }
+    int GroupCount(Cell cell) const { return size[IdOf(cell)] - 1; }
 };
 
 GroupMap LabelGroups(const Board& board);

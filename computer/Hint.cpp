@@ -4,10 +4,10 @@
 
 namespace kobble {
 
-ChosenCell ShowHint(Game& game, MoveView& view) {
+Cell ShowHint(Game& game, MoveView& view) {
     DropSelection(game.board, view);
-    const ChosenCell cell = ChooseMove(game.board, game.seats, kSeat1, Strategy::Greedy);
-    view.GlidePointer(cell.column, cell.row, kHintPointer);
+    const Cell cell = ChooseMove(game.board, game.seats, kSeat1, Strategy::Greedy);
+    view.GlidePointer(cell, kHintPointer);
     return cell;
 }
 

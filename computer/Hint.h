@@ -11,6 +11,6 @@ inline constexpr Pointer kHintPointer{PointerKind::Hint};
 
 // Clears any selection and glides the hint pointer to the greedy choice; the board is
 // otherwise unchanged and nothing is played. Returns the hinted cell.
-ChosenCell ShowHint(Game& game, MoveView& view);
+Cell ShowHint(Game& game, MoveView& view);
 
 }  // namespace kobble

@@ -11,12 +11,6 @@ namespace kobble {
 
 namespace {
 
-bool LandsOnPiece(const Board& board, const MoveRecord& move) {
-    if (!IsPlayCell(move.column, move.row)) return false;
-    const int v = board[move.column][move.row];
-    return v >= Orange && v <= Green;
-}
-
 // Seat 1 moves first while its colour is on the board; else the turn order gives the first.
 std::optional<Seat> FirstToMove(const Game& game) {
     return NextSeat(game.board, game.seats, Seat(game.seats.playerCount));
@@ -25,13 +19,13 @@ std::optional<Seat> FirstToMove(const Game& game) {
 // Why a recorded move could not have been made by the seat whose turn it was, if it could not.
 Result<void> CheckRecordedMove(const Game& game, const MoveRecord& move, std::optional<Seat> seat) {
     if (!seat) return Fail("comes after the game is over");
-    if (!IsPlayCell(move.column, move.row)) return Fail("lies outside the board");
-    if (move.seat != seat->Number()) return Fail("is not by the seat whose turn it was");
-    if (!LandsOnPiece(game.board, move)) return Fail("is not on a piece");
+    if (!IsPlayCell(move.cell)) return Fail("lies outside the board");
+    if (move.seat != *seat) return Fail("is not by the seat whose turn it was");
+    if (!game.board[move.cell].IsUnselectedPiece()) return Fail("is not on a piece");
     const SeatKind kind = game.seats[*seat].kind;
     if (kind.IsComputer()) {
-        const ChosenCell chosen = ChooseMove(game.board, game.seats, *seat, kind.ComputerStrategy());
-        if (chosen != ChosenCell{move.column, move.row}) return Fail("is not the computer's own move");
+        const Cell chosen = ChooseMove(game.board, game.seats, *seat, kind.ComputerStrategy());
+        if (chosen != move.cell) return Fail("is not the computer's own move");
     }
     return {};
 }
@@ -66,7 +60,7 @@ Result<ReplayedHistory> ReplayHistory(const Game& dealt, const MoveHistory& hist
         const std::optional<Seat> seat = game.state.currentSeat;
         if (Result<void> checked = CheckRecordedMove(game, move, seat); !checked.ok())
             return Fail("move " + std::to_string(i) + " " + checked.reason());
-        SelectAt(game, move.column, move.row);
+        SelectAt(game, move.cell);
         PlayStep(game, *seat, {GameMode::Email, *seat, 0, true}, silent);
         replayed.steps.push_back({i, *seat, move, game});
     }
@@ -76,8 +70,8 @@ Result<ReplayedHistory> ReplayHistory(const Game& dealt, const MoveHistory& hist
 void ShowReplayStep(Game& shown, const ReplayStep& step, MoveView& view, bool fastAnimation) {
     DropSelection(shown.board, view);
     view.ShowSeatToMove(step.mover);
-    view.GlidePointer(step.move.column, step.move.row, SeatPointer(step.mover));
-    SelectAt(shown, step.move.column, step.move.row);
+    view.GlidePointer(step.move.cell, SeatPointer(step.mover));
+    SelectAt(shown, step.move.cell);
     if (shown.state.selectedComboSize >= 2) view.ShowSelection(shown.board, true);
     PlayStep(shown, step.mover, {GameMode::Email, step.mover, kShownMoveFrames, fastAnimation}, view);
 }

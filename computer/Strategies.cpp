@@ -10,30 +10,29 @@ namespace kobble {
 
 namespace {
 
-constexpr ChosenCell kFallback{1, kPlaySize};
-
 // Visits play cells in the strategies' scan order: rows from the top, columns from the left.
 template <typename Visit>
 void ScanCells(Visit visit) {
     for (int r = 1; r <= kPlaySize; ++r)
-        for (int c = 1; c <= kPlaySize; ++c) visit(c, r);
+        for (int c = 1; c <= kPlaySize; ++c) visit(Cell{c, r});
 }
 
-ChosenCell OrFallback(ChosenCell chosen) { return chosen.column == 0 ? kFallback : chosen; }
+Cell OrFallback(Cell chosen) { return chosen.column == 0 ? kBottomLeft : chosen; }
 
 // Strategy 1: the highest value, ComboValue of the group count (a Single its penalty), doubled for
 // the own colour; the first in scan order on equal values.
-ChosenCell ChooseGreedy(const Board& board, Seat seat) {
+Cell ChooseGreedy(const Board& board, Seat seat) {
     const GroupMap groups = LabelGroups(board);
-    ChosenCell chosen;
+    Cell chosen;
     int best = -202;
-    ScanCells([&](int c, int r) {
-        if (board[c][r] == Empty) return;
-        const int m = groups.GroupCount(c, r);
-        const int value = SeatPoints(m > 0 ? ComboValue(m) : kSinglePoints, board[c][r] == CellOf(SeatColour(seat)));
+    const Piece own = Piece::Of(SeatColour(seat));
+    ScanCells([&](Cell cell) {
+        if (board[cell].IsEmpty()) return;
+        const int m = groups.GroupCount(cell);
+        const int value = SeatPoints(m > 0 ? ComboValue(m) : kSinglePoints, board[cell] == own);
         if (value > best) {
             best = value;
-            chosen = {c, r};
+            chosen = cell;
         }
     });
     return OrFallback(chosen);
@@ -57,16 +56,17 @@ Colour RarestColour(const PieceCounts& counts) {
 }
 
 // Strategies 2 and 3: the largest group of the target colour, first on ties.
-ChosenCell ChooseLargestOfColour(const Board& board, Colour target, int startingBest) {
+Cell ChooseLargestOfColour(const Board& board, Colour target, int startingBest) {
     const GroupMap groups = LabelGroups(board);
-    ChosenCell chosen;
+    Cell chosen;
     int best = startingBest;
-    ScanCells([&](int c, int r) {
-        if (board[c][r] != CellOf(target)) return;
-        const int m = groups.GroupCount(c, r);
+    const Piece wanted = Piece::Of(target);
+    ScanCells([&](Cell cell) {
+        if (board[cell] != wanted) return;
+        const int m = groups.GroupCount(cell);
         if (m > best) {
             best = m;
-            chosen = {c, r};
+            chosen = cell;
         }
     });
     return OrFallback(chosen);
@@ -84,10 +84,10 @@ Reply LargestReply(const Board& after, std::optional<Seat> next, int candidateCo
     const GroupMap groups = LabelGroups(after);
     std::array<bool, kPlaySize * kPlaySize> visited{};
     Reply reply;
-    ScanCells([&](int c, int r) {
-        if (after[c][r] == Empty) return;
-        const int id = groups.id[c][r];
-        const bool ownedByNext = !visited[id] && next && after[c][r] == CellOf(SeatColour(*next));
+    ScanCells([&](Cell cell) {
+        if (after[cell].IsEmpty()) return;
+        const int id = groups.IdOf(cell);
+        const bool ownedByNext = !visited[id] && next && after[cell] == Piece::Of(SeatColour(*next));
         visited[id] = true;
         const int count = groups.size[id] - 1;
         if (count > reply.largest) {
@@ -104,11 +104,11 @@ Reply LargestReply(const Board& after, std::optional<Seat> next, int candidateCo
 Reply ReplyAfterRemoving(const Board& board, const GroupMap& groups, int id, const Seats& seats,
                          Seat seat, int columnCount) {
     Board after = board;
-    int mark = 0;
+    Piece mark;
     for (int x = 1; x <= kPlaySize; ++x) {
         for (int y = 1; y <= kPlaySize; ++y) {
             if (groups.id[x][y] != id) continue;
-            mark = board[x][y] + kSelectedOffset;
+            mark = board[x][y].Selected();
             after[x][y] = mark;
         }
     }
@@ -119,17 +119,17 @@ Reply ReplyAfterRemoving(const Board& board, const GroupMap& groups, int id, con
 
 // Strategy 4: the move that leaves the largest group; on an equal largest group a later
 // candidate wins when the next seat owns such a group and its own group is no smaller.
-ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, Seat seat) {
+Cell ChooseLookAhead(const Board& board, const Seats& seats, Seat seat) {
     const GroupMap groups = LabelGroups(board);
     const int columnCount = CountNonEmptyColumns(board);
     std::array<Reply, kPlaySize * kPlaySize> replies;
     std::array<bool, kPlaySize * kPlaySize> known{};
-    ChosenCell chosen = kFallback;
+    Cell chosen = kBottomLeft;
     int bestMax = 0;
     int bestOwn = 0;
-    ScanCells([&](int c, int r) {
-        if (board[c][r] == Empty) return;
-        const int id = groups.id[c][r];
+    ScanCells([&](Cell cell) {
+        if (board[cell].IsEmpty()) return;
+        const int id = groups.IdOf(cell);
         if (!known[id]) {
             replies[id] = ReplyAfterRemoving(board, groups, id, seats, seat, columnCount);
             known[id] = true;
@@ -139,7 +139,7 @@ ChosenCell ChooseLookAhead(const Board& board, const Seats& seats, Seat seat) {
         if (reply.largest > bestMax || (reply.largest == bestMax && reply.nextOwns && f >= bestOwn)) {
             bestMax = reply.largest;
             bestOwn = f;
-            chosen = {c, r};
+            chosen = cell;
         }
     });
     return chosen;
@@ -154,8 +154,8 @@ bool LookAheadApplies(const Board& board, const Seats& seats, Seat seat) {
     return kind == SeatKind::Computer(Strategy::Greedy) || kind == SeatKind::Computer(Strategy::LookAhead);
 }
 
-ChosenCell ChooseMove(const Board& board, const Seats& seats, Seat seat, Strategy strategy) {
-    KOBBLE_ASSERT(FindSelectedValue(board) == 0);
+Cell ChooseMove(const Board& board, const Seats& seats, Seat seat, Strategy strategy) {
+    KOBBLE_ASSERT(FindSelectedPiece(board).IsEmpty());
     switch (strategy) {
         case Strategy::MostCommonColour: return ChooseLargestOfColour(board, MostCommonColour(CountPieces(board)), -200);
         case Strategy::RarestColour: return ChooseLargestOfColour(board, RarestColour(CountPieces(board)), -201);

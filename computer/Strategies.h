@@ -7,17 +7,11 @@
 
 namespace kobble {
 
-struct ChosenCell {
-    int column = 0;
-    int row = 0;
-    bool operator==(const ChosenCell&) const = default;
-};
-
 // The cell the seat plays by the strategy; (1, 10) when no candidate is accepted. seat is the colour
 // counted as own. LookAhead plays as Greedy unless the seat moving next is a computer playing Greedy
 // or LookAhead (LookAheadApplies). The board must hold no selection; it is only read, so the
 // board, the selection and every score are the same afterwards.
-ChosenCell ChooseMove(const Board& board, const Seats& seats, Seat seat, Strategy strategy);
+Cell ChooseMove(const Board& board, const Seats& seats, Seat seat, Strategy strategy);
 
 // Whether LookAhead looks ahead for this seat now (see ChooseMove).
 bool LookAheadApplies(const Board& board, const Seats& seats, Seat seat);

@@ -12,7 +12,7 @@ constexpr int kEmptiedRows = 7;
 
 void EmptyUpperRows(Board& board) {
     for (int c = 1; c <= kPlaySize; ++c)
-        for (int r = 1; r <= kEmptiedRows; ++r) board[c][r] = Empty;
+        for (int r = 1; r <= kEmptiedRows; ++r) board[c][r] = kEmpty;
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ VersusOutcome PassTurn(Game& game, Seat seat, MoveView& view, bool fastAnimation
 VersusOutcome AfterVersusMove(Game& game, const MoveResult& move, MoveView& view,
                               bool fastAnimation) {
     if (move.boardCleared) return EndVersusGame(game, VersusEnd::BoardCleared, false, view);
-    return PassTurn(game, Seat(move.move.seat), view, fastAnimation);
+    return PassTurn(game, move.move.seat, view, fastAnimation);
 }
 
 VersusOutcome EndVersusGame(Game& game, VersusEnd how, bool byComputer, MoveView& view) {

@@ -36,9 +36,14 @@ constexpr std::size_t kBoardAt = 1168;
 
 // The board byte of file row f (0 = bottom) and file column k holds the cell at column k + 1,
 // row 10 - f.
-constexpr std::size_t BoardByte(int column, int row) {
-    return kBoardAt + 10 * static_cast<std::size_t>(10 - row) + static_cast<std::size_t>(column - 1);
+constexpr std::size_t BoardByte(Cell cell) {
+    return kBoardAt + 10 * static_cast<std::size_t>(10 - cell.row) + static_cast<std::size_t>(cell.column - 1);
 }
+
+// An unused history entry's fields, as the file holds them.
+constexpr std::int32_t kUnusedColumn = -1;
+constexpr std::int32_t kUnusedRow = 10;
+constexpr std::int32_t kUnusedSeat = -1;
 
 // ---- little-endian access ----
 
@@ -102,25 +107,34 @@ Result<void> CheckSeats(const EmailGame& g) {
     return {};
 }
 
-// The fields of each history entry: a used one's within their ranges, an unused one empty. Whether
-// the moves could have been played is the replay's to say (ReceivedGame.h).
-Result<void> CheckHistoryEntries(const std::vector<std::uint8_t>& b, const EmailGame& g) {
+// The fields of each history entry: a used one's within their ranges and read into the history, an
+// unused one empty. Whether the moves could have been played is the replay's to say (ReceivedGame.h).
+// The seats and the move count are checked first.
+Result<void> ReadHistoryEntries(const std::vector<std::uint8_t>& b, EmailGame& g) {
     for (std::size_t i = 0; i < kHistoryEntries; ++i) {
-        const MoveRecord& m = g.history.moves[i];
+        const std::int32_t column = Get8(b, kColumnsAt + i) + 1;
+        const std::int32_t row = 10 - Get8(b, kRowsAt + i);
+        const std::int32_t seat = Get8(b, kSeatsAt + i) + 1;
         if (static_cast<std::int32_t>(i) < g.history.moveCount) {
-            if (!OnBoard(m.column) || !OnBoard(m.row)) return Fail("a move lies outside the board");
-            if (!InPlay(g.seatTypes, m.seat)) return Fail("a move names a seat not in play");
-        } else if (Get8(b, kColumnsAt + i) != -1 || Get8(b, kRowsAt + i) != 10 || Get8(b, kSeatsAt + i) != -1) {
+            if (!OnBoard(column) || !OnBoard(row)) return Fail("a move lies outside the board");
+            if (!InPlay(g.seatTypes, seat)) return Fail("a move names a seat not in play");
+            g.history.moves[i] = {{column, row}, Seat(seat)};
+        } else if (Get8(b, kColumnsAt + i) != kUnusedColumn || Get8(b, kRowsAt + i) != kUnusedRow ||
+                   Get8(b, kSeatsAt + i) != kUnusedSeat) {
             return Fail("an unused history entry is not empty");
         }
     }
     return {};
 }
 
-Result<void> CheckBoard(const std::vector<std::uint8_t>& b) {
-    for (std::size_t i = 0; i < 100; ++i) {
-        const std::int32_t v = Get8(b, kBoardAt + i);
-        if (v < 0 || v > 3) return Fail("a board cell is not a piece colour");
+// The dealt board: each byte a colour 0..3.
+Result<void> ReadBoard(const std::vector<std::uint8_t>& b, EmailGame& g) {
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 10; ++r) {
+            const std::int32_t v = Get8(b, BoardByte({c, r}));
+            if (v < 0 || v > 3) return Fail("a board cell is not a piece colour");
+            g.initialBoard[c][r] = *Piece::FromCode(v + 1);
+        }
     }
     return {};
 }
@@ -136,14 +150,8 @@ EmailGame GameFromRecord(const std::vector<std::uint8_t>& b) {
         g.history.lastMoveIndex[seat] = Get8(b, kLastMoveAt + s);
     }
     g.history.moveCount = Get32(b, kMoveCountAt);
-    for (std::size_t i = 0; i < kHistoryEntries; ++i) {
-        g.history.moves[i] = {Get8(b, kColumnsAt + i) + 1, 10 - Get8(b, kRowsAt + i), Get8(b, kSeatsAt + i) + 1};
-    }
     // Wraps rather than overflows for a hostile 2^31 - 1; the check then finds no such seat.
     g.history.seatToMove = static_cast<std::int32_t>(static_cast<std::uint32_t>(Get32(b, kSeatToMoveAt)) + 1u);
-    for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = Get8(b, BoardByte(c, r)) + 1;
-    }
     return g;
 }
 
@@ -174,14 +182,15 @@ std::vector<std::uint8_t> EmailGameRecord(const EmailGame& game) {
     }
     Put32(b, kMoveCountAt, game.history.moveCount);
     for (std::size_t i = 0; i < kHistoryEntries; ++i) {
+        const bool used = static_cast<std::int32_t>(i) < game.history.moveCount;
         const MoveRecord& m = game.history.moves[i];
-        Put8(b, kColumnsAt + i, m.column - 1);
-        Put8(b, kRowsAt + i, 10 - m.row);
-        Put8(b, kSeatsAt + i, m.seat - 1);
+        Put8(b, kColumnsAt + i, used ? m.cell.column - 1 : kUnusedColumn);
+        Put8(b, kRowsAt + i, used ? 10 - m.cell.row : kUnusedRow);
+        Put8(b, kSeatsAt + i, used ? m.seat.Number() - 1 : kUnusedSeat);
     }
     Put32(b, kSeatToMoveAt, game.history.seatToMove - 1);
     for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 10; ++r) Put8(b, BoardByte(c, r), game.initialBoard[c][r] - 1);
+        for (int r = 1; r <= 10; ++r) Put8(b, BoardByte({c, r}), game.initialBoard[c][r].Code() - 1);
     }
     return b;
 }
@@ -194,9 +203,10 @@ Result<EmailGame, Refusal> ParseEmailGameRecord(const std::vector<std::uint8_t>&
     if (Get16(block, 2) != kEmailRecordSize) return foreign("the record's size field is not 1268");
     // A game's layout with its checksum intact but fields no game of ours writes: edited after writing.
     EmailGame game = GameFromRecord(block);
-    for (const Result<void>& check : {CheckSeats(game), CheckHistoryEntries(block, game), CheckBoard(block)}) {
-        if (!check.ok()) return Fail(Refusal{RefusalReason::Changed, check.reason()});
-    }
+    Result<void> checked = CheckSeats(game);
+    if (checked.ok()) checked = ReadHistoryEntries(block, game);
+    if (checked.ok()) checked = ReadBoard(block, game);
+    if (!checked.ok()) return Fail(Refusal{RefusalReason::Changed, checked.reason()});
     return game;
 }
 

@@ -28,9 +28,7 @@ Result<void, Refusal> CheckTexts(const EmailGame& g) {
 Result<void, Refusal> CheckLatestMoves(const EmailGame& g) {
     SeatArray<int> latest{{-1, -1, -1, -1}};
     for (int i = 0; i < g.history.moveCount; ++i) {
-        const std::optional<Seat> seat = SeatFromNumber(g.history.moves[i].seat);
-        if (!seat) return Changed("a move names no seat");
-        latest[*seat] = i;
+        latest[g.history.moves[i].seat] = i;
     }
     if (latest != g.history.lastMoveIndex) return Changed("a seat's last move index is not its latest move");
     return {};

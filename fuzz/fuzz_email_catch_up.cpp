@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kobble::Game& shown = opened.challenge.game;
     kobble::NullMoveView view;
     for (const kobble::ReplayStep& step : opened.catchUp) {
-        if (step.mover.Number() != history.moves[static_cast<std::size_t>(step.index)].seat) __builtin_trap();
+        if (step.mover != history.moves[static_cast<std::size_t>(step.index)].seat) __builtin_trap();
         kobble::ShowReplayStep(shown, step, view, true);
         if (!SamePosition(shown, step.after)) __builtin_trap();
     }

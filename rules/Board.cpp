@@ -4,33 +4,20 @@
 
 namespace kobble {
 
-namespace {
+Piece PieceAt(const Board& board, Cell at) { return IsGridCell(at) ? board[at] : kEmpty; }
 
-bool IsPiece(int v) { return v >= Orange && v <= Green; }
-
-}  // namespace
-
-bool IsPlayCell(int column, int row) {
-    return column >= 1 && column <= kPlaySize && row >= 1 && row <= kPlaySize;
-}
-
-int CellValue(const Board& board, int column, int row) {
-    const bool onGrid = column >= 0 && column < kBoardCells && row >= 0 && row < kBoardCells;
-    return onGrid ? board[column][row] : Empty;
-}
-
-int MarkGroup(Board& board, int markValue, int column, int row) {
+int MarkGroup(Board& board, Cell start) {
     // The Empty border stops the fill: it starts, and so goes on, only from cells of the play area.
-    KOBBLE_ASSERT(IsPlayCell(column, row) && board[column][row] == markValue && markValue > kSelectedOffset);
-    static constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const Piece mark = board[start];
+    KOBBLE_ASSERT(IsPlayCell(start) && mark.selected());
+    const Piece joined = mark.Unselected();
     int marked = 0;
-    for (const auto& step : kSteps) {
-        const int c = column + step[0];
-        const int r = row + step[1];
-        int& v = board[c][r];
-        if (v != Empty && v == markValue - kSelectedOffset) {
-            v = markValue;
-            marked += 1 + MarkGroup(board, markValue, c, r);
+    for (Cell step : kNeighbourSteps) {
+        const Cell next = Step(start, step);
+        Piece& piece = board[next];
+        if (piece == joined) {
+            piece = mark;
+            marked += 1 + MarkGroup(board, next);
         }
     }
     return marked;
@@ -42,38 +29,38 @@ int CountColumnsToEmpty(const Board& board) {
         bool anyPiece = false;
         bool anyUnselected = false;
         for (int r = 1; r <= kPlaySize; ++r) {
-            anyPiece = anyPiece || board[c][r] != Empty;
-            anyUnselected = anyUnselected || IsPiece(board[c][r]);
+            anyPiece = anyPiece || !board[c][r].IsEmpty();
+            anyUnselected = anyUnselected || board[c][r].IsUnselectedPiece();
         }
         if (anyPiece && !anyUnselected) ++count;
     }
     return count;
 }
 
-int FindSelectedValue(const Board& board) {
-    int found = 0;
+Piece FindSelectedPiece(const Board& board) {
+    Piece found;
     for (int c = 1; c <= kPlaySize; ++c)
         for (int r = 1; r <= kPlaySize; ++r)
-            if (board[c][r] > kSelectedOffset) found = board[c][r];
+            if (board[c][r].selected()) found = board[c][r];
     return found;
 }
 
 void ClearSelection(Board& board) {
     for (int c = 1; c <= kPlaySize; ++c)
         for (int r = 1; r <= kPlaySize; ++r)
-            if (board[c][r] > kSelectedOffset) board[c][r] -= kSelectedOffset;
+            board[c][r] = board[c][r].Unselected();
 }
 
 // Gravity computed as its outcome: the survivors of each column keep their order and
 // rest on row 10.
-void RemoveSelected(Board& board, int markValue) {
+void RemoveSelected(Board& board, Piece mark) {
     for (int c = 1; c <= kPlaySize; ++c) {
         int target = kPlaySize;
         for (int r = kPlaySize; r >= 1; --r) {
-            const int v = board[c][r];
-            if (v != Empty && v != markValue) board[c][target--] = v;
+            const Piece piece = board[c][r];
+            if (!piece.IsEmpty() && piece != mark) board[c][target--] = piece;
         }
-        for (; target >= 1; --target) board[c][target] = Empty;
+        for (; target >= 1; --target) board[c][target] = kEmpty;
     }
 }
 
@@ -82,11 +69,11 @@ void RemoveSelected(Board& board, int markValue) {
 ClosedColumns CloseColumns(Board& board, int count) {
     int target = 1;
     for (int c = 1; c <= count; ++c) {
-        if (board[c][kPlaySize] == Empty) continue;
+        if (board[c][kPlaySize].IsEmpty()) continue;
         if (target != c) board[target] = board[c];
         ++target;
     }
-    for (int c = target; c <= count; ++c) board[c].fill(Empty);
+    for (int c = target; c <= count; ++c) board[c].fill(kEmpty);
     const int remaining = target - 1;
     return {remaining, count - remaining};
 }
@@ -95,37 +82,36 @@ PieceCounts CountPieces(const Board& board) {
     PieceCounts counts{};
     for (int c = 1; c <= kPlaySize; ++c) {
         for (int r = 1; r <= kPlaySize; ++r) {
-            const int v = board[c][r];
-            if (v <= Green) counts[v] += 1;
-            else if (v <= Green + kSelectedOffset) counts[v - kSelectedOffset] += 1;
+            const Piece piece = board[c][r];
+            counts[piece.IsEmpty() ? 0 : ColourNumber(piece.colour())] += 1;
         }
     }
     return counts;
 }
 
-bool IsBoardEmpty(const Board& board) { return board[1][kPlaySize] == Empty; }
+bool IsBoardEmpty(const Board& board) { return board[kBottomLeft].IsEmpty(); }
 
 int CountNonEmptyColumns(const Board& board) {
     int count = 0;
     for (int c = 1; c <= kPlaySize; ++c)
-        if (board[c][kPlaySize] != Empty) ++count;
+        if (!board[c][kPlaySize].IsEmpty()) ++count;
     return count;
 }
 
 Result<void> CheckBoardInvariants(const Board& board) {
     for (int c = 0; c < kBoardCells; ++c) {
         for (int r = 0; r < kBoardCells; ++r) {
-            const int v = board[c][r];
-            if (!IsPlayCell(c, r) && v != Empty) return Fail("a piece lies in the border");
-            if (v < Empty || v > Green) return Fail("a cell holds a value other than 0..4");
+            const Piece piece = board[c][r];
+            if (!IsPlayCell({c, r}) && !piece.IsEmpty()) return Fail("a piece lies in the border");
+            if (piece.selected()) return Fail("a cell holds a value other than 0..4");
         }
     }
     for (int c = 1; c <= kPlaySize; ++c) {
         for (int r = 1; r < kPlaySize; ++r) {
-            if (board[c][r] != Empty && board[c][r + 1] == Empty)
+            if (!board[c][r].IsEmpty() && board[c][r + 1].IsEmpty())
                 return Fail("column " + std::to_string(c) + " has a hole under a piece");
         }
-        if (c > 1 && board[c][kPlaySize] != Empty && board[c - 1][kPlaySize] == Empty)
+        if (c > 1 && !board[c][kPlaySize].IsEmpty() && board[c - 1][kPlaySize].IsEmpty())
             return Fail("column " + std::to_string(c - 1) + " is empty left of a non-empty column");
     }
     return {};
@@ -137,7 +123,7 @@ Result<Board> ParseBoardDigits(const std::string& digits) {
     for (int i = 0; i < kPlaySize * kPlaySize; ++i) {
         const char ch = digits[i];
         if (ch < '0' || ch > '4') return Fail("a character other than 0..4");
-        parsed[i % kPlaySize + 1][i / kPlaySize + 1] = ch - '0';
+        parsed[i % kPlaySize + 1][i / kPlaySize + 1] = *Piece::FromCode(ch - '0');
     }
     return parsed;
 }
@@ -145,7 +131,7 @@ Result<Board> ParseBoardDigits(const std::string& digits) {
 std::string BoardDigits(const Board& board) {
     std::string digits;
     for (int r = 1; r <= kPlaySize; ++r)
-        for (int c = 1; c <= kPlaySize; ++c) digits += static_cast<char>('0' + board[c][r]);
+        for (int c = 1; c <= kPlaySize; ++c) digits += static_cast<char>('0' + board[c][r].Code());
     return digits;
 }
 

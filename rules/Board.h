@@ -5,32 +5,29 @@
 #include <array>
 #include <string>
 
-#include "rules/Colour.h"
 #include "base/Result.h"
+#include "rules/Cell.h"
+#include "rules/Piece.h"
 
 namespace kobble {
-
-// Raw cell values, as the board digits store them; 5..8 is a piece of the selected Combo
-// (SelectedCellOf). Code that names a colour uses Colour.
-enum PieceColor : int { Empty = 0, Orange = 1, Blue = 2, Purple = 3, Green = 4 };
-
-inline constexpr int kBoardCells = 12;      // play area 1..10 plus the border 0 and 11
-inline constexpr int kPlaySize = 10;
 
 // board[column][row]; column 1 is the leftmost, row 1 the top, row 10 the bottom.
 // Column 0, column 11, row 0 and row 11 always hold Empty: neighbour tests and clicks on
 // the margins rely on that instead of bounds checks.
 struct Board {
-    std::array<std::array<int, kBoardCells>, kBoardCells> cell{};
+    std::array<std::array<Piece, kBoardCells>, kBoardCells> cell{};
 
-    std::array<int, kBoardCells>& operator[](int column) { return cell[column]; }
-    const std::array<int, kBoardCells>& operator[](int column) const { return cell[column]; }
+    std::array<Piece, kBoardCells>& operator[](int column) { return cell[column]; }
+    const std::array<Piece, kBoardCells>& operator[](int column) const { return cell[column]; }
+    Piece& operator[](Cell at) { return cell[at.column][at.row]; }
+    const Piece& operator[](Cell at) const { return cell[at.column][at.row]; }
     bool operator==(const Board&) const = default;
 };
 
-// Counts per cell value: [0] Empty play cells, [1..4] pieces of that colour (selected included).
+// Counts of the play cells: [0] Empty, [1..4] pieces of that colour (selected included).
 using PieceCounts = std::array<int, kColourCount + 1>;
-inline int PiecesOf(const PieceCounts& counts, Colour colour) { return counts[CellOf(colour)]; }
+inline int PiecesOf(const PieceCounts& counts, Colour colour) { return counts[ColourNumber(colour)]; }
+inline int EmptyCells(const PieceCounts& counts) { return counts[0]; }
 
 // What a Combo's removal and the column closing did.
 struct ClosedColumns {
@@ -38,23 +35,21 @@ struct ClosedColumns {
     int emptied;      // columns emptied by this move (k of the Column Bonus)
 };
 
-bool IsPlayCell(int column, int row);
+// What any cell holds; cells off the 12 x 12 grid read as Empty, like its border.
+Piece PieceAt(const Board& board, Cell at);
 
-// The value of any cell of the grid; cells off the 12 x 12 grid read as Empty, like its border.
-int CellValue(const Board& board, int column, int row);
-
-// Flood fill from a cell already holding markValue over neighbours holding markValue - 4
-// (left, right, up, down); returns the cells marked, the start cell not counted.
-int MarkGroup(Board& board, int markValue, int column, int row);
+// Flood fill from a play cell holding a selected piece over the neighbours holding the same piece
+// unselected (left, right, up, down), selecting them; returns the cells marked, the start not counted.
+int MarkGroup(Board& board, Cell start);
 
 // Columns holding pieces, all of them selected: the columns the selected Combo would empty.
 int CountColumnsToEmpty(const Board& board);
-// Value of the last selected cell in column-major order, 0 when nothing is selected.
-int FindSelectedValue(const Board& board);
-// Every play cell above 4 drops by 4.
+// The last selected piece in column-major order, Empty when nothing is selected.
+Piece FindSelectedPiece(const Board& board);
+// Every selected piece of the play area is unselected.
 void ClearSelection(Board& board);
-// Empties every cell holding markValue and lets the pieces above fall to row 10.
-void RemoveSelected(Board& board, int markValue);
+// Empties every cell holding mark and lets the pieces above fall to row 10.
+void RemoveSelected(Board& board, Piece mark);
 // Closes the emptied columns among 1..count toward column 1.
 ClosedColumns CloseColumns(Board& board, int count);
 PieceCounts CountPieces(const Board& board);

@@ -32,7 +32,7 @@ constexpr std::string_view kDemoBoards[kDemoCount] = {
 void FillRows(Board& board, std::string_view digits, int firstRow) {
     for (size_t i = 0; i < digits.size(); ++i)
         board[static_cast<int>(i) % kPlaySize + 1][firstRow + static_cast<int>(i) / kPlaySize] =
-            digits[i] - '0';
+            *Piece::FromCode(digits[i] - '0');
 }
 
 std::string_view FixedLevelBoard(int level) {
@@ -50,7 +50,7 @@ std::string_view FixedLevelBoard(int level) {
 void DealRandomBoard(Board& board, std::mt19937& rng) {
     for (int c = 0; c < kBoardCells; ++c)
         for (int r = 0; r < kBoardCells; ++r)
-            board[c][r] = IsPlayCell(c, r) ? static_cast<int>(rng() % 4) + 1 : Empty;
+            board[c][r] = IsPlayCell({c, r}) ? Piece::Of(AllColours()[rng() % kColourCount]) : kEmpty;
 }
 
 bool HasFixedLevelBoard(int level) { return !FixedLevelBoard(level).empty(); }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "rules/Cell.h"
 #include "rules/Colour.h"
 #include "rules/Seat.h"
 
@@ -39,8 +40,7 @@ struct GameState {
     int singlesCount = 0;  // Singles of the whole game (Practice and Level Mode)
 
     // The current selection: the clicked cell and what executing it would do.
-    int selectedColumn = 0;
-    int selectedRow = 0;
+    Cell selectedCell;
     int selectedComboSize = 0;     // 0 when nothing is selected
     int selectedComboColumns = 0;  // columns executing it would empty
 

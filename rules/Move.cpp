@@ -7,16 +7,14 @@
 
 namespace kobble {
 
-void SelectAt(Game& game, int column, int row) {
+void SelectAt(Game& game, Cell cell) {
     Board& board = game.board;
     GameState& s = game.state;
-    const std::optional<Colour> colour = ColourOfCell(board[column][row]);
-    KOBBLE_ASSERT(IsPlayCell(column, row) && colour && !IsSelectedCell(board[column][row]));
-    board[column][row] = SelectedCellOf(*colour);
-    s.selectedComboSize = MarkGroup(board, board[column][row], column, row) + 1;
+    KOBBLE_ASSERT(IsPlayCell(cell) && board[cell].IsUnselectedPiece());
+    board[cell] = board[cell].Selected();
+    s.selectedComboSize = MarkGroup(board, cell) + 1;
     s.selectedComboColumns = CountColumnsToEmpty(board);
-    s.selectedColumn = column;
-    s.selectedRow = row;
+    s.selectedCell = cell;
 }
 
 SoundEffect ComboSound(int size, bool ownColour, bool levelMode, int biggestComboGoal) {
@@ -53,10 +51,10 @@ void ScoreMove(Game& game, const MoveContext& context, Colour colour) {
     }
 }
 
-void AnimateRemoval(const Game& game, const MoveContext& context, int markValue, MoveView& view) {
+void AnimateRemoval(const Game& game, const MoveContext& context, Piece mark, MoveView& view) {
     const int pause = RemovalPauseMs(game.state.selectedComboSize, context.fastAnimation);
     for (int frame = 0; frame < context.frames; ++frame) {
-        view.DrawRemovalFrame(game.board, markValue, frame);
+        view.DrawRemovalFrame(game.board, mark, frame);
         if (pause > 0) view.Pause(pause);
     }
 }
@@ -66,19 +64,19 @@ void AnimateRemoval(const Game& game, const MoveContext& context, int markValue,
 MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view) {
     GameState& s = game.state;
     MoveResult result;
-    const int markValue = game.board[s.selectedColumn][s.selectedRow];
-    if (s.selectedComboSize <= 0 || !IsSelectedCell(markValue)) return result;
-    const Colour colour = *ColourOfCell(markValue);
-    result.move = {s.selectedColumn, s.selectedRow, context.seat.Number()};
+    const Piece mark = PieceAt(game.board, s.selectedCell);
+    if (s.selectedComboSize <= 0 || !mark.selected()) return result;
+    const Colour colour = mark.colour();
+    result.move = {s.selectedCell, context.seat};
     result.colour = colour;
     result.size = s.selectedComboSize;
 
     ScoreMove(game, context, colour);
     const bool own = !ScoresBySeats(context.mode) || colour == SeatColour(context.seat);
     view.PlaySound(ComboSound(s.selectedComboSize, own, context.mode == GameMode::Level, s.goals.biggestCombo));
-    AnimateRemoval(game, context, markValue, view);
+    AnimateRemoval(game, context, mark, view);
 
-    RemoveSelected(game.board, markValue);
+    RemoveSelected(game.board, mark);
     const ClosedColumns closed = CloseColumns(game.board, s.columnCount);
     s.columnCount = closed.columnCount;
     // Gravity and column closing leave a board as every move finds it, columnCount its columns.
@@ -105,28 +103,28 @@ bool ClickAccepted(const Game& game, const MoveContext& context) {
 }  // namespace
 
 void DropSelection(Board& board, MoveView& view) {
-    if (FindSelectedValue(board) == 0) return;
+    if (FindSelectedPiece(board).IsEmpty()) return;
     view.ShowSelection(board, false);
     ClearSelection(board);
 }
 
-ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& view, int column, int row) {
+ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& view, Cell cell) {
     ClickResult result;
     if (!ClickAccepted(game, context)) return result;
     GameState& s = game.state;
-    const int v = CellValue(game.board, column, row);
-    if (IsSelectedCell(v)) {
+    const Piece piece = PieceAt(game.board, cell);
+    if (piece.selected()) {
         result.kind = ClickResult::Executed;
         result.executed = ExecuteMove(game, context, view);
         return result;
     }
-    if (v == Empty) {
+    if (piece.IsEmpty()) {
         s.selectedComboSize = s.selectedComboColumns = 0;
         DropSelection(game.board, view);
         result.kind = ClickResult::Cleared;
     } else {
         DropSelection(game.board, view);
-        SelectAt(game, column, row);
+        SelectAt(game, cell);
         if (s.selectedComboSize > 0) view.ShowSelection(game.board, true);
         result.kind = ClickResult::Selected;
     }

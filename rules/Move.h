@@ -30,9 +30,9 @@ struct MoveResult {
     bool boardCleared = false;
 };
 
-// Selects the Combo containing a piece: sets selectedColumn/Row, selectedComboSize and
-// selectedComboColumns. The cell must hold an unselected piece (1..4).
-void SelectAt(Game& game, int column, int row);
+// Selects the Combo containing a piece: sets selectedCell, selectedComboSize and
+// selectedComboColumns. The cell must hold an unselected piece.
+void SelectAt(Game& game, Cell cell);
 
 // The sound of a removed Combo: size class 1..7, variant "a" for the mover's own colour (always
 // in Level and Practice Mode), "b" otherwise; in Level Mode a Combo reaching the Biggest Combo
@@ -50,13 +50,13 @@ MoveResult ExecuteMove(Game& game, const MoveContext& context, MoveView& view);
 // When a Combo is selected it is drawn back as unselected and the marks are cleared.
 void DropSelection(Board& board, MoveView& view);
 
-// The human's click on cell (column, row), any cell of the grid or off it: a piece selects its Combo, the
+// The human's click on a cell, any cell of the grid or off it: a piece selects its Combo, the
 // selected Combo executes, anything else clears the selection. Ignored on an empty board
 // and after a Versus game ended.
 struct ClickResult {
     enum Kind { Ignored, Cleared, Selected, Executed } kind = Ignored;
     MoveResult executed;  // when kind == Executed
 };
-ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& view, int column, int row);
+ClickResult HandleBoardClick(Game& game, const MoveContext& context, MoveView& view, Cell cell);
 
 }  // namespace kobble

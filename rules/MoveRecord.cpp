@@ -6,10 +6,8 @@ namespace kobble {
 
 bool RecordMove(MoveHistory& history, const MoveRecord& move) {
     if (history.moveCount < 0 || history.moveCount >= kMaxRecordedMoves) return false;
-    const std::optional<Seat> seat = SeatFromNumber(move.seat);
-    if (!seat) return false;
     history.moves[history.moveCount] = move;
-    history.lastMoveIndex[*seat] = history.moveCount;
+    history.lastMoveIndex[move.seat] = history.moveCount;
     history.moveCount += 1;
     return true;
 }

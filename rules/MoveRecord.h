@@ -4,17 +4,17 @@
 
 #include <array>
 
+#include "rules/Cell.h"
 #include "rules/Seat.h"
 
 namespace kobble {
 
-// The clicked cell of the Combo and the seat that played it; (0, 0, 0) is an unused entry.
-// Shared by the e-mail game file, replays, demos and kobble-tool: the numbers as recorded, checked
-// where a file or an argument brings them in.
+// The clicked cell of the Combo and the seat that played it. Shared by the e-mail game file, replays,
+// demos and kobble-tool; a file or an argument brings its numbers in through checks, so a record
+// always names a seat. An unused entry of a history keeps the default: cell (0, 0), seat 1.
 struct MoveRecord {
-    int column = 0;
-    int row = 0;
-    int seat = 0;
+    Cell cell;
+    Seat seat = kSeat1;
     bool operator==(const MoveRecord&) const = default;
 };
 
@@ -33,8 +33,7 @@ struct MoveHistory {
 // The seat to move of a history the game itself keeps or has checked on reading.
 inline Seat SeatToMove(const MoveHistory& history) { return Seat(history.seatToMove); }
 
-// Appends a move and makes it the seat's latest; false (nothing changed) when the history
-// is full or the seat is not 1..4.
+// Appends a move and makes it the seat's latest; false (nothing changed) when the history is full.
 bool RecordMove(MoveHistory& history, const MoveRecord& move);
 
 }  // namespace kobble

@@ -27,14 +27,14 @@ public:
     virtual ~MoveView() = default;
 
     // The pointer glides to the centre of a cell, showing `pointer`.
-    virtual void GlidePointer(int /*column*/, int /*row*/, Pointer /*pointer*/) {}
-    // The selected Combo (cells above 4) is drawn selected (grow) or back as unselected.
+    virtual void GlidePointer(Cell /*cell*/, Pointer /*pointer*/) {}
+    // The selected Combo (the selected pieces) is drawn selected (grow) or back as unselected.
     virtual void ShowSelection(const Board& /*board*/, bool /*selected*/) {}
     // A sound effect; the player's SoundOn option is the implementation's to check.
     virtual void PlaySound(SoundEffect /*effect*/) {}
-    // One frame of the removal animation: every cell holding selectedValue is drawn as spin
-    // frame `frame` of colour selectedValue - 4.
-    virtual void DrawRemovalFrame(const Board& /*board*/, int /*selectedValue*/, int /*frame*/) {}
+    // One frame of the removal animation: every cell holding the selected piece is drawn as spin
+    // frame `frame` of its colour.
+    virtual void DrawRemovalFrame(const Board& /*board*/, Piece /*selected*/, int /*frame*/) {}
     virtual void Pause(int /*ms*/) {}
     // The board after a change (removal, column closing, emptied rows).
     virtual void DrawBoard(const Board& /*board*/) {}

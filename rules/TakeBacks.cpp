@@ -12,7 +12,7 @@ Game PlayedUpTo(const TakeBacks& takeBacks, std::size_t count, const MoveContext
     Game game = takeBacks.dealt;
     NullMoveView silent;
     for (std::size_t i = 0; i < count; ++i) {
-        SelectAt(game, takeBacks.moves[i].column, takeBacks.moves[i].row);
+        SelectAt(game, takeBacks.moves[i].cell);
         ExecuteMove(game, context, silent);
     }
     return Settled(game);
@@ -24,8 +24,7 @@ Game Settled(Game game) {
     ClearSelection(game.board);
     game.state.selectedComboSize = 0;
     game.state.selectedComboColumns = 0;
-    game.state.selectedColumn = 0;
-    game.state.selectedRow = 0;
+    game.state.selectedCell = {};
     return game;
 }
 

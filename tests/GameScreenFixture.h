@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "PieceNames.h"
 #include "rules/Board.h"
 #include "scores/ScoresFile.h"
 
@@ -40,7 +41,7 @@ inline bool AllOfColour(const Canvas& canvas, Rect area, Rgb colour) {
 }
 
 // A board whose play area is one colour: one click selects it all, the next clears it.
-inline Board OneColourBoard(int colour) {
+inline Board OneColourBoard(Piece colour) {
     Board board;
     for (int c = 1; c <= kPlaySize; ++c)
         for (int r = 1; r <= kPlaySize; ++r) board[c][r] = colour;
@@ -51,14 +52,14 @@ inline Board OneColourBoard(int colour) {
 inline Board FiveComboBoard() {
     Board board;
     for (int c = 1; c <= kPlaySize; ++c) {
-        board[c][kPlaySize] = c <= 5 ? Orange : 2 + c % 3;
-        board[c][kPlaySize - 1] = 2 + (c + 1) % 3;
+        board[c][kPlaySize] = c <= 5 ? Orange : DigitPiece(2 + c % 3);
+        board[c][kPlaySize - 1] = DigitPiece(2 + (c + 1) % 3);
     }
     return board;
 }
 
 // A board holding a single piece at the bottom of column 1.
-inline Board SinglePieceBoard(int colour) {
+inline Board SinglePieceBoard(Piece colour) {
     Board board;
     board[1][kPlaySize] = colour;
     return board;
@@ -84,7 +85,7 @@ protected:
     void FinishPracticeIntoTheTable() {
         FillTable(app->scores.practiceScores, INT_MIN / 2);
         Click(kPracticeModeButton);
-        app->practice.game.board = SinglePieceBoard(2);
+        app->practice.game.board = SinglePieceBoard(DigitPiece(2));
         Click(kColumnOneBottom);
         Click(kColumnOneBottom);
         ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);

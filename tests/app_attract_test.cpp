@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "PieceNames.h"
 #include "GameScreenFixture.h"
 #include "app/screens/attract/AttractCycle.h"
 #include "computer/Demo.h"
@@ -189,7 +190,7 @@ TEST_F(AttractTest, TheCycleResumesWhereItStoppedAfterAGame) {
     StepUntil([&] { return InDemo(); });
     Press(Key::Escape);
     Click(testing::kPracticeModeButton);
-    Click(CellCentre(1, 10));
+    Click(CellCentre({1, 10}));
     Press(Key::Escape);  // the game is abandoned
     ASSERT_TRUE(OnMenu());
     StepUntil([&] { return InDemo(); });
@@ -312,7 +313,7 @@ TEST_F(AttractTest, ClicksDuringADemoOrTheTopScoresDoNothing) {
     StartItemFromMenu(AttractItem::GameplayDemo);
     StepUntil([&] { return app->attract.demoTick == 5; });
     const Board board = app->attract.demo.game.board;
-    Click(CellCentre(1, 10));
+    Click(CellCentre({1, 10}));
     Click(testing::kPracticeModeButton);
     EXPECT_TRUE(InDemo());
     EXPECT_EQ(app->attract.demo.game.board, board);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "PieceNames.h"
 #include "GameScreenFixture.h"
 #include "Version.h"
 #include "app/core/ClearScoresQuestion.h"
@@ -39,7 +40,7 @@ public:
     // Plays the Practice board (set to one piece) to its end.
     void FinishPractice() {
         Click(kPracticeModeButton);
-        app->practice.game.board = testing::SinglePieceBoard(2);
+        app->practice.game.board = testing::SinglePieceBoard(DigitPiece(2));
         Click(kColumnOneBottom);
         Click(kColumnOneBottom);
     }
@@ -183,7 +184,7 @@ TEST_F(CommandsTest, CtrlHGlidesToTheHintOnAPlayedBoardAndKeepsTheCursorOfTheTur
     Ctrl('H');  // no board on the menu
     EXPECT_EQ(platform->pointerHidings, 0) << "no glide";
     Click(kPracticeModeButton);
-    app->practice.game.board = testing::OneColourBoard(2);
+    app->practice.game.board = testing::OneColourBoard(DigitPiece(2));
     app->practice.game.board[1][10] = Orange;  // a Single of Orange beside the blue mass
     const Board unselected = app->practice.game.board;
     Click({100, 100});  // the blue mass is selected

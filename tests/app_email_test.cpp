@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "PieceNames.h"
 #include "GameScreenFixture.h"
 #include "app/screens/email/EmailChat.h"
 #include "app/screens/email/EmailSetupScreen.h"
@@ -317,11 +318,11 @@ TEST_F(EmailFlowTest, ForgedAndDamagedFilesAreRefusedAlikeByTheGameAndTheTool) {
         {"a seat gap", file(edited(base, [](EmailGame& g) { g.seatTypes = {0, -1, 0, -1}; })), R::Changed},
         {"a seat type 5", encodeBlock(seatType5), R::Changed},
         {"a move on an emptied cell", file(edited(halves, [](EmailGame& g) {
-             RecordMove(g.history, {1, 10, 1});
-             RecordMove(g.history, {8, 10, 2});
+             RecordMove(g.history, {{1, 10}, Seat(1)});
+             RecordMove(g.history, {{8, 10}, Seat(2)});
          })), R::Changed},
         {"a move by the wrong seat", file(edited(base, [](EmailGame& g) {
-             RecordMove(g.history, {1, 10, 2});
+             RecordMove(g.history, {{1, 10}, Seat(2)});
              g.history.seatToMove = 1;
          })), R::Changed},
         {"the seat to move out of turn", file(edited(base, [](EmailGame& g) { g.history.seatToMove = 2; })),
@@ -330,11 +331,11 @@ TEST_F(EmailFlowTest, ForgedAndDamagedFilesAreRefusedAlikeByTheGameAndTheTool) {
              g.seatTypes = {0, 2, 0, -1};
              g.emailAddress[1] = g.emailPlayerName[1] = "Computer 1";
              g.emailAddress[2] = g.emailPlayerName[2] = "cy@example.com";
-             RecordMove(g.history, {1, 10, 1});
+             RecordMove(g.history, {{1, 10}, Seat(1)});
              g.history.seatToMove = 2;
          })), R::Changed},
         {"a last move index not the latest", file(edited(base, [](EmailGame& g) {
-             RecordMove(g.history, {1, 10, 1});
+             RecordMove(g.history, {{1, 10}, Seat(1)});
              g.history.lastMoveIndex[kSeat1] = -1;
              g.history.seatToMove = 2;
          })), R::Changed},
@@ -352,7 +353,7 @@ TEST_F(EmailFlowTest, ForgedAndDamagedFilesAreRefusedAlikeByTheGameAndTheTool) {
         {"a finished game", file(edited(halves, [](EmailGame& g) {
              for (int c = 1; c <= 10; ++c)
                  for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = Orange;
-             RecordMove(g.history, {1, 10, 1});
+             RecordMove(g.history, {{1, 10}, Seat(1)});
              g.history.seatToMove = 2;
          })), R::GameOver},
         {"a game file with a letter changed", flipped, R::Changed},
@@ -444,9 +445,9 @@ EmailGame PlayedRecord(std::array<std::int32_t, 4> types, int moves, std::uint32
     NullMoveView silent;
     std::optional<Seat> seat = kSeat1;
     for (int i = 0; i < moves; ++i) {
-        SelectAt(game, 1, 10);
+        SelectAt(game, {1, 10});
         ExecuteMove(game, {GameMode::Email, *seat, 0, true}, silent);
-        RecordMove(g.history, {1, 10, seat->Number()});
+        RecordMove(g.history, {{1, 10}, *seat});
         seat = NextSeat(game.board, game.seats, *seat);
     }
     g.history.seatToMove = seat->Number();
@@ -521,8 +522,8 @@ TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
         NullMoveView silent;
         for (int i = 0; i < record.history.moveCount; ++i) {
             const MoveRecord& mv = record.history.moves[i];
-            SelectAt(expected, mv.column, mv.row);
-            ExecuteMove(expected, {GameMode::Email, Seat(mv.seat), 0, true}, silent);
+            SelectAt(expected, mv.cell);
+            ExecuteMove(expected, {GameMode::Email, mv.seat, 0, true}, silent);
         }
         EXPECT_EQ(m->app.email.challenge.game.board, expected.board) << c.what;
         for (Seat s : SeatsUpTo(3))
@@ -545,11 +546,11 @@ TEST_F(EmailFlowTest, LastHumanFinishesTheGameHereWithTheNoticeOnce) {
     m->Press(Key::Enter);
     App& app = m->app;
     ASSERT_EQ(app.screen, ScreenState::EmailGame);
-    m->Click(CellCentre(5, 10));
+    m->Click(CellCentre({5, 10}));
     m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
     m->Run(KeyEvent(Key::Enter));  // the chat box: both humans still had pieces
     for (int moves = 0; moves < 100 && app.screen == ScreenState::EmailGame; ++moves) {
-        m->Click(CellCentre(1, 10));
+        m->Click(CellCentre({1, 10}));
         m->Click(Centre(ConfirmMoveButton));
     }
     EXPECT_EQ(app.screen, ScreenState::MainMenu);
@@ -593,7 +594,7 @@ TEST_F(EmailFlowTest, ChatBoxKeysAndButtons) {
         std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
         auto m = NewMachine(name, file.string());
         m->Press(Key::Enter);
-        m->Click(CellCentre(1, 10));
+        m->Click(CellCentre({1, 10}));
         m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
         std::vector<Event> events = c.events;
         if (events.empty()) {
@@ -662,7 +663,7 @@ TEST_F(EmailFlowTest, EveryEmailEntryKeepsPrintableLatin1Only) {
     EXPECT_EQ(named->app.email.challenge.playerNames[kSeat1], kept);
 
     // The chat box, emptied of its suggestion first.
-    named->Click(CellCentre(1, 10));
+    named->Click(CellCentre({1, 10}));
     named->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
     for (int i = 0; i < 90; ++i) named->platform.Push(CharEvent('\b'));
     for (char c : typed) named->platform.Push(CharEvent(static_cast<unsigned char>(c)));
@@ -707,7 +708,7 @@ TEST_F(EmailFlowTest, ABlankNameKeepsTheSeatsNameOrItsAddress) {
         ASSERT_FALSE(m->platform.messages.empty()) << c.what;
         EXPECT_EQ(m->platform.messages[0].title, "Message from p1@example.com") << c.what;
         // The name the seat to move is sent on with.
-        m->Click(CellCentre(1, 10));
+        m->Click(CellCentre({1, 10}));
         m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
         m->Run(KeyEvent(Key::Enter));
         const Result<EmailGame, Refusal> mailed = readEmailGameFile(SavedAttachment(MailCount(), "blank-out"));
@@ -720,7 +721,7 @@ TEST_F(EmailFlowTest, ABlankNameKeepsTheSeatsNameOrItsAddress) {
 // neither leaves the game, nor types a name, nor selects a piece. Pointer moves do not cut it short,
 // and before the main menu the splash still runs its five seconds.
 TEST_F(EmailFlowTest, AKeyOrClickCutsTheOpenedGamesSplashShortAndIsUsedUpThere) {
-    const Point cell = CellCentre(1, 10);
+    const Point cell = CellCentre({1, 10});
     const struct {
         const char* what;
         int moves;  // in the file: 0 opens the name entry, 3 the game after a catch-up; -1 no file
@@ -827,7 +828,7 @@ TEST_F(EmailFlowTest, GamePlaysBetweenMachinesToItsSummary) {
         }
         // Select the bottom-left piece, then confirm; a chat box takes Enter (its suggestion).
         while (app.screen == ScreenState::EmailGame) {
-            m->Click(CellCentre(1, 10));
+            m->Click(CellCentre({1, 10}));
             ASSERT_EQ(app.email.confirmBox, ConfirmBoxState::Shown);
             const int before = app.email.challenge.history.moveCount;
             m->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
@@ -882,7 +883,7 @@ TEST_F(EmailFlowTest, KeysPlayTheTurnAsClicksDo) {
     ASSERT_EQ(clicked->app.screen, ScreenState::EmailNameEntry);
     clicked->Press(Key::Enter);
     ASSERT_EQ(clicked->app.screen, ScreenState::EmailGame);
-    clicked->Click(CellCentre(1, kPlaySize));
+    clicked->Click(CellCentre({1, kPlaySize}));
     clicked->platform.Push(ClickEvent(Centre(ConfirmMoveButton)));
     clicked->Run(KeyEvent(Key::Enter));
     ASSERT_EQ(MailCount(), 3);

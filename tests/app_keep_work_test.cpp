@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "PieceNames.h"
 #include "GameScreenFixture.h"
 #include "hint_test_support.h"
 #include "app/screens/level/LevelScreen.h"
@@ -157,7 +158,7 @@ TEST_F(KeepWorkTest, ClosingTheWindowDuringAFailedLevelsVerdictKeepsATopScore) {
         StartToMenu();
         Click(testing::kLevelModeButton);
         FillTable(app->scores.levelScores, makesTheTable ? -1000 : 1000);
-        app->level.game.board = testing::SinglePieceBoard(3);
+        app->level.game.board = testing::SinglePieceBoard(DigitPiece(3));
         Click(testing::kColumnOneBottom);
         // The close arrives once the verdict shows: after the removal, within its six seconds.
         platform->afterWait = [this] {
@@ -209,11 +210,11 @@ TEST_F(KeepWorkTest, TheHintsCursorStaysOnItsCellUntilThePointerMovesOrAKeyIsPre
         if (c.expert) {
             const Game& game = app->practice.game;
             const MoveRecord first = testing::HintPlanOnTestClock(game.board, HintStart(game, GameMode::Practice)).moves.front();
-            hinted = CellCentre(first.column, first.row);
+            hinted = CellCentre(first.cell);
             platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
         } else {
-            const ChosenCell cell = ChooseMove(app->practice.game.board, app->practice.game.seats, kSeat1, Strategy::Greedy);
-            hinted = CellCentre(cell.column, cell.row);
+            const Cell cell = ChooseMove(app->practice.game.board, app->practice.game.seats, kSeat1, Strategy::Greedy);
+            hinted = CellCentre(cell);
             platform->Push(testing::KeyEvent(Key::Letter, 'H', true));
         }
         Drain();

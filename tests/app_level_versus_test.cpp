@@ -83,7 +83,7 @@ TEST_F(LevelTest, CheckButtonSummaryReturnsToTheUnchangedLevel) {
 
 TEST_F(LevelTest, AQualifiedLevelShowsTheVerdictSixSecondsThenTheNextLevel) {
     OpenLevel();
-    app->level.game.board = testing::OneColourBoard(1);
+    app->level.game.board = testing::OneColourBoard(DigitPiece(1));
     Click(kColumnOneBottom);
     const std::uint64_t before = platform->now;
     Click(kColumnOneBottom);
@@ -95,7 +95,7 @@ TEST_F(LevelTest, AQualifiedLevelShowsTheVerdictSixSecondsThenTheNextLevel) {
 
 TEST_F(LevelTest, AFailedLevelWithoutATopScoreEndsWithThePromptAndYesStartsAgain) {
     OpenLevel();
-    app->level.game.board = testing::SinglePieceBoard(3);  // one Single: the goals are missed
+    app->level.game.board = testing::SinglePieceBoard(DigitPiece(3));  // one Single: the goals are missed
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
     EXPECT_EQ(app->screen, ScreenState::LevelGame);
@@ -110,7 +110,7 @@ TEST_F(LevelTest, AFailedLevelWithoutATopScoreEndsWithThePromptAndYesStartsAgain
 
 TEST_F(LevelTest, ARepaintOfAFailedGameShowsThePromptBesideTheLevelPanelAndItsGoals) {
     OpenLevel();
-    app->level.game.board = testing::SinglePieceBoard(3);
+    app->level.game.board = testing::SinglePieceBoard(DigitPiece(3));
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
     ASSERT_TRUE(IsBoardEmpty(app->level.game.board));
@@ -128,7 +128,7 @@ TEST_F(LevelTest, ARepaintOfAFailedGameShowsThePromptBesideTheLevelPanelAndItsGo
 TEST_F(LevelTest, AFailedLevelWithATopScoreOpensTheLevelNameEntry) {
     OpenLevel();
     FillTable(app->scores.levelScores, -1000);
-    app->level.game.board = testing::SinglePieceBoard(3);
+    app->level.game.board = testing::SinglePieceBoard(DigitPiece(3));
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
     EXPECT_EQ(app->screen, ScreenState::HighScoreNameEntry);

@@ -11,6 +11,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "PieceNames.h"
 #include "GameScreenFixture.h"
 #include "hint_test_support.h"
 #include "ui_test_support.h"
@@ -34,8 +35,8 @@ protected:
         ASSERT_EQ(app->screen, ScreenState::PracticeGame);
     }
     // The cells the keyboard played, one per executed move.
-    std::vector<CellIndex> PlayToTheEndByKeys() {
-        std::vector<CellIndex> played;
+    std::vector<Cell> PlayToTheEndByKeys() {
+        std::vector<Cell> played;
         for (int move = 0; move < 200 && !IsBoardEmpty(app->practice.game.board); ++move) {
             for (int step = 0; step < move % 3; ++step) Press(Key::Right);
             if (move % 4 == 1) Press(Key::Up);
@@ -49,7 +50,7 @@ protected:
         }
         return played;
     }
-    void ClickCell(CellIndex cell) { Click(CellCentre(cell.column, cell.row)); }
+    void ClickCell(Cell cell) { Click(CellCentre(cell)); }
     // Every pixel of every piece's picture.
     std::vector<Rgb> PiecePixels() {
         std::vector<Rgb> pixels;
@@ -63,7 +64,7 @@ protected:
         }
         return pixels;
     }
-    Rgb FramePixel(CellIndex cell) {
+    Rgb FramePixel(Cell cell) {
         const Rect frame = BoardCursorFrame(cell);
         return platform->WindowCanvas().LogicalPixel(frame.left, frame.top + 10);
     }
@@ -81,7 +82,7 @@ protected:
 
 TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
     StartPractice();
-    const std::vector<CellIndex> played = PlayToTheEndByKeys();
+    const std::vector<Cell> played = PlayToTheEndByKeys();
     ASSERT_TRUE(IsBoardEmpty(app->practice.game.board));
     ASSERT_EQ(app->screen, ScreenState::HighScoreNameEntry);
     EXPECT_EQ(app->text.typed, "");
@@ -92,7 +93,7 @@ TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
 
     SetUp();  // a fresh game with the same seed, the same moves clicked
     StartPractice();
-    for (CellIndex cell : played) {
+    for (Cell cell : played) {
         ClickCell(cell);
         ClickCell(cell);
     }
@@ -104,7 +105,7 @@ TEST_F(PlayAidsTest, AGamePlayedByKeysEndsAsTheSameMovesClicked) {
 
 TEST_F(PlayAidsTest, TheCursorAppearsAtTheBottomLeftAndItsFrameMovesWithIt) {
     StartPractice();
-    const CellIndex start{1, kPlaySize};
+    const Cell start{1, kPlaySize};
     const std::vector<Rgb> pieces = PiecePixels();
     EXPECT_FALSE(app->aids.boardCursorShown);
     EXPECT_EQ(FramePixel(start), (Rgb{0, 0, 0}));
@@ -113,7 +114,7 @@ TEST_F(PlayAidsTest, TheCursorAppearsAtTheBottomLeftAndItsFrameMovesWithIt) {
     EXPECT_EQ(FramePixel(start), (Rgb{0, 255, 255}));
     Press(Key::Right);
     Press(Key::Up);
-    const CellIndex moved{2, kPlaySize - 1};
+    const Cell moved{2, kPlaySize - 1};
     EXPECT_EQ(app->aids.boardCursor, moved);
     EXPECT_EQ(FramePixel(moved), (Rgb{0, 255, 255}));
     EXPECT_EQ(FramePixel(start), (Rgb{0, 0, 0}));
@@ -124,11 +125,11 @@ TEST_F(PlayAidsTest, TheCursorStepsOnlyOntoPiecesAndFollowsClosingColumns) {
     Board board;
     for (int row = 8; row <= kPlaySize; ++row) board[1][row] = Orange;  // a column of three
     board[2][kPlaySize] = Blue;                                        // a single beside it
-    const CellIndex top{1, 8};
+    const Cell top{1, 8};
     struct Case {
-        CellIndex from;
+        Cell from;
         Key arrow;
-        CellIndex to;
+        Cell to;
     };
     const Case cases[] = {
         {top, Key::Up, top},                      // nothing above the top piece
@@ -141,9 +142,9 @@ TEST_F(PlayAidsTest, TheCursorStepsOnlyOntoPiecesAndFollowsClosingColumns) {
     board[1][8] = board[1][9] = board[1][10] = Empty;  // column 1 gone, column 2 closed up into it
     board[1][kPlaySize] = Blue;
     board[2][kPlaySize] = Empty;
-    EXPECT_EQ(NearestPiece(board, {2, kPlaySize}), (CellIndex{1, kPlaySize}));
-    EXPECT_EQ(NearestPiece(board, {1, 3}), (CellIndex{1, kPlaySize}));
-    EXPECT_EQ(NearestPiece(Board{}, {1, 3}), (CellIndex{}));
+    EXPECT_EQ(NearestPiece(board, {2, kPlaySize}), (Cell{1, kPlaySize}));
+    EXPECT_EQ(NearestPiece(board, {1, 3}), (Cell{1, kPlaySize}));
+    EXPECT_EQ(NearestPiece(Board{}, {1, 3}), (Cell{}));
 }
 
 TEST_F(PlayAidsTest, UndoToTheStartAndRedoToTheEndRestoreEveryStepExactly) {
@@ -200,9 +201,9 @@ TEST_F(PlayAidsTest, PlayKeysPressedWhileTheBoardChangesAreDroppedLikeClicks) {
     platform->PushAt(during, testing::KeyEvent(Key::Space));
     platform->PushAt(during, testing::CharEvent(' '));
     Drain();
-    EXPECT_EQ(CountPieces(app->practice.game.board)[Empty], 3);  // one move of three pieces, no more
-    EXPECT_EQ(FindSelectedValue(app->practice.game.board), 0);   // and the late Space selected nothing
-    EXPECT_EQ(app->aids.boardCursor, (CellIndex{1, kPlaySize}));  // nor did the late arrow move
+    EXPECT_EQ(EmptyCells(CountPieces(app->practice.game.board)), 3);  // one move of three pieces, no more
+    EXPECT_EQ(FindSelectedPiece(app->practice.game.board), Empty);   // and the late Space selected nothing
+    EXPECT_EQ(app->aids.boardCursor, (Cell{1, kPlaySize}));  // nor did the late arrow move
 }
 
 TEST_F(PlayAidsTest, UndoAndPlayKeysWaitWhileANameIsTyped) {
@@ -277,9 +278,9 @@ TEST_F(PlayAidsTest, TheExpertHintGlidesToItsFirstMoveAndChangesNothing) {
     Drain();
     EXPECT_EQ(platform->pointerHidings, 2) << "one drawn glide, then the hint's cursor left on its cell";
     EXPECT_EQ(app->practice.game.board, unselected);
-    const CellIndex hinted = app->aids.boardCursor;
-    EXPECT_EQ(hinted.column, plan.moves[0].column);
-    EXPECT_EQ(hinted.row, plan.moves[0].row);
+    const Cell hinted = app->aids.boardCursor;
+    EXPECT_EQ(hinted.column, plan.moves[0].cell.column);
+    EXPECT_EQ(hinted.row, plan.moves[0].cell.row);
     EXPECT_EQ(app->practice.game.state.selectedComboSize, 0);
     EXPECT_EQ(platform->cursors.back(), Cursors::Hint);
 }
@@ -291,14 +292,14 @@ TEST_F(PlayAidsTest, TheExpertHintPutsTheKeyboardCursorOnItsMove) {
     StartPractice();
     const ExpertPlan plan =
         testing::HintPlanOnTestClock(app->practice.game.board, HintStart(app->practice.game, GameMode::Practice));
-    const CellIndex hinted{plan.moves[0].column, plan.moves[0].row};
+    const Cell hinted{plan.moves[0].cell.column, plan.moves[0].cell.row};
     platform->Push(testing::KeyEvent(Key::Letter, 'H', true, false, true));
     Drain();
     EXPECT_FALSE(app->aids.boardCursorShown);
     EXPECT_EQ(app->aids.boardCursor, hinted);
     Press(Key::Space);
     EXPECT_GT(app->practice.game.state.selectedComboSize, 0);
-    EXPECT_GT(app->practice.game.board[hinted.column][hinted.row], kSelectedOffset);
+    EXPECT_TRUE(app->practice.game.board[hinted].selected());
 
     TearDown();  // the same deal afresh
     SetUp();
@@ -313,7 +314,7 @@ TEST_F(PlayAidsTest, TheExpertHintPutsTheKeyboardCursorOnItsMove) {
     EXPECT_EQ(platform->WindowCanvas().LogicalPixel(frame.right - 1, frame.bottom - 1), (Rgb{0, 255, 255}));
     Press(Key::Space);
     EXPECT_GT(app->practice.game.state.selectedComboSize, 0);
-    EXPECT_GT(app->practice.game.board[hinted.column][hinted.row], kSelectedOffset);
+    EXPECT_TRUE(app->practice.game.board[hinted].selected());
 }
 
 // Input while the hint's search runs: Escape gives the hint up and goes with it (the game screen
@@ -354,7 +355,7 @@ TEST_F(PlayAidsTest, EscapeACloseOrAnExposeDuringTheExpertHintsSearch) {
         const auto& cursors = platform->cursors;
         EXPECT_EQ(std::find(cursors.begin(), cursors.end(), Cursors::Hint) != cursors.end(), c.glided);
         if (c.glided) {
-            EXPECT_EQ(app->aids.boardCursor, (CellIndex{plan.moves[0].column, plan.moves[0].row}));
+            EXPECT_EQ(app->aids.boardCursor, plan.moves[0].cell);
         }
         TearDown();
         SetUp();

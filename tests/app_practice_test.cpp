@@ -145,7 +145,7 @@ TEST_F(PracticeTest, AScoreEqualToTheTenthEntryShowsThePromptAndLeavesTheTable) 
 TEST_F(PracticeTest, AGameWithoutSinglesDoublesItsScore) {
     StartToMenu();
     Click(kPracticeModeButton);
-    app->practice.game.board = testing::OneColourBoard(2);
+    app->practice.game.board = testing::OneColourBoard(DigitPiece(2));
     Click(kColumnOneBottom);
     Click(kColumnOneBottom);
     EXPECT_EQ(app->practice.game.state.score, 2 * (ComboValue(100) + ColumnBonus(10)));

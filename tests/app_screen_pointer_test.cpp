@@ -70,7 +70,7 @@ TEST_F(ScreenTest, RepaintRedrawsEachGameScreenFromStateAlone) {
          [](ScreenTest& t) {
              t.Click(testing::kPracticeModeButton);
              t.FillTable(t.app->scores.practiceScores, -1000000);
-             t.app->practice.game.board = testing::SinglePieceBoard(2);
+             t.app->practice.game.board = testing::SinglePieceBoard(DigitPiece(2));
              t.Click(kColumnOneBottom);
              t.Click(kColumnOneBottom);
              t.TypeText("Zed");
@@ -80,7 +80,7 @@ TEST_F(ScreenTest, RepaintRedrawsEachGameScreenFromStateAlone) {
          [](ScreenTest& t) {
              t.Click(testing::kPracticeModeButton);
              t.FillTable(t.app->scores.practiceScores, 1000000);
-             t.app->practice.game.board = testing::SinglePieceBoard(2);
+             t.app->practice.game.board = testing::SinglePieceBoard(DigitPiece(2));
              t.Click(kColumnOneBottom);
              t.Click(kColumnOneBottom);
          },

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "PieceNames.h"
 #include "GameScreenFixture.h"
 #include "rules/Levels.h"
 #include "scores/ScoresFile.h"
@@ -98,7 +99,7 @@ const SequenceCase kCases[] = {
          t.app->practice.game.board = testing::FiveComboBoard();
          t.platform->Push(testing::ClickEvent(testing::kColumnOneBottom));
      },
-     [](SequencesTest& t) { return CellValue(t.app->practice.game.board, 1, kPlaySize) == Orange + kSelectedOffset; }},
+     [](SequencesTest& t) { return PieceAt(t.app->practice.game.board, {1, kPlaySize}) == Orange.Selected(); }},
     {"a removal",
      [](SequencesTest& t) {
          t.StartToMenu();
@@ -108,7 +109,7 @@ const SequenceCase kCases[] = {
          t.platform->Push(testing::ClickEvent(testing::kColumnOneBottom));
      },
      // The rules have played the move at once; the screen is still showing it.
-     [](SequencesTest& t) { return CellValue(t.app->practice.game.board, 1, kPlaySize) != Orange + kSelectedOffset; }},
+     [](SequencesTest& t) { return PieceAt(t.app->practice.game.board, {1, kPlaySize}) != Orange.Selected(); }},
     {"the Level Summary",
      [](SequencesTest& t) {
          t.StartToMenu();

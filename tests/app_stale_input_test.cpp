@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "PieceNames.h"
 #include "GameScreenFixture.h"
 #include "app/core/Waits.h"
 #include "computer/Versus.h"
@@ -89,8 +90,8 @@ TEST_F(StaleInputTest, AWaitEndsAtItsDeadlineOnTheGameClockWithoutWakingMeanwhil
 // The game after exactly one move on the group at the bottom of column 1.
 Game AfterOneMove(Game game) {
     NullMoveView quiet;
-    HandleBoardClick(game, {GameMode::Practice, kSeat1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
-    HandleBoardClick(game, {GameMode::Practice, kSeat1, kShownMoveFrames, false}, quiet, 1, kPlaySize);
+    HandleBoardClick(game, {GameMode::Practice, kSeat1, kShownMoveFrames, false}, quiet, {1, kPlaySize});
+    HandleBoardClick(game, {GameMode::Practice, kSeat1, kShownMoveFrames, false}, quiet, {1, kPlaySize});
     return game;
 }
 
@@ -133,7 +134,7 @@ TEST_F(StaleInputTest, AKeyAndAPointerMoveQueuedDuringARemovalStillAct) {
     Click(testing::kColumnOneBottom);
     platform->PushAt(platform->now + 50, MoveEvent({460, 167}));
     Click(testing::kColumnOneBottom);
-    EXPECT_EQ(CellValue(app->level.game.board, 5, kPlaySize), 2 + 6 % 3) << "the move was made";
+    EXPECT_EQ(PieceAt(app->level.game.board, {5, kPlaySize}), DigitPiece(2 + 6 % 3)) << "the move was made";
     EXPECT_TRUE(app->views.checkButtonLit);
 
     Click(testing::kColumnOneBottom);
@@ -159,7 +160,7 @@ TEST_F(StaleInputTest, KeysAndClicksDuringTheLevelSummaryAreDropped) {
     Click(testing::kColumnOneBottom);
     EXPECT_EQ(app->screen, ScreenState::LevelGame);
     EXPECT_EQ(app->level.game.state.level, 2);
-    EXPECT_EQ(FindSelectedValue(app->level.game.board), 0) << "no click reached the new board";
+    EXPECT_EQ(FindSelectedPiece(app->level.game.board), Empty) << "no click reached the new board";
     EXPECT_TRUE(app->heldInput.events.empty());
 }
 

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PieceNames.h"
 #include "computer/ExpertBoard.h"
 #include "computer/ExpertEndgame.h"
 #include "computer/ExpertSearch.h"
@@ -37,20 +38,20 @@ Best ExhaustiveBest(const Board& board, std::map<std::string, Best>& memo) {
     const std::string key = BoardDigits(board);
     if (const auto found = memo.find(key); found != memo.end()) return found->second;
     Best best;
-    Board tried;  // one try per Combo: its cells are marked once tried
+    std::array<std::array<bool, kBoardCells>, kBoardCells> tried{};  // one try per Combo: its cells are marked once tried
     NullMoveView quiet;
     MoveContext context;
     context.frames = 0;
     for (int column = 1; column <= kPlaySize; ++column) {
         for (int row = 1; row <= kPlaySize; ++row) {
-            if (board[column][row] == Empty || tried[column][row] != 0) continue;
+            if (board[column][row] == Empty || tried[column][row]) continue;
             Game next;
             next.board = board;
             next.state.columnCount = CountNonEmptyColumns(board);
-            SelectAt(next, column, row);
+            SelectAt(next, {column, row});
             for (int c = 1; c <= kPlaySize; ++c)
                 for (int r = 1; r <= kPlaySize; ++r)
-                    if (next.board[c][r] > kSelectedOffset) tried[c][r] = 1;
+                    if (next.board[c][r].selected()) tried[c][r] = true;
             const bool single = next.state.selectedComboSize == 1;
             ExecuteMove(next, context, quiet);
             const int points = next.state.score;
@@ -74,7 +75,7 @@ Board SmallBoard(std::mt19937& rng, int width, int height, int colours) {
     Board board;
     for (int column = 1; column <= width; ++column)
         for (int row = kPlaySize - height + 1; row <= kPlaySize; ++row)
-            board[column][row] = static_cast<int>(rng() % static_cast<unsigned>(colours)) + 1;
+            board[column][row] = DigitPiece(static_cast<int>(rng() % static_cast<unsigned>(colours)) + 1);
     return board;
 }
 
@@ -252,7 +253,7 @@ TEST(ExpertSearchTest, PlansAreLegalClearTheBoardAndScoreWhatTheyClaim) {
             Game game;
             game.board = board;
             game.state.columnCount = CountNonEmptyColumns(board);
-            SelectAt(game, head.moves[0].column, head.moves[0].row);
+            SelectAt(game, head.moves[0].cell);
             NullMoveView quiet;
             ExecuteMove(game, MoveContext{}, quiet);
             board = game.board;
@@ -283,7 +284,7 @@ TEST(ExpertSearchTest, TheSameBoardGetsTheSameAnswerAndAnEmptyBoardNone) {
 TEST(ExpertSearchTest, PlayPlanStopsAtAMoveOnAnEmptyCell) {
     Board board;
     board[1][kPlaySize] = Orange;
-    const PlanCheck check = PlayPlan(board, {{1, kPlaySize, 1}, {1, kPlaySize, 1}});
+    const PlanCheck check = PlayPlan(board, {{{1, kPlaySize}, Seat(1)}, {{1, kPlaySize}, Seat(1)}});
     EXPECT_FALSE(check.legal);
     EXPECT_FALSE(check.cleared);
 }
@@ -297,7 +298,7 @@ TEST(ExpertSearchTest, KobbleToolSolvePrintsAPlanThatReplaysToItsScore) {
     ASSERT_EQ(run.exitStatus, 0);
     const auto out = nlohmann::json::parse(run.output);
     std::vector<MoveRecord> moves;
-    for (const auto& m : out["moves"]) moves.push_back({m["column"].get<int>(), m["row"].get<int>(), 1});
+    for (const auto& m : out["moves"]) moves.push_back({{m["column"].get<int>(), m["row"].get<int>()}, kSeat1});
     EXPECT_EQ(out["mode"], "level");
     EXPECT_EQ(out["playouts"], 300);
     EXPECT_EQ(out["score"].get<int>(), PlayPlan(board, moves, LevelStart(1)).score);

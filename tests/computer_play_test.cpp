@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "PieceNames.h"
 #include "computer/ComputerMove.h"
 #include "computer/Demo.h"
 #include "computer/Hint.h"
@@ -71,11 +72,11 @@ TEST(VersusTurns, NoSeatColourLeftEmptiesRowsOneToSeven) {
     game.state.columnCount = 4;
     game.state.currentSeat = kSeat1;
     NullMoveView view;
-    SelectAt(game, 1, 10);
+    SelectAt(game, {1, 10});
     VersusOutcome outcome = AfterVersusMove(game, ExecuteMove(game, {GameMode::Versus, kSeat1}, view), view, true);
     EXPECT_FALSE(outcome.gameOver);
     EXPECT_EQ(game.state.currentSeat, kSeat2);
-    SelectAt(game, 1, 10);
+    SelectAt(game, {1, 10});
     outcome = AfterVersusMove(game, ExecuteMove(game, {GameMode::Versus, kSeat2}, view), view, true);
     EXPECT_TRUE(outcome.gameOver);
     EXPECT_TRUE(outcome.rowsEmptied);
@@ -111,8 +112,8 @@ DemoRun RunDemo(AttractItem item) {
     for (int tick = 1; tick <= DemoEndTick(item); ++tick) {
         for (const DemoAction& action : DemoScript(item, tick)) {
             if (action.kind == DemoActionKind::Select) {
-                const int v = run.game.board[action.column][action.row];
-                run.everySelectionOnAPiece = run.everySelectionOnAPiece && v >= 1 && v <= 4;
+                const Piece v = PieceAt(run.game.board, action.cell);
+                run.everySelectionOnAPiece = run.everySelectionOnAPiece && v.IsUnselectedPiece();
             }
             PlayDemoAction(run.game, item, action, view, true);
             if (action.kind == DemoActionKind::Execute) run.scoresAfter.push_back(run.game.state.score);
@@ -188,10 +189,10 @@ TEST(Demos, CaptionsNameTheirColourAndTheScreenPaintsItAsTheDemosDid) {
 TEST(Hint, PointsAtTheOrangePairAndChangesNothing) {
     Game game;
     game.board = BoardFromBottomRows({"3331100000"});
-    SelectAt(game, 1, 10);
+    SelectAt(game, {1, 10});
     RecordingView view;
-    const ChosenCell cell = ShowHint(game, view);
-    EXPECT_EQ(cell, (ChosenCell{4, 10}));
+    const Cell cell = ShowHint(game, view);
+    EXPECT_EQ(cell, (Cell{4, 10}));
     EXPECT_EQ(view.glides, std::vector<std::string>{"4,10,hint"});
     EXPECT_EQ(view.selectionsRestored, 1);
     EXPECT_EQ(game.board, BoardFromBottomRows({"3331100000"}));
@@ -235,17 +236,17 @@ TEST(Replays, ReplayHistoryKeepsThePositionBeforeEachMove) {
         const MoveRecord& move = r.history.moves[upTo];
         EXPECT_EQ(result.value().steps[upTo].mover, seat) << upTo;
         EXPECT_EQ(result.value().steps[upTo].move, move) << upTo;
-        SelectAt(played, move.column, move.row);
+        SelectAt(played, move.cell);
         ExecuteMove(played, {GameMode::Email, *seat, 0, true}, silent);
         seat = NextSeat(played.board, played.seats, *seat);
     }
 }
 
 TEST(Replays, RefuseMovesOffTheBoardOrOnEmptyCells) {
-    const MoveRecord badMoves[] = {{11, 3, 2}, {-4, 200, 2}, {0, 10, 2}, {5, 10, 2}, {2, 1, 2}};
+    const MoveRecord badMoves[] = {{{11, 3}, Seat(2)}, {{-4, 200}, Seat(2)}, {{0, 10}, Seat(2)}, {{5, 10}, Seat(2)}, {{2, 1}, Seat(2)}};
     for (const MoveRecord& bad : badMoves) {
         MoveHistory history;
-        history.moves[0] = {1, 10, 1};
+        history.moves[0] = {{1, 10}, Seat(1)};
         history.moves[1] = bad;
         history.moveCount = 2;
         history.lastMoveIndex = {0, 1, -1, -1};
@@ -254,7 +255,7 @@ TEST(Replays, RefuseMovesOffTheBoardOrOnEmptyCells) {
         opened.seats = SeatsOf(2, {0, 0, -1, -1});
         opened.board = BoardFromBottomRows({"1234000000"});
         const Result<ReplayedHistory> result = ReplayHistory(opened, history);
-        ASSERT_FALSE(result.ok()) << bad.column << "," << bad.row;
+        ASSERT_FALSE(result.ok()) << bad.cell.column << "," << bad.cell.row;
         EXPECT_EQ(result.reason().rfind("move 1 ", 0), 0u) << result.reason();
     }
 }
@@ -267,12 +268,12 @@ TEST(Replays, RefuseMovesOutOfTurnOrAfterTheEnd) {
         std::vector<MoveRecord> moves;
         std::string reason;
     } cases[] = {
-        {"seat 2 moving first", {"1234000000"}, {{1, 10, 2}}, "move 0 is not by the seat whose turn it was"},
-        {"seat 1 moving twice", {"1234000000"}, {{1, 10, 1}, {1, 10, 1}},
+        {"seat 2 moving first", {"1234000000"}, {{{1, 10}, Seat(2)}}, "move 0 is not by the seat whose turn it was"},
+        {"seat 1 moving twice", {"1234000000"}, {{{1, 10}, Seat(1)}, {{1, 10}, Seat(1)}},
          "move 1 is not by the seat whose turn it was"},
-        {"a move after the last piece", {"1100000000"}, {{1, 10, 1}, {1, 10, 2}},
+        {"a move after the last piece", {"1100000000"}, {{{1, 10}, Seat(1)}, {{1, 10}, Seat(2)}},
          "move 1 comes after the game is over"},
-        {"a move once no seat has a colour", {"1133000000"}, {{1, 10, 1}, {1, 10, 2}},
+        {"a move once no seat has a colour", {"1133000000"}, {{{1, 10}, Seat(1)}, {{1, 10}, Seat(2)}},
          "move 1 comes after the game is over"},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "PieceNames.h"
 #include "computer/Strategies.h"
 #include "rules/Deal.h"
 #include "rules/Move.h"
@@ -21,17 +22,17 @@ using test::SeatsOf;
 // --- the strategies done the long way: marking each candidate on the board itself ---
 
 int MarkCandidate(Board& board, int c, int r) {
-    board[c][r] += kSelectedOffset;
-    return MarkGroup(board, board[c][r], c, r);
+    board[c][r] = board[c][r].Selected();
+    return MarkGroup(board, {c, r});
 }
 
-ChosenCell MarkingGreedy(Board board, int seat) {
-    ChosenCell chosen;
+Cell MarkingGreedy(Board board, int seat) {
+    Cell chosen;
     int best = -202;
     for (int r = 1; r <= 10; ++r) {
         for (int c = 1; c <= 10; ++c) {
-            const int colour = board[c][r];
-            if (colour == Empty) continue;
+            const int colour = board[c][r].Code();
+            if (colour == Empty.Code()) continue;
             const int m = MarkCandidate(board, c, r);
             int value = m > 0 ? ComboValue(m) : -100;
             if (colour == seat) value *= 2;
@@ -42,14 +43,14 @@ ChosenCell MarkingGreedy(Board board, int seat) {
             }
         }
     }
-    return chosen.column == 0 ? ChosenCell{1, 10} : chosen;
+    return chosen.column == 0 ? Cell{1, 10} : chosen;
 }
 
-ChosenCell MarkingLargestOf(Board board, int target, int best) {
-    ChosenCell chosen;
+Cell MarkingLargestOf(Board board, int target, int best) {
+    Cell chosen;
     for (int r = 1; r <= 10; ++r) {
         for (int c = 1; c <= 10; ++c) {
-            if (board[c][r] != target) continue;
+            if (board[c][r].Code() != target) continue;
             const int m = MarkCandidate(board, c, r);
             ClearSelection(board);
             if (m > best) {
@@ -58,12 +59,12 @@ ChosenCell MarkingLargestOf(Board board, int target, int best) {
             }
         }
     }
-    return chosen.column == 0 ? ChosenCell{1, 10} : chosen;
+    return chosen.column == 0 ? Cell{1, 10} : chosen;
 }
 
-ChosenCell MarkingLookAhead(Board board, const Seats& seats, int seat) {
+Cell MarkingLookAhead(Board board, const Seats& seats, int seat) {
     const int columns = CountNonEmptyColumns(board);
-    ChosenCell chosen{1, 10};
+    Cell chosen{1, 10};
     int bestMax = 0;
     int bestOwn = 0;
     for (int r = 1; r <= 10; ++r) {
@@ -81,8 +82,8 @@ ChosenCell MarkingLookAhead(Board board, const Seats& seats, int seat) {
             bool nextOwns = false;
             for (int r2 = 1; r2 <= 10; ++r2) {
                 for (int c2 = 1; c2 <= 10; ++c2) {
-                    const int v = board[c2][r2];
-                    if (v == Empty) continue;
+                    const int v = board[c2][r2].Code();
+                    if (v == Empty.Code()) continue;
                     const int count = MarkCandidate(board, c2, r2);  // marks stay
                     if (count > largest) {
                         largest = count;
@@ -120,7 +121,7 @@ int RarestColour(const Board& board) {
     return target;
 }
 
-ChosenCell MarkingChoice(const Board& board, const Seats& seats, int seat, int strategy) {
+Cell MarkingChoice(const Board& board, const Seats& seats, int seat, int strategy) {
     switch (strategy) {
         case 2: return MarkingLargestOf(board, MostCommonColour(board), -200);
         case 3: return MarkingLargestOf(board, RarestColour(board), -201);
@@ -144,8 +145,8 @@ std::vector<Board> SampleBoards() {
         NullMoveView view;
         for (int move = 0; !IsBoardEmpty(game.board); ++move) {
             if (move % 3 == 0) boards.push_back(game.board);
-            const ChosenCell cell = ChooseMove(game.board, game.seats, Seat(1 + move % 4), kStrategies[static_cast<std::size_t>(move % 3)]);
-            SelectAt(game, cell.column, cell.row);
+            const Cell cell = ChooseMove(game.board, game.seats, Seat(1 + move % 4), kStrategies[static_cast<std::size_t>(move % 3)]);
+            SelectAt(game, cell);
             ExecuteMove(game, {}, view);
         }
     }
@@ -174,7 +175,7 @@ struct EdgeCase {
     int seat;
     int strategy;
     std::array<int, 4> types;
-    ChosenCell expected;
+    Cell expected;
 };
 
 class StrategyEdges : public ::testing::TestWithParam<EdgeCase> {};
@@ -217,7 +218,7 @@ int LargestGroupOf(const Board& board, int colour) {
     int largest = -1;
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c)
-            if (board[c][r] == colour) largest = std::max(largest, GroupAt(board, c, r));
+            if (board[c][r].Code() == colour) largest = std::max(largest, GroupAt(board, c, r));
     return largest;
 }
 
@@ -232,12 +233,12 @@ TEST(Strategies, ChooseAPieceOfTheStrategysColour) {
     for (const Board& board : boards) {
         for (int strategy = 1; strategy <= 4; ++strategy) {
             for (int seat = 1; seat <= 4; ++seat) {
-                const ChosenCell cell = ChooseMove(board, seats, Seat(seat), *StrategyFromNumber(strategy));
+                const Cell cell = ChooseMove(board, seats, Seat(seat), *StrategyFromNumber(strategy));
                 const std::string where = BoardDigits(board) + " strategy " + std::to_string(strategy) +
                                           " seat " + std::to_string(seat);
-                ASSERT_TRUE(IsPlayCell(cell.column, cell.row)) << where;
-                const int colour = board[cell.column][cell.row];
-                EXPECT_NE(colour, Empty) << where;
+                ASSERT_TRUE(IsPlayCell(cell)) << where;
+                const int colour = board[cell].Code();
+                EXPECT_NE(colour, Empty.Code()) << where;
                 if (strategy != 2 && strategy != 3) continue;
                 EXPECT_EQ(colour, strategy == 2 ? MostCommonColour(board) : RarestColour(board)) << where;
                 EXPECT_EQ(GroupAt(board, cell.column, cell.row), LargestGroupOf(board, colour)) << where;

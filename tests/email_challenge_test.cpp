@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PieceNames.h"
 #include "computer/Replay.h"
 #include "computer_test_support.h"
 #include "email/EmailChallenge.h"
@@ -40,11 +41,11 @@ EmailGame Record(std::array<std::int32_t, 4> types, int moves, int seatToMove) {
     }
     for (int i = 0; i < moves; ++i) {
         const Seat seat = inPlay[static_cast<std::size_t>(i) % inPlay.size()];
-        EXPECT_TRUE(RecordMove(g.history, {i % 10 + 1, 10 - i % 7, seat.Number()}));
+        EXPECT_TRUE(RecordMove(g.history, {{i % 10 + 1, 10 - i % 7}, seat}));
     }
     g.history.seatToMove = seatToMove;
     for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = (c * 3 + r) % 4 + 1;
+        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = DigitPiece((c * 3 + r) % 4 + 1);
     }
     return g;
 }

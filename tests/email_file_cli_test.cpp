@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "PieceNames.h"
 #include "email/EmailGameFile.h"
 #include "platform/DataDirectory.h"
 #include "platform/Process.h"
@@ -73,11 +74,11 @@ TEST_F(FilesCliTest, EmailFileAsJson) {
     g.emailPlayerName = {"Computer 1", "Andr\xe9", "NONE", "NONE"};
     g.chatMessage = {"NONE", "Hi \"you\" there", "NONE", "NONE"};
     g.history.moveCount = 1;
-    g.history.moves[0] = {1, 1, 1};
+    g.history.moves[0] = {{1, 1}, Seat(1)};
     g.history.lastMoveIndex = {0, -1, -1, -1};
     g.history.seatToMove = 2;
     for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = c <= 5 ? 1 : 2;
+        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = c <= 5 ? Orange : Blue;
     }
     const auto file = writeEmailGameFile(g, DataDirectory());
     ASSERT_TRUE(file);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "PieceNames.h"
 #include "email/EmailGameFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
@@ -24,12 +25,12 @@ EmailGame SampleGame() {
     g.seatTypes = {0, 0, -1, -1};
     g.history.lastMoveIndex = {2, 1, -1, -1};
     g.history.moveCount = 3;
-    g.history.moves[0] = {1, 10, 1};
-    g.history.moves[1] = {3, 7, 2};
-    g.history.moves[2] = {10, 1, 1};
+    g.history.moves[0] = {{1, 10}, Seat(1)};
+    g.history.moves[1] = {{3, 7}, Seat(2)};
+    g.history.moves[2] = {{10, 1}, Seat(1)};
     g.history.seatToMove = 2;
     for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = (c * 3 + r) % 4 + 1;
+        for (int r = 1; r <= 10; ++r) g.initialBoard[c][r] = DigitPiece((c * 3 + r) % 4 + 1);
     }
     return g;
 }
@@ -38,8 +39,8 @@ class EmailFileTest : public testing::TempDataDir {};
 
 TEST_F(EmailFileTest, RecordBytesAtTheirOffsets) {
     EmailGame g = SampleGame();
-    g.initialBoard[1][10] = 3;   // bottom left: the first board byte
-    g.initialBoard[10][1] = 2;   // top right: the last
+    g.initialBoard[1][10] = Purple;   // bottom left: the first board byte
+    g.initialBoard[10][1] = Blue;   // top right: the last
     const auto b = EmailGameRecord(g);
     ASSERT_EQ(b.size(), 1268u);
     EXPECT_EQ(b[0] | b[1] << 8, 256);

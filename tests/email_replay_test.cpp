@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PieceNames.h"
 #include "computer/Replay.h"
 #include "computer/Strategies.h"
 #include "email/EmailGameFile.h"
@@ -48,12 +49,12 @@ Board RandomBoard(unsigned seed) {
 }
 
 // The cell a greedy computer in seat 2 of seats {human, greedy, human} plays after seat 1 took (1, 10).
-ChosenCell GreedyReply(const Board& dealt) {
+Cell GreedyReply(const Board& dealt) {
     Game game;
     game.board = dealt;
     game.seats = test::SeatsOf(3, {0, 1, 0, -1});
     NullMoveView silent;
-    SelectAt(game, 1, 10);
+    SelectAt(game, {1, 10});
     ExecuteMove(game, {GameMode::Email, kSeat1, 0, true}, silent);
     return ChooseMove(game.board, game.seats, kSeat2, Strategy::Greedy);
 }
@@ -83,32 +84,32 @@ TEST(ReceivedHistory, HostileHistoriesAreRefusedWithTheirReason) {
     const Board noOrange = NoOrangeBoard();
     const Board row = BoardFromBottomRows({"1234000000"});
     const Board dealt = RandomBoard(21);
-    const ChosenCell reply = GreedyReply(dealt);
-    const MoveRecord notTheReply = reply == ChosenCell{2, 10} ? MoveRecord{3, 10, 2} : MoveRecord{2, 10, 2};
+    const Cell reply = GreedyReply(dealt);
+    const MoveRecord notTheReply = reply == Cell{2, 10} ? MoveRecord{{3, 10}, Seat(2)} : MoveRecord{{2, 10}, Seat(2)};
     const struct {
         const char* what;
         EmailGame record;
         std::string detail;  // "" for a history the game would have recorded
     } cases[] = {
-        {"seat 1 out from the deal, yet moving first", RecordOf({0, 0, -1, -1}, noOrange, {{1, 10, 1}}, 2),
+        {"seat 1 out from the deal, yet moving first", RecordOf({0, 0, -1, -1}, noOrange, {{{1, 10}, Seat(1)}}, 2),
          "move 0 is not by the seat whose turn it was"},
-        {"seat 1 out from the deal, seat 2 moving first", RecordOf({0, 0, -1, -1}, noOrange, {{1, 10, 2}}, 2),
+        {"seat 1 out from the deal, seat 2 moving first", RecordOf({0, 0, -1, -1}, noOrange, {{{1, 10}, Seat(2)}}, 2),
          ""},
         {"a seat knocked out, still moving",
-         RecordOf({0, 0, 0, -1}, row, {{2, 10, 1}, {1, 10, 2}}, 3), "move 1 is not by the seat whose turn it was"},
-        {"a seat moving out of turn", RecordOf({0, 0, 0, -1}, row, {{1, 10, 2}}, 3),
+         RecordOf({0, 0, 0, -1}, row, {{{2, 10}, Seat(1)}, {{1, 10}, Seat(2)}}, 3), "move 1 is not by the seat whose turn it was"},
+        {"a seat moving out of turn", RecordOf({0, 0, 0, -1}, row, {{{1, 10}, Seat(2)}}, 3),
          "move 0 is not by the seat whose turn it was"},
-        {"a move on an emptied cell", RecordOf({0, 0, -1, -1}, row, {{4, 10, 1}, {4, 10, 2}}, 1),
+        {"a move on an emptied cell", RecordOf({0, 0, -1, -1}, row, {{{4, 10}, Seat(1)}, {{4, 10}, Seat(2)}}, 1),
          "move 1 is not on a piece"},
-        {"a move off the board", RecordOf({0, 0, -1, -1}, row, {{1, 10, 1}, {11, 10, 2}}, 1),
+        {"a move off the board", RecordOf({0, 0, -1, -1}, row, {{{1, 10}, Seat(1)}, {{11, 10}, Seat(2)}}, 1),
          "move 1 lies outside the board"},
         {"a computer's move that is not its strategy's",
-         RecordOf({0, 1, 0, -1}, dealt, {{1, 10, 1}, notTheReply}, 3), "move 1 is not the computer's own move"},
-        {"a computer's own move", RecordOf({0, 1, 0, -1}, dealt, {{1, 10, 1}, {reply.column, reply.row, 2}}, 3), ""},
+         RecordOf({0, 1, 0, -1}, dealt, {{{1, 10}, Seat(1)}, notTheReply}, 3), "move 1 is not the computer's own move"},
+        {"a computer's own move", RecordOf({0, 1, 0, -1}, dealt, {{{1, 10}, Seat(1)}, {reply, Seat(2)}}, 3), ""},
         {"a move after the game is over",
-         RecordOf({0, 0, -1, -1}, BoardFromBottomRows({"1100000000"}), {{1, 10, 1}, {1, 10, 2}}, 1),
+         RecordOf({0, 0, -1, -1}, BoardFromBottomRows({"1100000000"}), {{{1, 10}, Seat(1)}, {{1, 10}, Seat(2)}}, 1),
          "move 1 comes after the game is over"},
-        {"the seat to move not the next", RecordOf({0, 0, 0, -1}, row, {{1, 10, 1}}, 3),
+        {"the seat to move not the next", RecordOf({0, 0, 0, -1}, row, {{{1, 10}, Seat(1)}}, 3),
          "the seat to move is not the next seat"},
     };
     for (const auto& c : cases) {
@@ -142,16 +143,16 @@ TEST(ReceivedHistory, CatchUpAtEveryTurnEndsAtTheCheckedPosition) {
         NullMoveView silent;
         while (seat) {
             if (game.seats[*seat].kind.IsComputer()) {
-                const ChosenCell cell = ChooseMove(game.board, game.seats, *seat, game.seats[*seat].kind.ComputerStrategy());
-                SelectAt(game, cell.column, cell.row);
+                const Cell cell = ChooseMove(game.board, game.seats, *seat, game.seats[*seat].kind.ComputerStrategy());
+                SelectAt(game, cell);
             } else {
                 record.history.seatToMove = seat->Number();
                 const Result<CheckedGame, Refusal> checked = CheckReceivedGame(record);
                 ASSERT_TRUE(checked.ok()) << record.history.moveCount << ": " << checked.reason().detail;
                 ExpectCatchUpEndsAtTheCheckedPosition(checked.value(), "a played game");
-                SelectAt(game, 1, 10);
+                SelectAt(game, {1, 10});
             }
-            RecordMove(record.history, {game.state.selectedColumn, game.state.selectedRow, seat->Number()});
+            RecordMove(record.history, {game.state.selectedCell, *seat});
             ExecuteMove(game, {GameMode::Email, *seat, 0, true}, silent);
             seat = NextSeat(game.board, game.seats, *seat);
         }
@@ -174,7 +175,7 @@ TEST(ReceivedHistory, HumanNamesStayPrintableAndBounded) {
         {"a name filling its field without a terminator", std::string(64, 'n'), std::string(63, 'n')},
     };
     for (const auto& c : cases) {
-        EmailGame record = RecordOf({0, 0, -1, -1}, RandomBoard(5), {{1, 10, 1}}, 2);
+        EmailGame record = RecordOf({0, 0, -1, -1}, RandomBoard(5), {{{1, 10}, Seat(1)}}, 2);
         std::vector<std::uint8_t> bytes = EmailGameRecord(record);
         std::fill_n(bytes.begin() + 260, 64, 0);  // seat 1's name field
         std::copy(c.name.begin(), c.name.end(), bytes.begin() + 260);

@@ -2,6 +2,9 @@
 // Board operations: cell lookup, groups, gravity, column closing, invariants.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "PieceNames.h"
 #include "rules/Move.h"
 #include "rules_test_support.h"
 
@@ -13,52 +16,59 @@ using test::BoardFromRows;
 
 TEST(BoardCells, TheBorderAndCellsOffTheGridReadEmpty) {
     Board board = BoardFromRows(std::vector<std::string>(10, "1234123412"));
-    EXPECT_EQ(CellValue(board, 1, 1), 1);
-    EXPECT_EQ(CellValue(board, 2, 10), 2);
+    EXPECT_EQ(PieceAt(board, {1, 1}), Orange);
+    EXPECT_EQ(PieceAt(board, {2, 10}), Blue);
     for (const auto& [column, row] : {std::pair{0, 5}, {11, 5}, {5, 0}, {5, 11}, {12, 5}, {-1, 5}, {5, 1000}})
-        EXPECT_EQ(CellValue(board, column, row), Empty) << column << "," << row;
+        EXPECT_EQ(PieceAt(board, {column, row}), Empty) << column << "," << row;
 }
 
-TEST(BoardCells, EachColourRoundTripsThroughItsPlainAndSelectedCell) {
+TEST(BoardCells, EachColourRoundTripsThroughItsPlainAndSelectedPiece) {
     constexpr auto colours = AllColours();
     static_assert(colours.size() == kColourCount);
+    static_assert(sizeof(Piece) == 1 && std::is_trivially_copyable_v<Piece>);
     for (int i = 0; i < kColourCount; ++i) {
         const Colour colour = colours[i];
+        const Piece plain = Piece::Of(colour);
         EXPECT_EQ(ColourIndex(colour), i);
-        EXPECT_EQ(CellOf(colour), i + 1);  // the digits files and mails store
-        EXPECT_EQ(SelectedCellOf(colour), i + 5);
-        EXPECT_EQ(ColourOfCell(CellOf(colour)), colour);
-        EXPECT_EQ(ColourOfCell(SelectedCellOf(colour)), colour);
-        EXPECT_FALSE(IsSelectedCell(CellOf(colour)));
-        EXPECT_TRUE(IsSelectedCell(SelectedCellOf(colour)));
+        EXPECT_EQ(plain.Code(), i + 1);  // the digits files and mails store
+        EXPECT_EQ(plain.Selected().Code(), i + 5);
+        EXPECT_EQ(plain.colour(), colour);
+        EXPECT_EQ(plain.Selected().colour(), colour);
+        EXPECT_FALSE(plain.selected());
+        EXPECT_TRUE(plain.Selected().selected());
+        EXPECT_TRUE(plain.IsUnselectedPiece());
+        EXPECT_FALSE(plain.Selected().IsUnselectedPiece());
+        EXPECT_EQ(plain.Selected().Unselected(), plain);
+        EXPECT_EQ(Piece::FromCode(plain.Selected().Code()), plain.Selected());
     }
-    for (int cell : {0, -1, 9, 100}) {
-        EXPECT_EQ(ColourOfCell(cell), std::nullopt) << cell;
-        EXPECT_FALSE(IsSelectedCell(cell)) << cell;
-    }
+    EXPECT_EQ(Piece::FromCode(0), Empty);
+    EXPECT_EQ(Empty.ColourIfAny(), std::nullopt);
+    EXPECT_EQ(Empty.Selected(), Empty);
+    EXPECT_FALSE(Empty.IsUnselectedPiece());
+    for (int code : {-1, 9, 100}) EXPECT_EQ(Piece::FromCode(code), std::nullopt) << code;
 }
 
 TEST(BoardSelection, DiagonalsNeverJoinAndSizesCountEveryPiece) {
     Game game;
     game.board = BoardFromBottomRows({"1200000000", "2100000000", "1110000000"});
     game.state.columnCount = 3;
-    SelectAt(game, 1, 10);
+    SelectAt(game, {1, 10});
     EXPECT_EQ(game.state.selectedComboSize, 4);  // row 10's three and (2, 9) above
-    EXPECT_EQ(game.board[1][10], Orange + kSelectedOffset);
-    EXPECT_EQ(game.board[2][9], Orange + kSelectedOffset);
+    EXPECT_EQ(game.board[1][10], Orange.Selected());
+    EXPECT_EQ(game.board[2][9], Orange.Selected());
     EXPECT_EQ(game.board[1][8], Orange);  // touches (2, 9) only diagonally
-    EXPECT_EQ(FindSelectedValue(game.board), 5);
-    EXPECT_EQ(CountPieces(game.board)[Orange], 5);  // selected pieces count too
+    EXPECT_EQ(FindSelectedPiece(game.board), Orange.Selected());
+    EXPECT_EQ(PiecesOf(CountPieces(game.board), Colour::Orange), 5);  // selected pieces count too
     ClearSelection(game.board);
-    EXPECT_EQ(FindSelectedValue(game.board), 0);
-    SelectAt(game, 2, 8);
+    EXPECT_EQ(FindSelectedPiece(game.board), Empty);
+    SelectAt(game, {2, 8});
     EXPECT_EQ(game.state.selectedComboSize, 1);  // a Single
 }
 
 struct ClosingCase {
     const char* name;
     std::vector<std::string> bottomRows;
-    int column, row;
+    Cell cell;
     int emptied;
     std::vector<std::string> expected;
 };
@@ -71,9 +81,9 @@ TEST_P(BoardClosing, RemovesFallsAndClosesToColumnOne) {
     game.board = BoardFromBottomRows(c.bottomRows);
     const int before = CountNonEmptyColumns(game.board);
     game.state.columnCount = before;
-    SelectAt(game, c.column, c.row);
+    SelectAt(game, c.cell);
     EXPECT_EQ(game.state.selectedComboColumns, c.emptied);
-    RemoveSelected(game.board, FindSelectedValue(game.board));
+    RemoveSelected(game.board, FindSelectedPiece(game.board));
     const ClosedColumns closed = CloseColumns(game.board, before);
     EXPECT_EQ(closed.emptied, c.emptied);
     EXPECT_EQ(closed.columnCount, before - c.emptied);
@@ -98,8 +108,8 @@ TEST(BoardClosing, LastPieceLeavesTheBoardEmpty) {
     Game game;
     game.board = BoardFromBottomRows({"3000000000"});
     game.state.columnCount = 1;
-    SelectAt(game, 1, 10);
-    RemoveSelected(game.board, FindSelectedValue(game.board));
+    SelectAt(game, {1, 10});
+    RemoveSelected(game.board, FindSelectedPiece(game.board));
     EXPECT_EQ(CloseColumns(game.board, 1).columnCount, 0);
     EXPECT_TRUE(IsBoardEmpty(game.board));
     EXPECT_EQ(game.board, Board{});

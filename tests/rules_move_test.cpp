@@ -2,6 +2,7 @@
 // The move sequence's requests to the view, the combo sounds, and the human's two clicks.
 #include <gtest/gtest.h>
 
+#include "PieceNames.h"
 #include "rules/Levels.h"
 #include "rules/Move.h"
 #include "rules/TakeBacks.h"
@@ -33,7 +34,7 @@ TEST(MoveSequence, FramesAndPausesAtBothSpeeds) {
                           {49, kComputerMoveFrames, true, 1}, {50, kComputerMoveFrames, true, 0}};
     for (const Case& c : cases) {
         Game game = GameWithComboOf(c.size);
-        SelectAt(game, 1, 10);
+        SelectAt(game, {1, 10});
         ASSERT_EQ(game.state.selectedComboSize, c.size);
         RecordingView view;
         const MoveResult result = ExecuteMove(game, {GameMode::Practice, kSeat1, c.frames, c.fast}, view);
@@ -67,7 +68,7 @@ TEST(MoveSequence, ComboSounds) {
 TEST(MoveSequence, SoundVariantFollowsTheMoversColourInVersus) {
     for (Seat seat : {kSeat1, kSeat2}) {
         Game game = GameWithComboOf(3);
-        SelectAt(game, 1, 10);
+        SelectAt(game, {1, 10});
         RecordingView view;
         ExecuteMove(game, {GameMode::Versus, seat, kComputerMoveFrames, false}, view);
         EXPECT_EQ(view.sounds.at(0), seat == kSeat1 ? SoundEffect::Combo2a : SoundEffect::Combo2b);
@@ -75,7 +76,7 @@ TEST(MoveSequence, SoundVariantFollowsTheMoversColourInVersus) {
     }
     Game level = GameWithComboOf(10);
     level.state.goals = GoalsForLevel(1);
-    SelectAt(level, 1, 10);
+    SelectAt(level, {1, 10});
     RecordingView view;
     ExecuteMove(level, {GameMode::Level, kSeat1, kShownMoveFrames, false}, view);
     EXPECT_EQ(view.sounds.at(0), SoundEffect::Combo7a);  // reaches level 1's Largest Combo goal of 10
@@ -86,8 +87,8 @@ TEST(MoveSequence, TheViewChangesNothing) {
     Game silent = drawn;
     RecordingView recorder;
     NullMoveView null;
-    SelectAt(drawn, 1, 10);
-    SelectAt(silent, 1, 10);
+    SelectAt(drawn, {1, 10});
+    SelectAt(silent, {1, 10});
     ExecuteMove(drawn, {GameMode::Level, kSeat1, kShownMoveFrames, false}, recorder);
     ExecuteMove(silent, {GameMode::Level, kSeat1, kShownMoveFrames, false}, null);
     EXPECT_EQ(drawn.board, silent.board);
@@ -101,29 +102,29 @@ TEST(HumanClicks, SelectMoveClearAndExecute) {
     RecordingView view;
     const MoveContext practice{};
 
-    EXPECT_EQ(HandleBoardClick(game, practice, view, 1, 10).kind, ClickResult::Selected);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, {1, 10}).kind, ClickResult::Selected);
     EXPECT_EQ(game.state.selectedComboSize, 3);
     // Another piece only moves the selection.
-    EXPECT_EQ(HandleBoardClick(game, practice, view, 2, 9).kind, ClickResult::Selected);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, {2, 9}).kind, ClickResult::Selected);
     EXPECT_EQ(game.state.selectedComboSize, 1);
     EXPECT_EQ(view.selectionsRestored, 1);
     // Empty cell and off the board clear it.
-    EXPECT_EQ(HandleBoardClick(game, practice, view, 5, 5).kind, ClickResult::Cleared);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, {5, 5}).kind, ClickResult::Cleared);
     EXPECT_EQ(game.state.selectedComboSize, 0);
-    EXPECT_EQ(FindSelectedValue(game.board), 0);
-    EXPECT_EQ(HandleBoardClick(game, practice, view, 15, 1).kind, ClickResult::Cleared);
+    EXPECT_EQ(FindSelectedPiece(game.board), Empty);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, {15, 1}).kind, ClickResult::Cleared);
     // Same piece twice: select, then execute the stored selection even from another cell of it.
-    HandleBoardClick(game, practice, view, 1, 9);
-    const ClickResult done = HandleBoardClick(game, practice, view, 2, 10);
+    HandleBoardClick(game, practice, view, {1, 9});
+    const ClickResult done = HandleBoardClick(game, practice, view, {2, 10});
     ASSERT_EQ(done.kind, ClickResult::Executed);
-    EXPECT_EQ(done.executed.move, (MoveRecord{1, 9, 1}));
+    EXPECT_EQ(done.executed.move, (MoveRecord{{1, 9}, Seat(1)}));
     EXPECT_EQ(done.executed.size, 3);
     EXPECT_EQ(done.executed.columns, 1);
     EXPECT_EQ(game.state.score, 20 + 25);
     // The Single left: executing it clears the board; clicks are then ignored.
-    HandleBoardClick(game, practice, view, 1, 10);
-    EXPECT_TRUE(HandleBoardClick(game, practice, view, 1, 10).executed.boardCleared);
-    EXPECT_EQ(HandleBoardClick(game, practice, view, 1, 10).kind, ClickResult::Ignored);
+    HandleBoardClick(game, practice, view, {1, 10});
+    EXPECT_TRUE(HandleBoardClick(game, practice, view, {1, 10}).executed.boardCleared);
+    EXPECT_EQ(HandleBoardClick(game, practice, view, {1, 10}).kind, ClickResult::Ignored);
 }
 
 // Moves taken back are played again from the deal: each position comes back exactly as it stood
@@ -136,8 +137,8 @@ TEST(TakeBacks, PositionsComeBackExactlyAndANewMoveForgetsTheOnesTakenBack) {
     TakeBacks takeBacks = StartTakeBacks(game);
     NullMoveView silent;
     std::vector<Game> positions{Settled(game)};
-    for (const MoveRecord move : {MoveRecord{1, 10, 1}, MoveRecord{3, 10, 1}, MoveRecord{1, 9, 1}}) {
-        SelectAt(game, move.column, move.row);
+    for (const MoveRecord move : {MoveRecord{{1, 10}, Seat(1)}, MoveRecord{{3, 10}, Seat(1)}, MoveRecord{{1, 9}, Seat(1)}}) {
+        SelectAt(game, move.cell);
         const MoveResult result = ExecuteMove(game, practice, silent);
         ASSERT_GT(result.size, 0);
         RememberMove(takeBacks, result.move);
@@ -157,7 +158,7 @@ TEST(TakeBacks, PositionsComeBackExactlyAndANewMoveForgetsTheOnesTakenBack) {
     EXPECT_EQ(game.board, positions[1].board);
     EXPECT_EQ(game.state, positions[1].state);
     // Another move instead of the second: the two taken back are gone.
-    SelectAt(game, 10, 10);
+    SelectAt(game, {10, 10});
     RememberMove(takeBacks, ExecuteMove(game, practice, silent).move);
     const Game after = Settled(game);
     EXPECT_FALSE(RedoMove(takeBacks, game, practice));

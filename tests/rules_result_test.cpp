@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PieceNames.h"
 #include "base/Assert.h"
 #include "rules/Move.h"
 #include "base/Result.h"
@@ -91,13 +92,13 @@ TEST(InvariantAssertDeathTest, BrokenInvariantsStopTheProgram) {
 
     Game game;
     game.board = BoardFromBottomRows({"1200000000"});
-    EXPECT_DEATH(SelectAt(game, 3, 10), "invariant broken: IsPlayCell");  // an empty cell
-    EXPECT_DEATH(SelectAt(game, 0, 10), "invariant broken: IsPlayCell");  // the border
+    EXPECT_DEATH(SelectAt(game, {3, 10}), "invariant broken: IsPlayCell");  // an empty cell
+    EXPECT_DEATH(SelectAt(game, {0, 10}), "invariant broken: IsPlayCell");  // the border
 
     // A column count short of the board's columns: closing the emptied first column leaves a gap
     // left of the second, and the move says so.
     game.state.columnCount = 1;
-    SelectAt(game, 1, 10);
+    SelectAt(game, {1, 10});
     NullMoveView silent;
     EXPECT_DEATH(ExecuteMove(game, {}, silent), "invariant broken: CheckBoardInvariants");
 }

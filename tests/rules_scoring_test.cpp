@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "PieceNames.h"
 #include "rules/Levels.h"
 #include "rules/Move.h"
 #include "rules/Scoring.h"
@@ -63,7 +64,7 @@ struct MoveCase {
     const char* name;
     GameMode mode;
     std::vector<std::string> bottomRows;
-    int column, row;
+    Cell cell;
     Seat seat;
     int score;      // GameState::score afterwards (Practice, Level), or the seat's score
     int singles;
@@ -77,7 +78,7 @@ TEST_P(ScoringMove, ScoresTheModesWay) {
     game.board = BoardFromBottomRows(c.bottomRows);
     game.state.columnCount = CountNonEmptyColumns(game.board);
     game.state.goals = GoalsForLevel(1);
-    SelectAt(game, c.column, c.row);
+    SelectAt(game, c.cell);
     NullMoveView view;
     ExecuteMove(game, {c.mode, c.seat, kShownMoveFrames, false}, view);
     if (ScoresBySeats(c.mode)) {
@@ -110,9 +111,9 @@ TEST(Scoring, LevelStatisticsFollowEveryMove) {
     game.state.columnCount = 4;
     NullMoveView view;
     const MoveContext level{GameMode::Level, kSeat1, kShownMoveFrames, false};
-    SelectAt(game, 4, 10);  // a Single emptying column 4
+    SelectAt(game, {4, 10});  // a Single emptying column 4
     ExecuteMove(game, level, view);
-    SelectAt(game, 1, 9);   // four Orange pieces emptying columns 2 and 3
+    SelectAt(game, {1, 9});   // four Orange pieces emptying columns 2 and 3
     ExecuteMove(game, level, view);
     const LevelStatistics& s = game.state.stats;
     EXPECT_EQ(s.levelSingles, 1);
@@ -153,7 +154,7 @@ TEST(Scoring, ManySinglesGoBelowZero) {
     game.state.columnCount = 10;
     NullMoveView view;
     for (int column : {10, 9}) {
-        SelectAt(game, column, 10);
+        SelectAt(game, {column, 10});
         ExecuteMove(game, {}, view);
     }
     EXPECT_EQ(game.state.score, 2 * (-100 + 25));

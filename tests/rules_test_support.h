@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PieceNames.h"
 #include "rules/Board.h"
 #include "rules/MoveView.h"
 #include "rules/Seats.h"
@@ -41,16 +42,16 @@ struct RecordingView : MoveView {
     int scoreDraws = 0;
     std::vector<int> seatsShown;  // seat numbers, 0 for none (the arrow)
 
-    void GlidePointer(int c, int r, Pointer pointer) override {
+    void GlidePointer(Cell cell, Pointer pointer) override {
         const std::string shown = pointer.kind == PointerKind::Seat ? std::to_string(pointer.seat.Number())
                                   : pointer.kind == PointerKind::Hint ? "hint" : "arrow";
-        glides.push_back(std::to_string(c) + "," + std::to_string(r) + "," + shown);
+        glides.push_back(std::to_string(cell.column) + "," + std::to_string(cell.row) + "," + shown);
     }
     void ShowSelection(const Board&, bool selected) override {
         (selected ? selectionsShown : selectionsRestored) += 1;
     }
     void PlaySound(SoundEffect effect) override { sounds.push_back(effect); }
-    void DrawRemovalFrame(const Board&, int, int frame) override { frames.push_back(frame); }
+    void DrawRemovalFrame(const Board&, Piece, int frame) override { frames.push_back(frame); }
     void Pause(int ms) override { pauses.push_back(ms); }
     void DrawBoard(const Board&) override { ++boardDraws; }
     void DrawScores() override { ++scoreDraws; }

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "PieceNames.h"
 #include "app/core/Animations.h"
 #include "app/core/GameFlow.h"
 #include "app/core/ScreenMoveView.h"
@@ -59,7 +60,7 @@ TEST_F(BoardDrawingTest, EraseCellWithGuttersCoversItsGridSquareAndTheMarginsAtR
     };
     for (const EraseCase& c : cases) {
         PaintWhite();
-        EraseCell(Screen(), c.column, c.row, true);
+        EraseCell(Screen(), {c.column, c.row}, true);
         const Rect& b = c.blackened;
         const Rect visible{std::max(b.left, 0), std::max(b.top, 0), b.right, b.bottom};
         EXPECT_TRUE(AllBlack(Screen(), visible)) << c.column << "," << c.row;
@@ -74,7 +75,7 @@ TEST_F(BoardDrawingTest, EraseCellWithGuttersCoversItsGridSquareAndTheMarginsAtR
 
 TEST_F(BoardDrawingTest, EraseCellWithoutGuttersLeavesTheGutters) {
     PaintWhite();
-    EraseCell(Screen(), 3, 5, false);
+    EraseCell(Screen(), {3, 5}, false);
     EXPECT_TRUE(AllBlack(Screen(), CellArea(3, 5)));
     EXPECT_EQ(Screen().LogicalPixel(102, 140), (Rgb{255, 255, 255}));
     EXPECT_EQ(Screen().LogicalPixel(75, 170), (Rgb{255, 255, 255}));
@@ -92,27 +93,28 @@ TEST_F(BoardDrawingTest, EraseBoardBlackensEverythingLeftOfThePanelAndAboveTheBo
 
 TEST(SpinFrameIcons, EachColourAndWhiteHasFiftyTwoDistinctFramesAndNothingOutsideThem) {
     std::set<PictureId> ids;
-    for (int colour = 1; colour <= 5; ++colour)
+    for (Piece piece : {Orange, Blue, Purple, Green, Orange.Selected()})
         for (int frame = 1; frame <= LastSpinFrame; ++frame) {
-            const std::optional<PictureId> id = SpinFrameIcon(colour, frame);
-            ASSERT_TRUE(id) << colour << "/" << frame;
+            const std::optional<PictureId> id = SpinFrameIcon(piece, frame);
+            ASSERT_TRUE(id) << piece.Code() << "/" << frame;
             ids.insert(*id);
         }
     EXPECT_EQ(ids.size(), 5u * LastSpinFrame);
     EXPECT_EQ(SpinFrameIcon(Orange, 1), Pictures::SpinFrames[0][0]);
     EXPECT_EQ(SpinFrameIcon(Green, 52), Pictures::SpinFrames[3][51]);
-    for (int value = 5; value <= 10; ++value) EXPECT_EQ(SpinFrameIcon(value, 7), SpinFrameIcon(5, 7)) << value;
-    const std::pair<int, int> outside[] = {{0, 1}, {1, 0}, {1, 53}, {3, -1}, {-2, 5}};
-    for (auto [colour, frame] : outside) EXPECT_EQ(SpinFrameIcon(colour, frame), std::nullopt) << colour << "/" << frame;
+    for (Piece piece : {Orange, Blue, Purple, Green})
+        EXPECT_EQ(SpinFrameIcon(piece.Selected(), 7), SpinFrameIcon(Orange.Selected(), 7)) << piece.Code();
+    const std::pair<Piece, int> outside[] = {{Empty, 1}, {Orange, 0}, {Orange, 53}, {Purple, -1}};
+    for (auto [piece, frame] : outside) EXPECT_EQ(SpinFrameIcon(piece, frame), std::nullopt) << piece.Code() << "/" << frame;
 }
 
 TEST_F(BoardDrawingTest, SpinFrameNumberingsOfTheBoardAndOfFreePositionsDifferByOne) {
     const Rect cell = CellArea(2, 2);
-    DrawSpinFrame(Screen(), 2, 2, Blue, 43, SpinDirection::Grow);
+    DrawSpinFrame(Screen(), {2, 2}, Blue, 43, SpinDirection::Grow);
     EXPECT_TRUE(AllBlack(Screen(), cell)) << "Grow 43 on the board is past the full piece";
-    DrawSpinFrame(Screen(), 2, 2, Blue, 42, SpinDirection::Grow);
+    DrawSpinFrame(Screen(), {2, 2}, Blue, 42, SpinDirection::Grow);
     EXPECT_TRUE(AnyLit(Screen(), cell)) << "Grow 42 on the board is the full piece";
-    DrawSpinFrame(Screen(), 2, 2, Blue, 0, SpinDirection::Shrink);
+    DrawSpinFrame(Screen(), {2, 2}, Blue, 0, SpinDirection::Shrink);
     EXPECT_TRUE(AllBlack(Screen(), cell)) << "Shrink 0 only erases";
 
     DrawSpinFrameAt(Screen(), {400, 200}, Blue, 43, SpinDirection::Grow);
@@ -123,13 +125,13 @@ TEST_F(BoardDrawingTest, SpinFrameNumberingsOfTheBoardAndOfFreePositionsDifferBy
 }
 
 TEST_F(BoardDrawingTest, FrameColourZeroDrawsNothingAndSelectedValuesDrawWhite) {
-    DrawSpinFrame(Screen(), 1, 1, Empty, 42, SpinDirection::Grow);
+    DrawSpinFrame(Screen(), {1, 1}, Empty, 42, SpinDirection::Grow);
     EXPECT_TRUE(AllBlack(Screen(), CellArea(1, 1)));
-    for (int value = 5; value <= 10; ++value) {
-        DrawSpinFrame(Screen(), 1, 1, value, 1, SpinDirection::Shrink);
+    for (Piece piece : {Orange, Blue, Purple, Green}) {
+        DrawSpinFrame(Screen(), {1, 1}, piece.Selected(), 1, SpinDirection::Shrink);
         reference->FillRect(CellArea(1, 1), {0, 0, 0});
-        reference->DrawIcon(*SpinFrameIcon(5, 1), 2, 2);
-        EXPECT_EQ(FirstDifference(Screen(), *reference, CellArea(1, 1)), "") << value;
+        reference->DrawIcon(*SpinFrameIcon(Orange.Selected(), 1), 2, 2);
+        EXPECT_EQ(FirstDifference(Screen(), *reference, CellArea(1, 1)), "") << piece.Code();
     }
 }
 
@@ -137,14 +139,14 @@ TEST_F(BoardDrawingTest, InAVersusGameEveryRemovalFrameSetsTheSeatCursorAgain) {
     const CursorId seatThree = Cursors::Seats[2];
     app->currentCursor = seatThree;
     Board board = FiveComboBoard();
-    board[1][10] += kSelectedOffset;
+    board[1][10] = board[1][10].Selected();
     ScreenMoveView view(*app, app->practice.game, GameMode::Versus);
-    view.DrawRemovalFrame(board, Orange + kSelectedOffset, 5);
+    view.DrawRemovalFrame(board, Orange.Selected(), 5);
     Show(view);
     EXPECT_TRUE(platform->cursors.empty()) << "outside Versus the cursor is left alone";
     app->screen = ScreenState::VersusGame;
-    view.DrawRemovalFrame(board, Orange + kSelectedOffset, 5);
-    view.DrawRemovalFrame(board, Orange + kSelectedOffset, 6);
+    view.DrawRemovalFrame(board, Orange.Selected(), 5);
+    view.DrawRemovalFrame(board, Orange.Selected(), 6);
     Show(view);
     EXPECT_EQ(platform->cursors, (std::vector<CursorId>{seatThree, seatThree}));
 }
@@ -168,10 +170,10 @@ TEST_F(BoardDrawingTest, AnEmptyBoardLeavesAHundredBlackCellsWithOrWithoutTheFil
 
 TEST_F(BoardDrawingTest, StillPiecesMatchTheirPictures) {
     app->practice.game.board = FiveComboBoard();
-    app->practice.game.board[7][10] += kSelectedOffset;
+    app->practice.game.board[7][10] = app->practice.game.board[7][10].Selected();
     DrawBoard(Screen(), app->practice.game.board);
     for (int column = 1; column <= 10; ++column) {
-        const int value = app->practice.game.board[column][10];
+        const Piece value = app->practice.game.board[column][10];
         reference->DrawIcon(*PieceIcon(value), 34 * column - 32, 308);
     }
     EXPECT_EQ(FirstDifference(Screen(), *reference, {0, 308, 340, 340}), "");
@@ -179,7 +181,7 @@ TEST_F(BoardDrawingTest, StillPiecesMatchTheirPictures) {
 
 TEST_F(BoardDrawingTest, TheFillAnimationGrowsOneDiagonalWithoutPausingAndEndsWithEveryPieceShown) {
     for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 10; ++r) app->practice.game.board[c][r] = 1 + (c + r) % 4;
+        for (int r = 1; r <= 10; ++r) app->practice.game.board[c][r] = DigitPiece(1 + (c + r) % 4);
     std::mt19937 copy = app->random;
     const bool mainDiagonal = copy() % 2 == 0;
     app->practice.fillIntroPending = true;
@@ -192,7 +194,7 @@ TEST_F(BoardDrawingTest, TheFillAnimationGrowsOneDiagonalWithoutPausingAndEndsWi
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) {
             const bool diagonal = mainDiagonal ? c == r : c == 11 - r;
-            const int value = app->practice.game.board[c][r];
+            const Piece value = app->practice.game.board[c][r];
             const Rect cell = CellArea(c, r);
             if (diagonal) {
                 // Growing frames are not erased between steps: the full frame ends on top.
@@ -238,11 +240,11 @@ TEST(SelectionPause, FollowsTheComboSizeAndTheSpeedOption) {
 
 TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
     app->practice.game.board = FiveComboBoard();
-    SelectAt(app->practice.game, 1, 10);
+    SelectAt(app->practice.game, {1, 10});
     DrawBoard(Screen(), app->practice.game.board);
-    RunToEnd(AnimateSelection(*app, std::make_shared<Game>(app->practice.game), 5, SelectionDirection::Select));
+    RunToEnd(AnimateSelection(*app, std::make_shared<Game>(app->practice.game), Orange.Selected(), SelectionDirection::Select));
     EXPECT_EQ(platform->waits, std::vector<int>(43, 5));
-    reference->DrawIcon(*SpinFrameIcon(5, 1), 0, 0);
+    reference->DrawIcon(*SpinFrameIcon(Orange.Selected(), 1), 0, 0);
     reference->DrawIcon(*PieceIcon(Blue), 40, 0);
     for (int column = 1; column <= 6; ++column) {
         // The Combo ends with the white spiral grown over it; the blue piece beside it stays.
@@ -253,7 +255,7 @@ TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
 
     platform->waits.clear();
     app->settings.options.fastAnimation = true;
-    RunToEnd(AnimateSelection(*app, std::make_shared<Game>(app->practice.game), 5, SelectionDirection::Restore));
+    RunToEnd(AnimateSelection(*app, std::make_shared<Game>(app->practice.game), Orange.Selected(), SelectionDirection::Restore));
     EXPECT_EQ(platform->waits, std::vector<int>(43, 1));
 }
 
@@ -261,7 +263,7 @@ TEST_F(BoardDrawingTest, SelectionGrowsInFortyThreeStepsWithItsPauseAfterEach) {
 class RecordingView : public ScreenMoveView {
 public:
     RecordingView(App& app, const Game& game, GameMode mode) : ScreenMoveView(app, game, mode), app_(app) {}
-    void ShowRemovalFrame(const Board& board, int value, int frame) override {
+    void ShowRemovalFrame(const Board& board, Piece value, int frame) override {
         ScreenMoveView::ShowRemovalFrame(board, value, frame);
         frames.push_back(frame);
         if (frame == 0) blackAfterFirstFrame = AllBlack(app_.platform.WindowCanvas(), {0, 306, 170, 338});
@@ -289,7 +291,7 @@ TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
         app->practice.game = Game{};
         app->practice.game.board = FiveComboBoard();
         DrawBoard(Screen(), app->practice.game.board);
-        SelectAt(app->practice.game, 3, 10);
+        SelectAt(app->practice.game, {3, 10});
         RecordingView view(*app, app->practice.game, GameMode::Practice);
         const MoveResult result =
             ExecuteMove(app->practice.game, {GameMode::Practice, kSeat1, kShownMoveFrames, c.fast}, view);
@@ -304,7 +306,7 @@ TEST_F(BoardDrawingTest, AHumanRemovalRunsFortyFourFramesWithItsPauses) {
 TEST_F(BoardDrawingTest, AComboOfFiftyIsRemovedWithoutPauses) {
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r) app->practice.game.board[c][r] = r > 5 ? Orange : Blue;
-    SelectAt(app->practice.game, 1, 10);
+    SelectAt(app->practice.game, {1, 10});
     ASSERT_EQ(app->practice.game.state.selectedComboSize, 50);
     ScreenMoveView view(*app, app->practice.game, GameMode::Practice);
     ExecuteMove(app->practice.game, {GameMode::Practice, kSeat1, kShownMoveFrames, false}, view);
@@ -348,7 +350,7 @@ struct GlideCase {
 // The computer's move glides a drawn cursor in 5-pixel steps of 20 ms each and then runs the 53
 // removal frames; the player's own pointer is never moved, only hidden over the window meanwhile.
 TEST_F(BoardDrawingTest, AComputerMoveGlidesADrawnCursorAndLeavesThePlayersPointerAlone) {
-    const Point target = CellCentre(1, 10);
+    const Point target = CellCentre({1, 10});
     const GlideCase cases[] = {
         {"from the pointer over the window", {300, 20}, {300, 20}, 61},  // 304 pixels down: 60 steps of 5, one of 4
         {"from the board's centre when the pointer is outside", {-40, 500}, BoardCentre, 31},
@@ -396,16 +398,16 @@ TEST_F(BoardDrawingTest, TheGlideCursorFollowsTheKindAndTheEndLeavesTheCanvasAsI
     for (auto [pointer, cursor] : cases) {
         platform->cursors.clear();
         platform->waits.clear();
-        platform->pointer = CellCentre(2, 2);
+        platform->pointer = CellCentre({2, 2});
         ScreenMoveView view(*app, app->practice.game, GameMode::Level);
-        RunToEnd(view.Glide(2, 2, pointer));
+        RunToEnd(view.Glide({2, 2}, pointer));
         EXPECT_EQ(platform->cursors, std::vector<CursorId>{cursor}) << cursor.number;
         EXPECT_TRUE(platform->waits.empty()) << "already on the centre: no step";
-        platform->pointer = CellCentre(9, 9);
-        RunToEnd(view.Glide(8, 8, pointer));
+        platform->pointer = CellCentre({9, 9});
+        RunToEnd(view.Glide({8, 8}, pointer));
         EXPECT_EQ(platform->waits.size(), 7u) << cursor.number;
         EXPECT_EQ(testing::CanvasPixels(Screen()), before) << cursor.number;
-        EXPECT_EQ(platform->pointer, CellCentre(9, 9));
+        EXPECT_EQ(platform->pointer, CellCentre({9, 9}));
     }
 }
 

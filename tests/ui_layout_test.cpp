@@ -2,6 +2,7 @@
 // The board's point-to-cell mapping that clicks and drawing share.
 #include <gtest/gtest.h>
 
+#include "PieceNames.h"
 #include "ui/Layout.h"
 
 namespace kobble {
@@ -23,10 +24,10 @@ TEST(CellAt, GuttersBelongToTheCellOnTheirLeftAndPointsOffTheGridReadTheBorder) 
 TEST(CellAt, FindsEveryCellAtItsPictureAndItsCentre) {
     for (int column = 1; column <= 10; ++column) {
         for (int row = 1; row <= 10; ++row) {
-            const CellIndex cell{column, row};
-            EXPECT_EQ(CellAt(CellCorner(column, row)), cell);
-            EXPECT_EQ(CellAt(CellCentre(column, row)), cell);
-            const Point corner = CellCorner(column, row);
+            const Cell cell{column, row};
+            EXPECT_EQ(CellAt(CellCorner({column, row})), cell);
+            EXPECT_EQ(CellAt(CellCentre({column, row})), cell);
+            const Point corner = CellCorner({column, row});
             EXPECT_EQ(CellAt({corner.x + CellSize - 1, corner.y + CellSize - 1}), cell);
         }
     }

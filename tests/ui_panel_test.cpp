@@ -2,6 +2,7 @@
 // The score panel: its texts for every mode and selection, and where and how they are drawn.
 #include <gtest/gtest.h>
 
+#include "PieceNames.h"
 #include "rules/Move.h"
 #include "ui/Catalogue.h"
 #include "ui/GameScreens.h"
@@ -58,13 +59,13 @@ Game LevelGame(int selectedColumn, int selectedRow) {
     game.board = BoardFromRows({"0000000000", "0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
                                 "0000000000", "0000000000", "1130000000", "1143000000"});
     game.state.score = 1234;
-    if (selectedColumn > 0) SelectAt(game, selectedColumn, selectedRow);
+    if (selectedColumn > 0) SelectAt(game, {selectedColumn, selectedRow});
     return game;
 }
 
 Game VersusSelecting(int column) {
     Game game = VersusGame();
-    SelectAt(game, column, 9);
+    SelectAt(game, {column, 9});
     return game;
 }
 

@@ -10,6 +10,7 @@
 
 #include "AppFixture.h"
 #include "platform/Canvas.h"
+#include "PieceNames.h"
 #include "rules/Board.h"
 
 namespace kobble::testing {
@@ -43,7 +44,7 @@ inline Rect CellArea(int column, int row) {
 inline Board BoardFromRows(const std::array<const char*, 10>& rows) {
     Board board;
     for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 10; ++column) board[column][row] = rows[row - 1][column - 1] - '0';
+        for (int column = 1; column <= 10; ++column) board[column][row] = DigitPiece(rows[row - 1][column - 1] - '0');
     return board;
 }
 

@@ -13,37 +13,38 @@ namespace {
 constexpr int kGrowBase = 43;    // DrawSpinFrame: Grow f shows frame 43 - f
 constexpr int kGrowBaseAt = 44;  // DrawSpinFrameAt: Grow f shows frame 44 - f
 constexpr int kWhiteFrames = kColourCount;  // the white piece's frames follow the four colours'
+constexpr int kEmptyStill = 0;              // the still pictures: the black square, then the colours
 // Cyan: no piece has it, and it is not the white of a selection.
 constexpr Rgb kBoardCursorColour{0, 255, 255};
 
 constexpr int kStillFrame = 1;  // the still piece is spin frame 1's pose
 
 // The colour's symbol over a piece drawn in that pose, when the shapes are on.
-void DrawShapeMark(Canvas& canvas, Point at, int colour, int frame, PieceStyle style) {
+void DrawShapeMark(Canvas& canvas, Point at, Piece piece, int frame, PieceStyle style) {
     if (style != PieceStyle::Shapes) return;
-    if (const auto id = ShapeMarkIcon(colour, frame)) canvas.DrawIcon(*id, at.x, at.y);
+    if (const auto id = ShapeMarkIcon(piece, frame)) canvas.DrawIcon(*id, at.x, at.y);
 }
 
-void DrawStillCell(Canvas& canvas, const Board& board, int column, int row, PieceStyle style) {
-    const int value = board[column][row];
-    if (value == Empty) {
-        EraseCell(canvas, column, row, false);
+void DrawStillCell(Canvas& canvas, const Board& board, Cell cell, PieceStyle style) {
+    const Piece piece = board[cell];
+    if (piece.IsEmpty()) {
+        EraseCell(canvas, cell, false);
     } else {
-        const Point at = CellCorner(column, row);
-        if (const auto id = PieceIcon(value)) canvas.DrawIcon(*id, at.x, at.y);
-        DrawShapeMark(canvas, at, value, kStillFrame, style);
+        const Point at = CellCorner(cell);
+        if (const auto id = PieceIcon(piece)) canvas.DrawIcon(*id, at.x, at.y);
+        DrawShapeMark(canvas, at, piece, kStillFrame, style);
     }
 }
 
-void DrawFrameIcon(Canvas& canvas, Point at, int colour, int frame, PieceStyle style) {
-    const auto id = SpinFrameIcon(colour, frame);
+void DrawFrameIcon(Canvas& canvas, Point at, Piece piece, int frame, PieceStyle style) {
+    const auto id = SpinFrameIcon(piece, frame);
     if (!id) return;
     canvas.DrawIcon(*id, at.x, at.y);
-    DrawShapeMark(canvas, at, colour, frame, style);
+    DrawShapeMark(canvas, at, piece, frame, style);
 }
 
-bool OnDiagonal(int column, int row, bool mainDiagonal) {
-    return mainDiagonal ? column == row : column == kPlaySize + 1 - row;
+bool OnDiagonal(Cell cell, bool mainDiagonal) {
+    return mainDiagonal ? cell.column == cell.row : cell.column == kPlaySize + 1 - cell.row;
 }
 
 // Each tile's square is blackened first: the soft edges of a red tile would show around a white one.
@@ -66,20 +67,19 @@ void DrawPromptTitle(Canvas& canvas) {
 
 }  // namespace
 
-std::optional<PictureId> PieceIcon(int value) {
-    if (value > kColourCount) return Pictures::WhitePiece;
-    if (value < 0) return std::nullopt;
-    return Pictures::StillPieces[value];
+std::optional<PictureId> PieceIcon(Piece piece) {
+    if (piece.selected()) return Pictures::WhitePiece;
+    return Pictures::StillPieces[piece.IsEmpty() ? kEmptyStill : ColourNumber(piece.colour())];
 }
 
-std::optional<PictureId> SpinFrameIcon(int colour, int frame) {
-    if (colour <= 0 || frame < 1 || frame > LastSpinFrame) return std::nullopt;
-    return Pictures::SpinFrames[colour > kColourCount ? kWhiteFrames : colour - 1][frame - 1];
+std::optional<PictureId> SpinFrameIcon(Piece piece, int frame) {
+    if (piece.IsEmpty() || frame < 1 || frame > LastSpinFrame) return std::nullopt;
+    return Pictures::SpinFrames[piece.selected() ? kWhiteFrames : ColourIndex(piece.colour())][frame - 1];
 }
 
-std::optional<PictureId> ShapeMarkIcon(int colour, int frame) {
-    if (colour <= 0 || colour > 2 * kColourCount || frame < 1 || frame > LastSpinFrame) return std::nullopt;
-    return Pictures::ShapeMarks[(colour - 1) % kColourCount][frame - 1];
+std::optional<PictureId> ShapeMarkIcon(Piece piece, int frame) {
+    if (piece.IsEmpty() || frame < 1 || frame > LastSpinFrame) return std::nullopt;
+    return Pictures::ShapeMarks[ColourIndex(piece.colour())][frame - 1];
 }
 
 CursorId SeatCursor(std::optional<Seat> seat) { return seat ? Cursors::Seats[seat->Index()] : Cursors::Arrow; }
@@ -97,32 +97,32 @@ void DrawGlideCursor(Canvas& canvas, Pointer pointer, Point at) { canvas.DrawCur
 
 void DrawBoard(Canvas& canvas, const Board& board, PieceStyle style) {
     for (int row = 1; row <= kPlaySize; ++row)
-        for (int column = 1; column <= kPlaySize; ++column) DrawStillCell(canvas, board, column, row, style);
+        for (int column = 1; column <= kPlaySize; ++column) DrawStillCell(canvas, board, {column, row}, style);
 }
 
 void DrawFillStep(Canvas& canvas, const Board& board, bool mainDiagonal, int step, PieceStyle style) {
     for (int row = 1; row <= kPlaySize; ++row) {
         for (int column = 1; column <= kPlaySize; ++column) {
-            const int value = board[column][row];
-            if (!OnDiagonal(column, row, mainDiagonal)) {
-                if (step == 1) DrawStillCell(canvas, board, column, row, style);
-            } else if (value != Empty) {
-                DrawSpinFrame(canvas, column, row, value, step, SpinDirection::Grow, style);
+            const Cell cell{column, row};
+            if (!OnDiagonal(cell, mainDiagonal)) {
+                if (step == 1) DrawStillCell(canvas, board, cell, style);
+            } else if (!board[cell].IsEmpty()) {
+                DrawSpinFrame(canvas, cell, board[cell], step, SpinDirection::Grow, style);
             }
         }
     }
 }
 
-void EraseCell(Canvas& canvas, int column, int row, bool gutters) {
-    const Point at = CellCorner(column, row);
+void EraseCell(Canvas& canvas, Cell cell, bool gutters) {
+    const Point at = CellCorner(cell);
     const int x = at.x;
     const int y = at.y;
     if (!gutters) {
         canvas.DrawIcon(Pictures::BlackSquare, x, y);
-    } else if (row == 1) {  // reaches up into the margin above the board
+    } else if (cell.row == 1) {  // reaches up into the margin above the board
         for (Point p : {Point{x, y}, Point{x, y - 2}, Point{x + 2, y - 2}, Point{x, y + 4}, Point{x + 2, y + 4}})
             canvas.DrawIcon(Pictures::BlackSquare, p.x, p.y);
-    } else if (row == kPlaySize) {  // reaches down into the margin below the board
+    } else if (cell.row == kPlaySize) {  // reaches down into the margin below the board
         for (Point p : {Point{x, y}, Point{x, y + 4}, Point{x + 2, y + 4}, Point{x + 2, y}})
             canvas.DrawIcon(Pictures::BlackSquare, p.x, p.y);
     } else {
@@ -133,46 +133,43 @@ void EraseCell(Canvas& canvas, int column, int row, bool gutters) {
 
 void EraseBoard(Canvas& canvas) {
     for (int row = 0; row <= kPlaySize; ++row)
-        for (int column = 0; column <= kPlaySize + 1; ++column) EraseCell(canvas, column, row, true);
+        for (int column = 0; column <= kPlaySize + 1; ++column) EraseCell(canvas, {column, row}, true);
 }
 
-void DrawSpinFrame(Canvas& canvas, int column, int row, int colour, int frame, SpinDirection direction,
-                   PieceStyle style) {
-    const Point at = CellCorner(column, row);
+void DrawSpinFrame(Canvas& canvas, Cell cell, Piece piece, int frame, SpinDirection direction, PieceStyle style) {
+    const Point at = CellCorner(cell);
     if (direction == SpinDirection::Grow) {
-        DrawFrameIcon(canvas, at, colour, kGrowBase - frame, style);
+        DrawFrameIcon(canvas, at, piece, kGrowBase - frame, style);
     } else {
-        EraseCell(canvas, column, row, false);
-        DrawFrameIcon(canvas, at, colour, frame, style);
+        EraseCell(canvas, cell, false);
+        DrawFrameIcon(canvas, at, piece, frame, style);
     }
 }
 
-void DrawSpinFrameAt(Canvas& canvas, Point at, int colour, int frame, SpinDirection direction, PieceStyle style) {
+void DrawSpinFrameAt(Canvas& canvas, Point at, Piece piece, int frame, SpinDirection direction, PieceStyle style) {
     if (direction == SpinDirection::Grow) {
-        DrawFrameIcon(canvas, at, colour, kGrowBaseAt - frame, style);
+        DrawFrameIcon(canvas, at, piece, kGrowBaseAt - frame, style);
     } else {
         canvas.DrawIcon(Pictures::BlackSquare, at.x, at.y);
-        DrawFrameIcon(canvas, at, colour, frame, style);
+        DrawFrameIcon(canvas, at, piece, frame, style);
     }
 }
 
-void DrawSelectionStep(Canvas& canvas, const Board& board, int value, SelectionDirection direction, int step,
+void DrawSelectionStep(Canvas& canvas, const Board& board, Piece selected, SelectionDirection direction, int step,
                        PieceStyle style) {
-    const int colour = direction == SelectionDirection::Select ? value : value - kSelectedOffset;
+    const Piece shown = direction == SelectionDirection::Select ? selected : selected.Unselected();
     for (int row = 1; row <= kPlaySize; ++row) {
         for (int column = 1; column <= kPlaySize; ++column) {
-            if (board[column][row] == value)
-                DrawSpinFrame(canvas, column, row, colour, step, SpinDirection::Grow, style);
+            if (board[column][row] == selected) DrawSpinFrame(canvas, {column, row}, shown, step, SpinDirection::Grow, style);
         }
     }
 }
 
-void DrawRemovalFrame(Canvas& canvas, const Board& board, int selectedValue, int frame, PieceStyle style) {
+void DrawRemovalFrame(Canvas& canvas, const Board& board, Piece selected, int frame, PieceStyle style) {
     for (int row = 1; row <= kPlaySize; ++row) {
         for (int column = 1; column <= kPlaySize; ++column) {
-            if (board[column][row] == selectedValue)
-                DrawSpinFrame(canvas, column, row, selectedValue - kSelectedOffset, frame, SpinDirection::Shrink,
-                              style);
+            if (board[column][row] == selected)
+                DrawSpinFrame(canvas, {column, row}, selected.Unselected(), frame, SpinDirection::Shrink, style);
         }
     }
 }
@@ -190,7 +187,7 @@ void DrawGutterFrame(Canvas& canvas, Rect frame, Rgb colour) {
 
 }  // namespace
 
-void DrawBoardCursor(Canvas& canvas, CellIndex cell, bool shown) {
+void DrawBoardCursor(Canvas& canvas, Cell cell, bool shown) {
     DrawGutterFrame(canvas, BoardCursorFrame(cell), shown ? kBoardCursorColour : TextColour::Black);
 }
 

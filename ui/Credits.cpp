@@ -18,34 +18,42 @@ constexpr int kLowerCaseSteps = 20;  // a piece of the size of a lower-case lett
 constexpr int kLowerCaseDrop = 13;
 constexpr int kCapitalDrop = 9;
 
+// The pieces spinning over a card's title; a selected piece spins white with its colour's shape.
+constexpr Piece kOrangePiece = Piece::Of(Colour::Orange);
+constexpr Piece kBluePiece = Piece::Of(Colour::Blue);
+constexpr Piece kPurplePiece = Piece::Of(Colour::Purple);
+constexpr Piece kGreenPiece = Piece::Of(Colour::Green);
+constexpr Piece kWhiteOrange = kOrangePiece.Selected();
+constexpr Piece kWhiteBlue = kBluePiece.Selected();
+
 // The people who make the game, then the free software and the typefaces it is built on; the last
 // card is the player's.
 constexpr std::array<CreditCard, 14> kCards = {{
-    {"Original Concept and Game Design", "  riginal C  ncept and Game Design", C::Orange, C::DeepOrange, 1, 43, 12,
+    {"Original Concept and Game Design", "  riginal C  ncept and Game Design", C::Orange, C::DeepOrange, kOrangePiece, 43, 12,
      1500, 1500, "Wobblewing Games", false},
-    {"Programming by", "Pr  gramming by", C::Magenta, C::Purple, 3, 20, 12, 1500, 1500, "The Kobble developers", false},
-    {"Producer", "Pr  ducer", C::Green, C::Green, 4, 20, 12, 1500, 1500, "Wobblewing Games", false},
-    {"Sound Effects Pack #1", "S  und Effects Pack #1", C::White, C::White, 5, 20, 12, 2500, 2500,
+    {"Programming by", "Pr  gramming by", C::Magenta, C::Purple, kPurplePiece, 20, 12, 1500, 1500, "The Kobble developers", false},
+    {"Producer", "Pr  ducer", C::Green, C::Green, kGreenPiece, 20, 12, 1500, 1500, "Wobblewing Games", false},
+    {"Sound Effects Pack #1", "S  und Effects Pack #1", C::White, C::White, kWhiteOrange, 20, 12, 2500, 2500,
      "The Kobble developers", true},
-    {"Special Thanks", "Special Thanks", C::LightBlue, C::LightBlue, 2, 20, 9, 1500, 2000,
+    {"Special Thanks", "Special Thanks", C::LightBlue, C::LightBlue, kBluePiece, 20, 9, 1500, 2000,
      "SDL\nSam Lantinga\nand the SDL developers", false},
-    {"Special Thanks", "Special Thanks", C::Red, C::Red, 1, 20, 12, 1500, 2000,
+    {"Special Thanks", "Special Thanks", C::Red, C::Red, kOrangePiece, 20, 12, 1500, 2000,
      "FreeType\nDavid Turner, Robert Wilhelm\nand Werner Lemberg", false},
-    {"Special Thanks", "Special Thanks", C::Yellow, C::Yellow, 6, 20, 10, 1500, 2000,
+    {"Special Thanks", "Special Thanks", C::Yellow, C::Yellow, kWhiteBlue, 20, 10, 1500, 2000,
      "SDL_ttf and HarfBuzz\nand their developers", false},
-    {"Special Thanks", "Special Thanks", {100, 255, 100}, {100, 255, 100}, 4, 20, 10, 1500, 2000,
+    {"Special Thanks", "Special Thanks", {100, 255, 100}, {100, 255, 100}, kGreenPiece, 20, 10, 1500, 2000,
      "zlib\nJean-loup Gailly\nand Mark Adler", false},
-    {"Special Thanks", "Special Thanks", C::White, C::White, 6, 20, 10, 1500, 2000,
+    {"Special Thanks", "Special Thanks", C::White, C::White, kWhiteBlue, 20, 10, 1500, 2000,
      "libpng\nand its authors", false},
-    {"Special Thanks", "Special Thanks", {0, 128, 255}, {0, 128, 255}, 2, 20, 7, 1500, 2000,
+    {"Special Thanks", "Special Thanks", {0, 128, 255}, {0, 128, 255}, kBluePiece, 20, 7, 1500, 2000,
      "The Comfortaa typeface\nJohan Aakerlund", false},
-    {"Special Thanks", "Special Thanks", C::DeepOrange, C::DeepOrange, 1, 20, 10, 1500, 2000,
+    {"Special Thanks", "Special Thanks", C::DeepOrange, C::DeepOrange, kOrangePiece, 20, 10, 1500, 2000,
      "The Dancing Script typeface\nPablo Impallari\nand Igino Marini", false},
-    {"Special Thanks", "Special Thanks", {91, 173, 95}, {91, 173, 95}, 5, 20, 10, 1500, 2000,
+    {"Special Thanks", "Special Thanks", {91, 173, 95}, {91, 173, 95}, kWhiteOrange, 20, 10, 1500, 2000,
      "The Liberation fonts\nRed Hat, Inc.", false},
-    {"Special Thanks", "Special Thanks", C::Cyan, C::Cyan, 2, 20, 12, 1500, 2000,
+    {"Special Thanks", "Special Thanks", C::Cyan, C::Cyan, kBluePiece, 20, 12, 1500, 2000,
      "Debian and everyone\nwho makes free software", false},
-    {"Saved the best for last", "Saved the Best f  r Last", C::Magenta, C::Magenta, 6, 20, 12, 1500, 2000,
+    {"Saved the best for last", "Saved the Best f  r Last", C::Magenta, C::Magenta, kWhiteBlue, 20, 12, 1500, 2000,
      "You, for playing\n\n", false},
 }};
 
@@ -130,12 +138,12 @@ std::vector<CreditPiece> CreditCardPieces(Canvas& canvas, const CreditCard& card
 void DrawCreditPiecesStep(Canvas& canvas, const CreditCard& card, const std::vector<CreditPiece>& pieces, int step,
                           PieceStyle style) {
     for (const CreditPiece& piece : pieces) {
-        if (step <= piece.steps) DrawSpinFrameAt(canvas, piece.at, card.pieceColour, step, SpinDirection::Grow, style);
+        if (step <= piece.steps) DrawSpinFrameAt(canvas, piece.at, card.piece, step, SpinDirection::Grow, style);
     }
 }
 
 void EraseCreditPieces(Canvas& canvas, const std::vector<CreditPiece>& pieces) {
-    for (const CreditPiece& piece : pieces) DrawSpinFrameAt(canvas, piece.at, 0, 0, SpinDirection::Shrink);
+    for (const CreditPiece& piece : pieces) DrawSpinFrameAt(canvas, piece.at, kEmpty, 0, SpinDirection::Shrink);
 }
 
 }  // namespace kobble

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "rules/Piece.h"
 #include "ui/PieceStyle.h"
 
 namespace kobble {
@@ -19,7 +20,7 @@ struct CreditCard {
     const char* animatedTitle;  // "  " where a piece stands for an o
     Rgb stillColour;
     Rgb animatedColour;
-    int pieceColour;  // 1..4 a piece colour, above 4 white
+    Piece piece;  // spins over the title: its colour, or white when selected
     int growSteps;    // the longest growth on the card
     int growPauseMs;
     int stillHoldMs;

@@ -45,7 +45,7 @@ void PanelLine(Canvas& canvas, const std::string& text, Rect area, Rgb colour) {
 
 void ErasePanelRows(Canvas& canvas, int firstRow, int lastRow) {
     for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = FirstPanelColumn; column <= LastPanelColumn; ++column) EraseCell(canvas, column, row, true);
+        for (int column = FirstPanelColumn; column <= LastPanelColumn; ++column) EraseCell(canvas, {column, row}, true);
 }
 
 void Frame(Canvas& canvas, Rect r, Rgb topLeft, Rgb bottomRight) {

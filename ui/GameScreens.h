@@ -27,13 +27,13 @@ inline constexpr int LastSpinFrame = 52;
 inline constexpr int FillSteps = 52;       // the dealing animation
 inline constexpr int SelectionSteps = 43;  // a selection growing white or back to its colour
 
-// Pictures: the still icon of a cell value (0 the black square, 5..8 the white piece), the spin
-// frame icon of a frame colour (1..4, above 4 white) and frame 1..52 (0: nothing to draw), the shape
-// mark of a frame colour (1..4, and 5..8 for the selected colour) and frame (0: none), and the
+// Pictures: the still icon of a piece (Empty the black square, a selected piece white), the spin
+// frame icon of a piece (a selected one white) and frame 1..52 (0: nothing to draw), the shape
+// mark of a piece's colour, selected or not, and frame (0: none), and the
 // cursor of a seat (0: the arrow) and of a gliding pointer.
-std::optional<PictureId> PieceIcon(int value);
-std::optional<PictureId> SpinFrameIcon(int colour, int frame);
-std::optional<PictureId> ShapeMarkIcon(int colour, int frame);
+std::optional<PictureId> PieceIcon(Piece piece);
+std::optional<PictureId> SpinFrameIcon(Piece piece, int frame);
+std::optional<PictureId> ShapeMarkIcon(Piece piece, int frame);
 CursorId SeatCursor(std::optional<Seat> seat);
 CursorId PointerCursor(Pointer pointer);
 
@@ -48,20 +48,20 @@ void DrawBoard(Canvas& canvas, const Board& board, PieceStyle style = PieceStyle
 void DrawFillStep(Canvas& canvas, const Board& board, bool mainDiagonal, int step,
                   PieceStyle style = PieceStyle::Spirals);
 void EraseBoard(Canvas& canvas);
-void EraseCell(Canvas& canvas, int column, int row, bool gutters);
-void DrawSpinFrame(Canvas& canvas, int column, int row, int colour, int frame, SpinDirection direction,
+void EraseCell(Canvas& canvas, Cell cell, bool gutters);
+void DrawSpinFrame(Canvas& canvas, Cell cell, Piece piece, int frame, SpinDirection direction,
                    PieceStyle style = PieceStyle::Spirals);
-void DrawSpinFrameAt(Canvas& canvas, Point at, int colour, int frame, SpinDirection direction,
+void DrawSpinFrameAt(Canvas& canvas, Point at, Piece piece, int frame, SpinDirection direction,
                      PieceStyle style = PieceStyle::Spirals);
-// Step 1..SelectionSteps of the selected Combo (cells holding value) growing white, or back.
-void DrawSelectionStep(Canvas& canvas, const Board& board, int value, SelectionDirection direction, int step,
+// Step 1..SelectionSteps of the selected Combo (cells holding the selected piece) growing white, or back.
+void DrawSelectionStep(Canvas& canvas, const Board& board, Piece selected, SelectionDirection direction, int step,
                        PieceStyle style = PieceStyle::Spirals);
-// One frame of a removal: every cell holding selectedValue shrinks as its colour's spin frame.
-void DrawRemovalFrame(Canvas& canvas, const Board& board, int selectedValue, int frame,
+// One frame of a removal: every cell holding the selected piece shrinks as its colour's spin frame.
+void DrawRemovalFrame(Canvas& canvas, const Board& board, Piece selected, int frame,
                       PieceStyle style = PieceStyle::Spirals);
 // The keyboard's cell cursor: a frame in the gutters around the cell, clear of every piece, or (shown
 // false) the same frame blackened again.
-void DrawBoardCursor(Canvas& canvas, CellIndex cell, bool shown);
+void DrawBoardCursor(Canvas& canvas, Cell cell, bool shown);
 // The keyboard's focus on a choice without a lit state of its own: the board cursor's frame just
 // outside the area, lying within FocusFrameArea.
 constexpr Rect FocusFrameArea(Rect area) {

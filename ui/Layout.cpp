@@ -21,7 +21,7 @@ long long Side(Point a, Point b, Point p) {
 
 }  // namespace
 
-CellIndex CellAt(Point p) { return {GridIndexAt(p.x), GridIndexAt(p.y)}; }
+Cell CellAt(Point p) { return {GridIndexAt(p.x), GridIndexAt(p.y)}; }
 
 bool PolygonRegion::Contains(Point p) const {
     // Winding number over the closed polygon (the first corner repeated at the end).

@@ -7,6 +7,7 @@
 
 #include "base/Geometry.h"
 #include "rules/AttractItem.h"
+#include "rules/Cell.h"
 #include "rules/Seat.h"
 
 namespace kobble {
@@ -15,22 +16,18 @@ namespace kobble {
 inline constexpr int CellPitch = 34;
 inline constexpr int CellSize = 32;
 
-struct CellIndex {
-    int column = 0;
-    int row = 0;
-    bool operator==(const CellIndex&) const = default;
-};
-
-constexpr Point CellCorner(int column, int row) { return {CellPitch * column - CellSize, CellPitch * row - CellSize}; }
-constexpr Point CellCentre(int column, int row) {
-    return {CellPitch * column - CellSize / 2, CellPitch * row - CellSize / 2};
+constexpr Point CellCorner(Cell cell) {
+    return {CellPitch * cell.column - CellSize, CellPitch * cell.row - CellSize};
+}
+constexpr Point CellCentre(Cell cell) {
+    return {CellPitch * cell.column - CellSize / 2, CellPitch * cell.row - CellSize / 2};
 }
 // The cell under a point; points off the 12 x 12 grid read as cell (0, 0)'s border.
-CellIndex CellAt(Point p);
+Cell CellAt(Point p);
 // The keyboard's cell cursor: a frame as wide as the gutters, lying in the gutters all round the cell.
 inline constexpr int BoardCursorWidth = CellPitch - CellSize;
-constexpr Rect BoardCursorFrame(CellIndex cell) {
-    const Point at = CellCorner(cell.column, cell.row);
+constexpr Rect BoardCursorFrame(Cell cell) {
+    const Point at = CellCorner(cell);
     return {at.x - BoardCursorWidth, at.y - BoardCursorWidth, at.x + CellPitch, at.y + CellPitch};
 }
 

@@ -13,22 +13,22 @@ namespace kobble {
 namespace {
 
 constexpr FontSpec kTitleFont{60, 20, 550, false};
-constexpr int kOrangePiece = 1;
-constexpr int kWhitePiece = 5;
+constexpr Piece kOrangePiece = Piece::Of(Colour::Orange);
+constexpr Piece kWhitePiece = kOrangePiece.Selected();  // a selected piece spins white
 
 struct RowLook {
     const char* label;
     const char* first;
     const char* second;
     Rgb colour;
-    int pieceColour;  // the spin frames of the O's; 0 for the speed row, which has none
+    Piece piece;  // the spin frames of the O's; Empty for the speed row, which has none
 };
 // In OptionRow order.
 constexpr std::array<RowLook, 4> kRows = {{
-    {"Sound Effects", "  N", "  FF", TextColour::Orange, 1},
-    {"Animating Credits", "  N", "  FF", TextColour::Green, 4},
-    {"Demo Mode Enabled", "  N", "  FF", TextColour::Purple, 3},
-    {"Animation Speed", "Fast", "Normal", TextColour::TextBlue, 0},
+    {"Sound Effects", "  N", "  FF", TextColour::Orange, kOrangePiece},
+    {"Animating Credits", "  N", "  FF", TextColour::Green, Piece::Of(Colour::Green)},
+    {"Demo Mode Enabled", "  N", "  FF", TextColour::Purple, Piece::Of(Colour::Purple)},
+    {"Animation Speed", "Fast", "Normal", TextColour::TextBlue, kEmpty},
 }};
 
 const RowLook& LookOf(OptionRow row) { return kRows[static_cast<std::size_t>(row)]; }
@@ -68,8 +68,8 @@ void DrawOptionChoices(Canvas& canvas, OptionRow row, bool firstChosen) {
 }
 
 void DrawOptionPieces(Canvas& canvas, OptionRow row, bool firstChosen, int frame, PieceStyle style) {
-    const int colour = LookOf(row).pieceColour;
-    if (colour == 0) return;
+    const Piece colour = LookOf(row).piece;
+    if (colour.IsEmpty()) return;
     const OptionRowPlaces& places = PlacesOf(row);
     DrawSpinFrameAt(canvas, places.firstPiece, firstChosen ? kWhitePiece : colour, frame, SpinDirection::Grow, style);
     DrawSpinFrameAt(canvas, places.secondPiece, firstChosen ? colour : kWhitePiece, frame, SpinDirection::Grow, style);

@@ -38,7 +38,7 @@ bool VersusComboDoubled(const Game& game) {
     const GameState& s = game.state;
     const std::optional<Colour> judged = SeatIsComputer(game, s.currentSeat) || IsBoardEmpty(game.board)
                                              ? s.lastComboColor
-                                             : ColourOfCell(FindSelectedValue(game.board));
+                                             : FindSelectedPiece(game.board).ColourIfAny();
     return IsCurrentSeatColour(s, judged);
 }
 

@@ -27,11 +27,11 @@ constexpr SeatArray<SeatLabel> kLabels = {{{
 
 bool InGame(const Seats& seats, Seat seat) { return seat.Number() <= seats.playerCount; }
 
-// A computer's piece is white; above 4 the frames are white, and the seat's own shape stays on it.
-int WhitePieceOf(Seat seat) { return SelectedCellOf(SeatColour(seat)); }
+// A computer's piece is white: a selected piece spins white, and the seat's own shape stays on it.
+Piece WhitePieceOf(Seat seat) { return Piece::Of(SeatColour(seat)).Selected(); }
 
-int MonitorColour(const Seats& seats, Seat seat) {
-    return seats[seat].kind.IsComputer() && InGame(seats, seat) ? WhitePieceOf(seat) : CellOf(SeatColour(seat));
+Piece MonitorPiece(const Seats& seats, Seat seat) {
+    return seats[seat].kind.IsComputer() && InGame(seats, seat) ? WhitePieceOf(seat) : Piece::Of(SeatColour(seat));
 }
 
 void DrawSeat(Canvas& canvas, const Seats& seats, Seat seat, PieceStyle style) {
@@ -42,7 +42,7 @@ void DrawSeat(Canvas& canvas, const Seats& seats, Seat seat, PieceStyle style) {
     const auto& figures = human ? Pictures::HumanFiguresWhite : Pictures::HumanFigures;
     canvas.DrawBitmap(figures[seat.Index()], places.human.x, places.human.y);
     canvas.DrawBitmap(Pictures::Computers[seat.Index()], places.computer.x, places.computer.y);
-    DrawSpinFrameAt(canvas, places.monitor, MonitorColour(seats, seat), kFullPieceFrame, SpinDirection::Grow, style);
+    DrawSpinFrameAt(canvas, places.monitor, MonitorPiece(seats, seat), kFullPieceFrame, SpinDirection::Grow, style);
     if (seat > kSeat2) {
         const auto& circles = InGame(seats, seat) ? Pictures::NotPlaying : Pictures::NotPlayingWhite;
         canvas.DrawBitmap(circles[seat.Index() - kSeat3.Index()], places.notPlaying.x, places.notPlaying.y);

@@ -11,7 +11,7 @@ namespace {
 // Panel areas are erased cell by cell on the board's grid, gutters included.
 void ErasePanelRows(Canvas& canvas, int firstRow, int lastRow) {
     for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = FirstPanelColumn; column <= LastPanelColumn; ++column) EraseCell(canvas, column, row, true);
+        for (int column = FirstPanelColumn; column <= LastPanelColumn; ++column) EraseCell(canvas, {column, row}, true);
 }
 
 void PanelText(Canvas& canvas, const std::string& text, Rect area, Rgb colour, bool opaque = false) {

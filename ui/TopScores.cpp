@@ -12,7 +12,7 @@ namespace kobble {
 namespace {
 
 constexpr FontSpec kRowFont{24, 8, 550, false};
-constexpr int kTitlePieceColour = 1;  // orange, as the lettering
+constexpr Piece kTitlePiece = Piece::Of(Colour::Orange);  // orange, as the lettering
 constexpr int kFirstListedPlace = 2;  // place 1 is the first row of its own
 
 struct TableColumn {
@@ -93,7 +93,7 @@ void DrawTopScoresTitle(Canvas& canvas) {
 
 void DrawTopScoresTitlePieces(Canvas& canvas, int step, PieceStyle style) {
     for (const Point at : TopScoresTitlePieces)
-        DrawSpinFrameAt(canvas, at, kTitlePieceColour, step, SpinDirection::Grow, style);
+        DrawSpinFrameAt(canvas, at, kTitlePiece, step, SpinDirection::Grow, style);
 }
 
 void DrawTopScoresTables(Canvas& canvas, const TopScoresView& view) {

@@ -63,7 +63,7 @@ int SelectionPauseMs(int size, bool fastAnimation) {
     return 5 - size / 10;
 }
 
-Sequence AnimateSelection(App& app, std::shared_ptr<const Game> game, int value, SelectionDirection direction) {
+Sequence AnimateSelection(App& app, std::shared_ptr<const Game> game, Piece value, SelectionDirection direction) {
     for (int step = 1; step <= SelectionSteps; ++step) {
         DrawSelectionStep(app.platform.WindowCanvas(), game->board, value, direction, step, PieceStyleOf(app));
         KeepSeatCursor(app);

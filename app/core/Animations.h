@@ -21,7 +21,7 @@ struct App;
 void ShowBoard(App& app, GameSession& session);
 // Grows the selected Combo (the game's cells holding value) white, or back to its colour; the pause
 // of each step reads the game's selection size.
-Sequence AnimateSelection(App& app, std::shared_ptr<const Game> game, int value, SelectionDirection direction);
+Sequence AnimateSelection(App& app, std::shared_ptr<const Game> game, Piece value, SelectionDirection direction);
 // The pause after each selection step: 1 ms when fast or above 30 pieces, else 5 - size / 10.
 int SelectionPauseMs(int size, bool fastAnimation);
 // The white piece grows again on the monitor of a seat that has just become a computer; seats 3

@@ -124,7 +124,7 @@ struct DrawPending {
 
 // Play aids beyond the original: the keyboard's cell cursor (drawn once a play key has been used).
 struct PlayAids {
-    CellIndex boardCursor{1, kPlaySize};
+    Cell boardCursor = kBottomLeft;
     bool boardCursorShown = false;
     bool spaceKeyPlayed = false;  // the space character of a Space key that played is not typed
 };

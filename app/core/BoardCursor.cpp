@@ -8,18 +8,18 @@
 namespace kobble {
 namespace {
 
-bool HoldsPiece(const Board& board, CellIndex cell) { return CellValue(board, cell.column, cell.row) != Empty; }
+bool HoldsPiece(const Board& board, Cell cell) { return !PieceAt(board, cell).IsEmpty(); }
 
 int TopPieceRow(const Board& board, int column) {
     int row = kPlaySize;
-    while (row > 1 && board[column][row - 1] != Empty) --row;
+    while (row > 1 && !board[column][row - 1].IsEmpty()) --row;
     return row;
 }
 
 void DrawCursor(App& app, bool shown) { DrawBoardCursor(app.platform.WindowCanvas(), app.aids.boardCursor, shown); }
 
 // Blackens the frame where it stood and draws it at the new cell.
-void MoveTo(App& app, CellIndex cell) {
+void MoveTo(App& app, Cell cell) {
     if (cell == app.aids.boardCursor) return;
     DrawCursor(app, false);
     app.aids.boardCursor = cell;
@@ -28,7 +28,7 @@ void MoveTo(App& app, CellIndex cell) {
 
 }  // namespace
 
-CellIndex NearestPiece(const Board& board, CellIndex cell) {
+Cell NearestPiece(const Board& board, Cell cell) {
     const int columns = CountNonEmptyColumns(board);
     if (columns == 0) return {};
     const int column = cell.column < 1 ? 1 : (cell.column > columns ? columns : cell.column);
@@ -37,8 +37,8 @@ CellIndex NearestPiece(const Board& board, CellIndex cell) {
     return {column, row};
 }
 
-CellIndex CursorStep(const Board& board, CellIndex cell, Key arrow) {
-    CellIndex next = cell;
+Cell CursorStep(const Board& board, Cell cell, Key arrow) {
+    Cell next = cell;
     switch (arrow) {
         case Key::Left: --next.column; break;
         case Key::Right: ++next.column; break;
@@ -46,14 +46,14 @@ CellIndex CursorStep(const Board& board, CellIndex cell, Key arrow) {
         case Key::Down: ++next.row; break;
         default: return cell;
     }
-    if (!IsPlayCell(next.column, next.row)) return cell;
+    if (!IsPlayCell(next)) return cell;
     // Sideways into a shorter column the cursor lands on its top piece; up past the top it stays.
     if (arrow == Key::Up) return HoldsPiece(board, next) ? next : cell;
     if (!HoldsPiece(board, {next.column, kPlaySize})) return cell;
     return NearestPiece(board, next);
 }
 
-void ResetBoardCursor(PlayAids& aids) { aids.boardCursor = {1, kPlaySize}; }
+void ResetBoardCursor(PlayAids& aids) { aids.boardCursor = kBottomLeft; }
 
 void ShowBoardCursor(App& app, const Board& board) {
     if (!BoardInPlay(app)) return;
@@ -68,7 +68,7 @@ void FollowBoard(App& app, const Board& board) {
     DrawCursor(app, true);
 }
 
-void PutBoardCursor(App& app, const Board& board, CellIndex cell) {
+void PutBoardCursor(App& app, const Board& board, Cell cell) {
     if (!BoardInPlay(app)) return;
     // Not shown yet, it only waits there: a mouse player's screen stays as it was.
     if (!app.aids.boardCursorShown) {

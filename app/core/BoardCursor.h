@@ -15,10 +15,10 @@ struct PlayAids;
 // The piece nearest to a cell: the column kept when it still holds pieces (else the rightmost that
 // does), the row lowered to that column's top piece when the cell has become empty. (0, 0) on an
 // empty board.
-CellIndex NearestPiece(const Board& board, CellIndex cell);
+Cell NearestPiece(const Board& board, Cell cell);
 // One step of an arrow key from a cell with a piece, to a neighbouring piece; the cell itself when
 // there is none that way.
-CellIndex CursorStep(const Board& board, CellIndex cell, Key arrow);
+Cell CursorStep(const Board& board, Cell cell, Key arrow);
 
 // A fresh deal: the cursor goes back to the bottom-left piece.
 void ResetBoardCursor(PlayAids& aids);
@@ -30,6 +30,6 @@ void FollowBoard(App& app, const Board& board);
 void MoveBoardCursor(App& app, const Board& board, Key arrow);
 // The cursor moves to a cell (the hint pointing at a move); not shown yet, it appears there with the
 // first play key.
-void PutBoardCursor(App& app, const Board& board, CellIndex cell);
+void PutBoardCursor(App& app, const Board& board, Cell cell);
 
 }  // namespace kobble

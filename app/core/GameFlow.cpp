@@ -41,13 +41,13 @@ void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen) {
 namespace {
 
 // The rules play the click at once; the screen shows it, then the screen's own continuation runs.
-Sequence PlayedBoardCell(App& app, const GameScreenClicks& screen, GameMode mode, CellIndex cell) {
+Sequence PlayedBoardCell(App& app, const GameScreenClicks& screen, GameMode mode, Cell cell) {
     Game& game = screen.session(app).game;
     // Without a seat to move the game is over and the click is ignored.
     const Seat seat = ScoresBySeats(mode) ? game.state.currentSeat.value_or(kSeat1) : kSeat1;
     ScreenMoveView view(app, game, mode);
     const MoveContext context = HumanMoveContext(app.settings.options, mode, seat);
-    const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
+    const ClickResult click = HandleBoardClick(game, context, view, cell);
     co_await view.Show();
     if (click.kind == ClickResult::Executed && click.executed.size != 0)
         co_await screen.afterMove(app, click.executed, view);
@@ -55,7 +55,7 @@ Sequence PlayedBoardCell(App& app, const GameScreenClicks& screen, GameMode mode
 
 }  // namespace
 
-void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell) {
+void PlayBoardCell(App& app, const GameScreenClicks& screen, Cell cell) {
     Play(app, PlayedBoardCell(app, screen, ModeOfScreen(app, app.screen), cell));
 }
 

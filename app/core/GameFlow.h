@@ -26,7 +26,7 @@ MoveContext HumanMoveContext(const Options& options, GameMode mode, Seat seat = 
 void HandleGameScreenClick(App& app, Point p, const GameScreenClicks& screen);
 // The board's part of a click on the current screen: the human's move on a cell (the mouse's or the
 // keyboard's cursor), scored as the screen's mode, shown as a sequence with the screen's continuation.
-void PlayBoardCell(App& app, const GameScreenClicks& screen, CellIndex cell);
+void PlayBoardCell(App& app, const GameScreenClicks& screen, Cell cell);
 // The prompt's Yes (another game) or No (the main menu), once the game is over and while it is live.
 void AnswerPlayAgain(App& app, const GameScreenClicks& screen, bool yes);
 

@@ -8,10 +8,10 @@
 
 namespace kobble {
 
-void LeaveHintMark(App& app, int column, int row) {
+void LeaveHintMark(App& app, Cell cell) {
     LiftHintMark(app);
     Canvas& canvas = app.platform.WindowCanvas();
-    const Point at = CellCentre(column, row);
+    const Point at = CellCentre(cell);
     app.hintMark.beneath = canvas.Save(CursorArea(at));
     DrawGlideCursor(canvas, kHintPointer, at);
     app.platform.ShowPointer(false);

@@ -4,12 +4,14 @@
 // was easy to miss.
 #pragma once
 
+#include "rules/Cell.h"
+
 namespace kobble {
 
 struct App;
 
 // The hint's cursor drawn at the cell's centre, where its glide ended.
-void LeaveHintMark(App& app, int column, int row);
+void LeaveHintMark(App& app, Cell cell);
 // Any input takes the mark away before it is handled: the cell as it was, the pointer shown again.
 void LiftHintMark(App& app);
 

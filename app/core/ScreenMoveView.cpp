@@ -43,16 +43,16 @@ Sequence PausedFor(App& app, int ms) { co_await Pause(app, ms, StaleInput::DropC
 
 ScreenMoveView::ScreenMoveView(App& app, const Game& game, GameMode mode) : app_(app), game_(game), mode_(mode) {}
 
-void ScreenMoveView::GlidePointer(int column, int row, Pointer shown) {
-    Play([this, column, row, shown] { return Glide(column, row, shown); });
+void ScreenMoveView::GlidePointer(Cell cell, Pointer shown) {
+    Play([this, cell, shown] { return Glide(cell, shown); });
 }
 
 // The glide is drawn: the moving cursor is a picture on the canvas, and the player's own pointer stays
 // where the player left it (moving it would take it from the player, and Wayland desktops refuse).
 // It starts from the player's pointer when that is over the window, else from the board's centre.
-Sequence ScreenMoveView::Glide(int column, int row, Pointer shown) {
+Sequence ScreenMoveView::Glide(Cell cell, Pointer shown) {
     SetWindowCursor(app_, PointerCursor(shown));
-    const Point target = CellCentre(column, row);
+    const Point target = CellCentre(cell);
     const Point pointer = app_.platform.PointerPosition();
     Point at = ClientArea.Contains(pointer) ? pointer : BoardCentre;
     Canvas& canvas = app_.platform.WindowCanvas();
@@ -71,8 +71,8 @@ Sequence ScreenMoveView::Glide(int column, int row, Pointer shown) {
 
 // The pause of each step reads the selection's size as the game had it when the move asked.
 void ScreenMoveView::ShowSelection(const Board& board, bool selected) {
-    const int value = FindSelectedValue(board);
-    if (value == 0) return;
+    const Piece value = FindSelectedPiece(board);
+    if (value.IsEmpty()) return;
     auto game = std::make_shared<Game>(game_);
     game->board = board;
     const SelectionDirection direction = selected ? SelectionDirection::Select : SelectionDirection::Restore;
@@ -85,12 +85,12 @@ void ScreenMoveView::PlaySound(SoundEffect effect) {
 
 void ScreenMoveView::ShowSound(SoundEffect effect) { PlayEffect(app_, effect); }
 
-void ScreenMoveView::DrawRemovalFrame(const Board& board, int selectedValue, int frame) {
+void ScreenMoveView::DrawRemovalFrame(const Board& board, Piece selectedValue, int frame) {
     auto shown = std::make_shared<const Board>(board);
     Draw([this, shown, selectedValue, frame] { ShowRemovalFrame(*shown, selectedValue, frame); });
 }
 
-void ScreenMoveView::ShowRemovalFrame(const Board& board, int selectedValue, int frame) {
+void ScreenMoveView::ShowRemovalFrame(const Board& board, Piece selectedValue, int frame) {
     kobble::DrawRemovalFrame(app_.platform.WindowCanvas(), board, selectedValue, frame, PieceStyleOf(app_));
     KeepSeatCursor(app_);
 }

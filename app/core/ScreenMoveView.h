@@ -25,10 +25,10 @@ public:
     ScreenMoveView(const ScreenMoveView&) = delete;
     ScreenMoveView& operator=(const ScreenMoveView&) = delete;
 
-    void GlidePointer(int column, int row, Pointer shown) override;
+    void GlidePointer(Cell cell, Pointer shown) override;
     void ShowSelection(const Board& board, bool selected) override;
     void PlaySound(SoundEffect effect) override;
-    void DrawRemovalFrame(const Board& board, int selectedValue, int frame) override;
+    void DrawRemovalFrame(const Board& board, Piece selectedValue, int frame) override;
     void Pause(int ms) override;
     void MoveExecuted(const MoveRecord& move, int size, int columns) override;
     void DrawBoard(const Board& board) override;
@@ -39,7 +39,7 @@ public:
     // outlive the sequence (it lives in the frame of the sequence that awaits it).
     Sequence Show();
     // The pointer glides to a cell at once as a sequence of its own (the hint).
-    Sequence Glide(int column, int row, Pointer shown);
+    Sequence Glide(Cell cell, Pointer shown);
 
 protected:
     // The score display as the game stood when the move asked for it.
@@ -47,7 +47,7 @@ protected:
     // A sound effect as the player's options allow.
     virtual void ShowSound(SoundEffect effect);
     // One frame of a removal on the board as the move left it before the removal.
-    virtual void ShowRemovalFrame(const Board& board, int selectedValue, int frame);
+    virtual void ShowRemovalFrame(const Board& board, Piece selectedValue, int frame);
 
     App& app_;
     const Game& game_;  // the game whose moves are shown

@@ -64,11 +64,11 @@ Sequence PlayExpertHint(App& app, Game& game, GameMode mode) {
     co_await Think(app, game.board, HintStart(game, mode), plan);
     if (!plan || plan->moves.empty()) co_return;
     const MoveRecord first = plan->moves.front();
-    co_await view.Glide(first.column, first.row, kHintPointer);
+    co_await view.Glide(first.cell, kHintPointer);
     // The keyboard's cursor goes to the move too, so that Space plays it (drawn before the mark's
     // pixels are saved, so that lifting the mark leaves the cursor).
-    PutBoardCursor(app, game.board, {first.column, first.row});
-    LeaveHintMark(app, first.column, first.row);
+    PutBoardCursor(app, game.board, first.cell);
+    LeaveHintMark(app, first.cell);
 }
 
 }  // namespace

@@ -46,10 +46,10 @@ namespace {
 Sequence PlayHint(App& app, Game& game, GameMode mode) {
     const CursorId cursor = app.currentCursor;
     ScreenMoveView view(app, game, mode);
-    const ChosenCell cell = ShowHint(game, view);
+    const Cell cell = ShowHint(game, view);
     co_await view.Show();
     SetWindowCursor(app, cursor);
-    LeaveHintMark(app, cell.column, cell.row);
+    LeaveHintMark(app, cell);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ Sequence FinishEmailMove(App& app) {
         }
         c.chatMessages[mover] = *message;
     }
-    RecordMove(c.history, {game.state.selectedColumn, game.state.selectedRow, mover.Number()});
+    RecordMove(c.history, {game.state.selectedCell, mover});
     HideConfirmBox(app);
     EmailMoveView view(app, EmailPanelPhase::Playing);
     ExecuteMove(game, HumanMoveContext(app.settings.options, GameMode::Email, mover), view);
@@ -199,13 +199,13 @@ Sequence FinishEmailMove(App& app) {
 // A click on the board: a piece selects its Combo and shows the box, an empty cell clears both;
 // a selected piece does nothing (only the box's button plays it).
 Sequence ClickBoard(App& app, Point p) {
-    const CellIndex cell = CellAt(p);
-    if (IsSelectedCell(CellValue(PlayedGame(app).board, cell.column, cell.row))) co_return;
+    const Cell cell = CellAt(p);
+    if (PieceAt(PlayedGame(app).board, cell).selected()) co_return;
     EmailMoveView view(app, EmailPanelPhase::Playing);
     Game& game = PlayedGame(app);
     const MoveContext context =
         HumanMoveContext(app.settings.options, GameMode::Email, game.state.currentSeat.value_or(kSeat1));
-    const ClickResult click = HandleBoardClick(game, context, view, cell.column, cell.row);
+    const ClickResult click = HandleBoardClick(game, context, view, cell);
     co_await view.Show();
     const bool selected = click.kind == ClickResult::Selected && PlayedGame(app).state.selectedComboSize > 0;
     const ConfirmBoxState box = selected ? ConfirmBoxState::Shown : ConfirmBoxState::Hidden;
@@ -307,7 +307,7 @@ bool HandleEmailBoardKey(App& app, const KeyPress& key) {
         case Key::Space:
             if (!app.aids.boardCursorShown) ShowBoardCursor(app, board);
             app.aids.spaceKeyPlayed = key.key == Key::Space;
-            HandleEmailGameClick(app, CellCentre(app.aids.boardCursor.column, app.aids.boardCursor.row));
+            HandleEmailGameClick(app, CellCentre(app.aids.boardCursor));
             return true;
         default: return false;
     }

@@ -67,7 +67,7 @@ bool PromptLive(const App&) { return true; }
 
 Sequence ContinueAfterMove(App& app, MoveResult move, ScreenMoveView& view) {
     if (!move.boardCleared) {
-        co_await PlayTurnsFrom(app, view, Seat(move.move.seat));
+        co_await PlayTurnsFrom(app, view, move.move.seat);
         co_return;
     }
     const VersusOutcome outcome = EndVersusGame(app.versus.game, VersusEnd::BoardCleared, false, view);
