@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "EmailRecords.h"
 #include "GameScreenFixture.h"
+#include "ui/Layout.h"
 
 namespace kobble::testing {
 
@@ -71,6 +73,8 @@ protected:
             ShowCreditsAt(CreditsAnimation::Still, 5000);  // card 4 with the sound pack's address
         } else if (screen == "credits_animated") {
             ShowCreditsAt(CreditsAnimation::Animating, 2000);  // card 1 with its pieces grown
+        } else if (screen.rfind("email_", 0) == 0 && screen != "email_setup") {
+            ReachReceivedGame(screen);
         } else if (screen == "high_score_entry") {
             FillTable(app->scores.practiceScores, INT_MIN / 2);
             Click(kPracticeModeButton);
@@ -80,6 +84,35 @@ protected:
         }
     }
 
+    // A received two-player game opened on this machine, as the player meets it: while the splash
+    // opens it, at the name entry, on its board, and with the move sent.
+    void ReachReceivedGame(const std::string& screen) {
+        const std::filesystem::path file = dir / "turn.kbl";
+        WriteGameFile(file, PlayedRecord({0, 0, -1, -1}, 0, 3));
+        app.reset();
+        platform = std::make_unique<TestPlatform>(KOBBLE_TEST_RESOURCES, Scale());
+        app = std::make_unique<App>(*platform, AppConfig{Seed(), file.string(), DataDirectory(), KOBBLE_TEST_RESOURCES},
+                                    TheShell());
+        StartUp(*app);
+        app->site.transport.kind = MailTransportKind::Sendmail;
+        app->site.transport.sendmailCommand = {"sh", "-c", "cat > /dev/null"};
+        platform->Push(ExposeEvent());
+        if (screen == "email_game_opened") {
+            while (!(app->screen == ScreenState::EmailGameOpened && app->sequences.Running()) && HandleNextEvent(*app)) {
+            }
+            return;
+        }
+        Drain();
+        ASSERT_EQ(app->screen, ScreenState::EmailNameEntry);
+        if (screen == "email_name_entry") return;
+        Press(Key::Enter);
+        ASSERT_EQ(app->screen, ScreenState::EmailGame);
+        if (screen == "email_game") return;
+        Click(CellCentre(kBottomLeft));
+        platform->Push(ClickEvent(ConfirmMoveCentre));
+        Press(Key::Enter);  // the chat box takes it as its answer: its suggestion sent as it stands
+        ASSERT_EQ(app->screen, ScreenState::EmailTurnOver);
+    }
     // Attract item `item` as the idle menu starts it.
     void ReachAttractItem(AttractItem item) {
         app->attract.item = static_cast<AttractItem>(static_cast<int>(item) - 1);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "PieceNames.h"
+#include "EmailRecords.h"
 #include "GameScreenFixture.h"
 #include "app/screens/email/EmailChat.h"
 #include "app/screens/email/EmailSetupScreen.h"
@@ -421,37 +422,6 @@ TEST_F(EmailFlowTest, ComposeNeedsNoTemporaryFolder) {
     EXPECT_EQ(copy.filename(), "turn.kbl");
     EXPECT_EQ(copy.parent_path().parent_path(), dir / "a" / "mail-attachments");
     EXPECT_TRUE(readEmailGameFile(copy).ok());
-}
-
-// A record of `moves` moves, each at the bottom-left cell by the seat whose turn it was, each seat's
-// chat message naming it (seat 2's "NONE").
-EmailGame PlayedRecord(std::array<std::int32_t, 4> types, int moves, std::uint32_t seed) {
-    EmailGame g;
-    g.seatTypes = types;
-    std::mt19937 rng(seed);
-    DealRandomBoard(g.initialBoard, rng);
-    Game game;
-    game.board = g.initialBoard;
-    game.seats.playerCount = PlayerCount(g);
-    for (Seat s : AllSeats()) {
-        const std::size_t i = s.Index();
-        const std::string number = std::to_string(s.Number());
-        game.seats[s].kind = *SeatKindFromNumber(types[i]);
-        const bool absent = types[i] == kSeatAbsent;
-        g.emailAddress[i] = absent ? "NONE" : "p" + number + "@example.com";
-        g.emailPlayerName[i] = absent ? "NONE" : "P" + number;
-        g.chatMessage[i] = absent || s == kSeat2 ? "NONE" : "from seat " + number;
-    }
-    NullMoveView silent;
-    std::optional<Seat> seat = kSeat1;
-    for (int i = 0; i < moves; ++i) {
-        SelectAt(game, {1, 10});
-        ExecuteMove(game, {GameMode::Email, *seat, 0, true}, silent);
-        RecordMove(g.history, {{1, 10}, *seat});
-        seat = NextSeat(game.board, game.seats, *seat);
-    }
-    g.history.seatToMove = seat->Number();
-    return g;
 }
 
 // A well-formed file whose next player's address would widen or redirect the receiver's mail is
@@ -936,23 +906,6 @@ TEST_F(EmailFlowTest, TheEmailBoardShowsTheShapesWhenTheyAreOn) {
     }
     EXPECT_GT(onBoard, 0) << "no shapes on the e-mail board";
     EXPECT_EQ(elsewhere, 0);
-}
-
-// F2 on the e-mail board shows the shapes at once, as a repaint with them on draws the screen.
-TEST_F(EmailFlowTest, F2RedrawsTheEmailBoardAtOnce) {
-    auto a = NewMachine("a");
-    SetUpGame(*a, 2, 0, {"ann@example.org", "bob@example.net"});
-    ASSERT_EQ(MailCount(), 2);
-    auto m = NewMachine("keyed", SavedAttachment(2, "turn"));
-    m->Press(Key::Enter);
-    ASSERT_EQ(m->app.screen, ScreenState::EmailGame);
-    const auto spirals = testing::CanvasPixels(m->platform.WindowCanvas());
-    m->Press(Key::F2);
-    ASSERT_TRUE(m->app.site.shapes);
-    const auto keyed = testing::CanvasPixels(m->platform.WindowCanvas());
-    EXPECT_NE(keyed, spirals) << "nothing redrawn";
-    m->Run(ExposeEvent());
-    EXPECT_EQ(testing::CanvasPixels(m->platform.WindowCanvas()), keyed);
 }
 
 }  // namespace

@@ -115,24 +115,6 @@ TEST_F(OptionsTest, OpeningDrawsTheChoicesInForceAndPacesTitleAndPiecesBySpeed) 
     }
 }
 
-// F2 shows the shapes at once, without the opening's pauses: the picture a full repaint then draws.
-TEST_F(OptionsTest, F2RedrawsTheOptionsAtOnce) {
-    StartToMenu();
-    Click(kOptionsButton);
-    ASSERT_EQ(app->screen, ScreenState::Options);
-    const auto spirals = testing::CanvasPixels(platform->WindowCanvas());
-    TakeSleeps();
-    Press(Key::F2);
-    ASSERT_TRUE(app->site.shapes);
-    EXPECT_TRUE(TakeSleeps().empty()) << "no opening replayed";
-    const auto keyed = testing::CanvasPixels(platform->WindowCanvas());
-    EXPECT_NE(keyed, spirals) << "nothing redrawn";
-    Repaint();
-    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), keyed);
-    Press(Key::F2);
-    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), spirals) << "and back";
-}
-
 TEST_F(OptionsTest, AClickOnTheOtherChoiceChangesTheRowAndOnTheChoiceInForceDoesNothing) {
     struct Case {
         const char* name;

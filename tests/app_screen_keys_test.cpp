@@ -17,8 +17,9 @@ using testing::CanvasPixels;
 // What F2 does to the picture: the screen shows pieces and is drawn again with the shapes at once
 // (without an opening's pauses or sounds: the picture a full repaint then draws), or nothing of
 // what it shows changes (the option is still toggled and kept), or the show takes the key between
-// two cards and goes on to its end.
-enum class ShapesKey { RedrawsAtOnce, ChangesNothingShown, TakenBetweenCards };
+// two cards and goes on to its end, or the splash of an opening game file takes the key as the cut
+// to the game (no shapes).
+enum class ShapesKey { RedrawsAtOnce, ChangesNothingShown, TakenBetweenCards, UsedUpByTheSplash };
 
 struct ScreenKeysCase {
     ScreenState screen;
@@ -42,6 +43,10 @@ const ScreenKeysCase kScreens[] = {
     {ScreenState::EmailSetup, "email_setup", ShapesKey::ChangesNothingShown, ScreenState::MainMenu},
     {ScreenState::Demo, "demo_gameplay", ShapesKey::ChangesNothingShown, ScreenState::MainMenu},
     {ScreenState::Credits, "credits_first_card", ShapesKey::TakenBetweenCards, ScreenState::MainMenu},
+    {ScreenState::EmailGameOpened, "email_game_opened", ShapesKey::UsedUpByTheSplash, ScreenState::EmailNameEntry},
+    {ScreenState::EmailNameEntry, "email_name_entry", ShapesKey::ChangesNothingShown, ScreenState::EmailGame},
+    {ScreenState::EmailGame, "email_game", ShapesKey::RedrawsAtOnce, ScreenState::MainMenu},
+    {ScreenState::EmailTurnOver, "email_turn_over", ShapesKey::RedrawsAtOnce, ScreenState::MainMenu},
 };
 
 class ScreenKeysTest : public testing::ScreenReachTest {
@@ -84,6 +89,12 @@ TEST_F(ScreenKeysTest, F2ShowsTheShapesAtOnceWhereTheScreenShowsPieces) {
         ReachCase(c);
         const auto spirals = CanvasPixels(platform->WindowCanvas());
         Press(Key::F2);
+        if (c.f2 == ShapesKey::UsedUpByTheSplash) {
+            EXPECT_FALSE(app->site.shapes);
+            EXPECT_NE(app->screen, c.screen) << "the splash went on";
+            Restart();
+            continue;
+        }
         EXPECT_TRUE(app->site.shapes);
         if (c.f2 == ShapesKey::TakenBetweenCards) {
             EXPECT_EQ(app->screen, ScreenState::MainMenu);

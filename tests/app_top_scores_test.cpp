@@ -174,23 +174,6 @@ TEST_F(TopScoresTest, EntryCheersOrBoosUnlessSoundIsOff) {
     }
 }
 
-// F2 shows the shapes at once, without the title's pauses or a second cheer: the picture a full
-// repaint then draws.
-TEST_F(TopScoresTest, F2RedrawsTopScoresAtOnce) {
-    OpenScreen();
-    const auto spirals = testing::CanvasPixels(platform->WindowCanvas());
-    platform->waits.clear();
-    platform->sounds.clear();
-    Press(Key::F2);
-    ASSERT_TRUE(app->site.shapes);
-    EXPECT_TRUE(platform->waits.empty()) << "no opening replayed";
-    EXPECT_TRUE(platform->sounds.empty()) << "no cheer again";
-    const auto keyed = testing::CanvasPixels(platform->WindowCanvas());
-    EXPECT_NE(keyed, spirals) << "nothing redrawn";
-    Repaint();
-    EXPECT_EQ(testing::CanvasPixels(platform->WindowCanvas()), keyed);
-}
-
 TEST_F(TopScoresTest, HoverLightsTheButtonUnderThePointerOncePerChange) {
     OpenScreen();
     const Point buttons[] = {kSendScores, kOnlineScores, kResetScores, kMainMenu};
