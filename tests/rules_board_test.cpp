@@ -94,13 +94,13 @@ TEST_P(BoardClosing, RemovesFallsAndClosesToColumnOne) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoardClosing,
     ::testing::Values(
-        ClosingCase{"Columns3And6", {"0011110000", "2213314444"}, 3, 10, 2,
+        ClosingCase{"Columns3And6", {"0011110000", "2213314444"}, {3, 10}, 2,
                     {"2233444400"}},
-        ClosingCase{"RightmostColumn", {"1230000000", "1234000000"}, 4, 10, 1,
+        ClosingCase{"RightmostColumn", {"1230000000", "1234000000"}, {4, 10}, 1,
                     {"1230000000", "1230000000"}},
         ClosingCase{"FallKeepsOrder", {"3000000000", "4000000000", "1200000000", "1200000000"},
-                    1, 10, 0, {"3200000000", "4200000000"}},
-        ClosingCase{"MiddleOfColumn", {"2000000000", "1000000000", "3000000000"}, 1, 9, 0,
+                    {1, 10}, 0, {"3200000000", "4200000000"}},
+        ClosingCase{"MiddleOfColumn", {"2000000000", "1000000000", "3000000000"}, {1, 9}, 0,
                     {"2000000000", "3000000000"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

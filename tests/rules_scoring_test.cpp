@@ -92,17 +92,17 @@ TEST_P(ScoringMove, ScoresTheModesWay) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScoringMove,
     ::testing::Values(
-        MoveCase{"PracticeSingleAloneInColumn", GameMode::Practice, {"3100000000"}, 2, 10, kSeat1, -75, 1},
-        MoveCase{"PracticePair", GameMode::Practice, {"3110000000", "2220000000"}, 2, 9, kSeat1, 4, 0},
-        MoveCase{"PracticeThreeColumns", GameMode::Practice, {"1114000000"}, 1, 10, kSeat1, 20 + 150, 0},
-        MoveCase{"LevelTriple", GameMode::Level, {"1112000000", "2222000000"}, 1, 9, kSeat1, 20, 0},
-        MoveCase{"VersusOwnSingleColumn", GameMode::Versus, {"1200000000"}, 1, 10, kSeat1, -200 + 25, 0},
-        MoveCase{"VersusOtherSingle", GameMode::Versus, {"1200000000", "1300000000"}, 2, 9, kSeat1, -100, 0},
-        MoveCase{"VersusOwnPair", GameMode::Versus, {"2200000000", "3300000000"}, 1, 9, kSeat2, 8, 0},
-        MoveCase{"VersusOwnTriple", GameMode::Versus, {"3330000000", "4440000000"}, 1, 9, kSeat3, 40, 0},
-        MoveCase{"VersusOtherTriple", GameMode::Versus, {"3330000000", "4440000000"}, 1, 9, kSeat1, 20, 0},
-        MoveCase{"EmailOwnSingleColumn", GameMode::Email, {"1200000000"}, 1, 10, kSeat1, -200 + 25, 0},
-        MoveCase{"EmailOtherTriple", GameMode::Email, {"3330000000", "4440000000"}, 1, 9, kSeat1, 20, 0}),
+        MoveCase{"PracticeSingleAloneInColumn", GameMode::Practice, {"3100000000"}, {2, 10}, kSeat1, -75, 1},
+        MoveCase{"PracticePair", GameMode::Practice, {"3110000000", "2220000000"}, {2, 9}, kSeat1, 4, 0},
+        MoveCase{"PracticeThreeColumns", GameMode::Practice, {"1114000000"}, {1, 10}, kSeat1, 20 + 150, 0},
+        MoveCase{"LevelTriple", GameMode::Level, {"1112000000", "2222000000"}, {1, 9}, kSeat1, 20, 0},
+        MoveCase{"VersusOwnSingleColumn", GameMode::Versus, {"1200000000"}, {1, 10}, kSeat1, -200 + 25, 0},
+        MoveCase{"VersusOtherSingle", GameMode::Versus, {"1200000000", "1300000000"}, {2, 9}, kSeat1, -100, 0},
+        MoveCase{"VersusOwnPair", GameMode::Versus, {"2200000000", "3300000000"}, {1, 9}, kSeat2, 8, 0},
+        MoveCase{"VersusOwnTriple", GameMode::Versus, {"3330000000", "4440000000"}, {1, 9}, kSeat3, 40, 0},
+        MoveCase{"VersusOtherTriple", GameMode::Versus, {"3330000000", "4440000000"}, {1, 9}, kSeat1, 20, 0},
+        MoveCase{"EmailOwnSingleColumn", GameMode::Email, {"1200000000"}, {1, 10}, kSeat1, -200 + 25, 0},
+        MoveCase{"EmailOtherTriple", GameMode::Email, {"3330000000", "4440000000"}, {1, 9}, kSeat1, 20, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scoring, LevelStatisticsFollowEveryMove) {
