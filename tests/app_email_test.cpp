@@ -114,7 +114,7 @@ protected:
     std::unique_ptr<Machine> OpenOnNewMachine(const std::string& name, const EmailGame& record,
                                               const BeforeFirstShow& beforeFirstShow = {}) {
         const std::filesystem::path file = dir / (name + ".kbl");
-        std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+        WriteGameFile(file, record);
         return NewMachine(name, file.string(), 7, beforeFirstShow);
     }
     // Player A's set-up: the counts clicked, the addresses typed in place, Start Game.
@@ -473,7 +473,7 @@ TEST_F(EmailFlowTest, CatchUpReplaysOnlyTheOthersMovesSinceThePlayersOwn) {
         const EmailGame record = PlayedRecord({0, 0, 0, -1}, c.moves, 9);
         const std::string name = "catchup" + std::to_string(++n);
         const std::filesystem::path file = dir / (name + ".kbl");
-        std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+        WriteGameFile(file, record);
         auto m = NewMachine(name, file.string());
         ASSERT_EQ(m->app.screen == ScreenState::EmailNameEntry, c.nameEntry) << c.what;
         if (c.nameEntry) m->Press(Key::Escape);  // the old name stays
@@ -511,7 +511,7 @@ TEST_F(EmailFlowTest, LastHumanFinishesTheGameHereWithTheNoticeOnce) {
             if (record.initialBoard[c][r] == Blue) record.initialBoard[c][r] = Orange;
     record.initialBoard[5][10] = Blue;
     const std::filesystem::path file = dir / "last.kbl";
-    std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+    WriteGameFile(file, record);
     auto m = NewMachine("last", file.string());
     m->Press(Key::Enter);
     App& app = m->app;
@@ -561,7 +561,7 @@ TEST_F(EmailFlowTest, ChatBoxKeysAndButtons) {
         const EmailGame record = PlayedRecord({0, 0, -1, -1}, 0, 3);
         const std::string name = "chat" + std::to_string(++n);
         const std::filesystem::path file = dir / (name + ".kbl");
-        std::ofstream(file, std::ios::binary) << encodeBlock(EmailGameRecord(record)) << '\0';
+        WriteGameFile(file, record);
         auto m = NewMachine(name, file.string());
         m->Press(Key::Enter);
         m->Click(CellCentre({1, 10}));
